@@ -1,0 +1,149 @@
+"""Enemies, their weapons and their vehicles: one row a kind, which the stages scale.
+
+The scale is a soldier of about 1000 HP against a first rifleman of 100.
+"""
+
+# What a fixed spawn point or a seat asks for.
+FOOT, AIR, BOSS, WHEELED = 1, 2, 3, 4
+
+TRAINEE, RIFLEMAN, RUNNER, SHIELD, DODGER, SNIPER, GATLING, GRENADIER, ROCKETEER = range(10000, 10009)
+DRONE, DODGE_DRONE, SNIPER_DRONE = range(10011, 10014)
+MECH_GATLING, MECH_ROCKET, MECH_GRENADE, MECH_KING = range(10101, 10105)
+PLANE = 10111
+TRUCK, JEEP, SUV, ARMORED = range(1, 5)
+
+SEATS = {TRUCK: 3, JEEP: 2, SUV: 2, ARMORED: 2}
+COVER_TAKERS = (SNIPER, GRENADIER, SNIPER_DRONE)
+
+NORMAL_RANK, BOSS_RANK, ELITE_RANK = 1, 2, 3
+ASSAULT_RIFLE, SUBMACHINE_GUN, MACHINE_GUN, SHOTGUN, SNIPER_RIFLE, LAUNCHER = range(1, 7)
+
+# Kind of gun: (its sounds, its bullet, the bullet's speed).
+GUN_KINDS = {
+    ASSAULT_RIFLE: ("rifle", "Bullet_enemy", 26),
+    SUBMACHINE_GUN: ("smg", "Bullet_enemy", 26),
+    MACHINE_GUN: ("mg", "Bullet_enemy", 28),
+    SNIPER_RIFLE: ("sniper", "Bullet_enemy", 45),
+    LAUNCHER: ("launcher", "Rpg_enemy", 4.5),
+}
+
+WEAPONS = []
+
+
+def weapon(kind, model, rounds, per_minute, spread, cover_damage):
+    """Adds a weapon row and answers its id. The spread is the (least, most) in degrees."""
+    sound, bullet, speed = GUN_KINDS[kind]
+    WEAPONS.append({
+        "id": len(WEAPONS) + 1,
+        "weaponType": kind,
+        "magCapital": rounds,
+        "shootSpeed": per_minute,
+        "ammo": 1,
+        "maxAccuracy": spread[0],
+        "minAccuracy": spread[1],
+        "diffusion": 0.5,
+        "recovery": 1,
+        "bulletSpeed": speed,
+        "explosionRange": 2 if kind == LAUNCHER else 0,
+        "blindageAttack": cover_damage,
+        "model": f"r:Models/Weapons/{model}",
+        "muzzleFX": "r:Effects/muzzleFXs/enemy",
+        "bulletFX": f"r:Effects/bulletFXs/{bullet}",
+        "hitFX": "r:Effects/hitFXs/person",
+        "hitFXWood": "r:Effects/hitFXs/wood",
+        "hitFXMetal": "r:Effects/hitFXs/metal",
+        "hitFXStone": "r:Effects/hitFXs/stone",
+        "hitFXGlass": "r:Effects/hitFXs/glass",
+        "weaponSound": f"r:sounds/Weapon/{sound}",
+    })
+    return len(WEAPONS)
+
+
+RIFLE = weapon(ASSAULT_RIFLE, "enemy_rifle", 4, 300, (1, 2.5), 12)
+SMG = weapon(SUBMACHINE_GUN, "enemy_smg", 6, 480, (1.2, 3), 8)
+LONG_RIFLE = weapon(SNIPER_RIFLE, "enemy_sniper", 1, 90, (0, 0), 60)
+GATLING_GUN = weapon(MACHINE_GUN, "enemy_gatling", 1, 300, (1, 2.5), 12)
+ROCKET_TUBE = weapon(LAUNCHER, "enemy_rocket", 1, 60, (0, 0), 200)
+BARE_HANDS = weapon(ASSAULT_RIFLE, "muzzle", 1, 60, (0, 0), 0)
+DRONE_GUN = weapon(SUBMACHINE_GUN, "muzzle", 3, 360, (0.8, 2), 8)
+DRONE_LANCE = weapon(SNIPER_RIFLE, "muzzle", 1, 90, (0, 0), 50)
+MOUNT_GUN = weapon(MACHINE_GUN, "muzzle", 10, 420, (0.8, 2), 20)
+MOUNT_ROCKETS = weapon(LAUNCHER, "muzzle", 3, 60, (0, 1), 200)
+MOUNT_MORTAR = weapon(LAUNCHER, "muzzle", 2, 40, (0, 0), 200)
+CORE_GUN = weapon(MACHINE_GUN, "muzzle", 7, 420, (0.6, 1.6), 16)
+
+
+def enemy(name, ai, weapons, hp, damage, aim, reload, **more):
+    return {
+        "enemyName": name,
+        "inMission": 1,
+        "enemyType": NORMAL_RANK,
+        "AIType": ai,
+        **{f"weaponID0{slot}": weapon_id for slot, weapon_id in enumerate(weapons, 1)},
+        "baseHP": hp,
+        "injureTimes": 1,
+        "hpLayer": 1,
+        "baseDamage": damage,
+        "aimTime": aim,
+        "reloadTime": reload,
+        "createType": FOOT,
+        "score": 1,
+        "enemyModel": f"r:Enemies/{name}",
+        "enemyAnimation": "r:Controllers/enemy",
+        "enemyDie": "r:Effects/enemyDie/enemyDie01",
+        **more,
+    }
+
+
+def specialist(name, *stats, **more):
+    """A soldier with a way of moving that is his own."""
+    return enemy(name, *stats, enemyAnimation=f"r:Controllers/enemy_{name}", **more)
+
+
+def drone(name, *stats):
+    return enemy(name, *stats, createType=AIR, injureTimes=0, enemyAnimation="r:Controllers/enemy_drone",
+                 enemyDie="r:Effects/enemyDie/droneDie01")
+
+
+def boss(name, *stats, **more):
+    return enemy(name, *stats, enemyType=BOSS_RANK, createType=BOSS, injureTimes=0, hpLayer=3, notFreezable=1, score=20,
+                 enemyAnimation=f"r:Controllers/{name.partition('_')[0]}", enemyDie="r:Effects/enemyDie/bossDie01", **more)
+
+
+# Name, AI, weapons, HP, damage of a hit, seconds of aiming, seconds between two attacks.
+ENEMIES = {
+    TRAINEE: enemy("trainee", "base", [RIFLE], 60, 10, 0.9, 3.5),
+    RIFLEMAN: enemy("rifleman", "base", [RIFLE], 100, 30, 0.6, 2.2),
+    RUNNER: enemy("runner", "ordinaryMoving", [SMG], 80, 20, 0.4, 1.8, speedAdd=1.2),
+    SHIELD: specialist("shield", "shield", [SMG], 160, 20, 0.7, 2.6, speedAdd=0.7),
+    DODGER: enemy("dodger", "dodge", [SMG], 100, 24, 0.4, 2.4, speedAdd=1.1),
+    SNIPER: enemy("sniper", "hide", [LONG_RIFLE], 80, 140, 1.6, 2.6),
+    GATLING: specialist("gatling", "gatling", [GATLING_GUN], 360, 26, 0.8, 2, enemyType=ELITE_RANK, hpLayer=2,
+                        injureTimes=2, speedAdd=0.6, score=3),
+    GRENADIER: specialist("grenadier", "grenade", [BARE_HANDS], 100, 160, 0.5, 5),
+    ROCKETEER: enemy("rocketeer", "base", [ROCKET_TUBE], 120, 180, 1, 4.5),
+    DRONE: drone("drone", "droneBase", [DRONE_GUN], 70, 26, 0.6, 2.4),
+    DODGE_DRONE: drone("dodge_drone", "droneDodge", [DRONE_GUN], 80, 28, 0.5, 2.2),
+    SNIPER_DRONE: drone("sniper_drone", "droneSniper", [DRONE_LANCE], 70, 120, 1.6, 3),
+    MECH_GATLING: boss("mech_gatling", "robotGatling", [CORE_GUN, MOUNT_GUN], 2400, 34, 0.7, 2.4, speedAdd=0.6),
+    MECH_ROCKET: boss("mech_rocket", "robotRPG", [CORE_GUN, MOUNT_ROCKETS], 2400, 70, 0.7, 3, speedAdd=0.6),
+    MECH_GRENADE: boss("mech_grenade", "robotGrenade", [CORE_GUN, MOUNT_MORTAR], 2400, 70, 0.7, 4, speedAdd=0.6),
+    MECH_KING: boss("mech_king", "robotKing", [CORE_GUN, MOUNT_GUN, MOUNT_MORTAR], 3200, 48, 0.6, 2.6, speedAdd=0.6),
+    PLANE: boss("plane", "plane", [CORE_GUN, MOUNT_GUN], 2200, 32, 0.7, 2.4),
+}
+
+# Name, which is also its AI, and its HP as a multiple of the stage's.
+VEHICLES = {TRUCK: ("truck", 1.4), JEEP: ("jeep", 0.8), SUV: ("suv", 1), ARMORED: ("armored", 1.8)}
+
+
+def vehicle(vehicle_id, name, hp_rate):
+    return {"id": vehicle_id, "vehicleName": name, "AIType": name, "VehicleHPRate": hp_rate, "createType": WHEELED,
+            "vehicleModel": f"r:Enemies/{name}"}
+
+
+def tables():
+    return {
+        "CfgEnemy": [{"id": enemy_id, **row} for enemy_id, row in ENEMIES.items()],
+        "CfgEnemyWeapon": WEAPONS,
+        "CfgVehicle": [vehicle(vehicle_id, *row) for vehicle_id, row in VEHICLES.items()],
+    }
