@@ -1,0 +1,88 @@
+"""What stages pay: gold, exp and the bags that enemies drop."""
+
+from collections import namedtuple
+
+from qualities import equip_id
+
+TRAINING = 1999
+MAIN_WEAPON, SUB_WEAPON, DRONE, HELMET, ARMOUR, ACCESSORY = GEAR = range(1, 7)
+FAMILIES = {MAIN_WEAPON: 6, SUB_WEAPON: 6, DRONE: 3, HELMET: 3, ARMOUR: 3, ACCESSORY: 3}
+CHIP_SLOTS = range(30, 35)
+WHITE, GREEN, WHITE_PLUS = 0, 1, 6
+
+MEDKIT_BAG, MANUAL_BAG, MATERIAL_BAGS = 1005, 1100, 1200  # a material bag's id adds the quality
+TRAINING_BAGS = {20001: DRONE, 20002: ARMOUR, 20003: ACCESSORY}
+
+# Gold and exp of the first stage; the share of each type's families that drops; the qualities of common gear and of
+# a boss's gear; and the chance in percent that an enemy drops materials, by their quality.
+Loot = namedtuple("Loot", "gold exp families common boss materials")
+CHAPTERS = {
+    1001: Loot(90, 26, 1 / 2, [WHITE], [WHITE_PLUS], {WHITE: 14, GREEN: 3}),
+    1002: Loot(180, 48, 1, [WHITE, WHITE_PLUS], [GREEN], {WHITE: 12, GREEN: 9}),
+}
+GROWTH = 0.08  # of gold and exp with each stage
+
+
+def common_bag(chapter):
+    return 20000 + chapter % 1000 * 100
+
+
+def boss_bag(chapter):
+    return common_bag(chapter) + 1
+
+
+def chip_bag(chapter):
+    return common_bag(chapter) + 2
+
+
+def drop_string(*groups):
+    """Each group is a bag, a chance in percent and, optionally, a number of rolls."""
+    return "".join("{" + ",".join(map(str, group)) + "}" for group in groups)
+
+
+def stage_columns(chapter, step, is_boss):
+    """The reward columns of a stage's row. The training's gear comes from its boss, so that each piece drops once."""
+    if chapter == TRAINING:
+        return {"enemyDropGold": 60, "playerExp": 24, "enemyDropId": drop_string((MATERIAL_BAGS + WHITE, 20)),
+                "bossDropId": drop_string(*[(bag, 100) for bag in TRAINING_BAGS]) if is_boss else ""}
+    loot = CHAPTERS[chapter]
+    scale = (1 + GROWTH * (step - 1)) * (2 if is_boss else 1)
+    materials = [(MATERIAL_BAGS + quality, chance) for quality, chance in loot.materials.items()]
+    boss = [(boss_bag(chapter), 100), (common_bag(chapter), 60, 2), (chip_bag(chapter), 35), (MANUAL_BAG, 100, 2),
+            (MEDKIT_BAG, 100), *[(bag, 4 * chance, 3) for bag, chance in materials]]
+    return {"enemyDropGold": round(loot.gold * scale), "playerExp": round(loot.exp * scale),
+            "enemyDropId": drop_string((MEDKIT_BAG, 9), (common_bag(chapter), 6), (MANUAL_BAG, 5), *materials),
+            "bossDropId": drop_string(*boss) if is_boss else ""}
+
+
+def prop_bag(bag_id, items, count):
+    row = {"id": bag_id}
+    for slot, item in enumerate(items, 1):
+        row.update({f"propId{slot}": item, f"propCount{slot}": count, f"weight{slot}": 10})
+    return row
+
+
+def equipment_bag(bag_id, chapter, pieces):
+    row = {"id": bag_id, "chapterStage": [chapter], "type": 1}
+    for slot, piece in enumerate(pieces, 1):
+        row.update({f"equipmentId{slot}": piece, f"equipmentWeight{slot}": 10})
+    return row
+
+
+def gear(qualities, share):
+    return [equip_id(kind, quality, family) for quality in qualities for kind in GEAR
+            for family in range(1, round(FAMILIES[kind] * share) + 1)]
+
+
+def tables():
+    props = [prop_bag(MEDKIT_BAG, [1005], 1), prop_bag(MANUAL_BAG, [1015, 1016, 1017], 1)]
+    props += [prop_bag(MATERIAL_BAGS + quality, [60000 + kind * 100 + quality for kind in GEAR], 3)
+              for quality in (WHITE, GREEN)]
+    bags = [equipment_bag(bag, TRAINING, [equip_id(kind, WHITE, 1)]) for bag, kind in TRAINING_BAGS.items()]
+    for chapter, loot in CHAPTERS.items():
+        # Locked chips are left out of a roll, so their bag also holds gear and is never empty.
+        chips = [equip_id(slot, WHITE, 1) for slot in CHIP_SLOTS] + gear([WHITE], 1 / 3)
+        bags += [equipment_bag(common_bag(chapter), chapter, gear(loot.common, loot.families)),
+                 equipment_bag(boss_bag(chapter), chapter, gear(loot.boss, loot.families)),
+                 equipment_bag(chip_bag(chapter), chapter, chips)]
+    return {"CfgDropProp": props, "CfgDropEquipment": bags}
