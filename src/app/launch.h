@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/language/language_util.h"
+
+namespace kestrow {
+
+class NativeSide;
+
+struct LaunchOptions {
+  /// Stored in the device's settings before the game starts.
+  std::optional<LanguageUtil::LanguageType> language;
+  /// Must outlive the engine. host/desktop_native_side.h has the desktop's.
+  NativeSide* nativeSide = nullptr;
+};
+
+/// Loads the start scene into the current engine. From then on the engine's frames run the game.
+void StartGame(const LaunchOptions& options);
+
+/// The controllers of the windows and start-screen popups that are shown now, such as "HallWin".
+std::vector<std::string> ShownWindowNames();
+
+}  // namespace kestrow
