@@ -1,0 +1,21 @@
+find_package(GTest REQUIRED)
+pkg_check_modules(TestPackages REQUIRED cpp-httplib libssl)
+include(GoogleTest)
+
+# ctest gives every test a process of its own, because the game's managers live as long as the process does.
+function(kestrow_tests name)
+  kestrow_program(${name} "" ${ARGN} GTest::gmock GTest::gtest_main ${TestPackages_LINK_LIBRARIES})
+  add_dependencies(${name} content)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 2400)
+endfunction()
+
+kestrow_objects(kestrow_test_support tests/support/engine)
+kestrow_objects(kestrow_engine_tests tests/base tests/engine)
+kestrow_objects(kestrow_game_tests tests/support/game tests/core tests/data tests/platform tests/battle tests/ui tests/app
+                tests/host tests/content tests/journeys)
+foreach(objects kestrow_test_support kestrow_engine_tests kestrow_game_tests)
+  kestrow_precompile(${objects} tests)
+endforeach()
+
+kestrow_tests(kestrow-engine-tests kestrow_engine_tests kestrow_test_support kestrow_engine)
+kestrow_tests(kestrow-tests kestrow_game_tests kestrow_test_support kestrow_driver kestrow_game kestrow_engine)

@@ -1,0 +1,119 @@
+#include "engine/assets/assets.h"
+
+#include <algorithm>
+#include <map>
+#include <typeindex>
+
+#include "engine/assets/template.h"
+#include "engine/assets/xml.h"
+#include "engine/assets/xml_shorthands.h"
+#include "engine/io/console.h"
+#include "engine/io/file_system.h"
+#include "engine/scene/engine.h"
+
+namespace kestrow {
+namespace {
+
+std::string KeyOf(std::string_view path) {
+  std::string key(path);
+  for (char& letter : key) {
+    if (letter >= 'A' && letter <= 'Z') letter += 'a' - 'A';
+  }
+  return key;
+}
+
+struct Entry {
+  std::string path;
+  std::vector<std::string> extensions;
+  std::map<std::type_index, std::shared_ptr<Asset>> loaded;
+  bool wasRequested = false;
+
+  bool Has(std::string_view extension) const { return std::ranges::find(extensions, extension) != extensions.end(); }
+};
+
+struct Catalogue {
+  Catalogue() {
+    for (const std::string& file : Files().List(Engine::Config().contentFolder)) {
+      const size_t dot = file.rfind('.');
+      if (dot == file.npos) continue;
+      Entry& entry = entries[KeyOf(file.substr(0, dot))];
+      entry.path = file.substr(0, dot);
+      entry.extensions.push_back(file.substr(dot));
+    }
+  }
+
+  std::map<std::string, Entry> entries;
+};
+
+Entry* FindEntry(std::string_view path) {
+  auto& entries = Service<Catalogue>().entries;
+  const auto found = entries.find(KeyOf(path));
+  return found == entries.end() ? nullptr : &found->second;
+}
+
+bool IsTemplate(const Entry& entry) {
+  if (entry.Has(".glb")) return true;
+  const auto document = Assets::Load<XmlAsset>(entry.path);
+  return document && DescribesNode(document->root);
+}
+
+}  // namespace
+
+std::shared_ptr<TextAsset> TextAsset::Load(const AssetFile& file) {
+  auto asset = std::make_shared<TextAsset>();
+  asset->text = file.bytes;
+  return asset;
+}
+
+std::shared_ptr<Asset> Assets::Load(std::string_view path, const std::type_info& type,
+                                    std::span<const std::string_view> extensions,
+                                    std::shared_ptr<Asset> (*make)(const AssetFile&)) {
+  Entry* entry = FindEntry(path);
+  if (!entry) return nullptr;
+  // The place stays empty while the asset loads, which ends a chain of includes that comes back to it.
+  const auto [place, isNew] = entry->loaded.try_emplace(type);
+  const auto extension =
+      std::ranges::find_if(extensions, [entry](std::string_view wanted) { return entry->Has(wanted); });
+  if (!isNew || extension == extensions.end()) return place->second;
+
+  const std::string file = entry->path + std::string(*extension);
+  try {
+    FileContent content = Files().Read(Engine::Config().contentFolder + "/" + file);
+    if (!content) throw std::runtime_error("can't be read");
+    place->second = make({entry->path, std::string(*extension), std::move(content.bytes)});
+    if (place->second) place->second->mAssetPath = entry->path;
+  } catch (const std::exception& error) {
+    Console::Error(file + ": " + error.what());
+  }
+  return place->second;
+}
+
+Operation Assets::Request(std::string_view path) {
+  Entry* entry = FindEntry(path);
+  if (entry && entry->wasRequested) return Operation::Finished();
+  const Operation operation;
+  Engine::Post([entry, operation] {
+    if (entry) {
+      if (IsTemplate(*entry)) Load<Template>(entry->path);
+      entry->wasRequested = true;
+    }
+    operation.Finish();
+  });
+  return operation;
+}
+
+bool Assets::Exists(std::string_view path) { return FindEntry(path) != nullptr; }
+
+bool Assets::FolderExists(std::string_view folder) { return !List(std::string(folder) + "/").empty(); }
+
+std::vector<std::string> Assets::List(std::string_view prefix, std::string_view extension) {
+  const auto& entries = Service<Catalogue>().entries;
+  const std::string key = KeyOf(prefix);
+  std::vector<std::string> paths;
+  for (auto entry = entries.lower_bound(key); entry != entries.end() && entry->first.starts_with(key); ++entry) {
+    if (extension.empty() || entry->second.Has(extension)) paths.push_back(entry->second.path);
+  }
+  return paths;
+}
+
+}  // namespace kestrow
