@@ -1,0 +1,82 @@
+#include "engine/render/gl/device.h"
+
+#include <vector>
+
+#include "engine/render/gl/program.h"
+
+namespace kestrow {
+namespace {
+
+void UploadRows(const Texture& texture, Texture::Rows rows) {
+  const auto source = texture.Pixels().subspan(rows.first * texture.Width(), (rows.end - rows.first) * texture.Width());
+  std::vector<Color32> pixels(source.begin(), source.end());
+  for (Color32& pixel : pixels) {
+    for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = (*channel * pixel.a + 127) / 255;
+  }
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, texture.Width(), rows.end - rows.first, GL_RGBA, GL_UNSIGNED_BYTE,
+                  pixels.data());
+  if (texture.mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+std::unique_ptr<GlTexture> Upload(const Texture& texture) {
+  auto copy = std::make_unique<GlTexture>();
+  BindTexture(kImageUnit, *copy);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  SetSampling(texture.mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR, GL_LINEAR,
+              texture.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  texture.TakeChangedRows();
+  UploadRows(texture, {0, texture.Height()});
+  return copy;
+}
+
+std::unique_ptr<std::deque<MeshGeometry>> Upload(const Mesh& mesh) {
+  auto parts = std::make_unique<std::deque<MeshGeometry>>();
+  for (const Mesh::Part& part : mesh.Parts()) {
+    parts->emplace_back().Upload(std::as_bytes(std::span(part.vertices)), part.indices, GL_STATIC_DRAW);
+  }
+  return parts;
+}
+
+}  // namespace
+
+MeshGeometry::MeshGeometry()
+    : Geometry(sizeof(MeshVertex), {{3, GL_FLOAT, offsetof(MeshVertex, position)},
+                                    {3, GL_FLOAT, offsetof(MeshVertex, normal)},
+                                    {2, GL_FLOAT, offsetof(MeshVertex, uv)},
+                                    {4, GL_UNSIGNED_BYTE, offsetof(MeshVertex, color)}}) {}
+
+Device::Device() : mWhite(std::make_shared<Texture>(1, 1)) {
+  const Color32 white;
+  mWhite->Write(0, 0, 1, {&white, 1});
+}
+
+void Device::BeginFrame() {
+  mMeshes.Sweep();
+  mTextures.Sweep();
+  stats = {};
+}
+
+const Geometry& Device::GeometryOf(const Mesh& mesh, size_t part) {
+  return mMeshes.Get(mesh, [&] { return Upload(mesh); })[part];
+}
+
+GLuint Device::BindImage(const Texture* texture) {
+  const Texture& source = texture ? *texture : *mWhite;
+  const GLuint name = mTextures.Get(source, [&] { return Upload(source); });
+  BindTexture(kImageUnit, name);
+  if (const auto rows = source.TakeChangedRows()) UploadRows(source, *rows);
+  return name;
+}
+
+void Device::Draw(const Geometry& geometry, size_t firstIndex, size_t indexCount) {
+  geometry.Draw(firstIndex, indexCount);
+  ++stats.drawCalls;
+}
+
+void Device::DrawScreen() {
+  glBindVertexArray(mNoAttributes);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  ++stats.drawCalls;
+}
+
+}  // namespace kestrow

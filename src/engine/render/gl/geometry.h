@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+
+#include "engine/render/gl/gl_object.h"
+
+namespace kestrow {
+
+/// Indexed triangles on the device.
+class Geometry {
+ public:
+  /// Floats, or with `GL_UNSIGNED_BYTE` bytes that read as 0 to 1.
+  struct Attribute {
+    GLint components;
+    GLenum type;
+    size_t offset;
+  };
+
+  /// The attributes take the shader locations 0, 1, 2 and so on.
+  Geometry(size_t vertexSize, std::initializer_list<Attribute> attributes);
+
+  void Upload(std::span<const std::byte> vertices, std::span<const uint32_t> indices, GLenum usage = GL_STREAM_DRAW);
+
+  void Draw(size_t firstIndex, size_t indexCount) const;
+
+  size_t IndexCount() const { return mIndexCount; }
+
+ private:
+  GlVertexArray mLayout;
+  GlBuffer mVertices;
+  GlBuffer mIndices;
+  size_t mIndexCount = 0;
+};
+
+}  // namespace kestrow

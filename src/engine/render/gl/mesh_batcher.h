@@ -1,0 +1,32 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/gl/device.h"
+#include "engine/render/gl/program.h"
+
+namespace kestrow {
+
+/// Draws mesh items in few calls: skinned and small ones are posed on the CPU and gathered into one stream, and only a
+/// large one gets a call of its own.
+class MeshBatcher {
+ public:
+  explicit MeshBatcher(Device& device) : mDevice(device) {}
+
+  static bool IsGathered(const DrawList::MeshItem& item);
+
+  /// Draws the item with the program in use, now or at the next `Flush`.
+  void Add(const DrawList::MeshItem& item, Program& program);
+
+  /// Draws what was gathered. Call it before any state changes.
+  void Flush(Program& program);
+
+ private:
+  Device& mDevice;
+  MeshGeometry mStream;
+  std::vector<MeshVertex> mVertices;
+  std::vector<uint32_t> mIndices;
+};
+
+}  // namespace kestrow

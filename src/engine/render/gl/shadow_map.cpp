@@ -1,0 +1,69 @@
+#include "engine/render/gl/shadow_map.h"
+
+#include "engine/render/gl/shaders.h"
+
+namespace kestrow {
+namespace {
+
+constexpr int kSize = 1536;
+
+Mat4 ClipToTexture() { return glm::scale(glm::translate(Mat4(1.0f), Vec3(0.5f)), Vec3(0.5f)); }
+
+}  // namespace
+
+ShadowMap::Layer::Layer() {
+  BindTexture(kDepthUnit, depth);
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, kSize, kSize);
+  SetSampling(GL_LINEAR, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth, 0);
+}
+
+ShadowMap::ShadowMap(MeshBatcher& batcher) : mBatcher(batcher), mProgram(kCasterVertexShader, kCasterFragmentShader) {}
+
+void ShadowMap::Update(const DrawList& list, const View& sun) {
+  std::vector<const DrawList::MeshItem*> still;
+  std::vector<const DrawList::MeshItem*> moving;
+  std::vector<StillCaster> stillCasters;
+  for (const DrawList::MeshItem& item : list.Meshes()) {
+    if (!item.castsShadow || item.material->IsTranslucent() || !sun.Sees(item.worldBounds)) continue;
+    (item.still ? still : moving).push_back(&item);
+    if (item.still) stillCasters.push_back({item.mesh, item.pose.front()});
+  }
+
+  // Only the faces turned away from the sun are drawn: no lit face can shadow itself, and the ground costs nothing.
+  // The outermost texels stay empty, so that everything beyond the map is lit.
+  BindTexture(kDepthUnit, 0);
+  glViewport(0, 0, kSize, kSize);
+  glScissor(1, 1, kSize - 2, kSize - 2);
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_FRONT);
+  mProgram.Use();
+  mProgram.Set("uWorldToClip", sun.worldToClip);
+
+  const Mat4 worldToShadow = ClipToTexture() * sun.worldToClip;
+  if (worldToShadow != mWorldToShadow || stillCasters != mStillCasters) {
+    mWorldToShadow = worldToShadow;
+    mStillCasters = std::move(stillCasters);
+    glBindFramebuffer(GL_FRAMEBUFFER, mStill.framebuffer);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    DrawCasters(still);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, mWhole.framebuffer);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, mStill.framebuffer);
+  glBlitFramebuffer(0, 0, kSize, kSize, 0, 0, kSize, kSize, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+  DrawCasters(moving);
+  glCullFace(GL_BACK);
+}
+
+void ShadowMap::DrawCasters(const std::vector<const DrawList::MeshItem*>& casters) {
+  glEnable(GL_SCISSOR_TEST);
+  for (const DrawList::MeshItem* caster : casters) mBatcher.Add(*caster, mProgram);
+  mBatcher.Flush(mProgram);
+  glDisable(GL_SCISSOR_TEST);
+}
+
+}  // namespace kestrow

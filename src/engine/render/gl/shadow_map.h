@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/gl/mesh_batcher.h"
+
+namespace kestrow {
+
+/// The sun's depth picture. What stands still is drawn into it once and kept; only what moves is added in each frame.
+class ShadowMap {
+ public:
+  explicit ShadowMap(MeshBatcher& batcher);
+
+  /// Changes the bound framebuffer and the viewport.
+  void Update(const DrawList& list, const View& sun);
+
+  GLuint DepthTexture() const { return mWhole.depth; }
+
+  /// From the world to the texture's coordinates and depth.
+  const Mat4& WorldToShadow() const { return mWorldToShadow; }
+
+ private:
+  struct Layer {
+    Layer();
+    GlTexture depth;
+    GlFramebuffer framebuffer;
+  };
+
+  struct StillCaster {
+    const Mesh* mesh;
+    Mat4 pose;
+    bool operator==(const StillCaster&) const = default;
+  };
+
+  void DrawCasters(const std::vector<const DrawList::MeshItem*>& casters);
+
+  MeshBatcher& mBatcher;
+  Program mProgram;
+  Layer mStill;
+  Layer mWhole;
+  std::vector<StillCaster> mStillCasters;
+  Mat4 mWorldToShadow{0.0f};
+};
+
+}  // namespace kestrow

@@ -1,0 +1,189 @@
+#include "engine/render/gl/world_pass.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/render/gl/shaders.h"
+
+namespace kestrow {
+namespace {
+
+using MeshItem = DrawList::MeshItem;
+using SpriteVertex = DrawList::SpriteVertex;
+
+bool LookAlike(const Material& a, const Material& b) {
+  const auto look = [](const Material& m) {
+    return std::tie(m.shading, m.blend, m.color, m.texture, m.uvOffset, m.grey, m.rim, m.doubleSided, m.fogged);
+  };
+  return look(a) == look(b);
+}
+
+}  // namespace
+
+WorldPass::WorldPass(Device& device)
+    : mDevice(device),
+      mBatcher(device),
+      mShadowMap(mBatcher),
+      mSkyProgram(kScreenVertexShader, kSkyFragmentShader),
+      mSpriteProgram(kSpriteVertexShader, kSpriteFragmentShader, "#define TEXTURED"),
+      mSpriteStream(sizeof(SpriteVertex), {{3, GL_FLOAT, offsetof(SpriteVertex, position)},
+                                           {2, GL_FLOAT, offsetof(SpriteVertex, uv)},
+                                           {4, GL_UNSIGNED_BYTE, offsetof(SpriteVertex, color)}}) {}
+
+void WorldPass::Prepare(const DrawList& list, const Lighting& lighting) {
+  if (lighting.shadows) mShadowMap.Update(list, lighting.SunView());
+}
+
+void WorldPass::Draw(const DrawList& list, const Lighting& lighting, bool withSky) {
+  mList = &list;
+  mLighting = &lighting;
+  Items opaque;
+  Items translucent;
+  for (const MeshItem& item : list.Meshes()) {
+    if (item.material->color.a <= 0.0f || !list.GetView().Sees(item.worldBounds)) continue;
+    (item.material->IsTranslucent() ? translucent : opaque).push_back(&item);
+  }
+
+  BindTexture(kDepthUnit, lighting.shadows ? mShadowMap.DepthTexture() : 0);
+  glEnable(GL_DEPTH_TEST);
+  DrawOpaque(std::move(opaque));
+  if (withSky) DrawSky();
+  DrawTranslucent(std::move(translucent));
+  glDepthMask(GL_TRUE);
+}
+
+void WorldPass::DrawOpaque(Items items) {
+  // Gathered items come first, look by look; they are mostly figures and props, which hide the large scenery.
+  std::vector<const Material*> looks;
+  std::vector<std::tuple<size_t, float, const MeshItem*>> order;
+  for (const MeshItem* item : items) {
+    size_t group = items.size();
+    if (MeshBatcher::IsGathered(*item)) {
+      group = std::ranges::find_if(looks, [&](const Material* look) { return LookAlike(*look, *item->material); }) -
+              looks.begin();
+      if (group == looks.size()) looks.push_back(item->material);
+    }
+    order.emplace_back(group, mList->GetView().DepthOf(item->worldBounds.Center()), item);
+  }
+  std::ranges::sort(order);
+
+  glDisable(GL_BLEND);
+  for (const auto& [group, depth, item] : order) DrawMesh(*item);
+  FlushMeshes();
+}
+
+void WorldPass::DrawSky() {
+  const View& view = mList->GetView();
+  const Mat4 clipToWorld = glm::inverse(view.worldToClip);
+  const auto towards = [&](float x, float y) {
+    const Vec4 point = clipToWorld * Vec4(x, y, 0.9f, 1.0f);
+    return Vec3(point) / point.w - view.position;
+  };
+  const Vec3 corner = towards(-1.0f, -1.0f);
+  mSkyProgram.Use();
+  mSkyProgram.Set("uCorner", corner);
+  mSkyProgram.Set("uAcross", towards(1.0f, -1.0f) - corner);
+  mSkyProgram.Set("uUpward", towards(-1.0f, 1.0f) - corner);
+  mSkyProgram.Set("uTop", Vec3(mLighting->skyTop.ToVec4()));
+  mSkyProgram.Set("uMiddle", Vec3(mLighting->skyMiddle.ToVec4()));
+  mSkyProgram.Set("uHorizon", Vec3(mLighting->horizon.ToVec4()));
+  glDisable(GL_CULL_FACE);
+  glDepthMask(GL_FALSE);
+  mDevice.DrawScreen();
+}
+
+void WorldPass::DrawTranslucent(Items items) {
+  const auto depthOf = [&](const MeshItem* item) { return mList->GetView().DepthOf(item->worldBounds.Center()); };
+  std::ranges::stable_sort(items, std::greater(), depthOf);
+  std::vector<DrawList::SpriteItem> sprites(mList->Sprites().begin(), mList->Sprites().end());
+  std::ranges::stable_sort(sprites, std::greater(), &DrawList::SpriteItem::depth);
+
+  glEnable(GL_BLEND);
+  auto mesh = items.begin();
+  for (const DrawList::SpriteItem& run : sprites) {
+    for (; mesh != items.end() && depthOf(*mesh) >= run.depth; ++mesh) {
+      FlushSprites();
+      DrawMesh(**mesh);
+    }
+    FlushMeshes();
+    if (run.texture != mSpriteTexture) FlushSprites();
+    mSpriteTexture = run.texture;
+    const auto vertices = mList->SpriteVertices().subspan(run.firstVertex, run.vertexCount);
+    mSpriteVertices.insert(mSpriteVertices.end(), vertices.begin(), vertices.end());
+  }
+  FlushSprites();
+  for (; mesh != items.end(); ++mesh) DrawMesh(**mesh);
+  FlushMeshes();
+}
+
+void WorldPass::DrawMesh(const MeshItem& item) {
+  if (!mMaterial || !LookAlike(*mMaterial, *item.material)) {
+    FlushMeshes();
+    ApplyMaterial(*item.material);
+  }
+  if (!MeshBatcher::IsGathered(item)) mBatcher.Flush(*mMeshProgram);
+  mBatcher.Add(item, *mMeshProgram);
+  mDevice.stats.triangles += static_cast<int>(item.mesh->Parts()[item.part].indices.size() / 3);
+}
+
+void WorldPass::ApplyMaterial(const Material& material) {
+  const bool shadowed = mLighting->shadows && material.shading == Shading::Lit;
+  const bool textured = material.texture && material.shading != Shading::Flat;
+  std::optional<Program>& slot = mMeshPrograms[shadowed + 2 * textured];
+  if (!slot) {
+    slot.emplace(kMeshVertexShader, kMeshFragmentShader,
+                 std::string(shadowed ? "#define SHADOWED\n" : "") + (textured ? "#define TEXTURED\n" : ""));
+  }
+  Program& program = *slot;
+  mMaterial = &material;
+  mMeshProgram = &program;
+
+  const View& view = mList->GetView();
+  const Lighting& light = *mLighting;
+  const bool additive = material.blend == Blend::Additive;
+  program.Use();
+  program.Set("uWorldToClip", view.worldToClip);
+  program.Set("uWorldToShadow", mShadowMap.WorldToShadow());
+  program.Set("uEye", view.position);
+  program.Set("uForward", view.forward);
+  program.Set("uSunDirection", glm::normalize(light.sunDirection));
+  program.Set("uSunColor", light.sunColor);
+  program.Set("uAmbientGround", light.ambientGround);
+  program.Set("uAmbientSky", light.ambientSky);
+  program.Set("uFog",
+              Vec2(light.fogStart, material.fogged ? 1.0f / std::max(light.fogEnd - light.fogStart, 1.0f) : 0.0f));
+  program.Set("uFogColor", additive ? Vec3(0.0f) : Vec3(light.horizon.ToVec4()));
+  program.Set("uColor", material.color.ToVec4());
+  program.Set("uCover", Vec2(material.color.a, additive ? 0.0f : material.color.a));
+  program.Set("uLit", material.shading == Shading::Lit ? 1.0f : 0.0f);
+  program.Set("uFlat", material.shading == Shading::Flat ? 1.0f : 0.0f);
+  program.Set("uGrey", material.grey);
+  program.Set("uRim", material.rim);
+  program.Set("uUvOffset", material.uvOffset);
+  if (textured) mDevice.BindImage(material.texture.get());
+  SetCapability(GL_CULL_FACE, !material.doubleSided);
+  // A solid thing that is fading in or out still hides its own far side.
+  glDepthMask(material.blend == Blend::Opaque);
+}
+
+void WorldPass::FlushMeshes() {
+  if (mMaterial) mBatcher.Flush(*mMeshProgram);
+  mMaterial = nullptr;
+}
+
+void WorldPass::FlushSprites() {
+  if (mSpriteVertices.empty()) return;
+  std::vector<uint32_t> indices;
+  AppendQuadIndices(mSpriteVertices.size(), indices);
+  mSpriteStream.Upload(std::as_bytes(std::span(mSpriteVertices)), indices);
+  mSpriteProgram.Use();
+  mSpriteProgram.Set("uWorldToClip", mList->GetView().worldToClip);
+  mDevice.BindImage(mSpriteTexture);
+  glDisable(GL_CULL_FACE);
+  glDepthMask(GL_FALSE);
+  mDevice.Draw(mSpriteStream, 0, indices.size());
+  mDevice.stats.triangles += static_cast<int>(indices.size() / 3);
+  mSpriteVertices.clear();
+}
+
+}  // namespace kestrow

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "engine/render/gl/mesh_batcher.h"
+#include "engine/render/gl/shadow_map.h"
+#include "engine/render/scene_lighting.h"
+
+namespace kestrow {
+
+/// Draws the meshes and sprites of one camera: the opaque ones near to far, the sky, then the translucent ones far to
+/// near.
+class WorldPass {
+ public:
+  explicit WorldPass(Device& device);
+
+  /// Brings the list's shadows up to date; changes the bound framebuffer. Call it before `Draw`.
+  void Prepare(const DrawList& list, const Lighting& lighting);
+
+  /// Draws into the bound framebuffer.
+  void Draw(const DrawList& list, const Lighting& lighting, bool withSky);
+
+ private:
+  using Items = std::vector<const DrawList::MeshItem*>;
+
+  void DrawOpaque(Items items);
+  void DrawSky();
+  void DrawTranslucent(Items items);
+  void DrawMesh(const DrawList::MeshItem& item);
+  void ApplyMaterial(const Material& material);
+  void FlushMeshes();
+  void FlushSprites();
+
+  Device& mDevice;
+  MeshBatcher mBatcher;
+  ShadowMap mShadowMap;
+  /// By the bits shadowed (1) and textured (2); each is compiled when it is first needed.
+  std::array<std::optional<Program>, 4> mMeshPrograms;
+  Program mSkyProgram;
+  Program mSpriteProgram;
+  Geometry mSpriteStream;
+
+  // The drawing in progress.
+  const DrawList* mList = nullptr;
+  const Lighting* mLighting = nullptr;
+  const Material* mMaterial = nullptr;
+  Program* mMeshProgram = nullptr;
+  const Texture* mSpriteTexture = nullptr;
+  std::vector<DrawList::SpriteVertex> mSpriteVertices;
+};
+
+}  // namespace kestrow

@@ -1,0 +1,67 @@
+#include "engine/render/mesh.h"
+
+#include <limits>
+#include <stdexcept>
+
+#include "engine/render/canvas_batch.h"
+#include "engine/scene/fields.h"
+
+namespace kestrow {
+namespace {
+
+/// Adds the unit square that is seen from `normal`, `distance` away from the origin.
+void AddFace(Mesh::Part& part, const Vec3& normal, float distance) {
+  const Vec3 up = normal.y == 0.0f ? Vec3(0.0f, 1.0f, 0.0f) : Vec3(0.0f, 0.0f, 1.0f);
+  const Vec3 right = glm::cross(normal, up);
+  for (const Vec2& uv : {Vec2(0.0f, 0.0f), Vec2(1.0f, 0.0f), Vec2(1.0f, 1.0f), Vec2(0.0f, 1.0f)}) {
+    part.vertices.push_back({normal * distance + right * (uv.x - 0.5f) + up * (0.5f - uv.y), normal, uv, {}, 0});
+  }
+}
+
+std::shared_ptr<const Mesh> MakeFaces(std::initializer_list<Vec3> normals, float distance) {
+  Mesh::Part part;
+  for (const Vec3& normal : normals) AddFace(part, normal, distance);
+  AppendQuadIndices(part.vertices.size(), part.indices);
+  return std::make_shared<Mesh>(std::vector{part});
+}
+
+}  // namespace
+
+Mesh::Mesh(std::vector<Part> parts, std::vector<Mat4> inverseBindPoses)
+    : mParts(std::move(parts)), mInverseBindPoses(std::move(inverseBindPoses)) {
+  const size_t jointCount = std::max<size_t>(mInverseBindPoses.size(), 1);
+  Vec3 low(std::numeric_limits<float>::max());
+  Vec3 high(std::numeric_limits<float>::lowest());
+  mJointReaches.resize(mInverseBindPoses.size(), -1.0f);
+  for (const Part& part : mParts) {
+    for (const uint32_t index : part.indices) {
+      if (index >= part.vertices.size()) throw std::out_of_range("a mesh's triangle has no such vertex");
+    }
+    for (const MeshVertex& vertex : part.vertices) {
+      if (vertex.joint >= jointCount) throw std::out_of_range("a mesh's vertex has no such joint");
+      low = glm::min(low, vertex.position);
+      high = glm::max(high, vertex.position);
+      if (mInverseBindPoses.empty()) continue;
+      const float reach = glm::length(Vec3(mInverseBindPoses[vertex.joint] * Vec4(vertex.position, 1.0f)));
+      mJointReaches[vertex.joint] = std::max(mJointReaches[vertex.joint], reach);
+    }
+  }
+  if (low.x <= high.x) mBounds = {low, high};
+}
+
+std::shared_ptr<const Mesh> Mesh::Cube() {
+  static const auto cube = MakeFaces({{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}}, 0.5f);
+  return cube;
+}
+
+std::shared_ptr<const Mesh> Mesh::Quad() {
+  static const auto quad = MakeFaces({{0, 0, -1}}, 0.0f);
+  return quad;
+}
+
+void ParseField(std::string_view text, std::shared_ptr<const Mesh>& mesh) {
+  if (text != "Cube" && text != "Quad") ThrowBadField(text, "Cube or Quad");
+  mesh = text == "Cube" ? Mesh::Cube() : Mesh::Quad();
+}
+
+}  // namespace kestrow

@@ -1,0 +1,217 @@
+#include "engine/render/renderer.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "engine/render/camera.h"
+#include "engine/render/gl/canvas_pass.h"
+#include "engine/render/gl/shaders.h"
+#include "engine/render/gl/surface.h"
+#include "engine/render/gl/world_pass.h"
+#include "engine/scene/node.h"
+
+namespace kestrow {
+namespace {
+
+constexpr GLuint kWindow = 0;
+
+bool DrawsOnTheCpu() {
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  const std::string_view device = name ? name : "";
+  return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader"},
+                             [&](const char* rasteriser) { return device.find(rasteriser) != device.npos; });
+}
+
+void Clear(const Color& color, GLbitfield buffers) {
+  glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+  glClear(buffers);
+}
+
+}  // namespace
+
+/// The cameras' scenes pile up in a surface, which is smoothed onto the window when an interface has to go over it.
+class Renderer::Frame {
+ public:
+  Frame()
+      : smoothing(DrawsOnTheCpu() ? Smoothing::Filter : Smoothing::Multisample),
+        mWorldPass(device),
+        mCanvasPass(device),
+        mCopyProgram(kScreenVertexShader, kCopyFragmentShader),
+        mEdgeProgram(kScreenVertexShader, kEdgeFragmentShader) {
+    glFrontFace(GL_CW);
+    glDepthFunc(GL_LEQUAL);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DITHER);
+  }
+
+  void Draw() {
+    device.BeginFrame();
+    mTargetSurfaces.Sweep();
+    mSceneWaits = false;
+    mWindowIsPainted = false;
+    for (const Ref<Camera>& camera : Camera::InDrawingOrder()) {
+      Collect(*camera);
+      camera->target ? DrawToTarget(*camera) : DrawToWindow(*camera);
+    }
+    ShowScene();
+  }
+
+  Device device;
+  Smoothing smoothing;
+  Vec2i size{1};
+
+ private:
+  void Collect(const Camera& camera) {
+    mList.Begin(camera.GetView());
+    for (const Ref<Drawable>& drawable : Drawable::Enabled() | std::views::values) {
+      if (camera.layers.Has(drawable->GetNode()->Layer())) drawable->Draw(mList);
+    }
+  }
+
+  static CameraClear ClearOf(const Camera& camera) {
+    return camera.renderType == CameraRenderType::Base ? camera.clear : CameraClear::Nothing;
+  }
+
+  void DrawToWindow(const Camera& camera) {
+    const bool hasScene = !mList.Meshes().empty() || !mList.Sprites().empty() || ClearOf(camera) == CameraClear::Sky;
+    if (hasScene) {
+      DrawScene(camera, Fitted(mWindowSurface, size), !mSceneWaits);
+      mSceneWaits = true;
+    } else if (ClearOf(camera) == CameraClear::Color) {
+      mSceneWaits = false;
+      PaintWindow(camera.background);
+    }
+    if (mList.Canvas().Groups().empty()) return;
+    ShowScene();
+    mCanvasPass.Draw(mList.Canvas(), camera.PixelSize(), Vec2(size));
+  }
+
+  void DrawToTarget(const Camera& camera) {
+    const Texture& target = *camera.target;
+    const Vec2i targetSize(target.Width(), target.Height());
+    const Surface& surface = Fitted(mTargetSurfaces.Get(target, std::make_unique<std::optional<Surface>>), targetSize);
+    DrawScene(camera, surface, true);
+
+    const GLuint texture = device.BindImage(&target);
+    surface.BindAsSource();
+    glBindFramebuffer(GL_FRAMEBUFFER, mTargetFramebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    DrawSmoothed(targetSize, /*blend=*/false, /*flip=*/true);
+  }
+
+  const Surface& Fitted(std::optional<Surface>& surface, Vec2i wanted) const {
+    const bool multisampled = smoothing == Smoothing::Multisample;
+    if (!surface || !surface->Matches(wanted, multisampled)) surface.emplace(wanted, multisampled);
+    return *surface;
+  }
+
+  void DrawScene(const Camera& camera, const Surface& surface, bool isFirst) {
+    // A shadow map for each overlay would cost a frame's worth of time and show next to nothing.
+    Lighting lighting = mList.lighting ? *mList.lighting : isFirst ? Lighting() : mLastLighting;
+    lighting.shadows &= mList.lighting && camera.renderType == CameraRenderType::Base;
+    mLastLighting = lighting;
+    mWorldPass.Prepare(mList, lighting);
+
+    surface.Bind();
+    const CameraClear clear = ClearOf(camera);
+    const bool clearsColor = clear == CameraClear::Color || (clear == CameraClear::Nothing && isFirst);
+    Clear(clear == CameraClear::Color ? camera.background : kClear,
+          GL_DEPTH_BUFFER_BIT | (clearsColor ? GL_COLOR_BUFFER_BIT : 0));
+    mWorldPass.Draw(mList, lighting, clear == CameraClear::Sky);
+    if (camera.imagePass) ApplyImagePass(*camera.imagePass, surface);
+  }
+
+  void ApplyImagePass(const ImagePass& pass, const Surface& surface) {
+    Program& program =
+        mImagePrograms.try_emplace(pass.fragmentShader, kScreenVertexShader, pass.fragmentShader).first->second;
+    surface.BindCopyAsSource();
+    program.Use();
+    for (const auto& [name, value] : pass.numbers) program.Set(name, value);
+    for (const auto& [name, value] : pass.matrices) program.Set(name, value);
+    DrawScreen(/*blend=*/false);
+  }
+
+  /// Leaves the window bound, with every scene so far on it.
+  void ShowScene() {
+    if (mSceneWaits) mWindowSurface->BindAsSource();
+    BindWindow();
+    if (mSceneWaits) {
+      DrawSmoothed(size, /*blend=*/mWindowIsPainted, /*flip=*/false);
+    } else if (!mWindowIsPainted) {
+      PaintWindow(kBlack);
+    }
+    mSceneWaits = false;
+    mWindowIsPainted = true;
+  }
+
+  void BindWindow() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, kWindow);
+    glViewport(0, 0, size.x, size.y);
+  }
+
+  void PaintWindow(const Color& color) {
+    BindWindow();
+    Clear(color, GL_COLOR_BUFFER_BIT);
+    mWindowIsPainted = true;
+  }
+
+  void DrawSmoothed(Vec2i pixels, bool blend, bool flip) {
+    Program& program = smoothing == Smoothing::Filter ? mEdgeProgram : mCopyProgram;
+    program.Use();
+    program.Set("uPixel", 1.0f / Vec2(pixels));
+    program.Set("uFlip", flip ? 1.0f : 0.0f);
+    DrawScreen(blend);
+  }
+
+  void DrawScreen(bool blend) {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    SetCapability(GL_BLEND, blend);
+    device.DrawScreen();
+  }
+
+  WorldPass mWorldPass;
+  CanvasPass mCanvasPass;
+  Program mCopyProgram;
+  Program mEdgeProgram;
+  std::map<std::string, Program> mImagePrograms;
+  std::optional<Surface> mWindowSurface;
+  DeviceCache<Texture, std::optional<Surface>> mTargetSurfaces;
+  GlFramebuffer mTargetFramebuffer;
+
+  DrawList mList;
+  Lighting mLastLighting;
+  bool mSceneWaits = false;
+  bool mWindowIsPainted = false;
+};
+
+Renderer::Renderer() : mFrame(std::make_unique<Frame>()) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::DrawFrame(int width, int height) {
+  mFrame->size = glm::max(Vec2i(width, height), 1);
+  mFrame->Draw();
+}
+
+void Renderer::Finish() { glFinish(); }
+
+std::shared_ptr<Texture> Renderer::ReadPixels() {
+  const Vec2i size = mFrame->size;
+  std::vector<Color32> pixels(static_cast<size_t>(size.x) * size.y);
+  glBindFramebuffer(GL_FRAMEBUFFER, kWindow);
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  for (Color32& pixel : pixels) pixel.a = 255;
+
+  auto picture = std::make_shared<Texture>(size.x, size.y);
+  for (int row = 0; row < size.y; ++row) {
+    picture->Write(0, size.y - 1 - row, size.x, std::span(pixels).subspan(row * size.x, size.x));
+  }
+  return picture;
+}
+
+void Renderer::SetSmoothing(Smoothing smoothing) { mFrame->smoothing = smoothing; }
+
+const RenderStats& Renderer::Stats() const { return mFrame->device.stats; }
+
+}  // namespace kestrow

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/render/texture.h"
+
+namespace kestrow {
+
+/// How the edges of the 3D picture are smoothed.
+enum class Smoothing {
+  Off,
+  Filter,       ///< One cheap pass over the finished picture, which a CPU rasteriser can afford.
+  Multisample,  ///< Four samples a pixel.
+};
+
+struct RenderStats {
+  /// Of every pass, shadows and interface included.
+  int drawCalls = 0;
+  /// What the cameras drew of the world, without shadows and interface.
+  int triangles = 0;
+};
+
+/// Draws what the enabled cameras see. It is the only part of the engine that needs a graphics context: make it while
+/// an OpenGL ES 3 context is current, and destroy it before that context. The window needs no depth buffer.
+class Renderer {
+ public:
+  /// Picks the best smoothing that the device can afford. Throws when a shader does not compile.
+  Renderer();
+  ~Renderer();
+
+  /// Draws one frame into the window's back buffer, whose size in pixels is given.
+  void DrawFrame(int width, int height);
+
+  /// Returns when the device has finished the frame.
+  void Finish();
+
+  /// The picture of the last frame. Call it before the buffers are swapped.
+  std::shared_ptr<Texture> ReadPixels();
+
+  void SetSmoothing(Smoothing smoothing);
+
+  /// Of the last frame.
+  const RenderStats& Stats() const;
+
+ private:
+  class Frame;
+  std::unique_ptr<Frame> mFrame;
+};
+
+}  // namespace kestrow

@@ -1,0 +1,73 @@
+#include "engine/render/texture.h"
+
+#include <stb/stb_image.h>
+#include <stb/stb_image_write.h>
+
+#include <stdexcept>
+#include <utility>
+
+namespace kestrow {
+namespace {
+
+constexpr int kChannels = 4;
+
+}  // namespace
+
+Texture::Texture(int width, int height)
+    : mWidth(std::max(width, 1)),
+      mHeight(std::max(height, 1)),
+      mPixels(static_cast<size_t>(mWidth) * mHeight, Color32{255, 255, 255, 0}) {}
+
+std::shared_ptr<Texture> Texture::Load(const AssetFile& file) {
+  const std::string& bytes = file.bytes;
+  int width = 0;
+  int height = 0;
+  const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
+      stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &width,
+                            &height, nullptr, kChannels),
+      stbi_image_free);
+  if (!pixels) throw std::runtime_error("not a picture");
+
+  auto texture = std::make_shared<Texture>(width, height);
+  texture->Write(0, 0, width, {reinterpret_cast<const Color32*>(pixels.get()), texture->mPixels.size()});
+  texture->mipmapped = true;
+  return texture;
+}
+
+std::string Texture::EncodePng() const {
+  std::string bytes;
+  const auto append = [](void* target, void* data, int size) {
+    static_cast<std::string*>(target)->append(static_cast<const char*>(data), size);
+  };
+  stbi_write_png_to_func(append, &bytes, mWidth, mHeight, kChannels, mPixels.data(), mWidth * kChannels);
+  return bytes;
+}
+
+Color32 Texture::At(int x, int y) const {
+  if (x < 0 || x >= mWidth) throw std::out_of_range("pixel outside the texture");
+  return mPixels.at(static_cast<size_t>(y) * mWidth + x);
+}
+
+void Texture::Write(int x, int y, int width, std::span<const Color32> pixels) {
+  if (width <= 0 || pixels.empty()) return;
+  const int height = static_cast<int>(pixels.size()) / width;
+  if (x < 0 || y < 0 || x + width > mWidth || y + height > mHeight) {
+    throw std::out_of_range("block outside the texture");
+  }
+  for (int row = 0; row < height; ++row) {
+    std::ranges::copy(pixels.subspan(row * width, width), mPixels.begin() + (y + row) * mWidth + x);
+  }
+  const Rows before = mChangedRows.value_or(Rows{y, y + height});
+  mChangedRows = Rows{std::min(before.first, y), std::max(before.end, y + height)};
+}
+
+void Texture::WriteCoverage(int x, int y, int width, std::span<const uint8_t> coverage) {
+  std::vector<Color32> pixels;
+  pixels.reserve(coverage.size());
+  for (const uint8_t opacity : coverage) pixels.push_back({255, 255, 255, opacity});
+  Write(x, y, width, pixels);
+}
+
+std::optional<Texture::Rows> Texture::TakeChangedRows() const { return std::exchange(mChangedRows, std::nullopt); }
+
+}  // namespace kestrow

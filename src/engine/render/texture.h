@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/assets.h"
+#include "engine/render/color32.h"
+
+namespace kestrow {
+
+/// A picture in memory, top row first, with straight alpha; uv (0, 0) is its top left corner. The renderer sends it to
+/// the device when it is first drawn and again after each change, so it needs no graphics context. Always hold it in a
+/// `std::shared_ptr`.
+class Texture : public Asset, public std::enable_shared_from_this<Texture> {
+ public:
+  /// A transparent picture.
+  Texture(int width, int height);
+
+  static constexpr std::string_view kExtensions[] = {".png"};
+  /// Throws when the bytes are not a picture.
+  static std::shared_ptr<Texture> Load(const AssetFile& file);
+
+  std::string EncodePng() const;
+
+  int Width() const { return mWidth; }
+  int Height() const { return mHeight; }
+  std::span<const Color32> Pixels() const { return mPixels; }
+  Color32 At(int x, int y) const;
+
+  /// Replaces the block whose top left corner is (x, y) by rows of `width` pixels. Throws when it does not fit.
+  void Write(int x, int y, int width, std::span<const Color32> pixels);
+
+  /// The same for white pixels with the given opacities, as a glyph has them.
+  void WriteCoverage(int x, int y, int width, std::span<const uint8_t> coverage);
+
+  /// Whether the picture repeats outside [0, 1].
+  bool repeats = false;
+  /// Whether smaller copies are made, which keep a shrunken picture smooth. On for decoded files.
+  bool mipmapped = false;
+
+  struct Rows {
+    int first = 0;
+    int end = 0;
+  };
+  /// For the renderer: the rows written since the last call.
+  std::optional<Rows> TakeChangedRows() const;
+
+ private:
+  int mWidth;
+  int mHeight;
+  std::vector<Color32> mPixels;
+  mutable std::optional<Rows> mChangedRows;
+};
+
+}  // namespace kestrow
