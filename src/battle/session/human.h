@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "base/delegate.h"
+#include "base/signal.h"
 #include "battle/session/actor.h"
 #include "battle/session/hurt_types.h"
 
