@@ -1,0 +1,166 @@
+"""The enemy's foot soldiers: dark, with red armour, and each with an outline of its own."""
+
+from kit import glow, linear, model, shade
+from kit.palette import BRASS, GUNMETAL, KHAKI, OLIVE, ORANGE, RED, RUBBER, SILVER, STEEL, WHITE, YELLOW
+
+from . import anatomy, gear, rig
+from .anatomy import Uniform
+from .rig import CHEST, HEAD, PELVIS, SPINE
+
+FOE = Uniform(suit="#3b3a46", plate=RED, trim="#8f1d1d", gear=RUBBER, lamp=glow("#ffd23f"))
+
+
+def _scarf(m, color):
+    with m.bone(CHEST):
+        m.cylinder(0.165, 0.1, color, taper=0.8, at=(0, 0.29, 0.01), rot=(14, 0, 0))
+        m.sheet(((0.02, 0.32, -0.12), (0.12, 0.3, -0.1), (0.5, 0.36, -0.34), (0.4, 0.2, -0.36)), color)
+
+
+def trainee(m, u):
+    """Wears a target on his vest."""
+    gear.cap(m, u)
+    with m.bone(CHEST):
+        m.hull([(-0.1, 0.38, 0.29), (0.19, 0.46, 0.32), (0.28, 0.32, 0.24)], u.plate)
+        m.lathe([(0.15, 0.135), (0.17, 0.13), (0.171, 0.09), (0.172, 0.05), (0.173, 0)], [WHITE, WHITE, RED, WHITE], 10,
+                axis="z", at=(0, 0.1, 0))
+
+
+def rifleman(m, u):
+    for piece in (gear.combat_helmet, gear.breastplate, gear.pouches, gear.pauldrons, gear.holsters):
+        piece(m, u)
+
+
+def runner(m, u):
+    """Bare-headed under a tall crest of hair, with crossed belts."""
+    with m.bone(HEAD):
+        m.hull([(0.21, 0.275, 0.285), (0.27, 0.265, 0.275), (0.31, 0.17, 0.2)], [u.plate, RUBBER], 0.3)
+        m.prism([(0.12, 0.27), (0.19, 0.46), (0.07, 0.38), (0.05, 0.54), (-0.03, 0.39), (-0.11, 0.5), (-0.11, 0.34),
+                 (-0.25, 0.36), (-0.13, 0.2)], 0.07, ORANGE)
+    _scarf(m, u.plate)
+    with m.bone(CHEST):
+        for _ in m.mirrored():
+            m.beam((-0.16, 0.25, 0.12), (0.15, -0.06, 0.125), (0.07, 0.04), u.plate)
+
+
+def shield(m, u):
+    gear.heavy_helmet(m, u.but(trim=YELLOW))
+    gear.breastplate(m, u)
+    gear.pauldrons(m, u, 1.15)
+    with m.inside(rig.limb(-1, "Hand")), m.node("dunpai", rig.FIST, linear.undo(rig.FORE_GRIP_TURN)):
+        with m.at((0, -0.14, 0.09)):
+            outline = [(0.34, 0.42), (0.24, 0.54), (-0.24, 0.54), (-0.34, 0.42), (-0.31, -0.5), (0, -0.68), (0.31, -0.5)]
+            m.prism(outline, 0.05, STEEL, 0.015, axis="z")
+            m.prism([(x * 0.86, y * 0.91) for x, y in outline], 0.05, u.plate, 0.015, axis="z", at=(0, 0, 0.02))
+            m.box((0.36, 0.08, 0.02), RUBBER, at=(0, 0.36, 0.045))
+            for y in (0.08, -0.14):
+                m.prism([(0, -0.14), (0.22, 0), (0.22, 0.1), (0, -0.04), (-0.22, 0.1), (-0.22, 0)], 0.02, WHITE,
+                        axis="z", at=(0, y, 0.045))
+
+
+def dodger(m, u):
+    """A hood with two swept horns, and fins on the arms."""
+    with m.bone(HEAD):
+        m.hull([(0.02, 0.3, 0.24, -0.05), (0.22, 0.33, 0.3, -0.03), (0.33, 0.24, 0.3, 0.01), (0.39, 0.06, 0.14, -0.04)],
+               u.gear, 0.3)
+        m.prism([(0, 0.19), (0.12, 0.3), (-0.12, 0.3)], 0.04, u.plate, axis="z", at=(0, 0, 0.155))
+        for _ in m.mirrored():
+            m.rod((0.12, 0.26, 0.04), (0.27, 0.56, -0.1), 0.055, u.plate, 4, taper=0)
+    _scarf(m, u.trim)
+    gear.breastplate(m, u)
+    for _ in rig.both(m, "UpperArm"):
+        m.prism([(0.02, -0.12), (0.26, 0.14), (-0.04, 0.08)], 0.14, u.plate, 0.03, axis="z")
+
+
+def sniper(m, u):
+    """A wide hat and a long cloak."""
+    with m.bone(HEAD):
+        m.lathe([(0.21, 0.36), (0.25, 0.17), (0.29, 0.16), (0.39, 0.13)], [u.plate, u.gear, u.plate], 10, rot=(-5, 0, 0))
+        m.hull([(0.03, 0.27, 0.2, -0.05), (0.22, 0.28, 0.22, -0.05)], u.gear)
+    with m.bone(CHEST):
+        m.hull([(0.05, 0.66, 0.38), (0.23, 0.58, 0.33), (0.33, 0.24, 0.22)], u.trim, 0.36)
+    with m.bone(SPINE):
+        m.hull([(-0.5, 0.62, 0.08, -0.26), (0.25, 0.5, 0.12, -0.13)], shade(u.trim, 0.85), 0.4)
+
+
+def _ammunition_drum(m, u):
+    with m.bone(CHEST):
+        m.cylinder(0.25, 0.5, [u.trim, GUNMETAL, u.trim], 10, bevel=0.05, axis="x", at=(0, 0.2, -0.4))
+        belt = [(0.26, 0.1, -0.36), (0.42, -0.1, -0.26), (0.42, -0.28, -0.08), (0.3, -0.24, 0.12)]
+        for start, end in zip(belt, belt[1:]):
+            m.beam(start, end, (0.04, 0.1), BRASS)
+
+
+def gatling(m, u):
+    gear.heavy_helmet(m, u.but(trim=GUNMETAL))
+    gear.heavy_cuirass(m, u, _ammunition_drum)
+    gear.tassets(m, u)
+
+
+def grenadier(m, u):
+    """A gas mask, a padded apron hung with grenades, and two tanks."""
+    with m.bone(HEAD):
+        m.sphere(0.19, u.plate, 8, 3, dome=True, at=(0, 0.2, 0))
+        m.hull([(0.02, 0.3, 0.22, -0.05), (0.21, 0.32, 0.26, -0.04)], u.gear)
+        for _ in m.mirrored():
+            m.cylinder(0.058, 0.09, YELLOW, 6, axis="z", at=(0.1, 0.04, 0.16), rot=(20, 35, 0))
+    with m.bone(CHEST):
+        m.hull([(-0.2, 0.42, 0.34, 0.03), (-0.02, 0.5, 0.42, 0.04), (0.27, 0.4, 0.28)], u.plate, 0.32)
+        for step in range(4):
+            m.sphere(0.058, OLIVE, 6, 3, at=(-0.15 + 0.1 * step, 0.17 - 0.075 * step, 0.2 + 0.018 * step))
+        for _ in m.mirrored():
+            m.lathe([(-0.18, 0.115), (0.3, 0.115), (0.38, 0.115), (0.5, 0.115), (0.58, 0.04)],
+                    [YELLOW, RUBBER, YELLOW, YELLOW], 7, at=(0.2, 0, -0.26), rot=(0, 0, -8))
+    with m.bone(PELVIS):
+        m.box((0.3, 0.3, 0.04), u.trim, taper=1.15, at=(0, -0.12, 0.17))
+
+
+def rocketeer(m, u):
+    """A fan of spare rockets stands up behind him."""
+    gear.ranger_helmet(m, u)
+    gear.breastplate(m, u)
+    gear.pouches(m, u, KHAKI)
+    with m.bone(CHEST):
+        m.box((0.38, 0.34, 0.17), KHAKI, bevel=0.03, at=(0, 0.08, -0.22))
+        for tilt in (-14, 8, 30):
+            m.lathe([(0.1, 0.03), (0.56, 0.03), (0.64, 0.075), (0.74, 0.075), (0.92, 0)],
+                    [GUNMETAL, SILVER, WHITE, u.plate], 6, at=(0, 0, -0.24), rot=(0, 0, tilt))
+
+
+def pilot(m, u):
+    gear.scout_helmet(m, u.but(plate=WHITE, trim=RED))
+    gear.breastplate(m, u)
+    gear.pauldrons(m, u.but(plate=BRASS))
+
+
+# Kind: (its gear, its uniform, its controller).
+KINDS = {
+    "trainee": (trainee, FOE.but(suit="#55586a", plate="#f0642a"), "enemy"),
+    "rifleman": (rifleman, FOE, "enemy"),
+    "runner": (runner, FOE.but(bulk=0.92), "enemy"),
+    "shield": (shield, FOE.but(bulk=1.1), "enemy_shield"),
+    "dodger": (dodger, FOE.but(suit="#3d2c50", plate="#ee2f62", trim="#8a35c4", bulk=0.9), "enemy"),
+    "sniper": (sniper, FOE.but(trim="#a82424", lamp=glow("#8dff6a"), bulk=0.95), "enemy"),
+    "gatling": (gatling, FOE.but(bulk=1.3), "enemy_gatling"),
+    "grenadier": (grenadier, FOE.but(bulk=1.12), "enemy_grenadier"),
+    "rocketeer": (rocketeer, FOE, "enemy"),
+    "pilot": (pilot, FOE, "enemy"),
+}
+
+
+def figure(m, dress, uniform):
+    rig.skeleton(m)
+    with m.skin("body", rig.ROOT):
+        for piece in (anatomy.head, anatomy.trunk, anatomy.hands, anatomy.legs, anatomy.boots, dress):
+            piece(m, uniform)
+
+
+@model("Models/Figures/ragdoll")
+def ragdoll(m):
+    """The game puts the mesh of whoever has fallen into "body"."""
+    rig.skeleton(m)
+    with m.skin("body", rig.ROOT, active=False):
+        anatomy.trunk(m, FOE)
+
+
+for _kind, (_dress, _uniform, _) in KINDS.items():
+    model(f"Models/Figures/{_kind}", _dress, _uniform)(figure)
