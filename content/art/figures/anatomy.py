@@ -37,12 +37,17 @@ def head(m, u, visor=True):
             m.hull([(0.128, 0.25, 0.14, 0.094), (0.198, 0.275, 0.15, 0.096)], u.lamp, 0.36)
 
 
-def trunk(m, u):
+def torso(m, u):
     with m.bone(SPINE), m.at(scale=u.girth):
         m.hull([(-0.04, 0.31, 0.22), (0.18, 0.35, 0.24)], shade(u.suit, 0.85))
     with m.bone(CHEST), m.at(scale=u.girth):
         m.hull([(-0.02, 0.35, 0.25), (0.2, 0.46, 0.28), (0.29, 0.3, 0.2)], u.suit)
         m.cylinder(0.125, 0.06, u.gear, taper=0.9, at=(0, 0.3, -0.005))
+
+
+def trunk(m, u):
+    """The torso with its sleeves."""
+    torso(m, u)
     for _ in both(m, "UpperArm"):
         m.lathe([(-0.33, 0.055), (-0.1, 0.08), (0.05, 0.066)], u.suit, 6, scale=u.girth)
     for _ in both(m, "Forearm"):

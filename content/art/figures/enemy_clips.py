@@ -80,7 +80,7 @@ def enemy_clips(m, hold):
     keyed("PutdownWeapon", {0: AIM, 0.45: STAND})
     keyed("ReloadStand", motion.reloading(STAND, 1.5))
     keyed("Stand2Squat", {0: STAND, 0.3: KNEEL.plus(hips=(0, -0.04, 0)), 0.5: KNEEL})
-    keyed("Squat", motion.breathing(KNEEL.plus(chest=(18, 0, 0), head=(22, 0, 0))), loop=True)
+    keyed("Squat", motion.breathing(KNEEL.plus(chest=(18, 0, 0), head=(22, 0, 0), aim=(30, -45, 0))), loop=True)
     keyed("SquatLook", motion.glancing(KNEEL.plus(hips=(0, 0.08, 0), chest=(-12, 0, 0)), 0.7, 2.6), loop=True)
     keyed("SquatReload", motion.reloading(KNEEL, 1.5))
     # The game calls a step along the figure's own right "L": that is how the soldier sees it.

@@ -15,7 +15,7 @@ AIM = Stance(hips=(0, 0.88, -0.02), lean=(4, 24, 0), chest=(8, 14, 0), head=(6, 
              gun=(0.15, -0.06, 0.25))
 KNEEL = Stance(hips=(0, 0.46, -0.1), lean=(12, 18, 0), chest=(16, 4, 0), head=(4, 4, 0),
                left_foot=(-0.19, ANKLE, 0.24), right_foot=(0.14, 0.2, -0.34), left_toe=(0, -12, 0),
-               right_toe=(62, 20, 0), gun=(0.2, -0.24, 0.19), aim=(-30, -44, 0))
+               right_toe=(62, 20, 0), gun=(0.25, -0.2, 0.2), aim=(-58, -8, 0))
 RUNNING = Stance(lean=(10, 4, 0), chest=(7, 12, 0), head=(2, 0, 0), gun=(0.17, -0.25, 0.19), aim=(-8, -52, 0))
 
 
@@ -75,7 +75,7 @@ def run(m, name, speed, cycle, upper=RUNNING, hold=None):
 
 def reloading(stance, length):
     """Drops the magazine, fetches another from the belt, slaps it home and works the bolt."""
-    up = stance.but(gun=(0.2, -0.16, 0.24), aim=(-48, -26, -22)).plus(head=(14, 6, 0))
+    up = stance.but(gun=(0.2, -0.16, 0.24), aim=(-42, 12, -30)).plus(head=(14, 6, 0))
     well, belt = (0, -0.06, 0.13), (-0.24, -0.42, 0.02)
     steps = {0: stance, 0.12: up.touch(well), 0.22: up.touch((0, -0.22, 0.15)),
              0.36: up.plus(chest=(3, -12, 4), head=(6, -34, 0)).reach(belt, (40, 0, -40)),

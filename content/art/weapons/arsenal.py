@@ -3,13 +3,13 @@
 from art.figures import rig
 from art.figures.soldier import RECRUIT
 from kit import glow, linear, model, shade
-from kit.palette import BLUE, GOLD, OLIVE, ORANGE, PURPLE, RED, RUBBER, SAND, TEAL, WHITE, WOOD, YELLOW
+from kit.palette import BLUE, GOLD, OLIVE, ORANGE, PURPLE, RUBBER, SAND, TEAL, WHITE, WOOD, YELLOW
 
 from . import guns
 from .parts import BORE, Finish
 
 _GILDED = Finish(GOLD, body="#d08f1c", dark="#4a3626", steel="#fff0b8")
-_HOSTILE = Finish(RED, body="#3f4350", dark=RUBBER, lamp=glow(YELLOW))
+_HOSTILE = Finish("#8a8f9c", body="#4a4e5c", dark=RUBBER, lamp=glow(YELLOW))
 
 WEAPONS = {
     "rifle_a": (guns.carbine, Finish(ORANGE)),

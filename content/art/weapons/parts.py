@@ -50,8 +50,8 @@ def wire_stock(m, f, start=-0.1, end=-0.28):
 
 def magazine(m, f, z, length=0.17, depth=0.075, curve=0.045):
     low = 0.05 - length
-    m.prism([(z, 0.06), (z + depth, 0.06), (z + depth + curve * 0.3, low * 0.4), (z + depth + curve, low + 0.02),
-             (z + curve, low), (z + curve * 0.25, low * 0.5)], 0.038, f.dark, 0.006)
+    m.prism([(z, 0.06), (z + depth, 0.06), (z + depth + curve * 0.3, low * 0.5 + 0.04), (z + depth + curve, low + 0.02),
+             (z + curve, low), (z + curve * 0.25, low * 0.5 + 0.02)], 0.038, f.dark, 0.006)
     m.box((0.046, 0.022, depth + 0.012), f.paint, at=(0, low + 0.01, z + depth / 2 + curve), rot=(-15, 0, 0))
 
 

@@ -59,7 +59,7 @@ class Clip:
 
     def __init__(self, model, name, length, loop, events):
         self.name, self.length, self.loop, self.events = name, length, loop, tuple(events)
-        frames = max(math.ceil(length * FRAMES_PER_SECOND), 8)
+        frames = max(math.ceil(length * FRAMES_PER_SECOND), 16)
         self.times = [length * i / frames for i in range(frames + 1)]
         self.tracks = {}
         self._model = model
