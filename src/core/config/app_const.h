@@ -129,9 +129,9 @@ namespace kestrow {
   FIELD(int, EquipCanComposeNum, 3) \
   /* Colours */ \
   FIELD(std::vector<std::string>, QualityColorsStr, "#33e749", "#09b2ff", "#d008ff", "#ffa408", "#d41700") \
-  FIELD(std::vector<Color>, QualityColors, Rgb(0x33e749), Rgb(0x09b2ff), Rgb(0xd008ff), Rgb(0xffa408), Rgb(0xd41700)) \
-  FIELD(std::vector<Color>, SkillColors, Rgb(0xffffff), Rgb(0x00ff00), Rgb(0x00b2ff), Rgb(0xba00ff), Rgb(0xff7e00)) \
-  FIELD(Color, FashionCitiao, Rgb(0x56f33e))
+  FIELD(std::vector<Color>, QualityColors, Color::Hex(0x33e749), Color::Hex(0x09b2ff), Color::Hex(0xd008ff), Color::Hex(0xffa408), Color::Hex(0xd41700)) \
+  FIELD(std::vector<Color>, SkillColors, Color::Hex(0xffffff), Color::Hex(0x00ff00), Color::Hex(0x00b2ff), Color::Hex(0xba00ff), Color::Hex(0xff7e00)) \
+  FIELD(Color, FashionCitiao, Color::Hex(0x56f33e))
 // clang-format on
 
 /// Game-wide ids, limits and timings. The dynamic configuration may overwrite any of them by name at any time, so

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/enum_names.h"
+
 namespace kestrow {
 
 /// Looks up every text that the player reads, in the language of the device's settings.
@@ -36,6 +38,8 @@ struct LanguageUtil {
   /// Stores the language, raises `EVENT_CHANGE_LANGUAGE` and reloads the game.
   static void ChangeLanuage(LanguageType type);
 };
+
+KESTROW_ENUM_NAMES(LanguageUtil::LanguageType, Chinese, English, TraditionalChinese)
 
 /// Where the language setting and the language table are kept.
 class LanguageSource {

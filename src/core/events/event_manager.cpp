@@ -1,0 +1,52 @@
+#include "core/events/event_manager.h"
+
+#include <algorithm>
+
+#include "core/singletons.h"
+
+namespace kestrow {
+
+EventMangerBase& EventMangerBase::Instance() { return SingleManger<EventMangerBase>::Instance(); }
+
+void EventMangerBase::Register(std::string_view name, EventFunc func) {
+  List& list = mHandlers[std::string(name)];
+  std::vector<EventFunc> handlers;
+  if (list) std::ranges::copy_if(*list, std::back_inserter(handlers), &EventFunc::IsAlive);
+  handlers.push_back(std::move(func));
+  list = std::make_shared<const std::vector<EventFunc>>(std::move(handlers));
+}
+
+void EventMangerBase::Register(const EventTable& table) {
+  for (const EventBinding& binding : table) Register(binding.name, binding.func);
+}
+
+void EventMangerBase::Unregister(std::string_view name, const EventFunc& func) {
+  const auto entry = mHandlers.find(name);
+  if (entry == mHandlers.end()) return;
+  std::vector<EventFunc> handlers = *entry->second;
+  const auto found = std::ranges::find(handlers, func);
+  if (found == handlers.end()) return;
+  handlers.erase(found);
+  if (handlers.empty()) {
+    mHandlers.erase(entry);
+  } else {
+    entry->second = std::make_shared<const std::vector<EventFunc>>(std::move(handlers));
+  }
+}
+
+void EventMangerBase::Unregister(const EventTable& table) {
+  for (const EventBinding& binding : table) Unregister(binding.name, binding.func);
+}
+
+void EventMangerBase::UnregisterAll(std::string_view name) {
+  if (const auto entry = mHandlers.find(name); entry != mHandlers.end()) mHandlers.erase(entry);
+}
+
+void EventMangerBase::Dispatch(std::string_view name, const EventArgs& args) {
+  const auto entry = mHandlers.find(name);
+  if (entry == mHandlers.end()) return;
+  const List snapshot = entry->second;
+  for (const EventFunc& handler : *snapshot) handler(args);
+}
+
+}  // namespace kestrow
