@@ -1,0 +1,179 @@
+#include <gmock/gmock.h>
+
+#include "base/signal.h"
+#include "engine/scene/fields.h"
+#include "engine/scene/input.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/time.h"
+#include "support/engine/engine_test.h"
+
+namespace kestrow {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using SceneTest = EngineTest;
+
+std::vector<std::string> gCalls;
+std::vector<std::string> TakeCalls() { return std::exchange(gCalls, {}); }
+
+struct Probe : Component {
+  void Note(const std::string& hook) { gCalls.push_back(GetNode()->Name() + "." + hook); }
+  void Describe(Fields& f) override {
+    f("target", target);
+    f("others", others);
+  }
+  void OnCreate() override { Note("create"); }
+  void OnEnable() override { Note("enable"); }
+  void OnStart() override { Note("start"); }
+  void OnFrame() override { ++frames, onFrame(); }
+  void OnFixedStep() override { ++fixedSteps; }
+  void OnDisable() override { Note("disable"); }
+  void OnDestroy() override { Note("destroy"); }
+  void Count() { ++counted; }
+
+  Ref<Node> target;
+  std::vector<Ref<Probe>> others;
+  Action onFrame;
+  int frames = 0, fixedSteps = 0, counted = 0;
+};
+
+Ref<Probe> MakeProbe(const std::string& name, Ref<Node> parent = nullptr) {
+  return Node::Create(name, parent)->AddComponent<Probe>();
+}
+
+TEST_F(SceneTest, HooksRunInsideTheCallsThatCauseThem) {
+  const Ref<Node> parent = MakeProbe("a")->GetNode();
+  MakeProbe("b", parent);
+  EXPECT_THAT(TakeCalls(), ElementsAre("a.create", "a.enable", "b.create", "b.enable"));
+  RunFrames(2);
+  EXPECT_THAT(TakeCalls(), ElementsAre("a.start", "b.start"));
+  parent->SetActive(false);
+  parent->SetActive(true);
+  RunFrames();
+  EXPECT_THAT(TakeCalls(), ElementsAre("a.disable", "b.disable", "a.enable", "b.enable"));
+  parent->Clone()->SetName("copy");
+  EXPECT_THAT(TakeCalls(), ElementsAre("b.create", "a.create", "a.enable", "b.enable"));
+  parent->Destroy();
+  EXPECT_TRUE(parent);
+  RunFrames();
+  EXPECT_FALSE(parent);
+  EXPECT_THAT(TakeCalls(), ElementsAre("copy.start", "b.start", "a.disable", "b.disable", "a.destroy", "b.destroy"));
+}
+
+TEST_F(SceneTest, StaleRefTestsFalseThrowsAndStaysAKey) {
+  const Ref<Node> node = Node::Create("gone");
+  const std::map<Ref<Node>, int> scores{{node, 7}};
+  node->DestroyNow();
+  RunFrames();
+  const Ref<Node> successor = Node::Create("takes the slot");
+  EXPECT_FALSE(node);
+  EXPECT_THROW(node->Name(), DeadRefError);
+  EXPECT_EQ(scores.at(node), 7);
+  EXPECT_FALSE(scores.contains(successor));
+}
+
+TEST_F(SceneTest, HandlerMayDestroyItsOwnNodeAndGoOn) {
+  const Ref<Probe> probe = MakeProbe("a");
+  int framesSeenAfterwards = 0;
+  probe->onFrame = [&, self = probe.Get()] {
+    self->GetNode()->DestroyNow();
+    framesSeenAfterwards = self->frames;
+  };
+  RunFrames(3);
+  EXPECT_FALSE(probe);
+  EXPECT_EQ(framesSeenAfterwards, 1);
+}
+
+TEST_F(SceneTest, ExceptionEndsOnlyItsOwnCallback) {
+  MakeProbe("bad")->onFrame = [] { throw std::runtime_error("boom"); };
+  const Ref<Probe> good = MakeProbe("good");
+  RunFrames(2);
+  EXPECT_EQ(good->frames, 2);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("boom"), HasSubstr("boom")));
+}
+
+TEST_F(SceneTest, CloneRemapsInnerReferencesAndKeepsOuterOnes) {
+  const Ref<Probe> outsider = MakeProbe("outside");
+  const Ref<Probe> root = MakeProbe("root");
+  const Ref<Probe> child = MakeProbe("child", root->GetNode());
+  root->target = child->GetNode();
+  root->others = {child, outsider};
+  root->counted = 5;
+  const Ref<Node> copy = root->GetNode()->Clone();
+  const Ref<Probe> copied = copy->GetComponent<Probe>();
+  EXPECT_TRUE(copied->target == copy->Find("child"));
+  EXPECT_TRUE(copied->others[0] == copy->Find("child")->GetComponent<Probe>());
+  EXPECT_TRUE(copied->others[1] == outsider);
+  EXPECT_EQ(copied->counted, 0);
+}
+
+TEST_F(SceneTest, DelegatesCompareByObjectAndMethodAndDieWithTheObject) {
+  const Ref<Probe> first = MakeProbe("a"), second = MakeProbe("b");
+  Signal<> signal;
+  signal.Add(first, &Probe::Count);
+  signal.Add(second, &Probe::Count);
+  signal.Remove({first, &Probe::Count});
+  signal();
+  EXPECT_EQ(first->counted, 0);
+  EXPECT_EQ(second->counted, 1);
+  const Probe* memory = second.Get();
+  second->DestroyNow();
+  signal();
+  EXPECT_EQ(memory->counted, 1);
+}
+
+TEST_F(SceneTest, FixedStepsFollowScaledTimeAndFramesDoNot) {
+  const Ref<Probe> probe = MakeProbe("a");
+  RunSeconds(1);
+  EXPECT_EQ(probe->fixedSteps, 50);
+  Time::SetScale(0);
+  RunSeconds(1);
+  EXPECT_EQ(probe->fixedSteps, 50);
+  EXPECT_EQ(probe->frames, 120);
+  EXPECT_FLOAT_EQ(Time::Now(), 1);
+  EXPECT_FLOAT_EQ(Time::RealNow(), 2);
+}
+
+TEST_F(SceneTest, SpaceIsLeftHandedAndReparentingKeepsWhatItIsToldTo) {
+  const Ref<Node> parent = Node::Create("parent"), node = Node::Create("node");
+  parent->SetLocalPose({10, 0, 0}, FromEuler({0, 90, 0}), Vec3(2));
+  EXPECT_LT(Distance(parent->Forward(), kRight), 1e-5f);
+  node->SetPosition({0, 0, 1});
+  node->SetParent(parent, Keep::LocalPose);
+  EXPECT_LT(Distance(node->Position(), {12, 0, 0}), 1e-4f);
+  node->SetParent(nullptr);
+  EXPECT_LT(Distance(node->LocalPosition(), {12, 0, 0}), 1e-4f);
+  EXPECT_LT(Distance(node->LocalScale(), Vec3(2)), 1e-5f);
+  EXPECT_LT(Distance(ToEuler(FromEuler({-30, 200, 10})), {330, 200, 10}), 1e-3f);
+  EXPECT_LT((FromEuler({30, 0, 0}) * kForward).y, 0);
+}
+
+TEST_F(SceneTest, SingleLoadEndsLaterAndSparesPersistentRoots) {
+  UseContent(
+      {{"Scenes/A.xml", "<scene><node name='rock'/></scene>"}, {"Scenes/B.xml", "<scene><node name='tree'/></scene>"}});
+  const Ref<Node> kept = Node::Create("kept"), lost = Node::Create("lost");
+  Scenes::KeepAcrossLoads(kept);
+  const Operation load = Scenes::Load("A");
+  EXPECT_FALSE(load.IsDone());
+  Scenes::Load("B", SceneLoad::Additive);
+  RunFrames();
+  EXPECT_TRUE(load.IsDone() && kept && !lost && Scenes::Find("rock") && Scenes::Find("tree"));
+  Scenes::Unload("B");
+  EXPECT_TRUE(Scenes::Find("rock") && !Scenes::Find("tree"));
+}
+
+TEST_F(SceneTest, QuickTapIsSeenInTwoFrames) {
+  Input::Press({5, 5});
+  Input::Release();
+  for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) {
+    RunFrames();
+    EXPECT_EQ(Input::Finger().value().phase, phase);
+  }
+  RunFrames();
+  EXPECT_FALSE(Input::Finger());
+}
+
+}  // namespace
+}  // namespace kestrow
