@@ -1,0 +1,55 @@
+#include "engine/ai/blackboard.h"
+
+#include "engine/scene/engine.h"
+
+namespace kestrow {
+namespace {
+
+struct SharedBlackboards {
+  std::map<std::string, Blackboard, std::less<>> byName;
+};
+
+}  // namespace
+
+Blackboard::Blackboard(AiClock& clock) : mNotice(clock, [this] { Notify(); }) {}
+
+Blackboard& Blackboard::Shared(std::string_view name) {
+  return Service<SharedBlackboards>().byName.try_emplace(std::string(name)).first->second;
+}
+
+void Blackboard::Set(std::string_view key, Value value) {
+  Entry& entry = Key(key);
+  if (entry.value == value) return;
+  entry.value = value;
+  mChanged.push_back(&entry);
+  if (!mNotice.IsSet()) mNotice.Set(0);
+}
+
+const Blackboard::Value& Blackboard::Peek(std::string_view key) const {
+  static const Value kUnset;
+  const auto found = mEntries.find(key);
+  return found == mEntries.end() ? kUnset : found->second.value;
+}
+
+void Blackboard::Erase(std::string_view key) {
+  const auto found = mEntries.find(key);
+  if (found == mEntries.end()) return;
+  std::erase(mChanged, &found->second);
+  mEntries.erase(found);
+}
+
+Blackboard::Entry& Blackboard::Key(std::string_view key) {
+  const auto found = mEntries.find(key);
+  return found != mEntries.end() ? found->second : mEntries[std::string(key)];
+}
+
+void Blackboard::Notify() {
+  for (Entry* entry : std::exchange(mChanged, {})) {
+    // An observer may start and stop others: those that came meanwhile have seen the value, those that left are out.
+    for (Observer* observer : std::vector(entry->observers)) {
+      if (std::ranges::count(entry->observers, observer) > 0) observer->OnKeyChanged();
+    }
+  }
+}
+
+}  // namespace kestrow

@@ -1,0 +1,155 @@
+#include "engine/anim/animator_layer.h"
+
+namespace kestrow {
+namespace {
+
+using Parameter = AnimatorController::Parameter;
+
+bool Holds(const AnimatorController::Condition& condition, std::span<const Parameter> parameters) {
+  const float value = parameters[condition.parameter].value;
+  switch (condition.test) {
+    case condition.Equal: return value == condition.value;
+    case condition.NotEqual: return value != condition.value;
+    case condition.Greater: return value > condition.value;
+    case condition.Less: return value < condition.value;
+  }
+  return false;
+}
+
+bool IsMasked(Ref<Node> bone, const std::vector<std::string>& mask) {
+  for (; bone; bone = bone->Parent()) {
+    if (std::ranges::count(mask, bone->Name()) > 0) return true;
+  }
+  return false;
+}
+
+void Override(const BoneTrack& track, float time, BonePose& bone) {
+  switch (track.channel) {
+    case BoneTrack::Position: bone.position = track.curve.Sample(time); break;
+    case BoneTrack::Rotation: bone.rotation = track.curve.SampleRotation(time); break;
+    case BoneTrack::Scale: bone.scale = track.curve.Sample(time); break;
+  }
+}
+
+/// Adds how far the track has come from its first key.
+void Add(const BoneTrack& track, float time, BonePose& bone) {
+  const Curve& curve = track.curve;
+  switch (track.channel) {
+    case BoneTrack::Position: bone.position += Vec3(curve.Sample(time) - curve.Sample(0)); break;
+    case BoneTrack::Rotation:
+      bone.rotation *= glm::conjugate(curve.SampleRotation(0)) * curve.SampleRotation(time);
+      break;
+    case BoneTrack::Scale: bone.scale += Vec3(curve.Sample(time) - curve.Sample(0)); break;
+  }
+}
+
+}  // namespace
+
+AnimatorLayer::AnimatorLayer(const AnimatorController::Layer& layer, Ref<Node> root, std::span<const Ref<Node>> bones)
+    : weight(layer.weight), mLayer(&layer), mRoot(root) {
+  for (const Ref<Node>& bone : bones) mMovesBone.push_back(bone && (layer.mask.empty() || IsMasked(bone, layer.mask)));
+  Enter(0, 0);
+}
+
+float AnimatorLayer::Playhead::ClipTime() const {
+  const Clip& clip = *state->clip;
+  return clip.loops && clip.length > 0 ? Repeat(time, clip.length) : Clamp(time, 0.0f, clip.length);
+}
+
+float AnimatorLayer::NormalizedTime() const {
+  const Clip* clip = Current().clip.get();
+  return clip && clip->length > 0 ? mCurrent.time / clip->length : 1;
+}
+
+void AnimatorLayer::Enter(size_t state, float blend, float normalizedTime) {
+  if (IsBlending() && !mShown.empty()) {
+    mFrom = mShown;
+    mPrevious = {};
+  } else {
+    mPrevious = mCurrent;
+  }
+  mBlendLength = mBlendLeft = blend;
+
+  mCurrent = {&mLayer->states[state]};
+  const Clip* clip = Current().clip.get();
+  if (clip) mCurrent.time = normalizedTime * clip->length;
+  mIsFresh = true;
+  mHasWrittenEnd = false;
+  mWriters.clear();
+}
+
+void AnimatorLayer::TakeTransition(std::span<Parameter> parameters) {
+  for (const AnimatorController::Transition& transition : Current().transitions) {
+    const auto holds = [&](const auto& condition) { return Holds(condition, parameters); };
+    if (!std::ranges::all_of(transition.conditions, holds) || NormalizedTime() < transition.exit) continue;
+    for (const auto& condition : transition.conditions) {
+      if (parameters[condition.parameter].isTrigger) parameters[condition.parameter].value = 0;
+    }
+    return Enter(transition.target, transition.blend);
+  }
+}
+
+void AnimatorLayer::Advance(float seconds, std::span<const Parameter> parameters) {
+  const auto advance = [&](Playhead& playhead) {
+    const State& state = *playhead.state;
+    playhead.time += seconds * state.speed * (state.speedParameter ? parameters[*state.speedParameter].value : 1);
+  };
+  constexpr float kJustBefore = 1e-5f;
+  mTimeBefore = mCurrent.time - (std::exchange(mIsFresh, false) ? kJustBefore : 0);
+  advance(mCurrent);
+  if (!IsBlending()) return;
+  if (mPrevious.state) advance(mPrevious);
+  mBlendLeft -= seconds;
+}
+
+bool AnimatorLayer::Passed(float clipTime) const {
+  const Clip& clip = *Current().clip;
+  if (clip.loops && clip.length > 0 && clipTime <= mTimeBefore) {
+    clipTime += (std::floor((mTimeBefore - clipTime) / clip.length) + 1) * clip.length;
+  }
+  return mTimeBefore < clipTime && clipTime <= mCurrent.time;
+}
+
+void AnimatorLayer::Sample(const Playhead& playhead, Pose& pose) const {
+  const State& state = *playhead.state;
+  if (!state.clip) return;
+  const float time = playhead.ClipTime();
+  for (size_t i = 0; i < state.trackBones.size(); ++i) {
+    const size_t bone = state.trackBones[i];
+    if (mMovesBone[bone]) (mLayer->isAdditive ? Add : Override)(state.clip->bones[i], time, pose[bone]);
+  }
+}
+
+void AnimatorLayer::Apply(Pose& pose) {
+  if (weight <= 0) return mShown.clear();
+  mShown = pose;
+  Sample(mCurrent, mShown);
+  if (IsBlending()) {
+    if (mPrevious.state) {
+      mFrom = pose;
+      Sample(mPrevious, mFrom);
+    }
+    BlendToward(mShown, mFrom, mBlendLeft / mBlendLength);
+  }
+  if (weight >= 1) {
+    pose = mShown;
+  } else {
+    BlendToward(pose, mShown, weight);
+  }
+}
+
+void AnimatorLayer::WriteFields() {
+  const std::shared_ptr<const Clip> clip = Current().clip;
+  if (!clip || clip->fields.empty() || mHasWrittenEnd || weight <= 0) return;
+  if (mWriters.empty()) {
+    for (const FieldTrack& track : clip->fields) mWriters.push_back(BindField(mRoot, track));
+  }
+  mHasWrittenEnd = !clip->loops && mCurrent.time >= clip->length;
+
+  // A track that switches a node runs hooks, which may start another state; so this walks its own copies.
+  const float time = mCurrent.ClipTime();
+  const std::vector<FieldWriter> writers = mWriters;
+  for (size_t i = 0; i < writers.size(); ++i) writers[i](clip->fields[i].curve.Sample(time));
+}
+
+}  // namespace kestrow
