@@ -1,0 +1,45 @@
+"""Currencies, materials and the other items that are not equipment, and the player levels."""
+
+import equipment_looks as looks
+import qualities
+
+STRENGTHEN_MATERIAL, CHEST = 6, 14
+TOP_LEVEL = 60
+MATERIAL_ICONS = ("weapon", "pistol", "drone", "helmet", "armor", "accessory")  # by equipment type
+
+# (id, item type, icon, model when dropped). The name's text is "Item" followed by the id.
+ITEMS = [
+    (1001, 1, "gold", "gold"),
+    (1002, 2, "diamond", "diamond"),
+    (1003, 3, "xp", "crate"),
+    (1004, 4, "energy", "crate"),
+    (1005, 9, "medkit", "medkit"),
+    (1006, -1, "talent", "crate"),
+    (1010, 12, "gift", "crate"),
+    (1011, 13, "trophy", "crate"),
+    (1015, 15, "manual-attack", "crate"),
+    (1016, 15, "manual-defence", "crate"),
+    (1017, 15, "manual-support", "crate"),
+    (70001, 7, "wrench", "crate"),
+    (80001, 8, "lock", "crate"),
+    *[(chest, CHEST, "chest", "crate") for chest in range(2001, 2010)],
+]
+
+
+def items():
+    for item_id, item_type, icon, model in ITEMS:
+        yield {"id": item_id, "nameKey": f"Item{item_id}", "type": item_type, "icon": f"icon/{icon}", **looks.pickup(model)}
+    for slot, icon in enumerate(MATERIAL_ICONS, 1):
+        for quality in qualities.BASE_QUALITIES:
+            yield {"id": 60000 + slot * 100 + quality, "nameKey": f"Material{slot}", "type": STRENGTHEN_MATERIAL,
+                   "icon": f"icon/stuff-{icon}", **looks.pickup("crate"), **looks.drop(quality)}
+
+
+def levels():
+    for level in range(1, TOP_LEVEL + 1):
+        rewards = {"coins": 250 * level, "gems": 50 if level % 5 == 0 else 10, "energy": 5} if level > 1 else {}
+        yield {"id": level, "nextLevelExp": 50 * level * (level + 1) + 10 * (level - 1) ** 3, **rewards}
+
+
+def tables():
+    return {"CfgItemBase": list(items()), "CfgPlayerLevel": list(levels())}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "base/delegate.h"
+#include "base/ref.h"
+#include "core/singletons.h"
+#include "data/data_interface.h"
+
+// clang-format off
+/// Every proxy, in the order in which they are made, started, resumed and stopped.
+#define KESTROW_PROXIES(PROXY) \
+  PROXY(PlayerKVProxy) \
+  PROXY(PlayerBaseProxy) \
+  PROXY(PlayerVideoProxy) \
+  PROXY(PlayerChapterProxy) \
+  PROXY(PlayerEquipProxy) \
+  PROXY(PlayerStuffProxy) \
+  PROXY(PlayerBattleSkillProxy) \
+  PROXY(PlayerBattleProxy) \
+  PROXY(PlayerGuideProxy) \
+  PROXY(PlayerTryWeaponProxy) \
+  PROXY(PlayerFreeLevelUpProxy) \
+  PROXY(PlayerSaveClientDataProxy) \
+  PROXY(PlayerEquipComposeProxy) \
+  PROXY(PlayerPopAdsProxy) \
+  PROXY(PlayerTalentProxy) \
+  PROXY(PlayerSkillPoolProxy) \
+  PROXY(PlayerVipProxy)
+// clang-format on
+
+/// In the source file of a listed proxy: tells `GameDB`, which knows only its name, how to make it.
+#define KESTROW_PROXY(Type)                                                                          \
+  static const bool k##Type##IsRegistered = ::kestrow::GameDB::RegisterProxy(#Type, [](GameDB& db) { \
+    auto proxy = std::make_unique<Type>();                                                           \
+    db.Type = proxy.get();                                                                           \
+    return std::unique_ptr<::kestrow::DataInterface>(std::move(proxy));                              \
+  })
+
+namespace kestrow {
+
+#define KESTROW_PROXY_ENTRY(Type) class Type;
+KESTROW_PROXIES(KESTROW_PROXY_ENTRY)
+#undef KESTROW_PROXY_ENTRY
+
+/// The root of all player state. Its proxies exist from `Init` until `Clear`; outside that time they test false.
+class GameDB : public SingleManger<GameDB> {
+ public:
+  using ProxyFactory = std::unique_ptr<DataInterface> (*)(GameDB&);
+  static bool RegisterProxy(std::string_view name, ProxyFactory factory);
+
+  /// Makes and starts every proxy for the current record, then reports true.
+  void Init(const Delegate<void(bool)>& onReady);
+  /// Stops and drops every proxy.
+  void Clear();
+  void OnApplicationContinue();
+  /// Brings the record up to date with the proxies. Does nothing unless `IsInitComplete`.
+  void Serialize();
+
+#define KESTROW_PROXY_ENTRY(Type) Ref<kestrow::Type> Type;
+  KESTROW_PROXIES(KESTROW_PROXY_ENTRY)
+#undef KESTROW_PROXY_ENTRY
+
+  /// Every proxy has started, so the record may be saved.
+  bool IsInitComplete = false;
+
+ private:
+  std::vector<std::unique_ptr<DataInterface>> mProxies;
+};
+
+/// Short for `GameDB::Instance()`: `DB().PlayerBaseProxy->Gold()`.
+inline GameDB& DB() { return GameDB::Instance(); }
+
+}  // namespace kestrow

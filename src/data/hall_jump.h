@@ -1,0 +1,23 @@
+#pragma once
+
+namespace kestrow {
+
+/// Where a notice or a task sends the player.
+enum class JumpType { None, Chapter, Equip, FangZhi, FreeDiamond, ShopSupply, ChunJie, Mail, Task };
+
+/// The hall's tabs, as jump targets reach them.
+class HallNavigation {
+ public:
+  virtual ~HallNavigation() = default;
+
+  virtual void JumpChapter() = 0;
+  virtual void JumpEquip() = 0;
+};
+
+namespace LogicUtil {
+
+/// Moves the hall to the target. A target that the hall has no place for does nothing.
+void OnJump(JumpType target);
+
+}  // namespace LogicUtil
+}  // namespace kestrow

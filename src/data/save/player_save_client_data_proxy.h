@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/time/timer_manager.h"
+#include "data/data_interface.h"
+
+namespace kestrow {
+
+/// Spaces out the saves that grants and costs cause: a minute after the first change a save becomes due, and it is
+/// made at the next quiet moment. Coming back from a battle always saves.
+class PlayerSaveClientDataProxy : public DataInterface {
+ public:
+  void Init() override;
+  void Uninit() override;
+
+  /// Starts the minute, unless it is running or over.
+  void PlayerItemsChange();
+  /// A quiet moment: saves if a save is due.
+  void TriggerSave();
+  void DoSave();
+
+ private:
+  void Disarm();
+
+  Timer mTimer;
+  bool mIsOverSave = false;
+};
+
+}  // namespace kestrow
