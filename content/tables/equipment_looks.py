@@ -65,8 +65,8 @@ def weapon(key, kind):
         "weaponCamFOV": FIRST_PERSON_FOV,
         "weaponAnims": f"r:weapon/anims/{kind}",
         "magModel": f"r:weapon/mags/{kind}",
-        "weaponSound": f"weapons/{kind}",
-        "bulletSound": "weapons/shell",
+        "weaponSound": f"r:sounds/weapon/{kind}",
+        "bulletSound": "r:sounds/weapon/" + ("cartridge" if kind == "shotgun" else "shell"),
     }
 
 
@@ -77,7 +77,7 @@ def drone(key):
         **HIT_EFFECTS,
         "muzzleFX": MUZZLE,
         "bulletFX": BULLET,
-        "weaponSound": "weapons/drone",
+        "weaponSound": "r:sounds/weapon/drone",
     }
 
 
@@ -90,7 +90,7 @@ def armor(key):
 
 
 def legs(key):
-    return {"icon": icon(key), "model": _part(key + "_leg"), "model2": _part(key + "_leg"), "model3": _part(key + "_foot")}
+    return {"icon": icon(key), "model": _part(key), "model2": _part(key + "_leg"), "model3": _part(key + "_foot")}
 
 
 def outfit_parts(key):

@@ -1,0 +1,12 @@
+#include "data/hall_jump.h"
+
+#include "base/seam.h"
+
+namespace kestrow {
+
+void LogicUtil::OnJump(JumpType target) {
+  if (target == JumpType::Chapter) Seam<HallNavigation>::Get().JumpChapter();
+  if (target == JumpType::Equip) Seam<HallNavigation>::Get().JumpEquip();
+}
+
+}  // namespace kestrow

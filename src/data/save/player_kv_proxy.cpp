@@ -1,0 +1,45 @@
+#include "data/save/player_kv_proxy.h"
+
+#include <cmath>
+
+#include "data/game_db.h"
+#include "data/save/client_data_manager.h"
+#include "data/save/stored_text.h"
+
+namespace kestrow {
+
+KESTROW_PROXY(PlayerKVProxy);
+
+void PlayerKVProxy::Init() {
+  const std::string& text = PlayerRecord().KV;
+  if (text.empty()) return;
+  if (auto values = Json::TryParse(text); values && values->IsObject()) {
+    mValues = std::move(*values);
+  } else {
+    ReportDamagedText("KV", text);
+    PlayerRecord().KV = mValues.Dump();
+  }
+}
+
+std::string PlayerKVProxy::Get(std::string_view key) const { return mValues[key].ToText(); }
+
+template <class Number>
+Number PlayerKVProxy::GetNumber(std::string_view key) {
+  const std::string text = Get(key);
+  if (text.empty()) return 0;
+  if (const auto number = TryParse<Number>(text); number && std::isfinite(*number)) return *number;
+  ReportDamagedText(key, text);
+  Set(key, "");
+  return 0;
+}
+
+int PlayerKVProxy::GetInt(std::string_view key) { return GetNumber<int>(key); }
+
+double PlayerKVProxy::GetDouble(std::string_view key) { return GetNumber<double>(key); }
+
+void PlayerKVProxy::Set(std::string_view key, std::string value) {
+  mValues.Set(std::string(key), std::move(value));
+  PlayerRecord().KV = mValues.Dump();
+}
+
+}  // namespace kestrow
