@@ -80,7 +80,7 @@ Mat4 Camera::Projection() const {
                       : glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip);
 }
 
-View Camera::GetView() const { return {GetNode()->Position(), GetNode()->Rotation(), Projection()}; }
+CameraView Camera::GetView() const { return {GetNode()->Position(), GetNode()->Rotation(), Projection()}; }
 
 Vec3 Camera::WorldToViewportPoint(const Vec3& point) const {
   const Vec3 local = glm::conjugate(GetNode()->Rotation()) * (point - GetNode()->Position());

@@ -47,7 +47,7 @@ class Camera : public Component {
   /// The size in pixels of what the camera draws into.
   Vec2 PixelSize() const;
   Mat4 Projection() const;
-  View GetView() const;
+  CameraView GetView() const;
 
   Vec3 WorldToViewportPoint(const Vec3& point) const;
   Vec3 WorldToScreenPoint(const Vec3& point) const;

@@ -2,7 +2,7 @@
 
 namespace kestrow {
 
-void DrawList::Begin(const View& view) {
+void DrawList::Begin(const CameraView& view) {
   mView = view;
   lighting = nullptr;
   mMeshes.clear();

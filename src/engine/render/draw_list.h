@@ -44,9 +44,9 @@ class DrawList {
   };
 
   /// Empties the list for another view.
-  void Begin(const View& view);
+  void Begin(const CameraView& view);
 
-  const View& GetView() const { return mView; }
+  const CameraView& GetView() const { return mView; }
 
   void AddMesh(const MeshItem& item) { mMeshes.push_back(item); }
 
@@ -68,7 +68,7 @@ class DrawList {
   const Lighting* lighting = nullptr;
 
  private:
-  View mView;
+  CameraView mView;
   std::vector<MeshItem> mMeshes;
   std::vector<SpriteItem> mSprites;
   std::vector<SpriteVertex> mSpriteVertices;

@@ -155,7 +155,7 @@ Color ParticleSystem::ColorAt(float progress) const {
 
 void ParticleSystem::Draw(DrawList& list) {
   if (mParticles.empty()) return;
-  const View& view = list.GetView();
+  const CameraView& view = list.GetView();
   const Mat4& pose = GetNode()->WorldMatrix();
   const Mat4 toWorld = mFollows ? pose : Mat4(1.0f);
   const float scale = glm::length(Vec3(pose[0]));

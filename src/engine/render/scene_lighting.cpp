@@ -13,7 +13,7 @@ constexpr float kCasterReach = 40.0f;
 
 KESTROW_COMPONENT(SceneLighting);
 
-View Lighting::SunView() const {
+CameraView Lighting::SunView() const {
   // With the box's long side upright in the sun's view, little of the map is wasted.
   const Vec3 shine = -glm::normalize(sunDirection);
   const Vec3 longSide = std::abs(shine.z) < 0.99f ? Vec3(0.0f, 0.0f, 1.0f) : Vec3(0.0f, 1.0f, 0.0f);

@@ -27,7 +27,7 @@ struct Lighting {
   Vec3 shadowSize{24.0f, 6.0f, 40.0f};
 
   /// The sun's view of the shadow box.
-  View SunView() const;
+  CameraView SunView() const;
 };
 
 /// Lights a scene. A camera uses the latest enabled one whose layer it sees, and without any the default light with no

@@ -4,7 +4,7 @@
 
 namespace kestrow {
 
-View::View(const Vec3& position, const Quat& rotation, const Mat4& projection)
+CameraView::CameraView(const Vec3& position, const Quat& rotation, const Mat4& projection)
     : position(position),
       right(rotation * Vec3(1.0f, 0.0f, 0.0f)),
       up(rotation * Vec3(0.0f, 1.0f, 0.0f)),
@@ -17,7 +17,7 @@ View::View(const Vec3& position, const Quat& rotation, const Mat4& projection)
   }
 }
 
-bool View::Sees(const Bounds& box) const {
+bool CameraView::Sees(const Bounds& box) const {
   const Vec3 center = box.Center();
   const Vec3 half = box.Size() * 0.5f;
   return std::ranges::none_of(planes, [&](const Vec4& plane) {

@@ -7,9 +7,9 @@
 namespace kestrow {
 
 /// An eye in the world and the volume that it sees.
-struct View {
-  View() = default;
-  View(const Vec3& position, const Quat& rotation, const Mat4& projection);
+struct CameraView {
+  CameraView() = default;
+  CameraView(const Vec3& position, const Quat& rotation, const Mat4& projection);
 
   /// False only when the box lies wholly outside the volume.
   bool Sees(const Bounds& box) const;

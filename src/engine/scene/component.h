@@ -15,6 +15,7 @@ namespace kestrow {
 
 class Fields;
 class Node;
+enum class Keep;
 
 /// A call by name to every component of a node; clip events arrive this way.
 struct Message {
@@ -72,6 +73,8 @@ class Component : public Tracked {
   virtual void OnMessage(const Message&) {}
   /// This node, or one above it, has a new parent.
   virtual void OnParentChanged() {}
+  /// This very node has left `previous` for a new parent. Comes before `OnParentChanged`.
+  virtual void OnReparented(Ref<Node> /*previous*/, Keep) {}
   /// A child of this node came, went, changed its place in the order, or was switched on or off.
   virtual void OnChildrenChanged() {}
   /// Described fields were written from outside, as by a clip.

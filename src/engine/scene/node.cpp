@@ -95,6 +95,9 @@ void Node::SetParent(Ref<Node> parent, Keep keep) {
     SetPosition(position);
     SetRotation(rotation);
   }
+  for (const Ref<Component>& component : GetComponents()) {
+    if (component && component->mIsCreated) Contain([&] { component->OnReparented(previous, keep); });
+  }
   NotifyParentChanged();
   RefreshActive();
   if (previous) previous->Notify(&Component::OnChildrenChanged);

@@ -22,7 +22,7 @@ ShadowMap::Layer::Layer() {
 
 ShadowMap::ShadowMap(MeshBatcher& batcher) : mBatcher(batcher), mProgram(kCasterVertexShader, kCasterFragmentShader) {}
 
-void ShadowMap::Update(const DrawList& list, const View& sun) {
+void ShadowMap::Update(const DrawList& list, const CameraView& sun) {
   std::vector<const DrawList::MeshItem*> still;
   std::vector<const DrawList::MeshItem*> moving;
   std::vector<StillCaster> stillCasters;

@@ -12,7 +12,7 @@ class ShadowMap {
   explicit ShadowMap(MeshBatcher& batcher);
 
   /// Changes the bound framebuffer and the viewport.
-  void Update(const DrawList& list, const View& sun);
+  void Update(const DrawList& list, const CameraView& sun);
 
   GLuint DepthTexture() const { return mWhole.depth; }
 

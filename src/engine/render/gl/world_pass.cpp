@@ -73,7 +73,7 @@ void WorldPass::DrawOpaque(Items items) {
 }
 
 void WorldPass::DrawSky() {
-  const View& view = mList->GetView();
+  const CameraView& view = mList->GetView();
   const Mat4 clipToWorld = glm::inverse(view.worldToClip);
   const auto towards = [&](float x, float y) {
     const Vec4 point = clipToWorld * Vec4(x, y, 0.9f, 1.0f);
@@ -138,7 +138,7 @@ void WorldPass::ApplyMaterial(const Material& material) {
   mMaterial = &material;
   mMeshProgram = &program;
 
-  const View& view = mList->GetView();
+  const CameraView& view = mList->GetView();
   const Lighting& light = *mLighting;
   const bool additive = material.blend == Blend::Additive;
   program.Use();

@@ -1,0 +1,112 @@
+#include "engine/ui/draw/font.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_ADVANCES_H
+#include FT_GLYPH_H
+#include FT_STROKER_H
+
+#include "engine/assets/assets.h"
+#include "engine/io/console.h"
+
+namespace kestrow {
+namespace {
+
+struct FontFile : Asset {
+  static constexpr std::string_view kExtensions[] = {".ttf", ".otf", ".ttc"};
+  static std::shared_ptr<FontFile> Load(const AssetFile& file) {
+    auto font = std::make_shared<FontFile>();
+    font->bytes = file.bytes;
+    return font;
+  }
+
+  std::string bytes;
+};
+
+struct FaceSource {
+  std::string_view path;
+  int indexInFile;
+};
+
+// The fallback is a collection, whose third face draws the characters as Chinese does.
+constexpr std::array kSources{FaceSource{"Fonts/Main", 0}, FaceSource{"Fonts/Fallback", 2}};
+constexpr float kMissingAdvance = 0.5f;
+
+FT_F26Dot6 ToFixed(float pixels) { return std::lround(pixels * 64); }
+
+}  // namespace
+
+struct Font::Faces {
+  Faces() {
+    if (FT_Init_FreeType(&library) || FT_Stroker_New(library, &stroker)) throw std::runtime_error("FreeType failed");
+  }
+  ~Faces() {
+    FT_Stroker_Done(stroker);
+    FT_Done_FreeType(library);
+  }
+
+  /// Null when the face can't be opened.
+  FT_Face Open(size_t index) {
+    if (std::exchange(tried[index], true)) return faces[index];
+    const FaceSource& source = kSources[index];
+    const auto& file = files[index] = Assets::Load<FontFile>(source.path);
+    if (!file || FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(file->bytes.data()),
+                                    static_cast<FT_Long>(file->bytes.size()), source.indexInFile, &faces[index]))
+      Console::Error("The font " + std::string(source.path) + " can't be opened");
+    return faces[index];
+  }
+
+  FT_Library library = nullptr;
+  FT_Stroker stroker = nullptr;
+  std::array<std::shared_ptr<FontFile>, kSources.size()> files;
+  std::array<FT_Face, kSources.size()> faces{};
+  std::array<bool, kSources.size()> tried{};
+};
+
+Font::Font() : mFaces(std::make_unique<Faces>()) {}
+Font::~Font() = default;
+
+bool Font::HasGlyph(char32_t code) { return code == '\n' || Find(code).index != 0; }
+
+float Font::Advance(char32_t code) { return code == '\n' ? 0 : Find(code).advance; }
+
+const Font::Glyph& Font::Find(char32_t code) {
+  const auto [entry, isNew] = mGlyphs.try_emplace(code, Glyph{0, 0, kMissingAdvance});
+  for (size_t i = 0; isNew && i < kSources.size(); ++i) {
+    const FT_Face face = mFaces->Open(i);
+    const FT_UInt index = face ? FT_Get_Char_Index(face, code) : 0;
+    FT_Fixed advance = 0;
+    if (index == 0 || FT_Get_Advance(face, index, FT_LOAD_NO_SCALE, &advance)) continue;
+    entry->second = {static_cast<int>(i), index, static_cast<float>(advance) / face->units_per_EM};
+    break;
+  }
+  return entry->second;
+}
+
+GlyphBitmap Font::Rasterize(char32_t code, float size, float outline) {
+  const Glyph& found = Find(code);
+  const FT_Face face = mFaces->Open(found.face);
+  FT_Glyph glyph = nullptr;
+  if (!face || FT_Set_Char_Size(face, 0, ToFixed(size), 72, 72) ||
+      FT_Load_Glyph(face, found.index, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) || FT_Get_Glyph(face->glyph, &glyph))
+    return {};
+  if (outline > 0) {
+    FT_Stroker_Set(mFaces->stroker, ToFixed(outline), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+    FT_Glyph_StrokeBorder(&glyph, mFaces->stroker, /*inside=*/false, /*destroy=*/true);
+  }
+
+  GlyphBitmap result;
+  if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, /*destroy=*/true) == 0) {
+    const auto* drawn = reinterpret_cast<FT_BitmapGlyph>(glyph);
+    const FT_Bitmap& bitmap = drawn->bitmap;
+    result = {static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows), drawn->left, drawn->top, {}};
+    for (int y = 0; y < result.height; ++y) {
+      const uint8_t* row = bitmap.buffer + y * bitmap.pitch;
+      result.coverage.insert(result.coverage.end(), row, row + result.width);
+    }
+  }
+  FT_Done_Glyph(glyph);
+  return result;
+}
+
+}  // namespace kestrow
