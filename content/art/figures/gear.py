@@ -39,7 +39,7 @@ def scout_helmet(m, u):
         for _ in m.mirrored():
             m.lathe([(0, 0.05), (0.05, 0.046), (0.051, 0.034), (0.052, 0)], [u.trim, u.trim, u.lamp], 6, axis="z",
                     at=(0.056, 0.285, 0.145), rot=(-18, 10, 0))
-        m.rod((-0.185, 0.16, -0.02), (-0.2, 0.5, -0.1), 0.009, u.gear, 4)
+        m.rod((-0.185, 0.16, -0.02), (-0.2, 0.4, -0.09), 0.009, u.gear, 4)
 
 
 def ranger_helmet(m, u):
@@ -108,7 +108,11 @@ def backpack(m, u):
         m.box((0.29, 0.14, 0.2), u.plate, bevel=0.03, taper=0.92, at=(0, 0.125, -0.005))
         m.box((0.16, 0.035, 0.02), u.lamp, at=(0, 0, -0.085))
         m.cylinder(0.055, 0.38, u.trim, 6, axis="x", at=(0, -0.22, 0))
-        m.rod((-0.13, 0.15, 0.02), (-0.15, 0.62, 0), 0.008, RUBBER, 4)
+
+
+def aerial(m, u):
+    with m.bone(CHEST):
+        m.rod((-0.13, 0.2, -0.19), (-0.15, 0.7, -0.21), 0.008, RUBBER, 4)
 
 
 def scout_vest(m, u):

@@ -5,7 +5,7 @@ from kit import build, glow, icon, picture
 from art.weapons.arsenal import WEAPONS
 from art.weapons.drones import DRONES
 
-from . import anatomy, gear, motion, rig
+from . import anatomy, gear, rig
 from .soldier import EQUIPMENT, OUTFITS, RECRUIT, part
 
 _FACING = (10, 205, 0)
@@ -17,9 +17,9 @@ def _of_model(address, size, rot):
     return icon(build(address), size, rot)
 
 
-def _worn(uniform, *pieces, stance=_AT_EASE):
+def _worn(uniform, *pieces):
     figure = build(part, uniform, *pieces)
-    figure.pose(rig.solve(stance))
+    figure.pose(rig.solve(_AT_EASE))
     return icon(figure, rot=_FACING)
 
 
@@ -33,7 +33,8 @@ for _letter, (_uniform, _pieces) in EQUIPMENT.items():
     picture(f"Icons/Equip/armor_{_letter}", _uniform, _pieces["armor"], anatomy.torso)(_worn)
     picture(f"Icons/Equip/legs_{_letter}", _uniform, _pieces["leg"], _pieces["foot"])(_worn)
 for _letter, (_uniform, _pieces) in OUTFITS.items():
-    picture(f"Icons/Equip/outfit_{_letter}", _uniform, anatomy.head, *_pieces.values(), stance=motion.STAND)(_worn)
+    picture(f"Icons/Equip/outfit_{_letter}", _uniform, anatomy.head, anatomy.torso, _pieces["helmet"],
+            _pieces["armor"])(_worn)
 picture("Icons/Equip/face_a", RECRUIT.but(lamp=glow("#7ff33c")), anatomy.head, gear.cap)(_worn)
 picture("Icons/soldier", RECRUIT, anatomy.head, gear.combat_helmet)(_worn)
 picture("Icons/grenade", "Models/Weapons/grenade", (128, 128), (12, 15, -14))(_of_model)

@@ -24,7 +24,7 @@ def _together(*pieces):
     return add_all
 
 
-_field_kit = _together(anatomy.trunk, gear.breastplate, gear.pouches, gear.pauldrons, gear.backpack)
+_field_kit = _together(anatomy.trunk, gear.breastplate, gear.pouches, gear.pauldrons, gear.backpack, gear.aerial)
 _greaves = functools.partial(anatomy.boots, greaves=True)
 _LIGHT = {"helmet": gear.scout_helmet, "armor": gear.scout_vest, "body": anatomy.trunk, "hand": anatomy.hands,
           "leg": anatomy.legs, "foot": anatomy.boots}

@@ -65,7 +65,7 @@ def _arm(m, side, fist, hand, elbow):
 def _arms(m):
     _arm(m, 1, linear.ZERO, linear.undo(rig.WEAPON_IN_HAND), (0.14, -0.2, -0.36))
     with m.node("support"):
-        _arm(m, -1, linear.add(rig.FORE_GRIP, (0, 0.02, 0)), rig.FORE_GRIP_TURN, (-0.27, -0.26, -0.04))
+        _arm(m, -1, linear.add(rig.FORE_GRIP, (0, 0.02, 0)), rig.FORE_GRIP_TURN, (-0.2, -0.34, 0.02))
 
 
 def weapon(m, shape, finish, arms=True):
