@@ -61,7 +61,7 @@ def soldier_clips(m):
     keyed(m, "Crouch", motion.glancing(KNEEL, 0.5, 4), loop=True)
     keyed(m, "Aim", motion.breathing(AIM, 1.6), loop=True, events=[(0.12, "FireState")])
     keyed(m, "Reload", motion.reloading(KNEEL, 3))
-    keyed(m, "TopUp", motion.reloading(RUNNING, 1.5))
+    keyed(m, "TopUp", motion.reloading(RUNNING, 1.5)).keep_below(rig.NECK, rig.limb(1, "Clavicle"), rig.limb(-1, "Clavicle"))
     keyed(m, "Change", _change_weapon())
     keyed(m, "Throw", _throw())
     keyed(m, "JumpOut", _vault())

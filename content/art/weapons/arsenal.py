@@ -57,15 +57,15 @@ def _arm(m, side, fist, hand, elbow):
         _gloved_hand(m, RECRUIT)
     u = RECRUIT
     with m.at(wrist, linear.look(linear.sub(elbow, wrist))):
-        m.lathe([(-0.015, 0.034), (0.035, 0.04), (0.036, 0.047), (0.055, 0.049), (0.19, 0.06), (0.191, 0.053), (0.75, 0.08)],
+        m.lathe([(-0.015, 0.031), (0.035, 0.035), (0.036, 0.042), (0.05, 0.043), (0.16, 0.05), (0.161, 0.045), (0.75, 0.075)],
                 [u.gear, u.trim, u.trim, u.plate, u.gear, u.suit], axis="z")
-        m.box((0.03, 0.012, 0.07), u.lamp, at=(0, 0.048, 0.12), rot=(-4.5, 0, 0))
+        m.box((0.018, 0.012, 0.05), u.lamp, at=(0, 0.039, 0.105), rot=(-3.5, 0, 0))
 
 
 def _arms(m):
     _arm(m, 1, linear.ZERO, linear.undo(rig.WEAPON_IN_HAND), (0.14, -0.2, -0.36))
     with m.node("support"):
-        _arm(m, -1, linear.add(rig.FORE_GRIP, (0, 0.02, 0)), rig.FORE_GRIP_TURN, (-0.2, -0.34, 0.02))
+        _arm(m, -1, linear.add(rig.FORE_GRIP, (0, 0.02, 0)), rig.FORE_GRIP_TURN, (-0.3, -0.33, 0.08))
 
 
 def weapon(m, shape, finish, arms=True):

@@ -87,6 +87,11 @@ class Clip:
         """Turns a node steadily through Euler angles over the whole clip."""
         return self.rotate(name, {0: linear.ZERO, self.length: degrees}, smooth=False)
 
+    def keep_below(self, *names):
+        """Drops every track but those of some nodes and their descendants, to be played over another clip."""
+        kept = {node.name for name in names for node in self._model.find(name).walk()}
+        self.tracks = {channel: values for channel, values in self.tracks.items() if channel[0] in kept}
+
     def pose(self, time):
         """The baked frame nearest to a time, in the form that `Model.pose` takes."""
         frame = round(min(time / self.length, 1) * (len(self.times) - 1))
