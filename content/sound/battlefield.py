@@ -1,0 +1,102 @@
+"""Impacts, explosions, footsteps, engines and the enemy's voices."""
+
+import random
+from functools import partial
+
+from sound.foley import bell, burst, click, scatter, swish, thump
+from sound.catalogue import clip, loop, variants
+from synth import mix, noise, ring, tone
+
+VOWELS = ((730, 1090, 2440), (530, 1840, 2480), (570, 840, 2410), (390, 1990, 2550), (640, 1190, 2390))
+
+
+def stone(seed):
+    return burst((7000, 1200), 0.02, seed) + thump(170 + seed * 14, 0.015) * 0.6 + scatter(6, 0.2, 2800, seed).at(0.03) * 0.3
+
+
+def metal(seed):
+    clang = click(3800, seed) + ring(820 + seed * 170, 0.06) * 0.7
+    ricochet = tone((3900 - seed * 250, 1500), 0.28).fade(0.02, 0).decay(0.09) * 0.2
+    return clang + ricochet if seed % 2 else clang
+
+
+def wood(seed):
+    return burst((3200, 600), 0.014, seed) + ring(210 + seed * 32, 0.022, (1, 2.1, 3.4)) + scatter(3, 0.1, 1500, seed) * 0.3
+
+
+def explosion(seed):
+    roar = burst((5000, 700 + seed * 90, 260, 130, 90), 0.34, seed)
+    blast = mix(burst((9000, 1500), 0.03, seed + 7), roar * 1.4, thump(46 + seed * 4, 0.2) * 1.2).drive(2.2)
+    return (blast + scatter(18, 1.1, 1900, seed).at(0.15) * 0.14).reverb(0.7, 0.3)
+
+
+def footstep(seed):
+    return burst((1400, 350), 0.016, seed) + thump(95, 0.018) * 0.7 + swish((2400, 1500), 0.08, seed).at(0.03) * 0.2
+
+
+def syllable(melody, seconds, first, last, seed):
+    """A buzzing throat behind a mouth that moves from one vowel to another."""
+    throat = tone(melody, seconds, "saw").tremolo(31, 0.3) + noise(seconds, seed) * 0.25
+    formants = [throat.bandpass(glide, 6) * level for glide, level in zip(zip(first, last), (1, 0.6, 0.3))]
+    return mix(*formants).fade(0.015, seconds * 0.45).peak()
+
+
+def death_cry(seed):
+    low = 118 + seed * 11
+    cry = syllable((low * 1.2, low * 1.5, low * 1.1, low * 0.65), 0.32 + seed * 0.04, VOWELS[seed % 2 * 4], VOWELS[2], seed)
+    return (cry.drive(1.6) + (thump(80, 0.04) + burst((900, 200), 0.04, seed)).at(0.5) * 0.45).reverb(0.3, 0.25)
+
+
+def radio(syllables, voice, seed):
+    """Wordless chatter over a helmet radio, between two bursts of static."""
+    dice = random.Random(voice + seed)
+    parts, time = [swish(2600, 0.05, seed) * 0.25], 0.06
+    for index in range(syllables):
+        seconds = 0.24 if index == syllables - 1 else dice.uniform(0.08, 0.15)
+        height = voice * dice.uniform(0.9, 1.25)
+        parts.append(syllable((height, height * 1.12, height * 0.85), seconds, *dice.sample(VOWELS, 2), index).at(time))
+        time += seconds + dice.uniform(0, 0.03)
+    return mix(*parts, swish(2200, 0.09, seed).at(time) * 0.3).drive(3).highpass(420).lowpass(2900)
+
+
+def motor(revs, seconds, rush):
+    """Pistons firing `revs` times a second, under the rush of the road or the water."""
+    pistons = (tone(revs, seconds, "saw") + tone(revs, seconds, "square").tremolo(12, 0.6) * 0.6).lowpass(420, 1.6)
+    return pistons.drive(1.4) + noise(seconds).lowpass(rush).highpass(90) * 0.9
+
+
+def rotor(beats, whine, seconds):
+    return noise(seconds).lowpass(520, 1.2).tremolo(beats, 0.92) * 3 + tone(whine, seconds, "triangle") * 0.05
+
+
+def wreck(engine):
+    return engine.fade(0.02, 0.8) + (metal(1) + scatter(14, 0.9, 1700) * 0.6 + thump(60, 0.1)).drive(1.5).at(0.05)
+
+
+def engine(revs, rush):
+    """Idling, stopping, speeding up and crashing: the game picks by place in the list."""
+    return [loop(lambda: motor(revs, 2.5, rush).looped(0.5), 0.5),
+            clip(lambda: motor((revs * 1.3, revs, revs * 0.5), 1.6, (rush, 200)).fade(0.05, 0.8), 0.5),
+            clip(lambda: motor((revs, revs * 2, revs * 1.4, revs * 2.3), 2.2, (rush, rush * 2)).fade(0.05, 0.8), 0.55),
+            clip(lambda: wreck(motor((revs * 1.6, revs * 0.4), 1.3, rush)), 0.8)]
+
+
+def sounds():
+    confirmations = [
+        clip(lambda: click(2600, decay=0.006) + thump(240, 0.014) * 0.7, 0.5),
+        clip(lambda: thump(140, 0.035) + bell(1175, 0.05).at(0.02) * 0.5, 0.65),
+        clip(lambda: thump(140, 0.035) * 0.7 + click(4200) * 0.5 + ring(1760, 0.13, (1, 1.5, 2.76)).at(0.015) * 0.7, 0.7),
+    ]
+    lines = {"Idle": (5, 112), "Fire": (2, 150), "Grenade": (3, 175), "RPG": (4, 160)}
+    return {
+        # By place: 0-4 stone, 5 a hit, 6 a kill, 7 a kill by head shot, 8-12 metal, 13-17 wood.
+        "weapon_hit/HitSound": variants(5, stone, 0.6) + confirmations + variants(5, metal, 0.5) + variants(5, wood, 0.6),
+        "Explosion/Explosion": variants(3, explosion, 0.95),
+        "NPC/NpcFootStep/NpcFootStep": variants(4, footstep, 0.35),
+        "NPC/NpcDeath/NpcDeath": variants(5, death_cry, 0.6),
+        **{f"NPC/NpcLine/NPCLine{name}": variants(3, partial(radio, *line), 0.25) for name, line in lines.items()},
+        "NPC/Vehicle/Vehicle": engine(48, 500),
+        "NPC/Boat/Boat": engine(36, 1500),
+        "NPC/Choper/Choper": [loop(lambda: rotor(14, 880, 2.5).looped(0.5), 0.55),
+                              clip(lambda: wreck(rotor((14, 5), (880, 200), 1.8)), 0.8)],
+    }

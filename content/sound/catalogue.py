@@ -1,0 +1,25 @@
+"""What a module of recipes hands to the build.
+
+Its `sounds()` maps each address under "sounds/" to a clip, or to a list of clips for a sound list. A clip is a
+function that renders its channels, so that nothing is synthesised until it is asked for.
+"""
+
+from functools import partial
+
+
+def clip(recipe, level):
+    """A sound that plays once, peaking at `level`."""
+    return lambda: [recipe().highpass(25).fade(0.0005, 0.005).peak(level)]
+
+
+def loop(recipe, level):
+    return lambda: [recipe().peak(level)]
+
+
+def music(recipe):
+    return recipe
+
+
+def variants(count, recipe, level):
+    """Takes of one sound; the recipe is given the take's number."""
+    return [clip(partial(recipe, take), level) for take in range(count)]

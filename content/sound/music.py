@@ -1,0 +1,93 @@
+"""The hall's music and the battles'. A battle's second layer joins for a boss, so it has the first one's length."""
+
+from collections import namedtuple
+from functools import partial
+
+from sound import band
+from sound.catalogue import music
+from synth import Song
+
+BARS = 16
+ALL, FIRST_HALF, SECOND_HALF = range(BARS), range(8), range(8, BARS)
+
+CHORDS = {
+    "Am": "A1 A3 C4 E4", "F": "F1 A3 C4 F4", "C": "C2 G3 C4 E4", "G": "G1 G3 B3 D4", "Dm": "D2 A3 D4 F4",
+    "Em": "E2 G3 B3 E4", "Bb": "Bb1 Bb3 D4 F4", "Gm": "G1 G3 Bb3 D4", "A": "A1 A3 C#4 E4", "D": "D2 A3 D4 F#4",
+    "B": "B1 F#3 B3 D#4",
+}
+
+
+def progression(names):
+    return [CHORDS[name] for name in names.split()]
+
+
+def hall():
+    song = Song(96, BARS)
+    chords = progression("Am F C G Am F C G F G C Am F G Am Am")
+    song.beat(band.kick, "X......x..X.....", ALL, 0.6)
+    song.beat(band.rim, "....X.......X...", FIRST_HALF, 0.3, 0.2)
+    song.beat(band.snare, "....X.......X..o", SECOND_HALF, 0.35)
+    song.beat(band.hat, "x.o.x.oox.o.x.oo", ALL, 0.2, -0.35)
+    song.beat(band.tom, "..........x.xoXx", (7, 15), 0.3, 0.3)
+    song.beat(band.crash, "x", (0, 8), 0.15, 0.3)
+    song.figure(band.round_bass, "0-----.0-.0---0-", chords, gain=0.33)
+    song.figure(band.pad, "*---------------", chords, gain=0.15, pan=-0.2)
+    song.figure(band.pluck, "1.2.3.2.1.3.2.3.", chords, gain=0.09, pan=0.5, echo=0.4)
+    song.tune(band.keys, """E5:4 A4:2 C5:2 E5:3 D5:3 C5:2 | C5:6 A4:2 F4:4 .:4 | G4:2 C5:2 E5:4 G5:3 E5:3 C5:2 | D5:12 .:4 |
+                            E5:4 A4:2 C5:2 E5:3 G5:3 E5:2 | A5:6 F5:2 C5:4 .:4 | E5:3 D5:3 C5:2 E5:4 G5:4 | D5:8 B4:4 G4:4""",
+              gain=0.3, echo=0.35)
+    song.tune(band.brass, """A4:6 C5:2 F5:6 E5:2 | D5:6 B4:2 G4:4 D5:4 | E5:6 G5:2 E5:4 D5:2 C5:2 | C5:4 B4:2 A4:10 |
+                             A4:4 C5:4 F5:4 A5:4 | G5:6 F5:2 E5:4 D5:4 | E5:4 C5:2 B4:2 A4:8 | .:16""",
+              8, gain=0.33, echo=0.3)
+    return song.master(0.6)
+
+
+Theme = namedtuple("Theme", "tempo chords kick bass call tune")
+THEMES = {
+    "Battle": Theme(132, "Dm Dm Bb C Dm Dm Gm A Bb C Dm Dm Bb C A A", "X.....x.X.x.....", "0-.00-.00-0-.00-",
+                    "D4:3 F4:3 A4:6 G4:2 F4:2 | D4:8 .:8 | D4:3 F4:3 Bb4:6 A4:2 F4:2 | G4:8 .:8 |"
+                    "D4:3 F4:3 A4:6 C5:2 A4:2 | D5:8 .:8 | D5:3 Bb4:3 G4:6 A4:2 Bb4:2 | A4:8 C#5:4 E5:4",
+                    "F5:6 D5:2 Bb4:4 D5:4 | E5:6 C5:2 G4:4 E5:4 | F5:3 E5:3 D5:2 A5:8 | .:4 A5:2 G5:2 F5:4 E5:4 |"
+                    "D5:6 F5:2 Bb5:6 A5:2 | G5:6 E5:2 C5:4 G5:4 | A5:8 G5:2 F5:2 E5:4 | C#5:8 .:8"),
+    "Highway": Theme(148, "Em Em C D Em Em Am B C D Em G C D B B", "X...X...X...X...", "0-000-000-000-00",
+                     "E4:2 G4:2 B4:4 .:2 B4:2 A4:2 G4:2 | B4:6 E4:6 .:4 | E4:2 G4:2 C5:4 .:2 C5:2 B4:2 G4:2 | A4:12 .:4 |"
+                     "E4:2 G4:2 B4:4 .:2 B4:2 D5:2 B4:2 | E5:6 B4:6 .:4 | C5:3 B4:3 A4:4 E4:2 A4:4 | B4:8 D#5:4 F#5:4",
+                     "G5:6 E5:6 C5:4 | F#5:6 D5:6 A5:4 | G5:3 F#5:3 E5:2 B5:8 | B5:4 A5:4 G5:4 D5:4 |"
+                     "E5:6 G5:6 C6:4 | A5:6 F#5:6 D5:4 | F#5:6 A5:2 G5:4 F#5:4 | D#5:8 .:8"),
+}
+
+
+def battle(theme):
+    song = Song(theme.tempo, BARS)
+    chords = progression(theme.chords)
+    song.beat(band.kick, theme.kick, ALL, 0.75)
+    song.beat(band.snare, "....X.......X...", ALL, 0.5)
+    song.beat(band.snare, "........o.oox.xx", (7, 15), 0.45)
+    song.beat(band.hat, "xoXoxoXoxoXoxoXo", ALL, 0.17, -0.35)
+    song.beat(band.open_hat, "..x...x...x...x.", SECOND_HALF, 0.14, 0.35)
+    song.beat(band.crash, "X", (0, 8), 0.17, 0.3)
+    song.figure(band.hard_bass, theme.bass, chords, gain=0.33)
+    song.figure(band.pad, "*---------------", chords, gain=0.12, pan=-0.3)
+    song.figure(band.pluck, "1231231212312321", chords, gain=0.08, pan=0.5)
+    song.tune(band.brass, theme.call, gain=0.33, echo=0.3)
+    song.tune(band.lead, theme.tune, 8, gain=0.18, echo=0.35)
+    return song.master(0.55)
+
+
+def boss(theme):
+    song = Song(theme.tempo, BARS)
+    chords = progression(theme.chords)
+    song.beat(band.war_drum, "X..x..X...x.X.x.", ALL, 0.5, -0.15)
+    song.beat(band.tom, "..o..o..xo.o.xox", ALL, 0.35, 0.4)
+    song.beat(band.crash, "X", range(0, BARS, 2), 0.16, -0.4)
+    song.figure(band.guitar, "0--0--0-000-0-00", chords, gain=0.2, pan=-0.6, shift=12)
+    song.figure(band.guitar, "0--0--0-..0---..", chords, gain=0.16, pan=0.6, shift=24)
+    song.figure(band.brass, "*-.*-.*---......", chords, gain=0.16, shift=12)
+    song.tune(band.brass, theme.tune, 8, gain=0.3, shift=-12)
+    return song.master(0.4)
+
+
+def sounds():
+    layers = {f"BGM/{name}/BGM{index}": music(partial(layer, theme))
+              for name, theme in THEMES.items() for index, layer in enumerate((battle, boss))}
+    return {"BGM/Lobby/BGM0": music(hall), **layers}
