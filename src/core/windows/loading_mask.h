@@ -18,6 +18,7 @@ class LoadingMask : public Singleton<LoadingMask> {
 
  private:
   void Fade(float from, float to, Action then);
+  void SetShown(bool isShown);
   void SetOpacity(float opacity);
 
   Ref<Image> mMaskImage;

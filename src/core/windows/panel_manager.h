@@ -57,9 +57,13 @@ class PanelManager : public SingleSceneManager<PanelManager> {
   /// The screen is taller than the design, so every layer but `Init` leaves a margin at the top.
   bool IsIphoneXDevice() const { return mIsTallScreen; }
 
+ protected:
+  void OnFrame() override;
+
  private:
   Routine Launch(std::function<void(bool)> onReady);
   void LayOutLayers();
+  void Bind(UIWindow& window, Ref<Node> layout);
   UIWindow* FindWindow(const std::type_info& type) const;
 
   std::vector<Entry> mWindows;
@@ -68,6 +72,7 @@ class PanelManager : public SingleSceneManager<PanelManager> {
   /// Layouts that are loading, each with the number of its request.
   std::map<std::string, int> mLoadCache;
   int mRequestCount = 0;
+  Vec2i mScreenSize{0, 0};
   bool mIsTallScreen = false;
 };
 

@@ -44,13 +44,11 @@ class UIBehavior : public UIComponent {
  public:
   void Describe(Fields& f) override;
   void Initialize() override;
+  void OnMessage(const Message& message) override;
 
   /// False, with nothing played, when the view has no animation.
   bool PlayAnimation(std::string_view state);
   void SetInputEnabled(bool enabled);
-
-  void OnOpenAniComplete();
-  void OnCloseAniComplete();
 
   /// Given by the window manager when it makes the view.
   kestrow::ViewName ViewName{};

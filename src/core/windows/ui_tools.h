@@ -49,7 +49,8 @@ struct UITools {
                                         Label closeStr = {});
 
   /// The picture for an empty path, and while an icon loads.
-  static void SetEmptyIcon(std::string path);
+  static constexpr char EmptyIcon[] = "icon/empty";
+
   /// Queues the picture for `image`, in place of any earlier request for it. With `isSameDontRefresh`, an image that
   /// already shows a picture of that name is left alone.
   static void FillIcon(std::string_view path, Ref<Image> image, bool isSameDontRefresh = true);

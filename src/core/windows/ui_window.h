@@ -22,6 +22,8 @@ class UIWindow : public Tracked {
   virtual void Init() { mListenEvents = ListenEvents(); }
   virtual void Uninit() { mListenEvents.clear(); }
   virtual void SetBehavior(UIBehavior& view);
+  /// Handlers that listen whether or not the window is shown, from each entry into the hall on.
+  virtual EventTable StandingEvents() { return {}; }
 
   /// `onShown` runs inside the call when a view exists, even one that is closing, and else when the layout has
   /// loaded. A show that finds the layout already loading is dropped with its action.

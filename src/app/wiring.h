@@ -1,0 +1,9 @@
+#pragma once
+
+namespace kestrow {
+
+/// Connects every seam: each role that a lower folder calls, to the class of a higher folder that plays it. It makes no
+/// manager and needs no window, so a test may call it alone.
+void ConnectSeams();
+
+}  // namespace kestrow

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/windows/loop_item_view.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+namespace kestrow {
+
+struct BaseItem;
+
+/// The reward cell: an item's icon in its quality frame, and the amount. Layout "Builds/common/RewardCell".
+class LoopItemBaseView : public LoopItemView {
+ public:
+  /// Shows the list's row, which must be a `BaseItem`; for anything else the cell hides.
+  void UpdateData(int index) override;
+  /// Null hides the cell.
+  virtual void UpdateData(const BaseItem* item);
+  void UpdateData(const BaseItem& item) { UpdateData(&item); }
+  void Show(bool isShown) { GetNode()->SetActive(isShown); }
+
+  int ItemId() const { return mId; }
+
+ protected:
+  Widget<Image> mImage{this, "Icon"};
+  Widget<Text> mCountText{this, "CountText"};
+  Widget<Image> mEquipQuality{this, "Quality", Need::Optional};
+  Widget<Node> mFramgentRoot{this, "Fragment", Need::Optional};
+  int mId = 0;
+};
+
+}  // namespace kestrow

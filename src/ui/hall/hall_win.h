@@ -1,0 +1,60 @@
+#pragma once
+
+#include <map>
+
+#include "core/windows/ui_window.h"
+#include "ui/hall/hall_child_view.h"
+
+namespace kestrow {
+
+struct HallBhvr;
+class HallChapterView;
+
+/// The hall: its tabs and their red tags, and what happens on arriving there (the training stage, the tutorial's next
+/// step, the offer to resume a battle). It keeps its view while a battle runs. Raises `EVENT_GAME_HALL_READY`, and
+/// `EVENT_CREATE_3D_ROLE` at the end of that frame.
+class HallWin : public Window<HallBhvr> {
+ public:
+  std::string UIPath() const override { return "Builds/Hall/Hall"; }
+  /// Also hides the top bar.
+  void Hide() override;
+
+  /// `None` while the hall is hidden.
+  HallChildViewType CurChildViewType() const { return mCurChildViewType; }
+  /// Empty for a tab that has no view.
+  Ref<HallChildView> GetChildView(HallChildViewType type) const;
+
+  /// Switches as a tap on the tab's toggle would, even when that is locked. A tab that has no view is ignored.
+  void JumpChildView(HallChildViewType type);
+  /// Switches to the chapter tab, and for an id above 0 to that chapter.
+  void ShowChapter(int chapterId);
+
+  /// Starts the tutorial step that points at something in the hall, if one is due. A window that closes over the hall
+  /// calls it.
+  bool CheckGuide();
+  /// The chapter card has settled on that chapter.
+  void ChapterViewReadyFinish(int chapterId);
+
+ private:
+  EventTable ListenEvents() override;
+  void OnSetBehavior() override;
+  void OnShow() override;
+  void OnHide() override;
+
+  void SwitchChildView(HallChildViewType type, bool isByClickToggle);
+  Ref<HallChapterView> ChapterView() const;
+
+  void OnEnterHall();
+  void InitHallView();
+  void CheckTrainOrGuide();
+  void DoTrain();
+  void ReadyCompleteHall();
+
+  void UpdateEquipRedTag();
+  void UpdateTalentRedTag(int state);
+
+  HallChildViewType mCurChildViewType = HallChildViewType::None;
+  std::map<HallChildViewType, Ref<HallChildView>> mChildViews;
+};
+
+}  // namespace kestrow
