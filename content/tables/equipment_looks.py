@@ -16,9 +16,9 @@ EFFECTS = {
     "launcher": {"bulletFX": "r:Effects/bulletFXs/Bullet_rocket"},
 }
 
-FIRST_PERSON_POSITION = (0.0, 0.0, 0.0)
+FIRST_PERSON_POSITION = (0.15, -0.35, 0.88)
 FIRST_PERSON_ROTATION = (0.0, 0.0, 0.0)
-FIRST_PERSON_FOV = 50
+FIRST_PERSON_FOV = 45
 BACK_POSITION = (0.0, 0.0, 0.0)
 BACK_ROTATION = (0.0, 0.0, 0.0)
 

@@ -100,6 +100,7 @@ def enemy_clips(m, hold):
             clip.rotate(bone, {0: linear.ZERO, 0.07: jolt, 0.5: linear.ZERO})
 
 
-HOLDS = {"enemy": None, "enemy_shield": _behind_shield, "enemy_gatling": _from_the_hip, "enemy_grenadier": _bare_handed}
+HOLDS = {"enemy": motion.as_it_is, "enemy_shield": _behind_shield, "enemy_gatling": _from_the_hip,
+         "enemy_grenadier": _bare_handed}
 for _name, _hold in HOLDS.items():
     model(f"Models/Figures/{_name}_clips", _hold)(enemy_clips)

@@ -3,8 +3,9 @@
 from kit import glow, linear, model, shade
 from kit.palette import BRASS, GUNMETAL, KHAKI, OLIVE, ORANGE, RED, RUBBER, SILVER, STEEL, WHITE, YELLOW
 
-from . import anatomy, gear, rig
+from . import anatomy, gear, motion, rig
 from .anatomy import Uniform
+from .enemy_clips import HOLDS
 from .rig import CHEST, HEAD, PELVIS, SPINE
 
 FOE = Uniform(suit="#3b3a46", plate=RED, trim="#8f1d1d", gear=RUBBER, lamp=glow("#ffd23f"))
@@ -147,11 +148,12 @@ KINDS = {
 }
 
 
-def figure(m, dress, uniform):
+def figure(m, dress, uniform, controller):
     rig.skeleton(m)
     with m.skin("body", rig.ROOT):
         for piece in (anatomy.head, anatomy.trunk, anatomy.hands, anatomy.legs, anatomy.boots, dress):
             piece(m, uniform)
+    m.pose(rig.solve(HOLDS[controller](motion.STAND)))
 
 
 @model("Models/Figures/ragdoll")
@@ -162,5 +164,5 @@ def ragdoll(m):
         anatomy.trunk(m, FOE)
 
 
-for _kind, (_dress, _uniform, _) in KINDS.items():
-    model(f"Models/Figures/{_kind}", _dress, _uniform)(figure)
+for _kind, _row in KINDS.items():
+    model(f"Models/Figures/{_kind}", *_row)(figure)

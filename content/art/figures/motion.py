@@ -19,13 +19,16 @@ KNEEL = Stance(hips=(0, 0.46, -0.1), lean=(12, 18, 0), chest=(16, 4, 0), head=(4
 RUNNING = Stance(lean=(10, 4, 0), chest=(7, 12, 0), head=(2, 0, 0), gun=(0.17, -0.25, 0.19), aim=(-8, -52, 0))
 
 
-def keyed(m, name, keys, loop=False, events=(), hold=None):
+def as_it_is(stance):
+    return stance
+
+
+def keyed(m, name, keys, loop=False, events=(), hold=as_it_is):
     """A clip through {seconds: Stance}. `hold` may change every frame's stance, say to keep a shield up."""
     return moving(m, name, max(keys), lambda time: blend(keys, time), loop, events, hold)
 
 
-def moving(m, name, length, stance_at, loop=False, events=(), hold=None):
-    hold = hold or (lambda stance: stance)
+def moving(m, name, length, stance_at, loop=False, events=(), hold=as_it_is):
     return m.clip(name, length, loop, events).bake(lambda time: solve(hold(stance_at(time))))
 
 
@@ -43,7 +46,7 @@ def glancing(stance, side, length=3.6):
             length: stance}
 
 
-def run(m, name, speed, cycle, upper=RUNNING, hold=None):
+def run(m, name, speed, cycle, upper=RUNNING, hold=as_it_is):
     """A run on the spot whose planted foot moves backwards at exactly `speed`."""
     travel = 0.72
     planted = travel / speed / cycle

@@ -5,7 +5,7 @@ import functools
 from kit import linear, model
 from kit.palette import BLUE, GOLD, KHAKI, LEATHER, NAVY, OLIVE, ORANGE, SAND, TEAL, WHITE
 
-from . import anatomy, gear, rig
+from . import anatomy, gear, motion, rig
 from .anatomy import Uniform
 
 RECRUIT = Uniform(suit=NAVY, plate=BLUE, trim="#bfe4ff")
@@ -49,6 +49,7 @@ def soldier(m):
             piece(m, RECRUIT)
     with m.skin("role_b_peishi_01", rig.ROOT, active=False):
         gear.breastplate(m, RECRUIT)
+    m.pose(rig.solve(motion.STAND))
 
 
 def part(m, uniform, *pieces):

@@ -34,8 +34,9 @@ def _ears(outline):
         for i in range(len(left)):
             ear = (left[i - 2], left[i - 1], left[i])
             a, b, c = (outline[k] for k in ear)
-            others = (outline[k] for k in left if k not in ear)
-            if _area(a, b, c) >= 0 and not any(min(_area(a, b, p), _area(b, c, p), _area(c, a, p)) > 0 for p in others):
+            others = (outline[k] for k in left if outline[k] not in (a, b, c))
+            blocked = any(min(_area(a, b, p), _area(b, c, p), _area(c, a, p)) > -1e-12 for p in others)
+            if abs(_area(a, b, c)) < 1e-12 or _area(a, b, c) > 0 and not blocked:
                 yield ear
                 del left[i - 1]
                 break
