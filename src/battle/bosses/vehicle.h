@@ -1,0 +1,77 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "battle/bosses/enemy_vehicle_ai.h"
+#include "battle/enemies/enemy_fighter.h"
+#include "engine/nav/nav_mesh.h"
+
+namespace kestrow {
+
+class Animator;
+class NavAgent;
+
+/// An enemy vehicle. It drives where its AI sends it, while the enemies on its seats do the shooting. It is wrecked
+/// when its HP runs out, which kills them, or when they are all dead.
+///
+/// Its template has the direct children "lun" (wheels, the weak spot) and "broken", a "smoke", armour parts, and its
+/// debris as the children of its first child's first child.
+class Vehicle : public EnemyFighter {
+ public:
+  void Initialize() override;
+  bool IsDead() const override { return CurHp <= 0 || mIsDead; }
+  AIBase* GetAI() const override { return ai.Get(); }
+
+  void InitBlood(int hp) { CurHp = MaxHp = hp; }
+  void InitSpeed(float factor) { mRunSpeed = factor; }
+
+  /// Replaces the present drive. It keeps trying for a target that it can't reach.
+  void MoveTo(Vec3 target, Action arrived);
+  NavPathStatus CanGoTo(Vec3 target) const;
+  void TurnLeft() { Trigger("left"); }
+  void TurnRight() { Trigger("right"); }
+
+  /// A passenger raises and lowers his weapon, for which an armoured car opens and shuts its doors.
+  void InEnemyFireStart() { WorkDoors("doorO"); }
+  void InEnemyFireEnd() { WorkDoors("doorC"); }
+
+  /// True when the strike kills, or is wasted on a dead vehicle.
+  bool BeHitted(const Strike& strike);
+  void OnPersonDead();
+  void Dead();
+
+  void OnStart() override;
+  void OnFrame() override;
+  void OnDestroy() override;
+
+  Ref<EnemyVehicleAI> ai;
+
+ private:
+  struct Drive {
+    Vec3 target;
+    Action arrived;
+  };
+
+  Routine DelayStart();
+  void TryStart();
+  void SetRunning(bool running);
+  void Trigger(std::string_view name) const;
+  void WorkDoors(std::string_view trigger) const;
+  bool StartRun(Vec3 target);
+  void UpdateDrive();
+  void DeadHide() const;
+  void Disintegration();
+
+  Ref<NavAgent> mAgent;
+  Ref<Animator> mAnimator;
+  std::vector<Ref<Node>> mWheels;
+  std::optional<Drive> mDrive;
+  Ref<Node> mBoomEffect;
+  float mRunSpeed = 1;
+  bool mHasPath = false;
+  bool mIsStarted = false;
+  bool mIsBoom = false;
+};
+
+}  // namespace kestrow

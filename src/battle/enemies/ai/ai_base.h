@@ -1,0 +1,89 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "battle/enemies/ai/ai_keys.h"
+#include "core/events/event_manager.h"
+#include "engine/ai/behavior_tree.h"
+#include "engine/scene/component.h"
+
+namespace kestrow {
+
+/// The base of the components that decide for a fighter. Each runs one behaviour tree whose state machines are whole
+/// numbers on its blackboard: a step writes the next number, and the tree takes that step in the next frame.
+class AIBase : public Component {
+ public:
+  /// The values of "enemyState".
+  enum MoveState { kFind, kMove, kCheck, kFight, kRest };
+
+  int GetGUID() const { return GUID; }
+  /// The AI type of its table row.
+  const std::string& Type() const { return mType; }
+  /// The id of that row.
+  int GetDataID() const { return mId; }
+
+  /// Its body has lost HP.
+  virtual void SetBlood(int blood);
+  /// Stops the tree for good, if it is running.
+  void StopBehaviorTree();
+
+  int Int(std::string_view key) const { return mTree->Board().Get<int>(key); }
+  float Float(std::string_view key) const { return mTree->Board().Get<float>(key); }
+  void Set(std::string_view key, Blackboard::Value value) { mTree->Board().Set(key, value); }
+
+  void OnDestroy() override;
+
+  /// Unique in the process, counted from 0.
+  const int GUID = sEnemyId++;
+
+ protected:
+  using Step = std::function<void()>;
+
+  /// Builds the tree around `branches`, with `UpdateEnemyState` as its tick. It is not started.
+  void Plant(bt::NodePtr branches);
+  /// Starts the tree, or starts it again. False when it has been stopped for good.
+  bool RestartTree();
+  void PauseTree() { mTree->Stop(); }
+  void ContinueTree();
+  /// Registers a handler until the component is destroyed.
+  void Listen(std::string_view event, EventFunc handler);
+
+  /// Runs whenever the tree starts over, and every 0.1 s while a branch holds it.
+  virtual void UpdateEnemyState();
+
+  static bt::NodePtr When(const char* key, int value, bt::NodePtr child);
+  /// Runs `action` and then holds the tree until the branch is taken away.
+  static bt::NodePtr Hold(Step action);
+  /// While the key is `current`: makes it `next` and then runs `action`, which may write it again.
+  bt::NodePtr DoNext(const char* key, Step action, int current, int next);
+  /// While the key is `current`: counts `timeKey` down, and makes the key `next` when that is below 0.
+  bt::NodePtr DoCheck(const char* key, const char* timeKey, int current, int next);
+
+  /// Where it is heading or last stood, which every AI can read from the shared blackboard.
+  Vec3 TargetPos() const;
+  void SetTargetPos(Vec3 position);
+  void SaveState(int state) { Set(ai_key::kEnemyState, state); }
+  void SetFireState(int step) { Set(ai_key::kFireState, step); }
+
+  int mId = 0;
+  std::string mType;
+  int mMaxBlood = 0;
+  int mCurrentBlood = 0;
+  /// The game seconds between the last two ticks.
+  float mTimePerUpdate = 0;
+
+ private:
+  static inline int sEnemyId = 0;
+
+  std::string TargetKey() const;
+
+  /// Outlives its stop, because it is stopped from inside its own actions.
+  std::unique_ptr<bt::Root> mTree;
+  bool mIsTreeDropped = false;
+  double mTimeLast = 0;
+  EventTable mHandlers;
+};
+
+}  // namespace kestrow
