@@ -62,9 +62,9 @@ def white_fade(kind, *alphas):
 G = "url(#g)"
 
 
-def button(top, bottom, lip):
+def button(top, bottom, lip, gloss):
     return svg(64, 76, shade(top, bottom), box(1.5, 8, 61, 66.5, 15, lip, INK), box(1.5, 1.5, 61, 65, 15, G, INK),
-               box(7, 6, 50, 27, 10, "#fff", opacity=0.24), rim="20 18 20 24")
+               box(7, 6, 50, 27, 10, "#fff", opacity=gloss), rim="20 18 20 24")
 
 
 def bar(top, bottom, _lip):
@@ -134,7 +134,7 @@ def pictures():
         "icon/empty": svg(4, 4, scale=1),
     }
     for name, colours in SURFACES.items():
-        made[f"ui/button-{name}"] = button(*colours)
+        made[f"ui/button-{name}"] = button(*colours, gloss=0.08 if name == "quiet" else 0.24)
         made[f"ui/bar-{name}"] = bar(*colours)
         made[f"ui/ribbon-{name}"] = ribbon(*colours)
     for quality in range(12):
