@@ -90,4 +90,4 @@ def boots(m, u, greaves=False):
     for _ in both(m, "Foot"):
         with m.at(scale=u.girth):
             m.hull([(-0.075, 0.15, 0.3, 0.05), (-0.025, 0.145, 0.28, 0.045), (0.03, 0.115, 0.14)], u.gear)
-            m.box((0.155, 0.03, 0.3), u.trim if greaves else RUBBER, at=(0, -0.085, 0.05))
+            m.hull([(-0.1, 0.158, 0.308, 0.05), (-0.07, 0.158, 0.308, 0.05)], shade(u.gear, 1.18))

@@ -15,7 +15,7 @@ AIM = Stance(hips=(0, 0.88, -0.02), lean=(4, 24, 0), chest=(8, 14, 0), head=(6, 
              gun=(0.15, -0.06, 0.25))
 KNEEL = Stance(hips=(0, 0.46, -0.1), lean=(12, 18, 0), chest=(16, 4, 0), head=(4, 4, 0),
                left_foot=(-0.19, ANKLE, 0.24), right_foot=(0.14, 0.2, -0.34), left_toe=(0, -12, 0),
-               right_toe=(62, 20, 0), gun=(0.25, -0.2, 0.2), aim=(-58, -8, 0))
+               right_toe=(62, 20, 0), gun=(0.22, -0.22, 0.17), aim=(-54, 16, 0))
 RUNNING = Stance(lean=(10, 4, 0), chest=(7, 12, 0), head=(2, 0, 0), gun=(0.17, -0.25, 0.19), aim=(-8, -52, 0))
 
 

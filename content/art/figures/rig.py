@@ -51,7 +51,7 @@ def skeleton(m):
     with m.inside(limb(1, "Hand")):
         m.socket(WEAPON, FIST, WEAPON_IN_HAND)
     with m.inside(CHEST):
-        m.socket(BACK, (0.02, 0.04, -0.36), linear.look((-0.5, 1, 0), (1, 0.5, 0)), 0.85)
+        m.socket(BACK, (0.04, -0.08, -0.35), linear.look((-1, 1, 0), (1, 1, 0)), 0.85)
 
 
 def both(m, part):
