@@ -6,7 +6,7 @@ The scale is a soldier of about 1000 HP against a first rifleman of 100.
 # What a fixed spawn point or a seat asks for.
 FOOT, AIR, BOSS, WHEELED = 1, 2, 3, 4
 
-TRAINEE, RIFLEMAN, RUNNER, SHIELD, DODGER, SNIPER, GATLING, GRENADIER, ROCKETEER = range(10000, 10009)
+TRAINEE, RIFLEMAN, RUNNER, SHIELD, DODGER, SNIPER, GATLING, GRENADIER, ROCKETEER, INSTRUCTOR = range(10000, 10010)
 DRONE, DODGE_DRONE, SNIPER_DRONE = range(10011, 10014)
 MECH_GATLING, MECH_ROCKET, MECH_GRENADE, MECH_KING = range(10101, 10105)
 PLANE = 10111
@@ -113,6 +113,7 @@ def boss(name, *stats, **more):
 # Name, AI, weapons, HP, damage of a hit, seconds of aiming, seconds between two attacks.
 ENEMIES = {
     TRAINEE: enemy("trainee", "base", [RIFLE], 60, 10, 0.9, 3.5),
+    INSTRUCTOR: enemy("rifleman", "base", [RIFLE], 600, 14, 0.8, 2.6, enemyType=BOSS_RANK, createType=BOSS, injureTimes=2),
     RIFLEMAN: enemy("rifleman", "base", [RIFLE], 100, 30, 0.6, 2.2),
     RUNNER: enemy("runner", "ordinaryMoving", [SMG], 80, 20, 0.4, 1.8, speedAdd=1.2),
     SHIELD: specialist("shield", "shield", [SMG], 160, 20, 0.7, 2.6, speedAdd=0.7),

@@ -7,6 +7,8 @@
 
 #include "app/launch.h"
 #include "engine/assets/assets.h"
+#include "engine/audio/audio_device.h"
+#include "engine/audio/audio_system.h"
 #include "engine/io/folders.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/application.h"
@@ -81,6 +83,7 @@ void Play(const Options& options) {
   if (!icon)
     throw std::runtime_error("the game's content in " + contentFolder + " is incomplete; scripts/play builds it");
   window.SetIcon(*icon);
+  AudioSystem::Instance().SetDevice(AudioDevice::OpenSpeakers());
   StartGame({options.language, &nativeSide});
   RunUntilQuit(engine, window, renderer);
 }

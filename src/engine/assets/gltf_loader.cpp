@@ -205,6 +205,7 @@ class TemplateBuilder {
     const Color32 color = ToScreenColor(ToVec4(source.pbrMetallicRoughness.baseColorFactor, Vec4(1)));
     material->color = Color::Hex(color.r << 16 | color.g << 8 | color.b, color.a / 255.0f);
     material->doubleSided = source.doubleSided;
+    if (source.extras.Has("fogged")) material->fogged = source.extras.Get("fogged").Get<bool>();
     if (source.alphaMode == "BLEND") material->blend = Blend::Alpha;
     if (source.extensions.contains("KHR_materials_unlit") || Vec3(ToVec4(source.emissiveFactor, Vec4(0))) != kZero) {
       material->shading = Shading::Unlit;

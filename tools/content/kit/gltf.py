@@ -9,10 +9,14 @@ _FLOAT, _BYTE, _SHORT, _INT = 5126, 5121, 5123, 5125
 _FORMATS = {_FLOAT: "f", _BYTE: "B", _SHORT: "H", _INT: "I"}
 _KINDS = {1: "SCALAR", 3: "VEC3", 4: "VEC4", 16: "MAT4"}
 _MIRROR = linear.matrix(scale=(-1, 1, 1))
-_MATERIALS = {
-    False: {"name": "painted", "pbrMetallicRoughness": {"metallicFactor": 0}},
-    True: {"name": "glowing", "extensions": {"KHR_materials_unlit": {}}},
-}
+
+
+def _material(node, glowing):
+    """A node's `surface` (w, m, s or g) starts its material's name, which tells the game what a bullet has struck."""
+    if glowing:
+        return {"name": "glowing", "extensions": {"KHR_materials_unlit": {}}, "extras": {"fogged": node.name != "sky"}}
+    prefix = node.extras["surface"] + "_" if "surface" in node.extras else ""
+    return {"name": prefix + "painted", "pbrMetallicRoughness": {"metallicFactor": 0}}
 
 
 def _tidy(values):
@@ -88,7 +92,7 @@ class _Writer:
             attributes["WEIGHTS_0"] = self.accessor([(1, 0, 0, 0)] * len(bones))
         if glowing:
             self.document["extensionsUsed"] = ["KHR_materials_unlit"]
-        return {"attributes": attributes, "material": self.add("materials", _MATERIALS[glowing], shared=True),
+        return {"attributes": attributes, "material": self.add("materials", _material(node, glowing), shared=True),
                 "indices": self.accessor(indices, _SHORT if len(positions) < 0xFFFF else _INT)}
 
     def mesh(self, node):

@@ -78,4 +78,4 @@ def write_tables(out):
 
 
 def jobs():
-    yield Job("tables", [ROWS, *sorted(ROW_TYPES.glob("*_rows.h")), ROW_TYPES / "table_list.h"], write_tables)
+    yield Job("tables", [ROWS, CONTENT / "stages", CONTENT / "art" / "places", *sorted(ROW_TYPES.glob("*_rows.h")), ROW_TYPES / "table_list.h"], write_tables)

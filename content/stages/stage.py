@@ -1,0 +1,72 @@
+"""How a chapter and its stages are described. Scenes, layouts, pictures and table rows are all made from this."""
+
+import dataclasses
+
+from art.places.site import Place
+
+ROOM, VEHICLE, TIMED_ROOM, TIMED_VEHICLE = range(1, 5)
+
+
+@dataclasses.dataclass
+class Stage:
+    """A wave is {enemy: count}. A stage with several is timed, and one whose waves hold vehicles is fought on the road.
+
+    `field` lists what stands between the soldier and the enemies, as "prop x z [yaw], ..." (see art/places/props.py).
+    Keep tall props beyond x = 3.7 or z = 14, so that nobody can hide behind them for good.
+    """
+    waves: list
+    field: str = ""
+    landmark: str = ""
+    light: str = "noon"
+    on_road: bool = False
+    skills: int = 1
+    escort: dict = None  # The wave that keeps coming while the boss lives. It makes this a boss stage.
+    strength: float = 1  # On top of the chapter's curve.
+
+    @property
+    def mode(self):
+        if len(self.waves) > 1:
+            return TIMED_VEHICLE if self.on_road else TIMED_ROOM
+        return VEHICLE if self.on_road else ROOM
+
+    def props(self):
+        """(name, x, z, yaw) of each."""
+        for name, x, z, *yaw in (item.split() for item in self.field.split(",") if item.strip()):
+            yield name, float(x), float(z), float(yaw[0]) if yaw else 0.0
+
+
+@dataclasses.dataclass
+class Chapter:
+    """`health`, `attack` and `power` run from the first stage's value to the last one's. The first two scale the enemies;
+    the third is the combat power that the stage is meant for."""
+    id: int
+    place: Place
+    stages: list
+    health: tuple
+    attack: tuple
+    power: tuple
+    cover_hp: int
+    music: str
+    next_chapter: int = 0
+    main_line: bool = True
+    plot: int = 0
+
+    def numbered(self):
+        """(stage id, step, stage) of each."""
+        return [(self.id * 1000 + step, step, stage) for step, stage in enumerate(self.stages, 1)]
+
+    def at_step(self, curve, step):
+        first, last = curve
+        return round(first + (last - first) * (step - 1) / max(len(self.stages) - 1, 1), 3)
+
+
+# Rows of the scene-object table. Each place's plates follow from FIRST_PLATE on.
+COVER, FUEL_DRUM, SKILL_MACHINE, FIRST_PLATE = 1, 2, 3, 100
+
+
+def plates_of(chapters):
+    """(row id, place, template address, function of a site, whether it is the station) of every moving plate."""
+    places = {chapter.place.name: chapter.place for chapter in chapters if chapter.place.plates}.values()
+    plates = [(place, f"Places/{place.name}_{i}", draw, draw is place.station)
+              for place in places for i, draw in enumerate((*place.plates, place.station))]
+    return [(FIRST_PLATE + i, *plate) for i, plate in enumerate(plates)]

@@ -1,0 +1,58 @@
+"""Chapters, their stages, and the stages' scenes and enemy lists, from the descriptions in content/stages."""
+
+from drops import stage_columns
+from stages.chapters import CHAPTERS
+from stages.stage import COVER, FUEL_DRUM, SKILL_MACHINE, plates_of
+
+NORMAL_STAGE, BOSS_STAGE = 1, 2
+PLAIN_OBJECT, PLAYER_COVER = 1, 2
+VEHICLE_HP = 200  # times the stage's health factor
+ESCORT_SECONDS = 14
+
+
+def chapter_row(chapter):
+    stages = chapter.numbered()
+    return {"id": chapter.id, "nameKey": f"ChapterName{chapter.id}", "icon": f"Pictures/chapter_{chapter.id}",
+            "startStage": stages[0][0], "endStage": stages[-1][0], "unlockNextChapter": chapter.next_chapter,
+            "bgm0": f"sounds/BGM/{chapter.music}/BGM0", "bgm1": f"sounds/BGM/{chapter.music}/BGM1", "groupId": chapter.plot,
+            "shelterHpPoint": chapter.cover_hp, "principalLine": int(chapter.main_line)}
+
+
+def stage_row(chapter, stage_id, step, stage):
+    health, attack = chapter.at_step(chapter.health, step) * stage.strength, chapter.at_step(chapter.attack, step)
+    return {"id": stage_id, "chapterId": chapter.id, "stepId": step, "gamePlay": stage.mode,
+            "stageType": BOSS_STAGE if stage.escort else NORMAL_STAGE, "sceneGroupId": stage_id, "enemyLibId": stage_id,
+            "enemyHpAddFactor": round(health - 1, 3), "enemyAttackAddFactor": round(attack - 1, 3),
+            "VehicleBaseVolume": round(VEHICLE_HP * health),
+            "fightingPower": chapter.at_step(chapter.power, step), "RandomSkillCount": stage.skills,
+            "EnemyFixedTime": ESCORT_SECONDS if stage.escort else 0, **stage_columns(chapter.id, step, bool(stage.escort))}
+
+
+def wave_text(wave):
+    return "|".join(f"{{{enemy},{count}}}" for enemy, count in wave.items())
+
+
+def group_row(stage_id, stage):
+    return {"id": stage_id, "enemyListFixedTime": wave_text(stage.escort or {}),
+            **{f"enemyList{number}": wave_text(wave) for number, wave in enumerate(stage.waves, 1)}}
+
+
+def scene_objects():
+    rows = [(COVER, PLAYER_COVER, "Places/cover"), (FUEL_DRUM, PLAIN_OBJECT, "Places/fuel_drum"),
+            (SKILL_MACHINE, PLAIN_OBJECT, "Places/skill_machine")]
+    rows += [(row, PLAIN_OBJECT, address) for row, _, address, _, _ in plates_of(CHAPTERS)]
+    return [{"id": row, "type": kind, "res": f"r:{address}"} for row, kind, address in rows]
+
+
+def tables():
+    stages = [(chapter, *entry) for chapter in CHAPTERS for entry in chapter.numbered()]
+    ids = [stage_id for _, stage_id, _, _ in stages]
+    return {
+        "CfgChapter": [chapter_row(chapter) for chapter in CHAPTERS],
+        "CfgChapterStage": [stage_row(*entry) for entry in stages],
+        "CfgEnemyLib": [{"id": stage_id, "enemyGroupList": f"{{{stage_id}}}"} for stage_id in ids],
+        "CfgEnemyGroup": [group_row(stage_id, stage) for _, stage_id, _, stage in stages],
+        "CfgSceneGroup": [{"id": stage_id, "sceneId0": stage_id} for stage_id in ids],
+        "CfgScene": [{"id": stage_id, "resName": f"stage-{stage_id}", "resType": 0} for stage_id in ids],
+        "CfgSceneObject": scene_objects(),
+    }

@@ -1,0 +1,45 @@
+#include "support/game/driven_test.h"
+
+#include <filesystem>
+#include <iostream>
+#include <sstream>
+
+#include "driver/script.h"
+
+namespace kestrow {
+
+namespace fs = std::filesystem;
+
+DrivenTest::DrivenTest() {
+  mOptions.dataFolder = mDataFolder.Path();
+  mOptions.language = LanguageUtil::LanguageType::English;
+}
+
+DrivenTest::~DrivenTest() { Quit(); }
+
+void DrivenTest::Launch() {
+  Quit();
+  mDriver = std::make_unique<Driver>(mOptions);
+}
+
+void DrivenTest::Kill() {
+  const TemporaryFolder snapshot;
+  fs::copy(mOptions.dataFolder, snapshot.Path(), fs::copy_options::recursive);
+  Quit();
+  fs::remove_all(mOptions.dataFolder);
+  fs::copy(snapshot.Path(), mOptions.dataFolder, fs::copy_options::recursive);
+}
+
+void DrivenTest::Run(const std::string& script) {
+  std::istringstream lines(script);
+  RunScript(*mDriver, lines, std::cout);
+}
+
+void DrivenTest::Quit() {
+  if (!mDriver) return;
+  mDriver->Quit();
+  for (const std::string& error : TakeErrors()) ADD_FAILURE() << "logged: " << error;
+  mDriver.reset();
+}
+
+}  // namespace kestrow
