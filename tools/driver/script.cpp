@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "base/text.h"
-#include "driver/autoplay.h"
+#include "driver/autoplay/autoplayer.h"
 #include "driver/driver.h"
 #include "driver/monkey.h"
 

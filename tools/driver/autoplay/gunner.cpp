@@ -1,0 +1,146 @@
+#include "driver/autoplay/gunner.h"
+
+#include "battle/session/camera/battle_front_sight.h"
+#include "battle/session/camera/camera_manager.h"
+#include "battle/session/game.h"
+#include "battle/session/game_play.h"
+#include "battle/session/layers.h"
+#include "battle/session/player/person_control.h"
+#include "battle/session/player/player.h"
+#include "driver/driver.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/scene/time.h"
+
+namespace kestrow {
+namespace {
+
+constexpr float kShortestReaction = 0.22f, kLongestReaction = 0.4f;
+constexpr float kGlanceInterval = 0.45f;
+constexpr float kAimErrorDegrees = 0.8f;
+/// The finger's way in a frame for each degree that the aim is off, and its longest; both in screen heights.
+constexpr float kDragPerDegree = 2.6f / 1200, kLongestDrag = 26.0f / 1200;
+constexpr float kHurtThatScares = 0.1f;
+constexpr float kShortestDuck = 0.8f, kLongestDuck = 1.5f;
+constexpr float kGrenadeInterval = 9;
+constexpr int kCrowdWorthAGrenade = 3;
+constexpr float kBulletRange = 29;
+
+/// Where the finger lands, and how far it may stray, as shares of the screen: clear of every button.
+const Vec2 kTouchDown{0.5f, 0.56f};
+const Vec2 kReach{0.42f, 0.26f};
+
+/// The point of a target that a bullet from `eye` would reach: its middle or, when that is covered, its head.
+std::optional<Vec3> ExposedPoint(const Node& target, Vec3 eye) {
+  std::vector<Vec3> points;
+  for (const char* part : {"Bip001 Spine1", "Bip001 Head"}) {
+    if (const Ref<Node> bone = target.FindDescendant(part)) points.push_back(bone->Position() + kUp * 0.08f);
+  }
+  if (const Ref<Node> volume = target.FindDescendant("AimBody"); volume && points.empty()) {
+    const Ref<Collider> collider = volume->GetComponent<Collider>();
+    points.push_back(volume->TransformPoint(collider ? collider->center : kZero));
+  }
+  if (points.empty()) points.push_back(target.Position());
+  for (const Vec3& point : points) {
+    const float distance = Distance(eye, point);
+    if (point.z < 1 || distance > kBulletRange) continue;
+    if (!Physics::Raycast(eye, point - eye, distance - 0.5f, LayerMask::Only(BattleLayers::Default))) return point;
+  }
+  return std::nullopt;
+}
+
+Vec3 EyeOf(const Player& soldier) { return soldier.GetNode()->Position() + kUp * 1.6f; }
+
+/// Yaw to the right and pitch upward, in degrees.
+Vec2 Bearing(Vec3 direction) {
+  return Vec2(std::atan2(direction.x, direction.z), std::atan2(direction.y, std::hypot(direction.x, direction.z))) *
+         kRadToDeg;
+}
+
+}  // namespace
+
+Gunner::Gunner(Driver& driver, GunnerHabits habits) : mDriver(driver), mHabits(habits) {
+  mRandom.Seed(driver.GetOptions().seed * 104729 + Time::Frame());
+}
+
+void Gunner::Play() {
+  const Player* soldier = Game::Soldier();
+  if (!soldier || !CameraManager::Instance() || soldier->Dead || soldier->IsWin() || !soldier->Body().IsCanControl()) {
+    LiftFinger();
+    return mDriver.Step();
+  }
+  ChooseTarget();
+  if (TryGrenade(*soldier)) return;
+  if (WantsCover(*soldier)) {
+    LiftFinger();
+    mHealthWhenRisen = soldier->GetBloodPercent();
+    mDriver.Step();
+  } else if (!mFinger) {
+    mDriver.Press(*(mFinger = kTouchDown * mDriver.ScreenSize()));
+  } else {
+    Aim();
+  }
+}
+
+void Gunner::LiftFinger() {
+  if (std::exchange(mFinger, std::nullopt)) mDriver.Release();
+}
+
+void Gunner::ChooseTarget() {
+  if (Time::RealNow() < mNextGlance) return;
+  mNextGlance = Time::RealNow() + kGlanceInterval;
+  mAimError = Vec2{mRandom.Range(-1.0f, 1.0f), mRandom.Range(-1.0f, 1.0f)} * kAimErrorDegrees;
+
+  const CameraManager& camera = *CameraManager::Instance();
+  const Vec3 eye = EyeOf(*Game::Soldier());
+  std::vector<Ref<Node>> candidates = camera.GetAllEnemy();
+  if (camera.Target() && IsThreat(*camera.Target())) candidates = {camera.Target()};
+  std::erase_if(candidates,
+                [&](const Ref<Node>& node) { return !node || !node->IsActiveInTree() || !ExposedPoint(*node, eye); });
+  if (std::ranges::count(candidates, mTarget) > 0) return;
+
+  const auto offAim = [&](const Ref<Node>& node) {
+    return Angle(BattleFrontSight::GetAimDirect(), node->Position() - eye);
+  };
+  mTarget = candidates.empty() ? nullptr : *std::ranges::min_element(candidates, {}, offAim);
+  mReactsAt = Time::RealNow() + mRandom.Range(kShortestReaction, kLongestReaction);
+}
+
+bool Gunner::WantsCover(const Player& soldier) {
+  if (!mHabits.ducks) return false;
+  if (mFinger && soldier.GetBloodPercent() < mHealthWhenRisen - kHurtThatScares) {
+    mRisesAt = Time::RealNow() + mRandom.Range(kShortestDuck, kLongestDuck);
+  }
+  return Time::RealNow() < mRisesAt || (!mTarget && Time::RealNow() >= mReactsAt) ||
+         (!mFinger && Time::RealNow() < mReactsAt);
+}
+
+bool Gunner::TryGrenade(const Player& soldier) {
+  if (!mHabits.throwsGrenades || !mTarget || soldier.BoomNum() == 0 || Time::RealNow() < mNextGrenade) return false;
+  if (Game::Stage()->GetAliveEnemyCount() < kCrowdWorthAGrenade || soldier.GetPersonState() != PersonState::Hide)
+    return false;
+  mNextGrenade = Time::RealNow() + kGrenadeInterval;
+  const Ref<Node> button = mDriver.FindTouchable("BoomButton");
+  if (!button) return false;
+  LiftFinger();
+  mDriver.Tap(button);
+  return true;
+}
+
+void Gunner::Aim() {
+  const Ref<Camera> camera = Camera::Main();
+  const bool canTurn = camera && CameraManager::Instance()->State() == CameraState::NearMode;
+  const std::optional<Vec3> point = mTarget ? ExposedPoint(*mTarget, EyeOf(*Game::Soldier())) : std::nullopt;
+  if (!canTurn || !point || Time::RealNow() < mReactsAt) return mDriver.Step();
+
+  const Vec2 screen = mDriver.ScreenSize();
+  const Vec2 off =
+      Bearing(*point - camera->GetNode()->Position()) + mAimError - Bearing(BattleFrontSight::GetAimDirect());
+  const Vec2 drag = Vec2(DeltaAngle(0, off.x), -off.y) * kDragPerDegree;
+  const Vec2 next = *mFinger + Normalize(drag * screen.y) * std::min(Length(drag), kLongestDrag) * screen.y;
+  if (glm::any(glm::greaterThan(glm::abs(next / screen - kTouchDown), kReach))) return LiftFinger();
+  mDriver.Move(*(mFinger = next));
+}
+
+}  // namespace kestrow
