@@ -4,11 +4,11 @@
 
 #include "base/math.h"
 #include "core/events/event_manager.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/view.h"
 
 namespace kestrow {
 
-class CanvasGroup;
 class Image;
 class WeaponProperty;
 
