@@ -7,7 +7,7 @@
 
 #include "base/enum_names.h"
 #include "base/math.h"
-#include "engine/render/view.h"
+#include "engine/render/frame/view.h"
 #include "engine/scene/component.h"
 #include "engine/scene/layers.h"
 

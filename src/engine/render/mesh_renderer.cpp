@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "engine/render/draw_list.h"
+#include "engine/render/frame/draw_list.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 

@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/render/drawable.h"
+#include "engine/render/frame/drawable.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 

@@ -1,6 +1,6 @@
 #include "engine/render/scene_lighting.h"
 
-#include "engine/render/draw_list.h"
+#include "engine/render/frame/draw_list.h"
 #include "engine/scene/fields.h"
 
 namespace kestrow {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/math.h"
-#include "engine/render/drawable.h"
-#include "engine/render/view.h"
+#include "engine/render/frame/drawable.h"
+#include "engine/render/frame/view.h"
 
 namespace kestrow {
 

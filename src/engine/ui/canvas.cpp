@@ -1,6 +1,6 @@
 #include "engine/ui/canvas.h"
 
-#include "engine/render/draw_list.h"
+#include "engine/render/frame/draw_list.h"
 #include "engine/scene/application.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/node.h"

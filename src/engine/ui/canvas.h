@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/math.h"
-#include "engine/render/drawable.h"
+#include "engine/render/frame/drawable.h"
 
 namespace kestrow {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/render/draw_list.h"
+#include "engine/render/frame/draw_list.h"
 #include "engine/render/gl/device.h"
 #include "engine/render/gl/program.h"
 

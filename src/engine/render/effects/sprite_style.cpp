@@ -1,4 +1,4 @@
-#include "engine/render/sprite_style.h"
+#include "engine/render/effects/sprite_style.h"
 
 #include "engine/render/texture.h"
 #include "engine/scene/fields.h"

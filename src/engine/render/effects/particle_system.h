@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "base/enum_names.h"
-#include "engine/render/drawable.h"
-#include "engine/render/sprite_style.h"
+#include "engine/render/effects/sprite_style.h"
+#include "engine/render/frame/drawable.h"
 
 namespace kestrow {
 

@@ -1,4 +1,4 @@
-#include "engine/render/drawable.h"
+#include "engine/render/frame/drawable.h"
 
 #include "engine/scene/engine.h"
 

@@ -5,9 +5,9 @@
 
 #include "base/math.h"
 #include "engine/render/canvas_batch.h"
+#include "engine/render/frame/view.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
-#include "engine/render/view.h"
 
 namespace kestrow {
 

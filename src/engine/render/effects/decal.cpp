@@ -1,4 +1,4 @@
-#include "engine/render/decal.h"
+#include "engine/render/effects/decal.h"
 
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/render/draw_list.h"
+#include "engine/render/frame/draw_list.h"
 
 namespace kestrow {
 

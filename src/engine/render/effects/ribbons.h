@@ -4,8 +4,8 @@
 #include <span>
 #include <vector>
 
-#include "engine/render/drawable.h"
-#include "engine/render/sprite_style.h"
+#include "engine/render/effects/sprite_style.h"
+#include "engine/render/frame/drawable.h"
 
 namespace kestrow {
 

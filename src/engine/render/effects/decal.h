@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/drawable.h"
-#include "engine/render/sprite_style.h"
+#include "engine/render/effects/sprite_style.h"
+#include "engine/render/frame/drawable.h"
 
 namespace kestrow {
 

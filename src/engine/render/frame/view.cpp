@@ -1,4 +1,4 @@
-#include "engine/render/view.h"
+#include "engine/render/frame/view.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "engine/render/ribbons.h"
+#include "engine/render/effects/ribbons.h"
 
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
