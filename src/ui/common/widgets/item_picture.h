@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/view.h"
+
+namespace kestrow {
+
+class EquipIconSizeFitter;
+
+/// The widgets of a `<cell>` that show any item or piece: its icon, its quality frame and the fragment mark. A view
+/// holds one as it holds a `Widget`; `path` names the cell, and "" is the view's own node.
+class ItemPicture {
+ public:
+  explicit ItemPicture(View* view, const std::string& path = "");
+
+  /// An id of 0 shows nothing.
+  void Show(int itemId) const;
+  void ShowEmpty() const { Show(0); }
+  Ref<Node> IconNode() const { return mIcon.GetNode(); }
+
+ private:
+  Widget<Image> mIcon;
+  Widget<Image> mQuality;
+  Widget<Node> mFragment;
+};
+
+/// The widgets of an `<equiphead>`, which introduces a piece: its picture, name, quality, slot and kind.
+class EquipHead {
+ public:
+  explicit EquipHead(View* view, const std::string& path = "Head");
+
+  void Show(int equipId) const;
+
+ private:
+  Widget<EquipIconSizeFitter> mIcon;
+  Widget<Image> mQualityImage;
+  Widget<Text> mNameText;
+  Widget<Text> mQualityText;
+  Widget<Text> mEquipTypeText;
+  Widget<Text> mSubTypeText;
+};
+
+/// The colour in which the name of a quality, by its number, is written.
+Color QualityColor(int quality);
+
+}  // namespace kestrow
