@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/launch.h"
+#include "core/app_state.h"
 #include "data/game_db.h"
 #include "data/save/client_data_manager.h"
 #include "engine/io/console.h"
@@ -148,6 +149,13 @@ void Driver::Type(std::string_view text) {
 void Driver::Back() {
   Input::PressBack();
   Step();
+}
+
+void Driver::SignIn() {
+  WaitFor([&] { return IsShown("PrivacyDialog") || FindTouchable("StartButton"); });
+  if (IsShown("PrivacyDialog")) Tap("ButtonYes");
+  Tap("StartButton");
+  if (!WaitFor([] { return AppState::Instance().IsInitComplete; })) throw DriveError("the game did not load");
 }
 
 void Driver::Away(double seconds) {

@@ -78,6 +78,8 @@ class Driver {
   void Release();
   void Type(std::string_view text);
   void Back();
+  /// From the title, through the consent if that is asked for, until the game has loaded.
+  void SignIn();
   void Away(double seconds);
 
   void Draw();

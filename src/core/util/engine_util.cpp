@@ -7,7 +7,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
-#include "engine/render/drawable.h"
+#include "engine/render/frame/drawable.h"
 #include "engine/scene/fields.h"
 
 namespace kestrow {

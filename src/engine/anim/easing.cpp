@@ -12,6 +12,7 @@ using InCurve = float (*)(float);
 
 float Quad(float t) { return t * t; }
 float Cubic(float t) { return t * t * t; }
+float Quart(float t) { return Quad(Quad(t)); }
 float Sine(float t) { return 1 - std::cos(t * kHalfTurn / 2); }
 float Circ(float t) { return 1 - std::sqrt(1 - t * t); }
 
@@ -48,6 +49,8 @@ float Ease(Easing easing, float progress) {
     case Easing::InCubic: return Cubic(progress);
     case Easing::OutCubic: return Out(Cubic, progress);
     case Easing::InOutCubic: return InOut(Cubic, progress);
+    case Easing::InQuart: return Quart(progress);
+    case Easing::OutQuart: return Out(Quart, progress);
     case Easing::InSine: return Sine(progress);
     case Easing::OutSine: return Out(Sine, progress);
     case Easing::InOutSine: return InOut(Sine, progress);

@@ -14,6 +14,8 @@ enum class Easing {
   InCubic,
   OutCubic,
   InOutCubic,
+  InQuart,
+  OutQuart,
   InSine,
   OutSine,
   InOutSine,
@@ -25,8 +27,8 @@ enum class Easing {
   OutBounce,
   OutElastic,
 };
-KESTROW_ENUM_NAMES(Easing, Linear, Step, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic, InSine, OutSine,
-                   InOutSine, InCirc, OutCirc, InBack, OutBack, InOutBack, OutBounce, OutElastic);
+KESTROW_ENUM_NAMES(Easing, Linear, Step, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic, InQuart, OutQuart,
+                   InSine, OutSine, InOutSine, InCirc, OutCirc, InBack, OutBack, InOutBack, OutBounce, OutElastic);
 
 /// The eased share of the way at `progress`, which is clamped to [0, 1]. Exactly 0 at the start and 1 at the end.
 float Ease(Easing easing, float progress);

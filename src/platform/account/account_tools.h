@@ -13,9 +13,8 @@ enum class LoadGameType { Normal = 1, Relogin, SwitchLanguage };
 class SignInDialogs {
  public:
   virtual ~SignInDialogs() = default;
-  /// Both run `then` once an account has been stored.
+  /// Runs `then` once an account has been stored.
   virtual void ShowLoginDialog(SignInGroup group, std::function<void()> then) = 0;
-  virtual void ShowReloginDialog(SignInGroup group, std::function<void()> then) = 0;
   /// Runs `then` with the second account's open id; stores nothing.
   virtual void ShowBindDialog(SignInGroup group, std::function<void(const std::string&)> then) = 0;
 };

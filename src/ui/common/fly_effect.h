@@ -41,7 +41,7 @@ struct FlyEffect {
   static void Fly(int itemId, Flight flight);
   /// An item without a table row does not fly either.
   static void Fly(int itemId, Vec3 to, Flight flight);
-  static void Fly(const std::string& icon, const std::string& soundName, Vec3 to, Flight flight);
+  static void Fly(const std::string& icon, std::string_view soundName, Vec3 to, Flight flight);
 
   static void Fly(int itemId, const Decimal& count, Vec3 from, Action callback = {}) {
     Fly(itemId, Flight{count, from, std::move(callback)});

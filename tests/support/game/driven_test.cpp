@@ -22,6 +22,11 @@ void DrivenTest::Launch() {
   mDriver = std::make_unique<Driver>(mOptions);
 }
 
+void DrivenTest::LaunchAndSignIn() {
+  Launch();
+  mDriver->SignIn();
+}
+
 void DrivenTest::Kill() {
   const TemporaryFolder snapshot;
   fs::copy(mOptions.dataFolder, snapshot.Path(), fs::copy_options::recursive);

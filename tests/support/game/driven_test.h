@@ -17,6 +17,8 @@ class DrivenTest : public ::testing::Test {
 
   /// Starts the game with `mOptions`; one that is running quits first, as a player would.
   void Launch();
+  /// `Launch`, then through the consent and the start button, until the player's data and the hall have loaded.
+  void LaunchAndSignIn();
   /// Ends the game as a crash would: its files stay as they are now.
   void Kill();
 

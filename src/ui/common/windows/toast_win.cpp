@@ -17,6 +17,10 @@ struct ToastBhvr : UIBehavior {
 KESTROW_COMPONENT(ToastBhvr);
 KESTROW_WINDOW(ToastWin, Toast);
 
+void ToastWin::ShowText(const std::string& text) {
+  Show([this, text](UIWindow&) { UpdateText(text); });
+}
+
 void ToastWin::UpdateText(const std::string& text) {
   mTimer.Cancel();
   mTimer = TimerManager::Instance().Register(kToastTime, {this, &ToastWin::Hide});

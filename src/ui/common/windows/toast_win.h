@@ -13,10 +13,11 @@ class ToastWin : public Window<ToastBhvr> {
   std::string UIPath() const override { return "Builds/tishi/tishi"; }
   void Hide() override { OnlyHide(); }
 
-  /// Shows the text for a second of game time from now. The window must be shown.
-  void UpdateText(const std::string& text);
+  /// Shows the text for a second of game time from when the window is up.
+  void ShowText(const std::string& text);
 
  private:
+  void UpdateText(const std::string& text);
   void OnHide() override;
 
   Timer mTimer;

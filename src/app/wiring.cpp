@@ -1,0 +1,121 @@
+#include "app/wiring.h"
+
+#include "app/entry.h"
+#include "base/seam.h"
+#include "core/analytics/statistics.h"
+#include "core/battle_status.h"
+#include "core/config/client_config.h"
+#include "core/language/language_util.h"
+#include "core/windows/panel_manager.h"
+#include "core/windows/ui_tools.h"
+#include "data/chapter_progress.h"
+#include "data/items/reward_display.h"
+#include "data/save/client_local_data_manager.h"
+#include "data/save/device_identity.h"
+#include "data/save/recorded_sound_settings.h"
+#include "data/tables/game_config_manager.h"
+#include "data/tables/text_rows.h"
+#include "engine/ui/text.h"
+#include "platform/ads/player_video_proxy.h"
+#include "platform/native/native_bridge.h"
+#include "platform/native_util.h"
+#include "ui/account/login_dialog.h"
+#include "ui/common/fly_effect.h"
+#include "ui/common/windows/sloading_win.h"
+#include "ui/common/windows/toast_win.h"
+
+namespace kestrow {
+namespace {
+
+class StoredLanguages : public LanguageSource {
+  int StoredLanguage() const override { return ClientLocalDataManager::Instance().LocalData.Language; }
+  void StoreLanguage(int language) override { ClientLocalDataManager::Instance().LocalData.Language = language; }
+  void ReloadGame() override { Main::Instance()->Reload(); }
+
+  const std::string* FindText(std::string_view key, LanguageUtil::LanguageType type) const override {
+    using enum LanguageUtil::LanguageType;
+    const LanguageData* row = Tables().CfgLanguage.Find(std::string(key));
+    if (!row) return nullptr;
+    if (type == Chinese) return &row->Chinese;
+    if (type == English) return &row->English;
+    return type == TraditionalChinese ? &row->Chinese2 : nullptr;
+  }
+};
+
+class LayoutTranslator : public Translator {
+  std::string Translate(std::string_view key) const override { return LanguageUtil::GetLayoutText(key); }
+};
+
+class NativeDevice : public DeviceIdentity, public AppVersionSource {
+  std::string GetDeviceId() override { return NativeUtil::GetDeviceId(); }
+  std::string AppVersion() override { return NativeUtil::GetVersion(); }
+};
+
+class NativeAnalytics : public AnalyticsPlatform {
+  void CreateProxy() override { NativeBridge::Instance().Construct(NativeClass::Statistics); }
+  std::string DescribePlacement(EVideoType type) const override {
+    return std::string(EVideoTypeUtil::ToDescription(type));
+  }
+  void CallProxy(std::string_view method, std::string key, std::string eventName, std::string json) override {
+    NativeBridge::Instance().Call(NativeClass::Statistics, method, {key, eventName, json});
+  }
+};
+
+class SmallLoadingCurtain : public VideoCurtain {
+  void ShowBlock(Action shown) override {
+    GetWindow<SloadingWin>()->Show([shown](UIWindow&) { shown(); });
+  }
+  void HideBlock() override { GetWindow<SloadingWin>()->Hide(); }
+};
+
+class DialogWindows : public CommonDialogs {
+  void ShowToast(const std::string& text) override { GetWindow<ToastWin>()->ShowText(text); }
+  void ShowRewards(const std::vector<BaseItem>&, Action get) override { get(); }
+  void Ask(Question) override {}
+};
+
+class RewardWindows : public RewardDisplay {
+  void Fly(const BaseItem& item, const Vec3& from, Action onLanded) override {
+    FlyEffect::Fly(item.id, {.count = item.value, .from = from, .release = std::move(onLanded)});
+  }
+  void Reveal(std::vector<BaseItem>, Action onClosed) override { onClosed(); }
+};
+
+class RunningBattle : public BattleStatus {
+  bool IsInBattle() const override { return false; }
+  bool IsStagePaused() const override { return false; }
+  bool IsBetweenStages() const override { return false; }
+};
+
+class ReachedChapters : public ChapterProgress {
+  int EasyChapter() const override { return 1001; }
+  bool IsChapterComplete(int) const override { return false; }
+  bool CheckChapterIsUnlock(int chapterId) const override { return chapterId == 1001; }
+};
+
+template <class Role, class Player>
+void Connect() {
+  Seam<Role>::Connect(std::make_unique<Player>());
+}
+
+}  // namespace
+
+void ConnectSeams() {
+  Connect<LanguageSource, StoredLanguages>();
+  Connect<Translator, LayoutTranslator>();
+  Connect<SoundSettings, RecordedSoundSettings>();
+
+  Connect<DeviceIdentity, NativeDevice>();
+  Connect<AppVersionSource, NativeDevice>();
+  Connect<AnalyticsPlatform, NativeAnalytics>();
+  Connect<SignInDialogs, AccountLogic>();
+  Connect<VideoCurtain, SmallLoadingCurtain>();
+
+  Connect<BattleStatus, RunningBattle>();
+  Connect<ChapterProgress, ReachedChapters>();
+
+  Connect<CommonDialogs, DialogWindows>();
+  Connect<RewardDisplay, RewardWindows>();
+}
+
+}  // namespace kestrow
