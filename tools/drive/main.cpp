@@ -4,6 +4,7 @@
 
 #include "base/date.h"
 #include "driver/driver.h"
+#include "driver/scenarios.h"
 #include "driver/script.h"
 
 namespace kestrow {
@@ -41,6 +42,9 @@ int main(int argc, char** argv) {
     app.add_option("--seed", options.seed, "Seed of the run");
     app.add_option_function<std::string>(
         "--now", [&](const std::string& text) { options.now = ParseNow(text); }, "Date and time at the start");
+    app.add_option_function<int>(
+        "--veteran", [&](int stageId) { StartAsVeteran(options, stageId); },
+        "Start as a player who needs no tutorial and has reached this stage, such as 1002001");
     app.add_flag("!--no-render", options.render, "Draw only the frames that are saved");
     app.add_option("FILE", script, "The script, or - for standard input")->required();
     app.footer(ScriptHelp());

@@ -8,6 +8,7 @@
 #include "driver/autoplay/autoplayer.h"
 #include "driver/driver.h"
 #include "driver/monkey.h"
+#include "driver/scenarios.h"
 
 namespace kestrow {
 namespace {
@@ -65,6 +66,11 @@ constexpr Command kCommands[] = {
     {"back", "", [](const Call& call) { call.driver.Back(); }},
     {"away", "SECONDS", [](const Call& call) { call.driver.Away(call.Number(0)); }},
     {"autoplay", "battle | hall | chapter ID", Autoplay},
+    {"stage", "CHAPTER STEP",
+     [](const Call& call) {
+       EnterStage(call.driver, static_cast<int>(call.Number(0)), static_cast<int>(call.Number(1)));
+     }},
+    {"play", "SECONDS", [](const Call& call) { Autoplayer(call.driver).PlayFor(call.Number(0)); }},
     {"monkey", "COUNT", [](const Call& call) { RunMonkey(call.driver, static_cast<int>(call.Number(0))); }},
     {"shot", "FILE.png", [](const Call& call) { call.driver.Shot(call.rest); }},
     {"state", "", [](const Call& call) { call.output << call.driver.State().Dump() << std::endl; }},

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "driver/autoplay/gunner.h"
 
@@ -25,6 +28,8 @@ class Autoplayer {
   void PlayToHall();
   /// Until that chapter is passed and the hall is shown again.
   void PassChapter(int chapterId);
+  /// Plays on for that long, and leaves the finger where it is.
+  void PlayFor(float seconds);
   /// Plays on, starting battles of the furthest chapter from the hall, until `goal` holds.
   void PlayUntil(const std::function<bool()>& goal, float seconds);
 
@@ -37,16 +42,24 @@ class Autoplayer {
   bool AnswerWindow();
   void PickSkill();
   void PlayHall();
+  void StartFurthestChapter();
+  bool IsShown(std::string_view window) const;
+  bool IsAskedSomething() const;
   bool IsAtRestInHall() const;
-  /// Taps the first of these widgets that can be touched, after a moment's thought.
-  bool TapAny(std::initializer_list<std::string_view> names);
-  void Tap(Ref<Node> widget);
+  /// Lifts the finger, and lets the moment pass that a player needs to take in what he sees.
+  void Think();
+  /// Both tap the first that a finger can reach, and answer false when there is none.
+  bool TapAny(std::span<const std::string_view> names);
+  bool TapFirst(const std::vector<Ref<Node>>& widgets);
 
   Driver& mDriver;
   AutoplayHabits mHabits;
   Gunner mGunner;
+  /// The windows that were shown at its last look.
+  std::vector<std::string> mShown;
   int mBattlesStarted = 0;
   bool mIsGearChecked = false;
+  double mQuietSince;
 };
 
 }  // namespace kestrow

@@ -121,7 +121,7 @@ bool Gunner::TryGrenade(const Player& soldier) {
   if (Game::Stage()->GetAliveEnemyCount() < kCrowdWorthAGrenade || soldier.GetPersonState() != PersonState::Hide)
     return false;
   mNextGrenade = Time::RealNow() + kGrenadeInterval;
-  const Ref<Node> button = mDriver.FindTouchable("BoomButton");
+  const Ref<Node> button = mDriver.FindTouchable("Boom");
   if (!button) return false;
   LiftFinger();
   mDriver.Tap(button);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace kestrow {
+
+class Driver;
+
+/// A situation of the real game whose frames are measured.
+struct BenchScene {
+  std::string_view name;
+  /// Leads a veteran's game from the start screen into the situation. It is not measured.
+  void (*enter)(Driver&);
+  /// Plays it for that many seconds.
+  void (*play)(Driver&, float seconds);
+};
+
+std::span<const BenchScene> BenchScenes();
+
+}  // namespace kestrow

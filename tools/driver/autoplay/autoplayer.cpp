@@ -1,0 +1,193 @@
+#include "driver/autoplay/autoplayer.h"
+
+#include "app/launch.h"
+#include "base/seam.h"
+#include "battle/session/game.h"
+#include "battle/session/game_play.h"
+#include "core/config/app_const.h"
+#include "core/windows/panel_manager.h"
+#include "data/chapter_progress.h"
+#include "data/game_db.h"
+#include "data/guide/player_guide_proxy.h"
+#include "driver/autoplay/outfitter.h"
+#include "driver/driver.h"
+#include "engine/scene/time.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/toggle.h"
+#include "engine/ui/ui_system.h"
+#include "ui/hall/hall_win.h"
+
+namespace kestrow {
+namespace {
+
+constexpr float kThinkingTime = 0.35f;
+/// How long the hall has to stay quiet before it counts as reached: its tutorials and pop-ups come a moment late.
+constexpr float kRestTime = 1.5f;
+constexpr float kBreakForEnergy = 1800;
+constexpr float kStartPatience = 10, kBattlePatience = 180, kHallPatience = 1200, kChapterPatience = 3 * 3600;
+
+/// Windows that need no answer.
+constexpr std::string_view kBackdrops[] = {
+    "BattleWin",  "HallWin",     "TopPlayerInfoWin",    "ToastWin", "StartWin", "ObstructTouchWin",
+    "LoadingWin", "SloadingWin", "AbilityChangeTipWin", "GuideWin"};
+
+/// The buttons that get a player on, the most welcome first.
+constexpr std::string_view kAnswers[] = {
+    "ButtonYes",   "GuestBtn", "ContinueButton", "ClickButton",   "GetButton",    "TryButton",     "GetOneSmallButton",
+    "CloseButton", "CloseBtn", "BackButton",     "BgCloseButton", "CancelButton", "ConfirmButton", "MakeSureButton"};
+
+bool IsFighting() { return Game::Stage() && Game::Stage()->IsBegin; }
+
+Ref<Node> FindVisible(std::string_view name) {
+  const std::vector<Ref<Node>> widgets = UiSystem::FindVisible(name);
+  return widgets.empty() ? nullptr : widgets.front();
+}
+
+}  // namespace
+
+Autoplayer::Autoplayer(Driver& driver, AutoplayHabits habits)
+    : mDriver(driver), mHabits(habits), mGunner(driver, habits), mQuietSince(Time::RealNow()) {}
+
+void Autoplayer::PlayToBattle() {
+  PlayUntil([this] { return IsFighting() && !IsAskedSomething(); }, kBattlePatience);
+}
+
+void Autoplayer::PlayToHall() {
+  PlayUntil([this] { return IsAtRestInHall(); }, kHallPatience);
+}
+
+void Autoplayer::PassChapter(int chapterId) {
+  if (chapterId == AppConst::TrainChapterId) return PlayToHall();
+  PlayUntil([&] { return IsAtRestInHall() && Seam<ChapterProgress>::Get().IsChapterComplete(chapterId); },
+            kChapterPatience);
+}
+
+void Autoplayer::PlayFor(float seconds) {
+  for (const double end = Time::RealNow() + seconds; Time::RealNow() < end;) PlayOn();
+}
+
+void Autoplayer::PlayUntil(const std::function<bool()>& goal, float seconds) {
+  const double deadline = Time::RealNow() + seconds;
+  while (!goal()) {
+    if (Time::RealNow() > deadline) {
+      throw DriveError(
+          fmt::format("the goal was not reached within {} s; shown: {}", seconds, fmt::join(ShownWindowNames(), " ")));
+    }
+    PlayOn();
+  }
+  mGunner.LiftFinger();
+}
+
+void Autoplayer::PlayOn() {
+  mShown = ShownWindowNames();
+  const bool isBusy = FollowTutorial() || AnswerWindow();
+  if (isBusy || Game::Stage() || !IsShown("HallWin")) mQuietSince = Time::RealNow();
+  if (isBusy) return;
+
+  if (IsFighting()) {
+    mIsGearChecked = false;
+    mGunner.Play();
+  } else if (IsAtRestInHall()) {
+    PlayHall();
+  } else if (DB().IsInitComplete || !TapAny({{"StartButton"}})) {
+    mGunner.LiftFinger();
+    mDriver.Step();
+  }
+}
+
+bool Autoplayer::FollowTutorial() {
+  if (!IsShown("GuideWin")) return false;
+  const Ref<Node> targets = FindVisible("TargetBox");
+  if (targets && targets->ChildCount() > 0) {
+    const Ref<Node> target = targets->Child(0);
+    std::vector<Ref<Node>> controls;
+    for (const Ref<Button>& button : target->GetComponentsInChildren<Button>()) controls.push_back(button->GetNode());
+    for (const Ref<Toggle>& toggle : target->GetComponentsInChildren<Toggle>()) controls.push_back(toggle->GetNode());
+    controls.push_back(target);
+    if (TapFirst(controls)) return true;
+  }
+  if (!FindVisible("ClickTip")) return false;
+  Think();
+  mDriver.Tap(mDriver.ScreenSize() * 0.5f);
+  return true;
+}
+
+bool Autoplayer::AnswerWindow() {
+  if (!IsAskedSomething()) return false;
+  Think();
+  if (IsShown("BattleReviveWin")) {
+    if (mHabits.takesRevives) TapAny({{"ReviveBtn"}});
+  } else if (IsShown("SkillSelectWin") || IsShown("SkillSelectNewWin")) {
+    PickSkill();
+  } else {
+    TapAny(kAnswers);
+  }
+  return true;
+}
+
+/// Takes the free pick, the recommended card if there is one, and lets the offers behind a video go.
+void Autoplayer::PickSkill() {
+  if (FindVisible("WatchButton")) {
+    TapAny({{"CloseText"}});
+    return;
+  }
+  std::vector<Ref<Node>> cards = UiSystem::FindVisible("IconSelectButton");
+  std::ranges::stable_partition(cards, [](const Ref<Node>& button) {
+    const Ref<Node> mark = button->Parent()->FindDescendant("RecommendCanvasGroup");
+    return mark && UiSystem::IsVisible(*mark);
+  });
+  TapFirst(cards);
+}
+
+void Autoplayer::PlayHall() {
+  mQuietSince = Time::RealNow();
+  if (mHabits.improvesGear && !mIsGearChecked) {
+    mIsGearChecked = ImproveGear(mDriver);
+  } else if (GetWindow<HallWin>()->CurChildViewType() != HallChildViewType::Chapter) {
+    TapAny({{"ChapterToggle"}});
+  } else {
+    StartFurthestChapter();
+  }
+}
+
+void Autoplayer::StartFurthestChapter() {
+  while (FindVisible("BeginBattleButton") && TapAny({{"RightButton"}})) Think();
+  while (!FindVisible("BeginBattleButton") && TapAny({{"LeftButton"}})) Think();
+  if (!TapAny({{"BeginBattleButton"}})) return;
+  if (mDriver.WaitFor([] { return Game::Stage() != nullptr; }, kStartPatience)) {
+    ++mBattlesStarted;
+  } else {
+    mDriver.Away(kBreakForEnergy);
+  }
+}
+
+bool Autoplayer::IsShown(std::string_view window) const { return std::ranges::count(mShown, window) > 0; }
+
+bool Autoplayer::IsAskedSomething() const {
+  return std::ranges::any_of(mShown,
+                             [](const std::string& window) { return std::ranges::count(kBackdrops, window) == 0; });
+}
+
+bool Autoplayer::IsAtRestInHall() const {
+  return Time::RealNow() - mQuietSince >= kRestTime && DB().IsInitComplete && !DB().PlayerGuideProxy->IsInGuide();
+}
+
+void Autoplayer::Think() {
+  mGunner.LiftFinger();
+  mDriver.Wait(kThinkingTime);
+}
+
+bool Autoplayer::TapAny(std::span<const std::string_view> names) {
+  return std::ranges::any_of(names, [this](std::string_view name) { return TapFirst(UiSystem::FindVisible(name)); });
+}
+
+bool Autoplayer::TapFirst(const std::vector<Ref<Node>>& widgets) {
+  const auto isTouchable = [this](const Ref<Node>& widget) { return mDriver.TouchPoint(widget).has_value(); };
+  const auto widget = std::ranges::find_if(widgets, isTouchable);
+  if (widget == widgets.end()) return false;
+  Think();
+  if (isTouchable(*widget)) mDriver.Tap(*widget);
+  return true;
+}
+
+}  // namespace kestrow

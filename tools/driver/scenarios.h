@@ -1,0 +1,20 @@
+#pragma once
+
+namespace kestrow {
+
+class Driver;
+struct DriverOptions;
+
+// Short cuts into the middle of the game, for tests, benchmarks and screenshots. The autoplayer takes none of them.
+
+/// Makes the run start from the record of a player who has agreed to the terms, needs no tutorial, has heard every
+/// chapter's story and has reached that stage. A data folder that holds a record already is left as it is.
+void StartAsVeteran(DriverOptions& options, int stageId = 1001001);
+
+/// From the start screen to the hall, for a veteran.
+void EnterHall(Driver& driver);
+
+/// From the start screen or the hall to the moment when that stage has begun. It costs no energy.
+void EnterStage(Driver& driver, int chapterId, int step);
+
+}  // namespace kestrow
