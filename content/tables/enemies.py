@@ -47,14 +47,14 @@ def weapon(kind, model, rounds, per_minute, spread, cover_damage):
         "explosionRange": 2 if kind == LAUNCHER else 0,
         "blindageAttack": cover_damage,
         "model": f"r:Models/Weapons/{model}",
-        "muzzleFX": "r:Effects/muzzleFXs/enemy",
+        "muzzleFX": "r:Effects/muzzleFXs/default/enemy",
         "bulletFX": f"r:Effects/bulletFXs/{bullet}",
-        "hitFX": "r:Effects/hitFXs/person",
-        "hitFXWood": "r:Effects/hitFXs/wood",
-        "hitFXMetal": "r:Effects/hitFXs/metal",
-        "hitFXStone": "r:Effects/hitFXs/stone",
-        "hitFXGlass": "r:Effects/hitFXs/glass",
-        "weaponSound": f"r:sounds/Weapon/{sound}",
+        "hitFX": "r:Effects/hitFXs/hitMan_01",
+        "hitFXWood": "r:Effects/hitFXs/hitWood_01",
+        "hitFXMetal": "r:Effects/hitFXs/hitMetal_01",
+        "hitFXStone": "r:Effects/hitFXs/hitStone_01",
+        "hitFXGlass": "r:Effects/hitFXs/hitGlass_01",
+        "weaponSound": f"r:sounds/weapon/{sound}",
     })
     return len(WEAPONS)
 
@@ -90,7 +90,7 @@ def enemy(name, ai, weapons, hp, damage, aim, reload, **more):
         "score": 1,
         "enemyModel": f"r:Enemies/{name}",
         "enemyAnimation": "r:Controllers/enemy",
-        "enemyDie": "r:Effects/enemyDie/enemyDie01",
+        "enemyDie": "r:Effects/enemyDie/humanEnemyDie01",
         **more,
     }
 

@@ -9,11 +9,15 @@ HIT_EFFECTS = {
 }
 MUZZLE = "r:Effects/muzzleFXs/default/tujibuqiang"
 BULLET = "r:Effects/bulletFXs/Bullet_player"
-SHELL = "r:Effects/shellFXs/ShellFXRifle"
+SHELL = "r:Effects/shellFXs/ShellFXNear"
+HEAVY_MUZZLE = "r:Effects/muzzleFXs/default/heavy"
 
 # By weapon type: what differs from the effects above.
 EFFECTS = {
-    "launcher": {"bulletFX": "r:Effects/bulletFXs/Bullet_rocket"},
+    "mg": {"muzzleFX": HEAVY_MUZZLE},
+    "shotgun": {"muzzleFX": HEAVY_MUZZLE, "shellFX": "r:Effects/shellFXs/ShellFXCartridge"},
+    "sniper": {"muzzleFX": HEAVY_MUZZLE},
+    "launcher": {"muzzleFX": HEAVY_MUZZLE, "bulletFX": "r:Effects/bulletFXs/Bullet_rocket"},
 }
 
 FIRST_PERSON_POSITION = (0.15, -0.35, 0.88)
@@ -23,7 +27,7 @@ BACK_POSITION = (0.0, 0.0, 0.0)
 BACK_ROTATION = (0.0, 0.0, 0.0)
 
 # The glow under a dropped piece, by base quality.
-DROP_EFFECTS = ["", "", "", "", "", ""]
+DROP_EFFECTS = [f"r:Effects/diaoluo/beacon_{color}" for color in ("white", "green", "blue", "purple", "orange", "red")]
 
 
 def _axes(stem, vector):
@@ -75,8 +79,8 @@ def drone(key):
         "icon": icon(key),
         "model": f"r:weapon/{key}",
         **HIT_EFFECTS,
-        "muzzleFX": MUZZLE,
-        "bulletFX": BULLET,
+        "muzzleFX": "r:Effects/muzzleFXs/default/drone",
+        "bulletFX": "r:Effects/bulletFXs/Bullet_drone",
         "weaponSound": "r:sounds/weapon/drone",
     }
 

@@ -9,10 +9,10 @@ namespace kestrow {
 
 enum class AIBuffType;
 
-/// Places an effect. It is given none when the template could not be loaded.
+/// Places an effect that has just been spawned; its particles start afresh from there.
 using EffectPlacer = Delegate<void(Ref<EffectBase>)>;
 
-/// Moves the effect to a place in the world and restarts its particles there.
+/// Moves the effect to a place in the world.
 EffectPlacer PlaceAt(Vec3 position, Quat rotation = kNoRotation);
 
 /// The same, and on a vehicle stage the effect runs away with the ground.
@@ -21,26 +21,42 @@ EffectPlacer PlaceOnGround(Vec3 position);
 /// A pool of the battle, with a ring of at most `kCap` objects for each template.
 template <class Pool, int kCap = -1, class Effect = EffectBase>
 struct BattlePool : EffectCache<Pool, Effect> {
-  /// `spawned` gets the effect at once, or when its template has loaded. A negative life never ends. False, with
-  /// nothing done, while the pools are off or without `spawned`.
+  /// `spawned` gets the effect at once, or when its template has loaded; an empty address shows nothing. A negative
+  /// life never ends. False, with nothing done, while the pools are off or without `spawned`.
   bool Spawn(Ref<Node> parent, const std::string& url, float lifeTime, Delegate<void(Ref<Effect>)> spawned) {
-    return spawned && this->SpawnFrom(url, kCap, parent, kZero, kNoRotation, lifeTime, spawned);
+    if (!spawned || !this->IsWorking()) return false;
+    if (!url.empty()) this->SpawnFrom(url, kCap, parent, kZero, kNoRotation, lifeTime, spawned);
+    return true;
   }
 };
 
 /// A pool whose one template is at `Pool::kUrl`.
-template <class Pool, int kCap = -1>
-struct FixedPool : BattlePool<Pool, kCap> {
-  bool Spawn(Ref<Node> parent, float lifeTime, EffectPlacer spawned) {
-    return BattlePool<Pool, kCap>::Spawn(parent, Pool::kUrl, lifeTime, spawned);
+template <class Pool, int kCap = -1, class Effect = EffectBase>
+struct FixedPool : BattlePool<Pool, kCap, Effect> {
+  bool Spawn(Ref<Node> parent, float lifeTime, Delegate<void(Ref<Effect>)> spawned) {
+    return BattlePool<Pool, kCap, Effect>::Spawn(parent, Pool::kUrl, lifeTime, spawned);
   }
 };
 
 // Impacts.
 struct PlayerHitEffectCache : BattlePool<PlayerHitEffectCache, 10> {};
 struct EnemyHitEffectCache : BattlePool<EnemyHitEffectCache, 10> {};
-/// Bullet holes.
-struct HittedEffectCache : FixedPool<HittedEffectCache, 6> {
+
+/// A bullet hole. It moves with the surface that it is in, and goes when that does.
+class HittedEffect : public EffectBase {
+ public:
+  void StickTo(Ref<Node> surface, Vec3 point, Vec3 normal);
+
+ protected:
+  void OnLateFrame() override;
+
+ private:
+  Ref<Node> mSurface;
+  Vec3 mPoint{0.f};
+  Vec3 mNormal{0.f};
+};
+
+struct HittedEffectCache : FixedPool<HittedEffectCache, 6, HittedEffect> {
   static constexpr const char* kUrl = "r:hitEffect/BulletProjector";
 };
 

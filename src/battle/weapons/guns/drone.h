@@ -5,11 +5,11 @@
 
 #include "base/math.h"
 #include "core/events/event_manager.h"
+#include "engine/ai/behavior_tree.h"
 #include "engine/scene/component.h"
 
 namespace kestrow {
 
-class BehaviorTree;
 class Player;
 class WeaponProperty;
 
@@ -31,6 +31,28 @@ class Drone : public Component {
 
  private:
   EventTable Handlers();
+  void OnMissionStart();
+  void OnIceStop() { StartRoutine(StartWhenThawed()); }
+  Routine StartWhenThawed();
+  void StopTree();
+
+  bt::NodePtr BuildTree();
+  void StartReload();
+  void StartAim();
+  void CountDown(const char* key, int nextState);
+  Ref<Node> AimTarget();
+  void ToFireN();
+  void FireNoLookAt(const std::vector<Vec3>& directions);
+
+  std::shared_ptr<WeaponProperty> mWeapon;
+  Ref<Player> mOwner;
+  Ref<Node> mFirePos;
+  std::unique_ptr<bt::Root> mTree;
+  bool mIsAIStart = false;
+  float mTimeLast = 0.f;
+  float mTimePerUpdate = 0.f;
+  float mFireTime = 0.f;
+  float mSpread = 0.f;
 };
 
 }  // namespace kestrow

@@ -40,7 +40,7 @@ class NearWeaponCom : public Component {
   void Hide();
 
   // Rounds.
-  int GetCapacity() const { return mCapacity; }
+  int GetCapacity() const { return std::max(mCapacity, 0); }
   int GetMaxCapacity() const { return mWeapon->CartridgeCapacity(); }
   bool IsFull() const { return mCapacity >= GetMaxCapacity(); }
   /// Fills the magazine without a word to the buffs, and ends a reload that was broken off.
@@ -75,6 +75,7 @@ class NearWeaponCom : public Component {
   virtual void AddAmmo() {}
 
  protected:
+  void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;

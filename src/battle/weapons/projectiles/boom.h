@@ -36,7 +36,6 @@ class Boom : public Actor {
   static void SetAllBoomGoOn();
 
   void Initialize() override;
-  void Destroy() override;
 
   void StartThrow(const BoomThrow& how);
 
@@ -56,6 +55,7 @@ class Boom : public Actor {
 
  protected:
   void OnFixedStep() override;
+  void OnDestroy() override;
 
  private:
   static constexpr float kFuseSeconds = 2.f;
@@ -69,18 +69,18 @@ class Boom : public Actor {
   bool TouchesSomething() const;
   void OnContact();
   void Announce();
-  void LightFuse();
+  void EndAnnouncing();
+  void Land();
   Routine BurnFuse();
   void OnTapped();
   void SetBoomStop();
   void SetBoomGoOn();
-  void Blast(Vec3 point);
+  void Hurt(Vec3 point) const;
 
   Parabola mParabola;
   int mJumpNum = 0;
   int mSplitNum = 0;
   bool mIsThrow = false;
-  bool mIsShootable = false;
   bool mIsAim = false;
   bool mIsSignFollow = false;
   bool mIsPlayerShooted = false;

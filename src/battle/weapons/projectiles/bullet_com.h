@@ -36,9 +36,7 @@ template <class Pool, int kLifeSeconds>
 struct BulletPool : BattlePool<Pool, -1, BulletCom> {
   /// Launches one bullet of the template at `url`, as soon as that has loaded.
   void Fire(const std::string& url, const BulletLaunch& launch) {
-    this->Spawn(nullptr, url, kLifeSeconds, [launch](Ref<BulletCom> bullet) {
-      if (bullet) bullet->Init(launch);
-    });
+    this->Spawn(nullptr, url, kLifeSeconds, [launch](Ref<BulletCom> bullet) { bullet->Init(launch); });
   }
 };
 

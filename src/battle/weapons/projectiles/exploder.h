@@ -28,6 +28,7 @@ class Exploder : public Component {
   void OnStart() override;
 
  private:
+  Vec3 mPos{0.f};
   bool mHasExploded = false;
 };
 

@@ -1,0 +1,119 @@
+#include "base/random.h"
+#include "engine/assets/template.h"
+#include "engine/render/camera.h"
+#include "engine/render/canvas_batch.h"
+#include "engine/render/effects/particle_system.h"
+#include "engine/render/effects/ribbons.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/texture.h"
+#include "engine/scene/time.h"
+#include "support/engine/engine_test.h"
+
+namespace kestrow {
+namespace {
+
+class RenderTest : public EngineTest {
+ protected:
+  Ref<Node> Build(const std::string& xml) {
+    UseContent({{"tree.xml", xml}});
+    return Assets::Load<Template>("tree")->Instantiate();
+  }
+};
+
+TEST_F(RenderTest, ScreenPointsRaysAndTheDrawnPictureAgree) {
+  const Ref<Camera> camera =
+      Build(R"(<node position="1 2 -3" rotation="10 25 0"><Camera fieldOfView="50"/></node>)")->GetComponent<Camera>();
+  const Vec3 point(4, 1, 6);
+  for (const bool orthographic : {false, true}) {
+    camera->orthographic = orthographic;
+    const Vec3 pixel = camera->WorldToScreenPoint(point);
+    EXPECT_LT(Distance(camera->ScreenToWorldPoint(pixel), point), 1e-3f);
+
+    const Ray ray = camera->ScreenPointToRay(pixel);
+    EXPECT_LT(Angle(ray.direction, point - ray.origin), 0.1f);
+
+    const Vec4 clip = camera->GetView().worldToClip * Vec4(point, 1);
+    EXPECT_LT(Distance((Vec2(clip) / clip.w * 0.5f + 0.5f) * camera->PixelSize(), Vec2(pixel)), 0.1f);
+  }
+}
+
+TEST_F(RenderTest, CamerasDrawTargetsFirstThenByOrderEachWithItsLiveOverlays) {
+  const Ref<Node> rig = Build(R"(<node>
+      <node name="interface"><Camera order="100"/></node>
+      <node name="world"><Camera stack="gun off"/></node>
+      <node name="gun"><Camera renderType="Overlay"/></node>
+      <node name="off" active="false"><Camera renderType="Overlay"/></node>
+      <node name="stray"><Camera renderType="Overlay"/></node>
+      <node name="portrait"><Camera order="200"/></node></node>)");
+  rig->Find("portrait")->GetComponent<Camera>()->target = std::make_shared<Texture>(8, 8);
+  std::string order;
+  for (const Ref<Camera>& camera : Camera::InDrawingOrder()) order += camera->GetNode()->Name() + " ";
+  EXPECT_EQ(order, "portrait world gun interface ");
+}
+
+TEST_F(RenderTest, AnOwnMaterialLeavesTheOtherCopiesAlone) {
+  const Ref<MeshRenderer> first = Node::Create("crate")->AddComponent<MeshRenderer>();
+  first->SetMaterial(std::make_shared<Material>());
+  const Ref<MeshRenderer> second = first->GetNode()->Clone()->GetComponent<MeshRenderer>();
+  ASSERT_EQ(first->SharedMaterial(), second->SharedMaterial());
+  second->OwnMaterial().color = kBlack;
+  EXPECT_EQ(first->SharedMaterial()->color, kWhite);
+  EXPECT_EQ(second->SharedMaterial()->color, kBlack);
+}
+
+TEST_F(RenderTest, ParticlesWaitOutAPauseStartAfreshWhenReusedAndLeaveTheGamesChanceAlone) {
+  const Ref<Node> node = Build(R"(<node><ParticleSystem duration="0.1" burst="5" life="0.5 0.6" speed="1 2"/></node>)");
+  const Ref<ParticleSystem> sparks = node->GetComponent<ParticleSystem>();
+  Random untouched = SharedRandom();
+  RunSeconds(0.3f);
+  Time::SetScale(0);
+  RunSeconds(1);
+  EXPECT_EQ(sparks->ParticleCount(), 5u);
+
+  Time::SetScale(1);
+  node->SetActive(false);
+  node->SetActive(true);
+  RunSeconds(0.4f);
+  EXPECT_EQ(sparks->ParticleCount(), 5u);
+  RunSeconds(0.3f);
+  EXPECT_EQ(sparks->ParticleCount(), 0u);
+  EXPECT_EQ(SharedRandom().Range(0, 1 << 30), untouched.Range(0, 1 << 30));
+}
+
+TEST_F(RenderTest, AReusedTrailDoesNotReachBackToItsLastFlight) {
+  const Ref<Node> node = Build(R"(<node><TrailRenderer time="10"/></node>)");
+  for (const float start : {0.f, 100.f}) {
+    node->SetActive(false);
+    node->SetActive(true);
+    for (const float flown : {0.f, 1.f, 2.f}) {
+      node->SetPosition({start + flown, 0, 5});
+      RunFrames();
+    }
+  }
+  DrawList list;
+  node->GetComponent<TrailRenderer>()->Draw(list);
+  ASSERT_FALSE(list.SpriteVertices().empty());
+  for (const DrawList::SpriteVertex& corner : list.SpriteVertices()) EXPECT_GT(corner.position.x, 99);
+}
+
+TEST(CanvasBatchTest, PiecesShareACallUnlessThatWouldChangeWhatLiesOnTop) {
+  const Texture icon(1, 1);
+  CanvasBatch batch;
+  const auto add = [&](float left, const Texture* texture) {
+    const CanvasVertex corners[] = {
+        {{left, 0}, {}, {}}, {{left + 10, 0}, {}, {}}, {{left + 10, 10}, {}, {}}, {{left, 10}, {}, {}}};
+    batch.AddQuads(corners, {texture, std::nullopt, false});
+  };
+  for (const float cell : {0.f, 20.f, 40.f}) {
+    add(cell, nullptr);
+    add(cell, &icon);
+  }
+  EXPECT_EQ(batch.Groups().size(), 2u);
+
+  add(5, nullptr);
+  ASSERT_EQ(batch.Groups().size(), 3u);
+  EXPECT_EQ(batch.Groups().back().paint.texture, nullptr);
+}
+
+}  // namespace
+}  // namespace kestrow

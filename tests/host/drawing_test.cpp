@@ -1,0 +1,101 @@
+// The renderer's pictures, drawn in a real graphics context.
+
+#include "engine/assets/template.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/renderer.h"
+#include "host/desktop_window.h"
+#include "support/engine/engine_test.h"
+
+namespace kestrow {
+namespace {
+
+/// A slab hovers over white ground, with the sun straight above.
+constexpr const char* kYard = R"(<node>
+    <SceneLighting sunDirection="0 1 0.01" shadowCenter="0 1 0" shadowSize="10 6 10"/>
+    <node name="eye" position="0 2 -12" tag="MainCamera"><Camera layers="Default" stack="overlay"/>
+      <node name="overlay"><Camera renderType="Overlay" layers="Gun"/></node>
+    </node>
+    <node position="0 -0.5 0" scale="30 1 30"><MeshRenderer mesh="Cube"/></node>
+    <node name="slab" position="-2 3 0" scale="2 0.5 4"><MeshRenderer mesh="Cube"/></node></node>)";
+
+class DrawingTest : public EngineTest {
+ protected:
+  DrawingTest() {
+    UseContent({{"yard.xml", kYard}});
+    mYard = Assets::Load<Template>("yard")->Instantiate();
+  }
+
+  void Draw(int frames = 1) {
+    for (int i = 0; i < frames; ++i) mRenderer.DrawFrame(kSize.x, kSize.y);
+    mPicture = mRenderer.ReadPixels();
+  }
+
+  Color32 Seen(Vec3 point) const {
+    const Vec2i pixel(Vec2(Camera::Main()->WorldToViewportPoint(point)) * Vec2(kSize));
+    return mPicture->At(pixel.x, kSize.y - 1 - pixel.y);
+  }
+
+  Ref<Node> AddCube(Vec3 position, const Color& color) {
+    const Ref<Node> node = Node::Create("cube");
+    node->SetPosition(position);
+    const Ref<MeshRenderer> cube = node->AddComponent<MeshRenderer>();
+    cube->mesh = Mesh::Cube();
+    cube->SetMaterial(std::make_shared<Material>());
+    cube->OwnMaterial().shading = Shading::Flat;
+    cube->OwnMaterial().color = color;
+    return node;
+  }
+
+  const Vec2i kSize{160, 300};
+  DesktopWindow mWindow{DesktopWindow::Mode::Offscreen, kSize};
+  Renderer mRenderer;
+  Ref<Node> mYard;
+  std::shared_ptr<Texture> mPicture;
+};
+
+TEST_F(DrawingTest, AShadowFollowsWhatHadStoodStillAndGoesWithIt) {
+  const Vec3 left(-2, 0, 0), right(2, 0, 0);
+  const auto isShaded = [&](Vec3 point) { return Seen(point).r + 40 < Seen({0, 0, -5}).r; };
+  Draw(30);
+  EXPECT_TRUE(isShaded(left) && !isShaded(right));
+
+  mYard->Find("slab")->SetPosition({2, 3, 0});
+  Draw();
+  EXPECT_TRUE(!isShaded(left) && isShaded(right));
+
+  mYard->Find("slab")->SetActive(false);
+  Draw();
+  EXPECT_TRUE(!isShaded(left) && !isShaded(right));
+}
+
+TEST_F(DrawingTest, NearThingsHideFarOnesButNothingHidesAnOverlayWithAnySmoothing) {
+  const Vec3 near(0, 2, -8), far(0, 2, 0);
+  AddCube(near, Color::Hex(0xff0000));
+  const Ref<Node> gun = AddCube(far, Color::Hex(0x0000ff));
+  for (const Smoothing smoothing : {Smoothing::Off, Smoothing::Filter, Smoothing::Multisample}) {
+    mRenderer.SetSmoothing(smoothing);
+    gun->SetLayer(Layers::kDefault);
+    Draw();
+    EXPECT_EQ(Seen(far), (Color32{255, 0, 0, 255}));
+    gun->SetLayer(Layers::Index("Gun"));
+    Draw();
+    EXPECT_EQ(Seen(far), (Color32{0, 0, 255, 255}));
+  }
+}
+
+TEST_F(DrawingTest, LikeThingsShareACallAndWhatIsOutOfSightIsNotDrawn) {
+  AddCube({0, 1, 0}, kBlack);
+  Draw();
+  const RenderStats before = mRenderer.Stats();
+  for (int i = 1; i <= 50; ++i) {
+    AddCube({0, 1, i}, kBlack);
+    AddCube({0, 1, -20 - i}, kBlack);
+  }
+  Draw();
+  EXPECT_EQ(mRenderer.Stats().drawCalls, before.drawCalls);
+  EXPECT_EQ(mRenderer.Stats().triangles, before.triangles + 50 * 12);
+}
+
+}  // namespace
+}  // namespace kestrow
