@@ -34,16 +34,6 @@ std::string Substitute(std::string_view text, const Values& values) {
   return result += text;
 }
 
-void SubstituteTree(XmlElement& element, const Values& values) {
-  std::vector<XmlElement::Attribute> kept;
-  for (auto& [name, text] : element.attributes) {
-    std::string value = Substitute(text, values);
-    if (!value.empty() || text.empty() || name == "if" || name == "unless") kept.emplace_back(name, std::move(value));
-  }
-  element.attributes = std::move(kept);
-  for (XmlElement& child : element.children) SubstituteTree(child, values);
-}
-
 struct Theme {
   Theme() {
     for (const std::string& path : Assets::List("", ".xml")) {
@@ -63,6 +53,24 @@ struct Theme {
   std::map<std::string, XmlElement> defines;
   Values constants;
 };
+
+/// Whether an empty value means something there, as a condition or as the argument of a shorthand.
+bool TakesEmptyValue(const XmlElement& element, const std::string& attribute) {
+  if (attribute == "if" || attribute == "unless") return true;
+  const auto& defines = Service<Theme>().defines;
+  const auto define = defines.find(element.name);
+  return attribute != "name" && define != defines.end() && define->second.Find(attribute);
+}
+
+void SubstituteTree(XmlElement& element, const Values& values) {
+  std::vector<XmlElement::Attribute> kept;
+  for (auto& [name, text] : element.attributes) {
+    std::string value = Substitute(text, values);
+    if (!value.empty() || text.empty() || TakesEmptyValue(element, name)) kept.emplace_back(name, std::move(value));
+  }
+  element.attributes = std::move(kept);
+  for (XmlElement& child : element.children) SubstituteTree(child, values);
+}
 
 Values Arguments(const XmlElement& define, const XmlElement& use) {
   Values values(define.attributes.begin(), define.attributes.end());

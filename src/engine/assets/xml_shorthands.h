@@ -11,7 +11,9 @@ namespace kestrow {
 ///   <define name="button" style="primary" label="" tint="">   the attributes are its parameters, with their defaults
 ///     <when style="danger" tint="#f44"/>                      if the first matches, the others are new defaults
 ///     <node>                                                  takes the use's other attributes, components and edits
-///       <Image color="$tint" sprite="Ui/${style}_face"/>      an attribute that is just an empty parameter is left out
+///       <Image color="$tint" sprite="Ui/${style}_face"/>      an attribute that is just an empty parameter is left
+///       out,
+///                                                             unless it is the argument of another shorthand
 ///       <text if="$label" label="$label"/>                    `if` and `unless` test for neither empty nor "false"
 ///       <children/>                                           the use's child nodes; without it, they go last
 ///       <node><children slot="foot"/></node>                  those that say slot="foot"
