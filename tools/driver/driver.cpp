@@ -62,7 +62,7 @@ void Driver::Quit() {
 
 void Driver::Step() {
   if (!mEngine || Application::IsQuitRequested()) throw DriveError("the game has quit");
-  AroundFrame([this] { mEngine->Step(); });
+  AroundFrame ? AroundFrame([this] { mEngine->Step(); }) : mEngine->Step();
   if (mOptions.render) Draw();
 }
 

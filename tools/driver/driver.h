@@ -95,8 +95,8 @@ class Driver {
   /// Between points and the engine's screen positions, whose y points up. It is its own inverse.
   Vec2 Flip(Vec2 point) const { return {point.x, ScreenSize().y - point.y}; }
 
-  /// Is given each frame's logic to run, so that it can time it.
-  std::function<void(const std::function<void()>&)> AroundFrame = [](const auto& runLogic) { runLogic(); };
+  /// When set, it is given each frame's logic to run, so that it can time it or look at the result.
+  std::function<void(const std::function<void()>&)> AroundFrame;
 
  private:
   DriverOptions mOptions;

@@ -42,6 +42,12 @@ void EventMangerBase::UnregisterAll(std::string_view name) {
   if (const auto entry = mHandlers.find(name); entry != mHandlers.end()) mHandlers.erase(entry);
 }
 
+size_t EventMangerBase::HandlerCount() const {
+  size_t count = 0;
+  for (const auto& [name, handlers] : mHandlers) count += handlers ? handlers->size() : 0;
+  return count;
+}
+
 void EventMangerBase::Dispatch(std::string_view name, const EventArgs& args) {
   const auto entry = mHandlers.find(name);
   if (entry == mHandlers.end()) return;

@@ -32,6 +32,8 @@ class EventMangerBase : public Tracked {
   void Unregister(const EventTable& table);
   void UnregisterAll(std::string_view name);
   void Clear() { mHandlers.clear(); }
+  /// Over all events; for leak hunts.
+  size_t HandlerCount() const;
 
   template <class... Args>
   void Trigger(std::string_view name, const Args&... args) {

@@ -58,9 +58,10 @@ void Autoplayer::PlayToHall() {
 
 void Autoplayer::PassChapter(int chapterId) {
   if (chapterId == AppConst::TrainChapterId) return PlayToHall();
-  PlayUntil([&] { return IsAtRestInHall() && Seam<ChapterProgress>::Get().IsChapterComplete(chapterId); },
-            kChapterPatience);
+  PlayUntil([&] { return IsAtRestInHall() && HasPassed(chapterId); }, kChapterPatience);
 }
+
+bool Autoplayer::HasPassed(int chapterId) const { return Seam<ChapterProgress>::Get().IsChapterComplete(chapterId); }
 
 void Autoplayer::PlayFor(float seconds) {
   for (const double end = Time::RealNow() + seconds; Time::RealNow() < end;) PlayOn();

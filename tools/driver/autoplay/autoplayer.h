@@ -15,6 +15,9 @@ struct AutoplayHabits : GunnerHabits {
   bool improvesGear = true;
 };
 
+/// Never ducks, and declines every revive.
+constexpr AutoplayHabits kRecklessHabits{{.ducks = false}, /*takesRevives=*/false};
+
 /// Plays by touch alone, from wherever the game is: answers dialogs, follows tutorials, fights, picks skills, and wears
 /// and strengthens what it finds. It reads the game's state, and changes it only through input. Each goal throws
 /// `DriveError` when it is not reached in a generous time.
@@ -33,6 +36,7 @@ class Autoplayer {
   /// Plays on, starting battles of the furthest chapter from the hall, until `goal` holds.
   void PlayUntil(const std::function<bool()>& goal, float seconds);
 
+  bool HasPassed(int chapterId) const;
   /// How many battles it has started from the hall.
   int BattlesStarted() const { return mBattlesStarted; }
 

@@ -1,0 +1,97 @@
+#include "battle/session/game.h"
+#include "battle/session/game_play.h"
+#include "driver/autoplay/autoplayer.h"
+#include "driver/census.h"
+#include "driver/logbook.h"
+#include "driver/monkey.h"
+#include "driver/scenarios.h"
+#include "support/game/driven_test.h"
+
+namespace kestrow {
+namespace {
+
+using Journey = DrivenTest;
+
+TEST_F(Journey, FromAFreshFolderToTheSecondChapterPassed) {
+  Launch();
+  {
+    const Logbook logbook(Drive());
+    Autoplayer(Drive()).PassChapter(1002);
+    EXPECT_EQ(logbook.Tries(1999), 1);
+    EXPECT_EQ(logbook.Tries(1001), 1);
+    EXPECT_LE(logbook.Tries(1002), 3);
+  }
+
+  Kill();
+  Launch();
+  Autoplayer player(Drive());
+  player.PlayToHall();
+  EXPECT_TRUE(player.HasPassed(1002));
+}
+
+TEST_F(Journey, APlayerWhoNeverDucksDiesOnTheHighway) {
+  StartAsVeteran(mOptions, 1002001);
+  Launch();
+  const Logbook logbook(Drive());
+  Autoplayer player(Drive(), kRecklessHabits);
+  player.PlayToBattle();
+  player.PlayToHall();
+  EXPECT_EQ(logbook.Deaths(1002), 1);
+  EXPECT_FALSE(player.HasPassed(1002));
+}
+
+TEST_F(Journey, TheSeedAloneDecidesTheRecord) {
+  const auto recordAfterTraining = [this](uint64_t seed) {
+    const TemporaryFolder folder;
+    DriverOptions options = mOptions;
+    options.dataFolder = folder.Path();
+    options.seed = seed;
+    Driver driver(options);
+    Autoplayer(driver).PlayToHall();
+    return driver.State()["record"].Dump();
+  };
+  const std::string record = recordAfterTraining(5);
+  EXPECT_EQ(recordAfterTraining(5), record);
+  EXPECT_NE(recordAfterTraining(6), record);
+}
+
+TEST_F(Journey, KillsAllAlongTheTutorialLeaveItPlayable) {
+  Launch();
+  Autoplayer(Drive()).PlayFor(50);
+  Kill();
+  Launch();
+  Autoplayer(Drive()).PlayToHall();
+  for (const float seconds : {12.0f, 15.0f, 18.0f, 21.0f, 60.0f}) {
+    Kill();
+    Launch();
+    Autoplayer(Drive()).PlayFor(seconds);
+  }
+  Autoplayer(Drive()).PlayUntil([] { return Game::Stage() && Game::Stage()->CurStageId() == 1001003; }, 600);
+}
+
+TEST_F(Journey, AMonkeyBreaksNothing) {
+  StartAsVeteran(mOptions, 1002001);
+  Launch();
+  EnterHall(Drive());
+  RunMonkey(Drive(), 400);
+  Autoplayer(Drive()).PlayToBattle();
+}
+
+TEST_F(Journey, BattlesLeaveNothingBehind) {
+  StartAsVeteran(mOptions);
+  Launch();
+  const auto fightAndGiveUp = [this] {
+    EnterStage(Drive(), 1001, 1);
+    Run("play 6\nrelease\ntap PauseButton\ntap ExitButton\nwait 1\ntap ConfirmButton\nautoplay hall\nwait 5");
+    return Census::Take();
+  };
+  fightAndGiveUp();
+  const Census before = fightAndGiveUp();
+  const Census after = fightAndGiveUp();
+  EXPECT_EQ(after.objects, before.objects);
+  EXPECT_EQ(after.handlers, before.handlers);
+  EXPECT_EQ(after.timers, before.timers);
+}
+
+}  // namespace
+}  // namespace kestrow

@@ -1,0 +1,134 @@
+"""soak.py BUILD_FOLDER CHECK [COUNT]: runs one of the long checks of scripts/soak on every core."""
+
+import json
+import os
+import random
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+from collections import defaultdict
+from concurrent.futures import ThreadPoolExecutor
+from pathlib import Path
+
+BUILD = Path(sys.argv[1])
+SEEDS = range(1, 21)
+KILLS_PER_PLAYER = 10
+
+
+def side_by_side(work, items):
+    with ThreadPoolExecutor(len(os.sched_getaffinity(0))) as pool:
+        return list(pool.map(work, items))
+
+
+def start_drive(script, *options):
+    game = subprocess.Popen([BUILD / "kestrow-drive", "--no-render", *map(str, options), "-"], text=True,
+                            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    game.stdin.write(script)
+    game.stdin.flush()
+    return game
+
+
+def drive(script, *options):
+    """The states that the script printed. Raises when the run failed."""
+    game = start_drive(script, *options)
+    output, log = game.communicate()
+    if game.returncode:
+        raise RuntimeError(f"{' '.join(map(str, options))}: exit {game.returncode}\n" + "\n".join(log.splitlines()[-4:]))
+    return [json.loads(line) for line in output.splitlines()]
+
+
+def count_failures(work, items):
+    def attempt(item):
+        try:
+            work(item)
+            return 0
+        except RuntimeError as failure:
+            print(failure, flush=True)
+            return 1
+    return sum(side_by_side(attempt, items))
+
+
+def progress(record):
+    """Of a record, what only ever grows."""
+    return float(record["CharExpStr"]), record["StageId"]
+
+
+def kill_a_player(seed):
+    """After each kill a copy of the folder has to start, hold no less than before, and reach a battle."""
+    chance, known = random.Random(seed), (0, 0)
+    with tempfile.TemporaryDirectory() as folder:
+        for life in range(KILLS_PER_PLAYER):
+            options = ("--data-dir", folder, "--seed", seed * 100 + life)
+            game = start_drive("autoplay chapter 1002\nplay 100000\n", *options)
+            time.sleep(chance.uniform(0.02, 1) ** 2 * 12)
+            game.kill()
+            log = game.communicate()[1]
+            if game.returncode != -9 or "[Error]" in log:
+                raise RuntimeError(f"seed {seed}, life {life}: exit {game.returncode}\n{log[-400:]}")
+            with tempfile.TemporaryDirectory() as copy:
+                subprocess.run(["cp", "-r", f"{folder}/.", copy], check=True)
+                state, = drive("autoplay battle\nstate\nplay 10\n", "--data-dir", copy, "--seed", seed)
+                if any(Path(copy).rglob("*.damaged-*")):
+                    raise RuntimeError(f"seed {seed}, life {life}: the save had to be set aside")
+            saved = progress(state["record"])
+            if any(now < before for now, before in zip(saved, known)):
+                raise RuntimeError(f"seed {seed}, life {life}: {known} has fallen to {saved}")
+            known = saved
+
+
+def kills(count=200):
+    failures = count_failures(kill_a_player, range(1, count // KILLS_PER_PLAYER + 1))
+    print(f"{count} kills, {failures} players lost something or were stuck")
+    return failures
+
+
+def monkey(touches=100_000):
+    """Half of the monkeys start as new players, and half with both chapters open."""
+    burst = 500
+    script = f"monkey {burst}\nautoplay hall\n" * (touches // len(SEEDS) // burst)
+    failures = count_failures(lambda seed: drive("autoplay battle\n" + script, "--seed", seed) if seed % 2 else
+                              drive("autoplay hall\n" + script, "--seed", seed, "--veteran", 1002001), SEEDS)
+    print(f"{touches} touches over {len(SEEDS)} seeds, {failures} seeds failed")
+    return failures
+
+
+def campaign(seed, *options):
+    run = subprocess.run([BUILD / "kestrow-soak", "--seed", str(seed), "campaign", *options], text=True, stdout=subprocess.PIPE)
+    return run.returncode, [json.loads(line) for line in run.stdout.splitlines()]
+
+
+def balance(seeds=len(SEEDS)):
+    careful = side_by_side(campaign, SEEDS[:seeds])
+    by_stage = defaultdict(list)
+    for _, stages in careful:
+        for stage in stages:
+            by_stage[stage["stage"]].append(stage)
+    print("  stage  fought  seconds (least, median, most)  median of lowest health  deaths  median power")
+    for number, fights in by_stage.items():
+        seconds = [fight["seconds"] for fight in fights if fight["won"]] or [0]
+        median = lambda key: statistics.median(fight[key] for fight in fights)
+        print(f"{number} {len(fights):7} {min(seconds):14.0f} {statistics.median(seconds):7.0f} {max(seconds):7.0f}"
+              f" {median('lowest_health'):24.2f} {sum(fight['deaths'] for fight in fights):7} {median('power'):13.0f}")
+
+    last_stage = max(number for number in by_stage if number < 1999000)
+    tries = [sum(stage["stage"] == 1002001 for stage in stages) for status, stages in careful
+             if status == 0 and stages[-1]["stage"] == last_stage and stages[-1]["won"]]
+    print(f"careful: {len(tries)} of {seeds} passed the second chapter; tries: {sorted(tries)}")
+    reckless = side_by_side(lambda seed: campaign(seed, "--reckless", "--tries", "1"), SEEDS[:seeds])
+    deaths = [stages[-1]["stage"] % 1000 for status, stages in reckless if status == 0 and not stages[-1]["won"]]
+    print(f"reckless: {len(deaths)} of {seeds} died in the second chapter; on stages: {sorted(deaths)}")
+    return 2 * seeds - len(tries) - len(deaths)
+
+
+def battles(count=50):
+    return subprocess.run([BUILD / "kestrow-soak", "battles", str(count)]).returncode
+
+
+CHECKS = {check.__name__: check for check in (kills, monkey, balance, battles)}
+
+if __name__ == "__main__":
+    if len(sys.argv) < 3 or sys.argv[2] not in CHECKS:
+        sys.exit(f"Name a check: {', '.join(CHECKS)}")
+    sys.exit(1 if CHECKS[sys.argv[2]](*map(int, sys.argv[3:])) else 0)
