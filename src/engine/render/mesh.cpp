@@ -1,5 +1,7 @@
 #include "engine/render/mesh.h"
 
+#include <algorithm>
+#include <array>
 #include <limits>
 #include <stdexcept>
 
@@ -8,6 +10,8 @@
 
 namespace kestrow {
 namespace {
+
+constexpr size_t kMostChunkIndices = 3 * 900;
 
 /// Adds the unit square that is seen from `normal`, `distance` away from the origin.
 void AddFace(Mesh::Part& part, const Vec3& normal, float distance) {
@@ -47,6 +51,32 @@ Mesh::Mesh(std::vector<Part> parts, std::vector<Mat4> inverseBindPoses)
     }
   }
   if (low.x <= high.x) mBounds = {low, high};
+  for (size_t part = 0; part < mParts.size(); ++part) AddChunks(part, 0, mParts[part].indices.size() / 3 * 3);
+}
+
+void Mesh::AddChunks(size_t part, size_t firstIndex, size_t indexCount) {
+  if (indexCount == 0) return;
+  const std::span<uint32_t> indices = std::span(mParts[part].indices).subspan(firstIndex, indexCount);
+  const auto at = [&](uint32_t index) { return mParts[part].vertices[index].position; };
+  Bounds box{at(indices.front()), at(indices.front())};
+  for (const uint32_t index : indices) box = {glm::min(box.min, at(index)), glm::max(box.max, at(index))};
+  if (indexCount <= kMostChunkIndices || !mInverseBindPoses.empty()) {
+    return mChunks.push_back({part, firstIndex, indexCount, box});
+  }
+
+  // Halves it across its longest side.
+  const Vec3 size = box.Size();
+  const int axis = size.x > std::max(size.y, size.z) ? 0 : size.y > size.z ? 1 : 2;
+  std::vector<std::pair<float, std::array<uint32_t, 3>>> triangles;
+  for (size_t i = 0; i < indexCount; i += 3) {
+    const Vec3 sum = at(indices[i]) + at(indices[i + 1]) + at(indices[i + 2]);
+    triangles.push_back({sum[axis], {indices[i], indices[i + 1], indices[i + 2]}});
+  }
+  std::ranges::sort(triangles);
+  for (size_t i = 0; i < triangles.size(); ++i) std::ranges::copy(triangles[i].second, indices.begin() + 3 * i);
+  const size_t half = triangles.size() / 2 * 3;
+  AddChunks(part, firstIndex, half);
+  AddChunks(part, firstIndex + half, indexCount - half);
 }
 
 std::shared_ptr<const Mesh> Mesh::Cube() {

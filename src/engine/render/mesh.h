@@ -30,6 +30,15 @@ class Mesh : public std::enable_shared_from_this<Mesh> {
     std::vector<uint32_t> indices;
   };
 
+  /// Triangles of one part that lie close together, and are culled and sorted as one. A large part of a plain mesh has
+  /// its triangles reordered into several chunks; any other is a single one.
+  struct Chunk {
+    size_t part = 0;
+    size_t firstIndex = 0;
+    size_t indexCount = 0;
+    Bounds bounds;
+  };
+
   /// `inverseBindPoses` has one matrix a joint, from the mesh's space into the joint's; none for a plain mesh.
   /// Throws on an index or a joint that does not exist.
   explicit Mesh(std::vector<Part> parts, std::vector<Mat4> inverseBindPoses = {});
@@ -40,13 +49,17 @@ class Mesh : public std::enable_shared_from_this<Mesh> {
   static std::shared_ptr<const Mesh> Quad();
 
   std::span<const Part> Parts() const { return mParts; }
+  std::span<const Chunk> Chunks() const { return mChunks; }
   std::span<const Mat4> InverseBindPoses() const { return mInverseBindPoses; }
   const Bounds& GetBounds() const { return mBounds; }
   /// For each joint, how far its vertices reach from it; negative when it has none.
   std::span<const float> JointReaches() const { return mJointReaches; }
 
  private:
+  void AddChunks(size_t part, size_t firstIndex, size_t indexCount);
+
   std::vector<Part> mParts;
+  std::vector<Chunk> mChunks;
   std::vector<Mat4> mInverseBindPoses;
   std::vector<float> mJointReaches;
   Bounds mBounds;

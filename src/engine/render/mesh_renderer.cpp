@@ -37,10 +37,12 @@ Material& ModelRenderer::OwnMaterial(size_t index) {
 
 void ModelRenderer::Submit(DrawList& list, std::span<const Mat4> pose, const Bounds& bounds, bool still) const {
   static const Material kPlain;
-  for (size_t part = 0; part < mesh->Parts().size(); ++part) {
+  const bool isSplit = mesh->Chunks().size() > mesh->Parts().size();
+  for (const Mesh::Chunk& chunk : mesh->Chunks()) {
     const Material* material = overrideMaterial.get();
-    if (!material && !materials.empty()) material = materials[std::min(part, materials.size() - 1)].get();
-    list.AddMesh({mesh.get(), part, material ? material : &kPlain, pose, bounds, castsShadow, still});
+    if (!material && !materials.empty()) material = materials[std::min(chunk.part, materials.size() - 1)].get();
+    const Bounds box = isSplit ? chunk.bounds.Transformed(pose.front()) : bounds;
+    list.AddMesh({mesh.get(), &chunk, material ? material : &kPlain, pose, box, castsShadow, still});
   }
 }
 

@@ -18,7 +18,7 @@ class DrawList {
  public:
   struct MeshItem {
     const Mesh* mesh = nullptr;
-    size_t part = 0;
+    const Mesh::Chunk* chunk = nullptr;
     const Material* material = nullptr;
     /// Into the world: one matrix, or one for each joint.
     std::span<const Mat4> pose;

@@ -19,7 +19,6 @@ void Geometry::Upload(std::span<const std::byte> vertices, std::span<const uint3
   glBindBuffer(GL_ARRAY_BUFFER, mVertices);
   glBufferData(GL_ARRAY_BUFFER, vertices.size(), vertices.data(), usage);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), usage);
-  mIndexCount = indices.size();
 }
 
 void Geometry::Draw(size_t firstIndex, size_t indexCount) const {

@@ -26,13 +26,10 @@ class Geometry {
 
   void Draw(size_t firstIndex, size_t indexCount) const;
 
-  size_t IndexCount() const { return mIndexCount; }
-
  private:
   GlVertexArray mLayout;
   GlBuffer mVertices;
   GlBuffer mIndices;
-  size_t mIndexCount = 0;
 };
 
 }  // namespace kestrow

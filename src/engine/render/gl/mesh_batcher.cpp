@@ -8,18 +8,19 @@ constexpr size_t kMostGatheredVertices = 1200;
 }  // namespace
 
 bool MeshBatcher::IsGathered(const DrawList::MeshItem& item) {
-  return item.pose.size() > 1 || item.mesh->Parts()[item.part].vertices.size() <= kMostGatheredVertices;
+  const Mesh::Part& part = item.mesh->Parts()[item.chunk->part];
+  const bool isWhole = item.chunk->indexCount == part.indices.size();
+  return item.pose.size() > 1 || (isWhole && part.vertices.size() <= kMostGatheredVertices);
 }
 
 void MeshBatcher::Add(const DrawList::MeshItem& item, Program& program) {
   if (!IsGathered(item)) {
-    const Geometry& geometry = mDevice.GeometryOf(*item.mesh, item.part);
     program.Set("uModel", item.pose.front());
-    mDevice.Draw(geometry, 0, geometry.IndexCount());
+    mDevice.Draw(mDevice.GeometryOf(*item.mesh, item.chunk->part), item.chunk->firstIndex, item.chunk->indexCount);
     return;
   }
 
-  const Mesh::Part& part = item.mesh->Parts()[item.part];
+  const Mesh::Part& part = item.mesh->Parts()[item.chunk->part];
   const size_t firstVertex = mVertices.size();
   const size_t firstIndex = mIndices.size();
   mVertices.insert(mVertices.end(), part.vertices.begin(), part.vertices.end());

@@ -52,7 +52,8 @@ void main() {
                  (dot(world.xyz - uEye, uForward) - uFog.x) * uFog.y);
 #ifdef SHADOWED
   vShaded = paint * mix(vec3(1.0), sqrt(ambient), lit) + rim;
-  vShadowPoint = (uWorldToShadow * world).xyz;
+  // Looking from just above the surface keeps a thin sheet out of the shadow of its own back.
+  vShadowPoint = (uWorldToShadow * vec4(world.xyz + normal * 0.025, 1.0)).xyz;
 #endif
 #ifdef TEXTURED
   vUv = aUv + uUvOffset;
@@ -150,19 +151,20 @@ uniform sampler2D uImage;
 out vec4 oColor;
 void main() { oColor = texture(uImage, vUv); })";
 
-/// Finds the direction of an edge from the pixel's four corners and blurs along it, never across it.
+/// Mixes a pixel with its neighbours along an edge, not with those across it. It reads whole pixels only, which costs a
+/// CPU rasteriser a quarter of what filtered ones do.
 inline constexpr std::string_view kEdgeFragmentShader = R"(
 in vec2 vUv;
 uniform sampler2D uImage;
 uniform vec2 uPixel;
 out vec4 oColor;
-float Brightness(vec2 corner) { return dot(texture(uImage, vUv + corner * uPixel).rg, vec2(0.4, 0.6)); }
+vec4 At(float x, float y) { return texture(uImage, vUv + vec2(x, y) * uPixel); }
+float Contrast(vec4 a, vec4 b) { return abs(a.r - b.r) + abs(a.g - b.g) + abs(a.b - b.b); }
 void main() {
-  float rising = Brightness(vec2(0.5, 0.5)) - Brightness(vec2(-0.5, -0.5));
-  float falling = Brightness(vec2(0.5, -0.5)) - Brightness(vec2(-0.5, 0.5));
-  vec2 along = vec2(falling - rising, falling + rising);
-  along = clamp(along / (min(abs(along.x), abs(along.y)) + 0.03), -2.0, 2.0) * 0.4 * uPixel;
-  oColor = 0.5 * (texture(uImage, vUv + along) + texture(uImage, vUv - along));
+  vec4 middle = At(0.0, 0.0), left = At(-1.0, 0.0), right = At(1.0, 0.0), below = At(0.0, -1.0), above = At(0.0, 1.0);
+  vec2 share = vec2(Contrast(below, above), Contrast(left, right));
+  share *= 0.29 / (share.x + share.y + 0.02);
+  oColor = middle + (left + right - 2.0 * middle) * share.x + (below + above - 2.0 * middle) * share.y;
 })";
 
 }  // namespace kestrow

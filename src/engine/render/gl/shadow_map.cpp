@@ -5,7 +5,7 @@
 namespace kestrow {
 namespace {
 
-constexpr int kSize = 1536;
+constexpr int kSize = 2048;
 
 Mat4 ClipToTexture() { return glm::scale(glm::translate(Mat4(1.0f), Vec3(0.5f)), Vec3(0.5f)); }
 
@@ -29,7 +29,7 @@ void ShadowMap::Update(const DrawList& list, const CameraView& sun) {
   for (const DrawList::MeshItem& item : list.Meshes()) {
     if (!item.castsShadow || item.material->IsTranslucent() || !sun.Sees(item.worldBounds)) continue;
     (item.still ? still : moving).push_back(&item);
-    if (item.still) stillCasters.push_back({item.mesh, item.pose.front()});
+    if (item.still) stillCasters.push_back({item.chunk, item.pose.front()});
   }
 
   // Only the faces turned away from the sun are drawn: no lit face can shadow itself, and the ground costs nothing.
@@ -51,11 +51,19 @@ void ShadowMap::Update(const DrawList& list, const CameraView& sun) {
     glBindFramebuffer(GL_FRAMEBUFFER, mStill.framebuffer);
     glClear(GL_DEPTH_BUFFER_BIT);
     DrawCasters(still);
+    mMovingArea = {kZero, kOne};
   }
   glBindFramebuffer(GL_FRAMEBUFFER, mWhole.framebuffer);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, mStill.framebuffer);
-  glBlitFramebuffer(0, 0, kSize, kSize, 0, 0, kSize, kSize, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+  const Vec2i low(glm::clamp(Vec2(mMovingArea.min) * float{kSize} - 1.0f, 0.0f, float{kSize}));
+  const Vec2i high(glm::clamp(Vec2(mMovingArea.max) * float{kSize} + 2.0f, Vec2(low), Vec2(kSize)));
+  glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
   DrawCasters(moving);
+  mMovingArea = {kOne, kZero};
+  for (const DrawList::MeshItem* caster : moving) {
+    const Bounds area = caster->worldBounds.Transformed(worldToShadow);
+    mMovingArea = {glm::min(mMovingArea.min, area.min), glm::max(mMovingArea.max, area.max)};
+  }
   glCullFace(GL_BACK);
 }
 

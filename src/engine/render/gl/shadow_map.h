@@ -27,7 +27,7 @@ class ShadowMap {
   };
 
   struct StillCaster {
-    const Mesh* mesh;
+    const Mesh::Chunk* chunk;
     Mat4 pose;
     bool operator==(const StillCaster&) const = default;
   };
@@ -40,6 +40,8 @@ class ShadowMap {
   Layer mWhole;
   std::vector<StillCaster> mStillCasters;
   Mat4 mWorldToShadow{0.0f};
+  /// Where the whole map differs from the still one, in its coordinates.
+  Bounds mMovingArea;
 };
 
 }  // namespace kestrow

@@ -7,10 +7,10 @@ namespace {
 
 constexpr int kSamples = 4;
 
-void AttachTexture(GLuint texture, GLenum attachment, GLenum format, GLint filter, Vec2i size) {
+void AttachTexture(GLuint texture, GLenum attachment, GLenum format, Vec2i size) {
   BindTexture(kImageUnit, texture);
   glTexStorage2D(GL_TEXTURE_2D, 1, format, size.x, size.y);
-  SetSampling(filter, filter);
+  SetSampling(GL_NEAREST, GL_NEAREST);
   glFramebufferTexture2D(GL_FRAMEBUFFER, attachment, GL_TEXTURE_2D, texture, 0);
 }
 
@@ -24,8 +24,8 @@ void AttachSamples(GLuint buffer, GLenum attachment, GLenum format, Vec2i size) 
 
 Surface::Textures::Textures(Vec2i size) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  AttachTexture(color, GL_COLOR_ATTACHMENT0, GL_RGBA8, GL_LINEAR, size);
-  AttachTexture(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, GL_NEAREST, size);
+  AttachTexture(color, GL_COLOR_ATTACHMENT0, GL_RGBA8, size);
+  AttachTexture(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size);
 }
 
 Surface::Surface(Vec2i size, bool multisampled) : mSize(size), mMultisampled(multisampled) {

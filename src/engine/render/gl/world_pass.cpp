@@ -123,7 +123,7 @@ void WorldPass::DrawMesh(const MeshItem& item) {
   }
   if (!MeshBatcher::IsGathered(item)) mBatcher.Flush(*mMeshProgram);
   mBatcher.Add(item, *mMeshProgram);
-  mDevice.stats.triangles += static_cast<int>(item.mesh->Parts()[item.part].indices.size() / 3);
+  mDevice.stats.triangles += static_cast<int>(item.chunk->indexCount / 3);
 }
 
 void WorldPass::ApplyMaterial(const Material& material) {
