@@ -103,6 +103,26 @@ def ribbon(top, bottom, lip):
                box(42, 7, 116, 28, 4, "#fff", opacity=0.22), rim="64 12 64 24")
 
 
+def hall_bar(flipped):
+    """The top bar, whose bright edge is at its foot, or the tab bar, which has it at its head."""
+    parts = (shade("#2f4a8c", "#1a2a55") if not flipped else shade("#111a30", "#22356a"), box(0, 0, 16, 104, 0, G),
+             box(0, 52, 16, 46, 0, INK, opacity=0.16), box(0, 98, 16, 3, 0, "#5c86d8"), box(0, 101, 16, 3, 0, INK))
+    turn = ' transform="matrix(1 0 0 -1 0 104)"' if flipped else ""
+    return svg(16, 104, f"<g{turn}>{''.join(parts)}</g>", rim="4 8 4 4" if flipped else "4 4 4 92")
+
+
+def chapter_bar(knots, is_lit):
+    """A chapter's progress bar, with a knot for every fifth stage. The game fills the lit one over the dark one."""
+    first, last = (0.13, 0.87) if knots <= 5 else (0.05, 0.95)
+    places = [520 * (first + (last - first) * i / (knots - 1)) for i in range(knots)]
+    rim, fill = (0, G) if is_lit else (4, INK)
+    star = "M0-10l2.9 6.2 6.7.8-5 4.6 1.4 6.7L0 4.9l-6 3.4 1.4-6.7-5-4.6 6.7-.8z"
+    return svg(520, 48, shade(*SURFACES["primary"][:2]),
+               box(places[0], 17 - rim, places[-1] - places[0], 14 + 2 * rim, 0, fill),
+               *(f'<g transform="translate({x:.1f} 24)"><circle r="{19 + rim}" fill="{fill}"/>'
+                 f'<path d="{star}" transform="scale(1.25)" fill="{"#fff" if is_lit else "#34497a"}"/></g>' for x in places))
+
+
 def pictures():
     """Every theme picture by its packaged path."""
     made = {
@@ -118,6 +138,10 @@ def pictures():
         "ui/well": svg(48, 48, box(0, 0, 48, 48, 15, "#111a30"), rim="16 16 16 16"),
         "ui/bubble": svg(64, 64, box(2, 2, 60, 60, 20, "#f4f7ff", INK, 4), rim="24 24 24 24"),
         "ui/tab": svg(64, 96, shade(*SURFACES["neutral"][:2]), box(1.5, 1.5, 61, 120, 18, G, INK), rim="22 22 22 2"),
+        "ui/top-bar": hall_bar(flipped=False),
+        "ui/tab-bar": hall_bar(flipped=True),
+        "ui/picture-frame": svg(64, 64, box(-3, -3, 70, 70, 24, "none", "#22335b", 14), box(4, 4, 56, 56, 17, "none", INK, 4),
+                                rim="24 24 24 24"),
         "ui/dot": svg(28, 28, disc(14, 12, "#ff3b30", "#fff"), scale=3),
         "ui/backdrop": backdrop(),
         "ui/round": svg(48, 48, box(0, 0, 48, 48, 15, "#fff"), rim="16 16 16 16"),
@@ -137,6 +161,9 @@ def pictures():
         made[f"ui/button-{name}"] = button(*colours, gloss=0.08 if name == "quiet" else 0.24)
         made[f"ui/bar-{name}"] = bar(*colours)
         made[f"ui/ribbon-{name}"] = ribbon(*colours)
+    for knots in range(3, 8):
+        made[f"image/guanqia{knots}"] = chapter_bar(knots, is_lit=True)
+        made[f"image/guanqia{knots}bg"] = chapter_bar(knots, is_lit=False)
     for quality in range(12):
         made[f"icon/r{quality}"] = quality_cell(quality)
     return made

@@ -21,8 +21,11 @@
 #include "platform/native_util.h"
 #include "ui/account/login_dialog.h"
 #include "ui/common/fly_effect.h"
+#include "ui/common/windows/message_close_win.h"
 #include "ui/common/windows/sloading_win.h"
 #include "ui/common/windows/toast_win.h"
+#include "ui/hall/rewards/common_reward_new_win.h"
+#include "ui/hall/rewards/common_reward_win.h"
 
 namespace kestrow {
 namespace {
@@ -70,15 +73,22 @@ class SmallLoadingCurtain : public VideoCurtain {
 
 class DialogWindows : public CommonDialogs {
   void ShowToast(const std::string& text) override { GetWindow<ToastWin>()->ShowText(text); }
-  void ShowRewards(const std::vector<BaseItem>&, Action get) override { get(); }
-  void Ask(Question) override {}
+  void ShowRewards(const std::vector<BaseItem>& rewards, Action get) override {
+    GetWindow<CommonRewardWin>()->ShowByReward(rewards, get);
+  }
+  void Ask(Question question) override {
+    GetWindow<MessageCloseTwoBtnWin>()->ShowByContent(question.content, question.confirm, question.close,
+                                                      question.confirmLabel, question.closeLabel);
+  }
 };
 
 class RewardWindows : public RewardDisplay {
   void Fly(const BaseItem& item, const Vec3& from, Action onLanded) override {
     FlyEffect::Fly(item.id, {.count = item.value, .from = from, .release = std::move(onLanded)});
   }
-  void Reveal(std::vector<BaseItem>, Action onClosed) override { onClosed(); }
+  void Reveal(std::vector<BaseItem> items, Action onClosed) override {
+    GetWindow<CommonRewardNewWin>()->ShowByReward(std::move(items), std::move(onClosed));
+  }
 };
 
 class RunningBattle : public BattleStatus {

@@ -7,13 +7,13 @@
 #include "battle/session/hurt_types.h"
 #include "battle/session/player/buff_effect_type.h"
 
+#include "data/equipment/equip_types.h"
+
 namespace kestrow {
 
 class BuffProperty;
 class Human;
 class IAliveEntity;
-
-enum class WeaponType { None, AssaultRifle, SubmachineGun, MachineGun, Shotgun, SniperRifle, GrenadeLauncher };
 
 /// The surface of something that was hit.
 enum class MaterialType { unknown, wood, metal, stone, glass, person, other };

@@ -42,7 +42,7 @@ enum class EquipQuality {
 };
 inline constexpr int kEquipQualityCount = 12;
 
-enum class WeaponType { AssaultRifle = 1, SubmachineGun, MachineGun, Shotgun, SniperRifle, GrenadeLauncher };
+enum class WeaponType { None, AssaultRifle, SubmachineGun, MachineGun, Shotgun, SniperRifle, GrenadeLauncher };
 
 /// Also the ids of `CfgEquipmentProperty`.
 enum class EquipProperty {

@@ -145,7 +145,7 @@ void Autoplayer::PlayHall() {
   if (mHabits.improvesGear && !mIsGearChecked) {
     mIsGearChecked = ImproveGear(mDriver);
   } else if (GetWindow<HallWin>()->CurChildViewType() != HallChildViewType::Chapter) {
-    TapAny({{"ChapterToggle"}});
+    TapAny({{"ChatperToggle"}});
   } else {
     StartFurthestChapter();
   }

@@ -20,7 +20,7 @@ class TopPlayerInfoWin : public Window<TopPlayerInfoBhvr> {
   void OnShow() override;
   void OnHide() override;
 
-  void OnUIShow(ViewName name, const UIBehavior& view);
+  void OnUIShow(ViewName name, Ref<UIBehavior> view);
   void OnUIHide(ViewName name);
   void RefreshView();
 

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/events/event_manager.h"
+#include "engine/ui/widgets.h"
+#include "ui/hall/chapter/chapter_card.h"
+#include "ui/hall/hall_child_view.h"
+
+namespace kestrow {
+
+/// The hall's chapter tab: one chapter's card at a time, what it drops, and the button that pays energy and starts it.
+/// It keeps the chapter last viewed, unless a new one has just been unlocked.
+class HallChapterView : public HallChildView {
+ public:
+  HallChildViewType Type() const override { return HallChildViewType::Chapter; }
+  void Initialize() override;
+  void Show(bool isActiveGuideComplete, bool isByClickToggle) override;
+
+  /// True once for each showing, when the card of the viewed chapter is ready: the hall may run its entry check.
+  bool CheckGuideByIndex(int chapterId);
+  /// Offers the tutorial step that points at the battle button.
+  bool TryActiveBattleGuide();
+
+ private:
+  EventTable ListenEvents();
+  void RemoveAllListen() override { Events().Unregister(ListenEvents()); }
+
+  void OnJumpToChapter(int chapterId);
+  void ShowChapterView();
+  void TurnChapter(int by);
+  void UpdateSkillPoolRedPoint();
+
+  void OnClickItemBattle();
+  void EnterBattle();
+
+  Widget<ChapterItemViewNew> ChapterItemView{this, "ChapterItemView"};
+  Widget<Node> ItemPanel{this, "ItemPanel"};
+  Widget<Node> ChapterDropItemObj{this, "ChapterDropItemObj"};
+  Widget<Button> LeftButton{this, "LeftButton"};
+  Widget<Button> RightButton{this, "RightButton"};
+  Widget<Button> BeginBattleButton{this, "BeginBattleButton"};
+  Widget<Node> BattleLockButton{this, "BattleLockButton"};
+  Widget<Text> PowerText{this, "PowerText"};
+  Widget<Text> PowerLockText{this, "PowerLockText"};
+  Widget<Button> SettingButton{this, "SettingButton"};
+  Widget<Button> TotalSkill{this, "TotalSkill"};
+  Widget<Node> SkillPoolRedPoint{this, "SkillPoolRedPoint"};
+
+  /// 0 until the tab is first shown.
+  int mViewChapterId = 0;
+  bool mIsCheckGuide = false;
+  bool mIsCanClickBattleBtn = false;
+};
+
+}  // namespace kestrow

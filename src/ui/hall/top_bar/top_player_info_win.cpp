@@ -1,0 +1,63 @@
+#include "ui/hall/top_bar/top_player_info_win.h"
+
+#include <algorithm>
+
+#include "core/app_state.h"
+#include "core/windows/panel_manager.h"
+#include "ui/hall/top_bar/player_base_view.h"
+
+namespace kestrow {
+
+struct TopPlayerInfoBhvr : UIBehavior {
+  Widget<kestrow::PlayerBaseView> PlayerBaseView{this, "PlayerBaseView"};
+  Widget<Button> RolInfoButton{this, "RolInfoButton"};
+};
+
+KESTROW_COMPONENT(TopPlayerInfoBhvr);
+KESTROW_WINDOW(TopPlayerInfoWin, TopPlayerInfo);
+
+EventTable TopPlayerInfoWin::ListenEvents() {
+  return {{EventName::EVENT_GAME_UI_HIDE, {this, &TopPlayerInfoWin::OnUIHide}},
+          {EventName::EVENT_GAME_UI_SHOW, {this, &TopPlayerInfoWin::OnUIShow}}};
+}
+
+void TopPlayerInfoWin::OnShow() {
+  Window::OnShow();
+  const UIBehavior* hall = PanelManager::Instance().GetWindow(ViewName::Hall)->Behavior();
+  if (mCallQueue.empty() && hall) mCallQueue.push_back(hall->TopPlayerWinConfig);
+  RefreshView();
+  mUIRes()->PlayerBaseView->Initialize();
+}
+
+void TopPlayerInfoWin::OnHide() {
+  Window::OnHide();
+  if (AppState::Instance().IsInRelogin) mCallQueue.clear();
+}
+
+void TopPlayerInfoWin::OnUIShow(ViewName name, Ref<UIBehavior> view) {
+  if (name == ViewName::TopPlayerInfo || !view || !view->TopPlayerWinConfig.IsActiveTopPlayer) return;
+  if (std::ranges::count(mCallQueue, name, &TopPlayerWinConfig::ViewName) == 0) {
+    mCallQueue.push_back(view->TopPlayerWinConfig);
+  }
+  // Also for a window that is listed already: by showing, it has come in front of the bar.
+  if (IsActive()) return RefreshView();
+  Show();
+}
+
+void TopPlayerInfoWin::OnUIHide(ViewName name) {
+  const auto setting = std::ranges::find(mCallQueue, name, &TopPlayerWinConfig::ViewName);
+  if (setting == mCallQueue.end()) return;
+  const bool wasTop = std::next(setting) == mCallQueue.end();
+  mCallQueue.erase(setting);
+  if (wasTop) RefreshView();
+}
+
+void TopPlayerInfoWin::RefreshView() {
+  if (mCallQueue.empty()) return;
+  const TopPlayerWinConfig& top = mCallQueue.back();
+  mUIRes()->RolInfoButton->SetInteractable(top.IsActiveRoleInfo);
+  mUIRes()->ViewLayer = top.ViewLayer;
+  PanelManager::Instance().ChangeLayer(mUIRes()->GetNode(), top.ViewLayer);
+}
+
+}  // namespace kestrow
