@@ -2,13 +2,15 @@
 
 #include "app/entry.h"
 #include "base/seam.h"
+#include "battle/progression/player_battle_proxy.h"
+#include "battle/session/game.h"
 #include "core/analytics/statistics.h"
 #include "core/battle_status.h"
 #include "core/config/client_config.h"
 #include "core/language/language_util.h"
 #include "core/windows/panel_manager.h"
 #include "core/windows/ui_tools.h"
-#include "data/chapter_progress.h"
+#include "data/game_db.h"
 #include "data/items/reward_display.h"
 #include "data/save/client_local_data_manager.h"
 #include "data/save/device_identity.h"
@@ -92,15 +94,11 @@ class RewardWindows : public RewardDisplay {
 };
 
 class RunningBattle : public BattleStatus {
-  bool IsInBattle() const override { return false; }
-  bool IsStagePaused() const override { return false; }
-  bool IsBetweenStages() const override { return false; }
-};
-
-class ReachedChapters : public ChapterProgress {
-  int EasyChapter() const override { return 1001; }
-  bool IsChapterComplete(int) const override { return false; }
-  bool CheckChapterIsUnlock(int chapterId) const override { return chapterId == 1001; }
+  bool IsInBattle() const override { return DB().PlayerBattleProxy && DB().PlayerBattleProxy->IsInBattle(); }
+  bool IsStagePaused() const override { return Game::IsPaused(); }
+  bool IsBetweenStages() const override {
+    return IsInBattle() && DB().PlayerBattleProxy->CheckIsClearStageAndNotStartNextStage();
+  }
 };
 
 template <class Role, class Player>
@@ -122,7 +120,6 @@ void ConnectSeams() {
   Connect<VideoCurtain, SmallLoadingCurtain>();
 
   Connect<BattleStatus, RunningBattle>();
-  Connect<ChapterProgress, ReachedChapters>();
 
   Connect<CommonDialogs, DialogWindows>();
   Connect<RewardDisplay, RewardWindows>();
