@@ -1,4 +1,4 @@
-"""How a chapter and its stages are described. Scenes, layouts, pictures and table rows are all made from this."""
+"""How a chapter and its stages are described. Scenes, layouts and table rows are all made from this."""
 
 import dataclasses
 

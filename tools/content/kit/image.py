@@ -45,6 +45,15 @@ class Image:
             rows.append([pixel if pixel[3] else solid if border >> x & 1 else clear for x, pixel in enumerate(row)])
         return Image(rows)
 
+    def faded(self, color, start, end):
+        """Goes over into the sRGB bytes `color` between two shares of the height, counted from the top."""
+        def fade(row, share):
+            share = min(max(share, 0), 1)
+            mixed = {pixel: (*(round(a + (b - a) * share) for a, b in zip(pixel, color)), pixel[3]) for pixel in set(row)}
+            return [mixed[pixel] for pixel in row]
+
+        return Image([fade(row, (y / self.height - start) / (end - start)) for y, row in enumerate(self.rows)])
+
     def paste(self, other, left, top):
         """Lays another image over this opaque one."""
         for row, source in zip(self.rows[top:], other.rows):

@@ -8,7 +8,8 @@ from .image import CLEAR, Image
 
 _NEAR = 0.02
 _FOG_STEPS = 64
-_SHADOW_SIZE = 1024
+_SKY_STEEPNESS = 2.2
+_SHADOW_SIZE = 2048
 
 
 @dataclasses.dataclass(frozen=True)
@@ -106,7 +107,7 @@ def _shadow_map(faces, normals, light, centre, radius):
 def render(model, camera, size, light=Light(), sky=None, fog=None, shadows=None):
     """A picture of `size` = (width, height) through a perspective camera.
 
-    `sky` is (horizon colour, zenith colour), or None for a clear background. `fog` is the (start, end) distance
+    `sky` is the colours from the horizon up, or None for a clear background. `fog` is the (start, end) distance
     over which things fade into the horizon's colour; glowing faces stay clear of it. `shadows` is the
     (centre, radius) of the region in which the sun casts them.
     """
@@ -150,7 +151,9 @@ def render(model, camera, size, light=Light(), sky=None, fog=None, shadows=None)
         if not sky:
             return CLEAR
         rise = linear.unit(linear.sub(linear.apply(to_world, (0, height / 2 - y, focal)), camera.position))[1]
-        return (*palette.channels(palette.mix(*sky, min(max(rise * 2.2, 0.0), 1.0))), 255)
+        height_up = min(max(rise * _SKY_STEEPNESS, 0.0), 0.999) * (len(sky) - 1)
+        band = int(height_up)
+        return (*palette.channels(palette.mix(sky[band], sky[band + 1], height_up - band)), 255)
 
     rows = []
     for y, (indices, nearness) in enumerate(zip(buffer.faces, buffer.nearness)):

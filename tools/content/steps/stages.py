@@ -1,11 +1,11 @@
-"""Scenery, scenes, layouts, moving plates and pictures of the chapters in content/stages."""
+"""Scenery, scenes, layouts and moving plates of the chapters in content/stages."""
 
 from functools import partial
 
 from art.places.site import Site
 from jobs import CONTENT, TOOLS, Job, write
 from kit import gltf
-from stages import pictures, scenes
+from stages import scenes
 from stages.chapters import CHAPTERS
 from stages.stage import plates_of
 
@@ -27,13 +27,8 @@ def write_plate(row, address, draw, out):
     write(out / f"{address}.xml", scenes.plate(site, f"Models/{address}"))
 
 
-def write_picture(chapter, out):
-    write(out / f"Pictures/chapter_{chapter.id}.png", pictures.chapter_picture(chapter).png())
-
-
 def jobs():
     for chapter in CHAPTERS:
-        yield Job(f"picture of chapter {chapter.id}", INPUTS, partial(write_picture, chapter))
         for stage_id, _, stage in chapter.numbered():
             yield Job(f"stage {stage_id}", INPUTS, partial(write_stage, chapter, stage_id, stage))
     for row, _, address, draw, _ in plates_of(CHAPTERS):
