@@ -5,7 +5,6 @@
 namespace kestrow {
 
 class Human;
-enum class AIBuffType;
 
 enum class BodyType { Body, Head, UpArm, Forearm, Thigh, Calf, VFront, VBody, Wheels };
 
@@ -44,9 +43,6 @@ struct DamageCalculator {
 
   /// Starts the soldier's element debuffs on an enemy.
   static void ElementDamage(Human& attacker, Human& sufferer, ElementTriggerType trigger);
-
-  /// Gives an enemy the buff of another's flask.
-  static void BossGrenadeBuff(Human& attacker, Human& sufferer, AIBuffType type);
 
   static float GetFactorByHitbox(BodyType part);
   /// The share of its maximum HP that one of the soldier's explosions takes from an enemy.
