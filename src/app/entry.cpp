@@ -1,6 +1,7 @@
 #include "app/entry.h"
 
 #include "base/seam.h"
+#include "battle/session/game.h"
 #include "core/analytics/statistics_tools.h"
 #include "core/config/client_config.h"
 #include "core/config/dyn_config.h"
@@ -73,6 +74,7 @@ void Main::OnStart() {
 }
 
 void Main::LaunchGame() {
+  Game::Init();
   AccountHolder::Load();
   AccountTools::Init({
       .showLoading = [this] { mLoader->ShowLoading(); },

@@ -1,5 +1,6 @@
 #include "app/game_loader.h"
 
+#include "battle/session/health_bar_single_manager.h"
 #include "core/analytics/statistics_tools.h"
 #include "core/app_state.h"
 #include "core/config/app_const.h"
@@ -85,6 +86,7 @@ void SavePlayerData(const Done& done) {
 void HideUI(const Done& done) {
   CoroutineUtil::StopAllCoroutines();
   PanelManager::Instance().ForceHideAll();
+  if (HealthBarSingleManager* bars = HealthBarSingleManager::Instance()) bars->DestroyThis();
   FlyEffect::ClearFlying();
   // A window's last act may have been to grant its reward, or to start a delayed action.
   if (DB().IsInitComplete) ClientDataManager::Instance().SaveClientData();

@@ -2,7 +2,7 @@
 
 #include "base/math.h"
 #include "base/ref.h"
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 
 namespace kestrow {
 

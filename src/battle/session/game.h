@@ -42,6 +42,8 @@ class Game {
   /// Both are false outside a battle.
   static bool IsPaused();
   static bool IsVehicleStage();
+  /// The last battle was given up because a stage of it could not be loaded; the hall must not start it again unasked.
+  static bool HasLoadFailed();
 
   /// Starts a battle with what the player is wearing now.
   static void LoadGameByChapterStep(int chapterId, int step, bool isSkipStage);

@@ -2,50 +2,43 @@
 
 #include <vector>
 
-#include "base/json.h"
+#include "base/record.h"
 
 namespace kestrow {
 
+// clang-format off
+#define KESTROW_WEAPON_ITEM_FIELDS(FIELD) \
+  FIELD(int, ItemId) FIELD(int, EquipType) FIELD(int, WeaponType) FIELD(float, Attack) FIELD(float, ShootSpeed) \
+  FIELD(int, CartridgeCapacity) FIELD(float, ReloadTime) FIELD(float, CritRate) FIELD(float, CritDamageFactor) \
+  FIELD(float, HeadshotDamageFactor) FIELD(float, SkillDamage) FIELD(float, SkillDamageFactorAddition) \
+  FIELD(bool, IsTryWeapon)
+
+#define KESTROW_GAME_INPUT_FIELDS(FIELD) \
+  FIELD(int, HelmetId) FIELD(int, BodyArmorId) FIELD(int, AccessoryId) FIELD(float, Power) FIELD(float, Hp) \
+  FIELD(float, Defend) FIELD(float, RecoveryHp) FIELD(std::vector<WeaponItem>, WeaponList) \
+  FIELD(std::vector<WeaponItem>, AddOnWeaponList) FIELD(std::vector<WeaponItem>, SkinList) \
+  FIELD(std::vector<int>, BuffList)
+// clang-format on
+
 /// The loadout as it was when a battle began. It travels with the battle, and with its file when it is interrupted.
+///
+/// `WeaponList` holds the main weapon, the sub weapon and the drone, each when there is one, and `AddOnWeaponList` at
+/// most one weapon on trial. Of a skin only `ItemId` and `EquipType` are filled.
 struct GameInputProperty {
   struct WeaponItem {
-    int ItemId = 0;
-    int EquipType = 0;
-    int WeaponType = 0;
-    float Attack = 0.f;
-    float ShootSpeed = 0.f;  ///< Rounds a minute.
-    int CartridgeCapacity = 0;
-    float ReloadTime = 0.f;
-    float CritRate = 0.f;
-    float CritDamageFactor = 0.f;
-    float HeadshotDamageFactor = 0.f;
-    float SkillDamage = 0.f;
-    float SkillDamageFactorAddition = 0.f;
-    bool IsTryWeapon = false;
-
-    bool operator==(const WeaponItem&) const = default;
+    KESTROW_RECORD(WeaponItem, KESTROW_WEAPON_ITEM_FIELDS)
   };
+  KESTROW_RECORD(GameInputProperty, KESTROW_GAME_INPUT_FIELDS)
+
+  /// What the player is wearing now, as it counts in that step of a chapter.
+  static GameInputProperty OfWornEquipment(int chapterId, int step);
 
   Json ToJson() const;
-  /// Fills an empty snapshot and answers `CheckValid`. Throws on a missing key or a value of the wrong type.
+  /// Answers `CheckValid`. Throws on a missing key or a value of the wrong type.
   bool FromJson(const Json& json);
-  /// Whether a battle can be fought with it: it has hit points and a main weapon, and the tables know all its ids.
+  /// Whether a battle can be fought with it: it has hit points and a main weapon, and all its ids are known.
   bool CheckValid() const;
   void Print() const;
-
-  bool operator==(const GameInputProperty&) const = default;
-
-  int HelmetId = 0;
-  int BodyArmorId = 0;
-  int AccessoryId = 0;
-  float Power = 0.f;
-  float Hp = 0.f;
-  float Defend = 0.f;
-  float RecoveryHp = 0.f;
-  std::vector<WeaponItem> WeaponList;       ///< Main weapon, sub weapon and drone, each when there is one.
-  std::vector<WeaponItem> AddOnWeaponList;  ///< At most one weapon on trial.
-  std::vector<WeaponItem> SkinList;         ///< Only `ItemId` and `EquipType` are filled.
-  std::vector<int> BuffList;
 };
 
 }  // namespace kestrow

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <typeinfo>
 #include <vector>
 
 #include "battle/session/actor.h"
@@ -17,8 +16,8 @@ class GameLevel {
   /// Adds a `T` to `node` (a new node when null), names the node after it, keeps it across scene loads, registers the
   /// actor and initialises it.
   template <class T>
-  Ref<T> CreateActor(Actor* owner, bool mapActor, Node* node = nullptr) {
-    const Ref<T> actor = (node ? *node : NewActorNode()).template AddComponent<T>();
+  Ref<T> CreateActor(Ref<Actor> owner, bool mapActor, Ref<Node> node = nullptr) {
+    const Ref<T> actor = (node ? node : Node::Create(""))->template AddComponent<T>();
     Register(*actor, owner, mapActor);
     return actor;
   }
@@ -55,9 +54,9 @@ class GameLevel {
   bool IsResetting = false;
 
  private:
-  static Node& NewActorNode();
-  void Register(Actor& actor, Actor* owner, bool mapActor);
+  void Register(Actor& actor, Ref<Actor> owner, bool mapActor);
   void DetachActors();
+  void Purge();
 
   std::map<int, Ref<Actor>> mActors;
 };

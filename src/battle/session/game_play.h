@@ -22,6 +22,7 @@ class PlateManger;
 class Player;
 class ShelterManager;
 class SpawnPointManager;
+struct BattleStats;
 struct GameInitParam;
 
 /// One stage of a battle, from its loading to its end. It owns the stage's services and answers questions about it.
@@ -110,6 +111,8 @@ class GamePlay : public Actor {
   void PostLoad(Action done);
 
   void FailLoad(const std::string& missing);
+  void LoadServices();
+  void EquipPlayer(Ref<Node> figure, const BattleStats& stats, Action done);
   void PlacePlayer(Player& player) const;
   void RestorePlayer(Player& player) const;
 

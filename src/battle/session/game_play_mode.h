@@ -30,7 +30,9 @@ struct GamePlayModeUtil {
   }
 };
 
+constexpr int kStepsPerChapter = 1000;
+
 /// A stage's id in the chapter-stage table.
-constexpr int MakeStageId(int chapterId, int stepId) { return chapterId * 1000 + stepId; }
+constexpr int MakeStageId(int chapterId, int stepId) { return chapterId * kStepsPerChapter + stepId; }
 
 }  // namespace kestrow

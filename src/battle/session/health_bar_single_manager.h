@@ -11,7 +11,6 @@
 namespace kestrow {
 
 class Node;
-class ObjectPool;
 
 /// An enemy's health bar, as the battle drives it.
 class EnemyHealthBar : public View {
@@ -62,16 +61,14 @@ class HealthBarSingleManager : public Component {
   void onInitHealth(Ref<Node> enemy, int hp, int id, int enemyType, int hpLayers);
   void onUpdateHealth(int id, int unused, int hp, int maxHp, Ref<Node> anchor, EBehurtType type, int damage);
   void onClearHealth(Ref<Node> enemy, int id);
-  void ReturnHPView(EnemyHealthBar& bar);
-  void StartWin();
-  Routine LaterDel(int id);
+  Ref<EnemyHealthBar> BarOf(int id) const;
+  void RemoveBar(int id);
   Routine DelayAddHP();
   Routine LaterWin();
 
   std::map<int, Ref<EnemyHealthBar>> mHealthDic;
   Ref<EnemyHealthBar> mBossView;
-  Ref<ObjectPool> mPool;
-  RoutineHandle mWin;
+  bool mIsLeaving = false;
 };
 
 }  // namespace kestrow

@@ -6,6 +6,7 @@
 #include "base/math.h"
 #include "battle/session/hurt_types.h"
 #include "battle/session/player/buff_effect_type.h"
+#include "data/equipment/equip_types.h"
 
 #include "data/equipment/equip_types.h"
 

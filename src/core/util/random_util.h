@@ -20,6 +20,11 @@ struct RandomUtil {
   static int RandomDiceValue() { return RandomIndex(6) + 1; }
   /// Throws for an empty list.
   static int RandomIntList(const std::vector<int>& lst) { return lst.at(AnyPlace(lst.size())); }
+  /// Throws for an empty list.
+  template <class T>
+  static T Pick(const std::vector<T>& lst) {
+    return lst.at(AnyPlace(lst.size()));
+  }
   /// A point on the circle, not inside it.
   static Vec3 RandomXZOnCircle(float radius);
 

@@ -33,5 +33,7 @@ class AssistedAiming {
 
 /// Whether this is a grenade, a rocket or a bomb robot: what threatens the soldier directly, and is aimed at first.
 bool IsThreat(const Node& node);
+/// Whether it is far enough in front of the soldier for the view to turn to it.
+bool IsAhead(const Node& node);
 
 }  // namespace kestrow

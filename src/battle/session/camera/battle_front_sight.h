@@ -51,7 +51,6 @@ class BattleFrontSight : public View {
   void OnBeHitted();
   void FollowShake();
   void BlendColor();
-  void ChangeSignColor(float redness);
 
   Widget<CanvasGroup> mAssAndSub{this, "assAndSub"};
   Widget<CanvasGroup> mMachineGun{this, "machineGun"};

@@ -59,11 +59,8 @@ class CameraManager : public Actor {
 
  private:
   EventTable Handlers();
-  void SetCamearas();
-  void UnsetCameras();
   void onMissionStart();
   void onReadyPlay() { mIsReadyPlay = true; }
-  void onGoToHall();
   void onChangeWeapon(const std::shared_ptr<WeaponProperty>& weapon);
   void onFire();
   void onStopFire();
@@ -77,8 +74,7 @@ class CameraManager : public Actor {
   void onCameraMove(Ref<Node> mover, Ref<Node> point);
   void onAimTargetBegin();
   void onAimTargetEnd() { mBlockParam = 1.f; }
-  Routine LaterNear();
-  Routine LaterFar();
+  static float DegreesPerPixel();
   void DoFar2Near();
   void Move(float speed);
   void FrameView();
@@ -91,6 +87,7 @@ class CameraManager : public Actor {
   void onEnemyDis(Ref<Node> announced);
   void onBoomOut();
   void onReadyFire(bool onTarget, int targetId, Ref<Node> target, bool isPerson, Vec3 direction);
+  void OnAimLeftTarget(const Vec3& direction);
   void ChooseTarget();
   Ref<Node> FindNearest(bool bodiesOnly) const;
   void LookAtNearEnemy(bool isDirectLook, bool isDead);
@@ -109,6 +106,10 @@ class CameraManager : public Actor {
   bool mIsReadyPlay = false;
   bool mIsSoftMove = true;
   int mSoftBufferFrame = 0;
+  /// The node between the rig and the cameras, its pose in the far view, and how much of that it has now.
+  Ref<Node> mShoulder;
+  Vec3 mShoulderPosition{0.f};
+  Quat mShoulderRotation = kNoRotation;
   float mFarFraming = 1.f;
 
   Vec3 mSavedPos{0.f};
@@ -121,7 +122,6 @@ class CameraManager : public Actor {
 
   bool mIsReadyToMove = false;
   Vec2 mMoveSaved{0.f};
-  float mDpiParam = 0.2f;
   float mBlockParam = 1.f;
   float mRecoilDegree = 0.f;
 

@@ -12,6 +12,7 @@ namespace kestrow {
 
 class Animator;
 class Human;
+class ModelRenderer;
 class NavAgent;
 class NearWeaponCom;
 class Player;
@@ -40,9 +41,9 @@ class PersonControl : public Component {
   void Uninit();
 
   PersonState GetPersonState() const { return mState; }
-  /// False until he first reaches cover.
-  bool IsCanControl() const { return mIsCanControl; }
-  bool GetIsHideCrouch() const;
+  /// From when he has reached his cover until he leaves it, unless he is dead.
+  bool IsCanControl() const { return mIsListening && mState != PersonState::Dead; }
+  bool GetIsHideCrouch() const { return mPose == Pose::Crouch || mPose == Pose::HeavyCrouch; }
   bool CanRotateCamera() const;
   Vec3 GetBodyPos() const;
   Vec3 GetHeadPos() const;
@@ -71,7 +72,7 @@ class PersonControl : public Component {
   // Leaving a stage.
   void GotoSlotMachine();
   void GotoFinishPoint();
-  void GotoVehicle();
+  void GotoVehicle() { LeaveCover(); }
   void GotoVehicleEnd();
   void AddBuffEffect();
 
@@ -83,8 +84,8 @@ class PersonControl : public Component {
   /// The first-person weapon of a slot; null for an empty slot.
   NearWeaponCom* GetNearWeaponCom(int slot) const;
   void SelectWeapon(int index);
-  /// `done` runs when the change is complete or has been broken off.
-  void ChangeWeapon(int index, Action done);
+  void ChangeWeapon(int index);
+  bool IsChangingWeapon() const { return static_cast<bool>(mChange); }
   void ChangeWeaponInfo(int toIndex, int changeIndexNum);
   /// Reloads the weapon in hand, unless it is full or busy.
   void ReloadWeapon();
@@ -102,6 +103,7 @@ class PersonControl : public Component {
 
  protected:
   void OnLateFrame() override;
+  void OnMessage(const Message& message) override;
 
  private:
   /// The values of the controller's whole-body parameter.
@@ -124,13 +126,15 @@ class PersonControl : public Component {
 
   void SetPose(Pose pose);
   void SetUpperBodyReloading(bool reloading);
-  void CrouchPose();
-  void RunPose();
-  bool HoldsHeavyWeapon() const;
+  void SetCarryPose(Pose light, Pose heavy);
+  void CrouchPose() { SetCarryPose(Pose::Crouch, Pose::HeavyCrouch); }
+  void RunPose() { SetCarryPose(Pose::Run, Pose::HeavyRun); }
+  void RestPose();
   bool GetIsRunning() const { return mPose == Pose::Run || mPose == Pose::HeavyRun; }
   bool IsAiming() const { return mState == PersonState::OutFire || mState == PersonState::Fire; }
 
   // Cover.
+  Vec3 CoverSpot() const;
   void WalkToCover();
   void SlideIntoCover();
   void FreshRotaInFire();
@@ -139,20 +143,18 @@ class PersonControl : public Component {
   void ListenToHolds(bool listen);
   void StayHide();
   void onReadyFire();
+  void RaiseWeapon();
   void onStopFire();
   void StopFire();
   void PutNearWeaponAway();
   void RestartFireNotice();
   void StopFireNotice();
-  Routine DelayFire(float delay);
-  Routine DelayNoticeFire();
-  Routine DelayRotation();
-  Routine DelayDead(Action onPlayed);
 
   // The run out.
   void LeaveCover();
   Routine RunTo(Vec3 destination, bool fromCover);
-  bool RunHasReached(const Vec3& destination, float radius);
+  Routine Vault();
+  bool RunHasReached(float radius) const;
   void RunToSlotMachine();
   void RunToFinishPoint();
 
@@ -161,14 +163,14 @@ class PersonControl : public Component {
   void BuildDrone(std::shared_ptr<WeaponProperty> weapon, Action done);
   NearWeaponCom& WeaponInHand() const;
   void ChangeNearWeapon();
-  void DoChange(bool forcibly);
-  void EndWeaponChange();
+  bool IsWeaponReloading() const;
+  void DoChange(int index, bool forcibly);
   void AutoReload();
   void BindWeapon();
   void PlaceLeftHand();
-  void ReBoom();
-  Routine ChangeWOver(float duration);
-  Routine ReloadOver(float duration, int slot);
+  void CancelThrow();
+  Routine ChangeWOver(int index);
+  void ReloadOver(NearWeaponCom& weapon);
   Routine DelayThrow();
 
   Ref<Player> mPlayer;
@@ -176,9 +178,9 @@ class PersonControl : public Component {
   Ref<Node> mBody;
   Ref<Node> mHead;
   Ref<Node> mRightHand;
+  std::vector<Ref<ModelRenderer>> mMeshes;
   PersonState mState = PersonState::PersonInit;
   Pose mPose = Pose::Neutral;
-  bool mIsCanControl = false;
   bool mIsListening = false;
   bool mIsWin = false;
 
@@ -198,18 +200,17 @@ class PersonControl : public Component {
   const std::unique_ptr<WeaponCom> mWeapon;
   std::vector<Ref<NearWeaponCom>> mNearWeapons;
   int mWeaponIndex = 0;
-  int mDelayWeaponIndex = 0;
   float mDelayHideTime = 0.f;
   float mChangeEndTime = 0.f;
-  Action mOnWeaponChanged;
-  bool mIsReloading = false;
-  bool mIsUseIK = true;
+  float mGrip = 0.f;  ///< How firmly the left hand is held to the weapon.
+  // Each is set while that action runs.
+  RoutineHandle mChange;
+  RoutineHandle mReload;
+  RoutineHandle mThrow;
 
   Ref<Boom> mTempBoom;  ///< The grenade in his hand, until it leaves it.
   bool mIsUseSelfBoom = false;
   float mLastThrowTime = 0.f;
-  float mDelayThrowUseIK = 0.f;
-  RoutineHandle mThrow;
 };
 
 }  // namespace kestrow

@@ -42,6 +42,9 @@ class Player : public Human {
   void InitWeapons(WeaponSlots weapons, int startIndex, Action done);
   void LoadInitBuff();
   void OnGotoNextStage();
+  /// He has arrived at the skill machine or the station, and at the end of the stage.
+  void ReachSkillRoll();
+  void ReachFinish();
 
   PersonControl& Body() const { return *mPersonControl; }
   PersonState GetPersonState() const;
@@ -60,7 +63,7 @@ class Player : public Human {
 
   /// A weapon button: reloads the weapon in hand or changes to the other. False while he takes no orders.
   bool ClickGunBtn(bool isUseLeftWeapon);
-  int GetCurrentWeaponIndex();
+  int GetCurrentWeaponIndex() const;
   const std::shared_ptr<WeaponProperty>& GetWeaponData() const;
   const std::shared_ptr<WeaponProperty>& GetDroneWeaponData() const { return mWeapons[2]; }
   void SelectWeapon(int index);
@@ -118,6 +121,7 @@ class Player : public Human {
  protected:
   void OnFrame() override;
   void OnFixedStep() override;
+  void OnMessage(const Message& message) override;
 
  private:
   EventTable Handlers();
@@ -132,15 +136,14 @@ class Player : public Human {
   void OnGotoFinishPoint();
   void LeaveTheFight();
   Routine RushAway();
-  void ShowHideNoSeeInVehicle(bool isShow);
-  void ShowSmoke(bool isShow);
+  void WatchBoatStop();
 
   void OnNearCamera();
   void OnFarCamera();
-  Routine ShowBodyAfter(float delay, bool isShow);
+  void ShowBodyAfter(float delay, bool isShow);
   void OnSelectSkill(int skillId);
   void OnCapacityChange();
-  void OnStep();
+  void RefillGrenades();
 
   // Health.
   void OnMaxHpChanged();
@@ -157,12 +160,10 @@ class Player : public Human {
 
   void OnTriggerInvincible(float duration, float cooldown);
   void LoopInvincible(bool start);
-  void TickInvincible(float deltaTime);
+  void TickInvincible();
 
   Ref<PersonControl> mPersonControl;
   WeaponSlots mWeapons;
-  int mWeaponIndex = 0;
-  bool mIsCanClickWeaponBtn = true;
   DropCollection mDrops{*this};
   DropCollection::PickupNotice mFlyOverCB;
 

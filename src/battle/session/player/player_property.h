@@ -17,6 +17,9 @@ class PlayerProperty {
     float DmgPercent = 0.f;
   };
 
+  /// Drops the fraction, but not a point that is only lost to rounding.
+  static int WholePoints(float points);
+
   int MaxHp() const;
   float Defend() const;
   /// The share of damage taken while he keeps firing.

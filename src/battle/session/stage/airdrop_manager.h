@@ -9,6 +9,8 @@
 
 namespace kestrow {
 
+class Exploder;
+
 /// Drops explosive crates and skill crates by turns while an `ActivityYear` stage counts down. On every stage it holds
 /// the landing points and the skills that gift boxes give.
 class AirdropManager : public Tracked {
@@ -26,7 +28,11 @@ class AirdropManager : public Tracked {
 
  private:
   struct Crate {
+    /// Takes the crate away and frees its landing point. False when that has been done already.
+    bool Remove() const;
+
     Ref<AirdropPoint> point;
+    Ref<Exploder> exploder;
     Ref<AirdropDestination> destination;
   };
 

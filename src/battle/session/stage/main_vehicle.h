@@ -2,6 +2,7 @@
 
 #include "base/delegate.h"
 #include "base/enum_names.h"
+#include "battle/session/stage/uniform_stop.h"
 #include "engine/scene/component.h"
 
 namespace kestrow {
@@ -25,6 +26,9 @@ class MainVehicle : public Component {
   void Rush(Action onGone);
 
   void SetWheelRotate(bool rotate);
+  /// The wheels, their tracks and the smoke are left out while the camera is too close to see them.
+  void ShowWheels(bool isShow);
+  void ShowSmoke(bool isShow);
   void SetMoveSpeed(float factor);
   /// How long a stop at the station takes.
   float GetBrakeTime() const;
@@ -38,14 +42,12 @@ class MainVehicle : public Component {
 
  private:
   void Advance(float distance);
-  void StepBraking();
 
   MoveState mState = MoveState::Moving;
   float mSpeed = 0.f;
   bool mIsArriving = false;
   float mAcceleration = 0.f;
-  float mBrakeTime = 0.f;
-  float mBrakeDistance = 0.f;
+  UniformStop mBraking;
   Action mAppearCallback;
   Action mRushCallback;
 };

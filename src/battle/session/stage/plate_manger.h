@@ -4,6 +4,7 @@
 
 #include "base/delegate.h"
 #include "base/ref.h"
+#include "battle/session/stage/uniform_stop.h"
 
 namespace kestrow {
 
@@ -39,7 +40,6 @@ class PlateManger {
 
  private:
   void Move(float distance);
-  void StepBraking();
   void Recycle();
   void AddPetrolStation();
   void BrakeWhenStationIsNear();
@@ -54,8 +54,7 @@ class PlateManger {
   float mZ = 0.f;
   bool mIsShowPetrolStation = false;
   bool mIsPrebraking = false;
-  float mBrakeTime = 0.f;
-  float mBrakeDistance = 0.f;
+  UniformStop mBraking;
   Action mBrakeCallback;
 };
 

@@ -30,8 +30,8 @@ class ShelterManager : public Tracked {
   void PlayMainVehiclePrepare();
   /// Rolls the vehicle in; without one `done` runs at once.
   void PlayMainVehicleAppear(Action done);
-  void WaterMove();
-  void WatarStop();
+  void WaterMove() { SetFoamSpeed(1.f); }
+  void WatarStop() { SetFoamSpeed(0.f); }
 
   std::vector<Ref<ShelterPoint>> PlayerShelterList;
   std::vector<Ref<MainSpawnPoint>> PlayerSpawnPointList;
@@ -40,6 +40,7 @@ class ShelterManager : public Tracked {
   std::vector<Ref<WaterSurface>> WaterList;
 
  private:
+  void SetFoamSpeed(float speed);
   void OnAIStopPointBroken(int id, Ref<AIStopPoint> only);
 
   Ref<Node> mTempShelter;

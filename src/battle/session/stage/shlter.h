@@ -12,6 +12,8 @@ class Shlter : public Component {
  public:
   /// Makes the cover whole, with this many points.
   void UpdateBlood(int blood);
+  /// Shows its armoured look and makes it whole with that many more points, which each look gets once more on top.
+  void Reinforce(int points);
 
   int MAXHP = 0;
   int CURRENTHP = 0;
@@ -22,7 +24,7 @@ class Shlter : public Component {
  private:
   void BeHitCB(BeShoot& target, int hitNum);
   void BeDestroy(BeShoot& target);
-  Routine Flash(Ref<BeShoot> target);
+  static Routine Flash(Ref<BeShoot> target);
 
   /// Each half's looks, from intact to wrecked; none when the cover cannot be damaged.
   std::array<std::array<Ref<BeShoot>, 4>, 2> mHalves;

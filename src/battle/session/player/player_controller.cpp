@@ -1,0 +1,60 @@
+#include "battle/session/player/player_controller.h"
+
+#include <utility>
+
+#include "battle/session/game.h"
+#include "battle/session/player/player.h"
+#include "core/events/event_manager.h"
+#include "engine/scene/input.h"
+#include "engine/scene/time.h"
+#include "engine/ui/ui_system.h"
+
+namespace kestrow {
+namespace {
+
+/// A touch that lasts longer than this is a hold.
+constexpr float kHoldAfter = 0.01f;
+
+Ref<PlayerController> gInstance;
+
+}  // namespace
+
+PlayerController* PlayerController::Instance() { return gInstance.Get(); }
+
+void PlayerController::Initialize() { gInstance = this; }
+
+void PlayerController::Destroy() {
+  gInstance = nullptr;
+  Actor::Destroy();
+}
+
+void PlayerController::OnFrame() {
+  const std::optional<Touch>& finger = Input::Finger();
+  if (!finger) MouseDown = false;
+  if ((Target && Target->IsWin()) || Game::IsPaused()) return;
+
+  if (finger && !UiSystem::IsOverWidget(finger->position)) {
+    MouseDown = !finger->IsLifted();
+    if (finger->phase == TouchPhase::Began) {
+      mTimer = 0.f;
+    } else if (finger->IsLifted()) {
+      mCurrentPos = finger->position;
+      if (std::exchange(InHold, false)) Events().Trigger(EventName::EVENT_C_OUT_HOLD);
+    } else {
+      if (mTimer > kHoldAfter && !std::exchange(InHold, true)) Events().Trigger(EventName::EVENT_C_IN_HOLD);
+      Follow(finger->position);
+    }
+  } else if (finger) {
+    Follow(finger->position);
+  }
+  mTimer += Time::Delta();
+}
+
+void PlayerController::Follow(const Vec2& position) {
+  if (!InHold || position == mCurrentPos) return;
+  MouseDown = true;
+  mCurrentPos = position;
+  Events().Trigger(EventName::EVENT_C_IN_HOLD_MOVE, position);
+}
+
+}  // namespace kestrow
