@@ -8,6 +8,7 @@
 #include "battle/progression/buffs/debuff.h"
 #include "battle/progression/buffs/happen_generatror.h"
 #include "battle/session/game.h"
+#include "battle/session/game_level.h"
 #include "battle/session/game_play.h"
 #include "battle/session/player/player.h"
 #include "battle/weapons/weapon_property.h"
