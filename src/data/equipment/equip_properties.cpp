@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <optional>
 
+#include "base/format.h"
 #include "core/config/app_const.h"
+#include "core/util/string_util.h"
 #include "data/equipment/equip_rules.h"
 #include "data/equipment/player_equip_proxy.h"
 #include "data/game_db.h"
@@ -172,3 +174,17 @@ PropertyMap Compute(const EquipmentData& row, const Additions& additions) {
 }
 
 }  // namespace kestrow::EquipProperties
+
+namespace kestrow {
+
+std::string StringUtil::FormatEquipPropertyValueForView(EquipProperty property, float value) {
+  if (property == EquipProperty::RecoveryTime) return FormatF2(value);
+  return FormatNumberToString(Decimal(static_cast<double>(value)));
+}
+
+float StringUtil::FormatEquipPropertyValueForAbility(EquipProperty property, float value) {
+  if (property == EquipProperty::Accuracy) return value;
+  return RoundTo(value, property == EquipProperty::RecoveryTime ? 2 : 0, Rounding::HalfAway);
+}
+
+}  // namespace kestrow

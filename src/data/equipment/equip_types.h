@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "base/enum_names.h"
+
 namespace kestrow {
 
 /// The slot of a piece: its id divided by 1000000. Below 7 is gear, from 30 on are chips, and skins lie between.
@@ -23,6 +25,8 @@ enum class EquipType {
   Chip4 = 33,
   Chip5 = 34,
 };
+KESTROW_ENUM_NAMES(EquipType, None, MainWeapon, SubWeapon, UAV, Helmet, BodyArmor, Accessory, MainWeaponSkin,
+                   SubWeaponSkin, BodySkin, Emoji, Chip1, Chip2, Chip3, Chip4, Chip5)
 
 /// The numbers are those inside ids, not a ranking: each Plus quality comes right after its base. Compare qualities
 /// by `LogicUtil::GetQualityOrderIdByEquipQuality`.
@@ -98,6 +102,8 @@ enum class EquipBagViewItemType {
   Chip5 = 16,
   BodyArmor = 101,
 };
+KESTROW_ENUM_NAMES(EquipBagViewItemType, None, MainWeapon, SubWeapon, UAV, Helmet, BodyArmor, Accessory, MainWeaponSkin,
+                   SubWeaponSkin, BodySkin, Emoji, Chip1, Chip2, Chip3, Chip4, Chip5)
 
 /// The cell layouts of the bag.
 enum class EquipBagViewSizeType { EquipSmall, EquipLarge, SkinLarge, SkinSmall, EquipChip };

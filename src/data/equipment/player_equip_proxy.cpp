@@ -216,6 +216,13 @@ PlayerEquipProxy::Pieces PlayerEquipProxy::GetEquipsByType(EquipType type) const
   return pieces;
 }
 
+bool PlayerEquipProxy::HasAnyOfType(const Uids& uids, const std::function<bool(EquipType)>& isWanted) const {
+  return std::ranges::any_of(uids, [&](int64_t uid) {
+    const EquipItemPtr piece = GetEquipByUid(uid);
+    return piece && isWanted(piece->EquipType());
+  });
+}
+
 int PlayerEquipProxy::CountEquips(int equipId) const {
   const auto isCopy = [equipId](const auto& entry) { return entry.second->EquipId() == equipId; };
   return static_cast<int>(std::count_if(mEquipItems.begin(), mEquipItems.end(), isCopy));

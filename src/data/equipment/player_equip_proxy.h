@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,8 @@ class PlayerEquipProxy : public DataInterface {
   EquipItemPtr GetEquipByUid(int64_t uid) const { return ValueOr(mEquipItems, uid); }
   EquipItemPtr GetEquipByFragmentId(int fragmentId) const;
   Pieces GetEquipsByType(EquipType type) const;
+  /// One of these pieces has a type that passes the test.
+  bool HasAnyOfType(const Uids& uids, const std::function<bool(EquipType)>& isWanted) const;
   int CountEquips(int equipId) const;
   bool IsBagHaveEquip(int equipId) const { return CountEquips(equipId) > 0; }
   /// Every id ever obtained, except the default equipment.

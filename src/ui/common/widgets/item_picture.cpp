@@ -8,7 +8,6 @@
 #include "data/items/item_type.h"
 #include "data/tables/equipment_rows.h"
 #include "data/tables/game_config_manager.h"
-#include "ui/common/widgets/equip_icon_size_fitter.h"
 
 namespace kestrow {
 

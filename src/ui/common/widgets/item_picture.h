@@ -4,11 +4,9 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "engine/ui/view.h"
+#include "ui/common/widgets/equip_icon_size_fitter.h"
 
 namespace kestrow {
-
-class EquipIconSizeFitter;
 
 /// The widgets of a `<cell>` that show any item or piece: its icon, its quality frame and the fragment mark. A view
 /// holds one as it holds a `Widget`; `path` names the cell, and "" is the view's own node.
