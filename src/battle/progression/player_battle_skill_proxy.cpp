@@ -127,7 +127,8 @@ void PlayerBattleSkillProxy::SelectSkill(int skillId, bool isAttachPlayer) {
 
 void PlayerBattleSkillProxy::SelectDoubleSkill(int skillId, Action cb, Action onRelease) {
   const Action takeTwice{this, [this, skillId, cb] {
-                           if (!Game::Soldier()) return;
+                           // A late answer may find that whoever asked is gone.
+                           if (!cb) return;
                            SelectSkill(skillId, true);
                            SelectSkill(skillId, true);
                            cb();
