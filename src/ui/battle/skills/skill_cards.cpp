@@ -5,7 +5,6 @@
 #include "core/sound/sound_manager.h"
 #include "data/tables/game_config_manager.h"
 #include "data/tables/skill_rows.h"
-#include "engine/anim/clip_player.h"
 #include "engine/scene/time.h"
 
 namespace kestrow {

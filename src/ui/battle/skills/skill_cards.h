@@ -1,10 +1,9 @@
 #pragma once
 
+#include "engine/anim/clip_player.h"
 #include "ui/battle/skills/skill_views.h"
 
 namespace kestrow {
-
-class ClipPlayer;
 
 /// One card of a skill offer. Its icon rolls like the reel of a slot machine, the longer the further right it stands.
 class SkillSelectNewItem : public UIComponent {

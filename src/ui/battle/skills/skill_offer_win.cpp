@@ -10,7 +10,6 @@
 #include "data/guide/player_guide_proxy.h"
 #include "data/tables/game_config_manager.h"
 #include "data/tables/skill_rows.h"
-#include "engine/anim/clip_player.h"
 #include "platform/ads/player_video_proxy.h"
 
 namespace kestrow {
@@ -72,7 +71,8 @@ void SkillOfferWin::DoBegin(bool isReroll) {
   const auto recommended = static_cast<size_t>(std::ranges::max_element(ids, {}, score) - ids.begin());
   mTouchLockNum = static_cast<int>(std::min(ids.size(), view.SkillItems.size()));
   ids.resize(view.SkillItems.size());
-  for (size_t i = 0; i < ids.size(); ++i) view.SkillItems[i]->SetSkill(static_cast<int>(i) + 1, ids[i], i == recommended);
+  for (size_t i = 0; i < ids.size(); ++i)
+    view.SkillItems[i]->SetSkill(static_cast<int>(i) + 1, ids[i], i == recommended);
   if (mTouchLockNum == 0) return Close(true);
   view.Ani->Play("BattleSkillOpen");
   SoundManager::Instance().PlayUnlessPlaying(SoundName::SlotMachine);

@@ -8,8 +8,6 @@
 
 namespace kestrow {
 
-class PointerArea;
-
 /// The widgets that present one run skill. A view holds it as it holds a `Widget`, and its layout has those that it
 /// wants: "IcomImage", the frame "BgColorImage", the name "TitleText", "QualityText" and "DesText".
 class SkillFace {

@@ -7,7 +7,6 @@
 #include "data/equipment/player_equip_proxy.h"
 #include "data/game_db.h"
 #include "data/guide/player_guide_proxy.h"
-#include "engine/anim/clip_player.h"
 #include "engine/anim/tween.h"
 #include "platform/ads/player_pop_ads_proxy.h"
 
@@ -46,7 +45,9 @@ void TryWeaponGuideWin::ShowByCallback(Action callback, Ref<UiRect> target) {
   Show();
 }
 
-void TryWeaponGuideWin::OnSetBehavior() { mUIRes()->TryButton->OnClick.Add(this, &TryWeaponGuideWin::OnClickTryButton); }
+void TryWeaponGuideWin::OnSetBehavior() {
+  mUIRes()->TryButton->OnClick.Add(this, &TryWeaponGuideWin::OnClickTryButton);
+}
 
 void TryWeaponGuideWin::OnShow() {
   Window::OnShow();
@@ -57,7 +58,8 @@ void TryWeaponGuideWin::OnShow() {
     GuideOptions options;
     options.handRotation = GuideHandRotation::BottomToTop;
     DB().PlayerGuideProxy->TryActiveGuideStep(GuideType::Equip, kTryButtonStep,
-                                              {view.TryButton.GetNode(), view.EquipRoot, view.IconImage.GetNode()}, options);
+                                              {view.TryButton.GetNode(), view.EquipRoot, view.IconImage.GetNode()},
+                                              options);
   });
 }
 
@@ -67,7 +69,8 @@ void TryWeaponGuideWin::OnClickTryButton() {
   // A quick finger comes before the step is shown.
   view.StopRoutine(mGuideDelay);
   PlayerGuideProxy& guide = *DB().PlayerGuideProxy;
-  if (!guide.TryCompleteGuideStep(GuideType::Equip, kTryButtonStep)) guide.JumpGuideStep(GuideType::Equip, kTryButtonStep);
+  if (!guide.TryCompleteGuideStep(GuideType::Equip, kTryButtonStep))
+    guide.JumpGuideStep(GuideType::Equip, kTryButtonStep);
   view.StartRoutine(view.FlyInto(mTargetRect, {this, &UIWindow::Hide}));
 }
 

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "core/windows/ui_window.h"
+#include "engine/anim/clip_player.h"
 #include "engine/ui/widgets.h"
 #include "ui/common/widgets/item_picture.h"
 
 namespace kestrow {
-
-class ClipPlayer;
 
 /// A weapon's card, whose picture can fly off into a slot of the battle's screen.
 struct WeaponCardBhvr : UIBehavior {
