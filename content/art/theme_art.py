@@ -113,7 +113,7 @@ def hall_bar(flipped):
 
 def chapter_bar(knots, is_lit):
     """A chapter's progress bar, with a knot for every fifth stage. The game fills the lit one over the dark one."""
-    first, last = (0.13, 0.87) if knots <= 5 else (0.05, 0.95)
+    first, last = (0.155, 0.863) if knots <= 5 else (0.05, 0.95)
     places = [520 * (first + (last - first) * i / (knots - 1)) for i in range(knots)]
     rim, fill = (0, G) if is_lit else (4, INK)
     star = "M0-10l2.9 6.2 6.7.8-5 4.6 1.4 6.7L0 4.9l-6 3.4 1.4-6.7-5-4.6 6.7-.8z"

@@ -34,6 +34,11 @@ def _axes(stem, vector):
     return {stem + axis: value for axis, value in zip("XYZ", vector)}
 
 
+def _showcase(middle, distance):
+    """Puts the point `middle` of the model on the collection's turntable, and the camera that far from it."""
+    return {**_axes("tujianPosition", [-value for value in middle]), "tujianCamZ": distance}
+
+
 def _part(name):
     return f"r:Models/Parts/{name}"
 
@@ -55,6 +60,7 @@ def carried(key):
         **_axes("weaponModelRot", FIRST_PERSON_ROTATION),
         **_axes("position", BACK_POSITION),
         **_axes("rotation", BACK_ROTATION),
+        **_showcase((0, 0, 0.2), 3),
     }
 
 
@@ -82,19 +88,22 @@ def drone(key):
         "muzzleFX": "r:Effects/muzzleFXs/default/drone",
         "bulletFX": "r:Effects/bulletFXs/Bullet_drone",
         "weaponSound": "r:sounds/weapon/drone",
+        **_showcase((0, 0, 0), 2.5),
     }
 
 
 def helmet(key):
-    return {"icon": icon(key), "model": _part(key)}
+    return {"icon": icon(key), "model": _part(key), **_showcase((0, 1.7, 0), 2)}
 
 
 def armor(key):
-    return {"icon": icon(key), "model": _part(key), "model2": _part(key + "_body"), "model3": _part(key + "_hand")}
+    return {"icon": icon(key), "model": _part(key), "model2": _part(key + "_body"), "model3": _part(key + "_hand"),
+            **_showcase((0, 1.3, 0), 2.5)}
 
 
 def legs(key):
-    return {"icon": icon(key), "model": _part(key), "model2": _part(key + "_leg"), "model3": _part(key + "_foot")}
+    return {"icon": icon(key), "model": _part(key), "model2": _part(key + "_leg"), "model3": _part(key + "_foot"),
+            **_showcase((0, 0.5, 0), 3)}
 
 
 def outfit_parts(key):

@@ -11,6 +11,7 @@
 #include "core/windows/panel_manager.h"
 #include "core/windows/ui_tools.h"
 #include "data/game_db.h"
+#include "data/hall_jump.h"
 #include "data/items/reward_display.h"
 #include "data/save/client_local_data_manager.h"
 #include "data/save/device_identity.h"
@@ -26,6 +27,7 @@
 #include "ui/common/windows/message_close_win.h"
 #include "ui/common/windows/sloading_win.h"
 #include "ui/common/windows/toast_win.h"
+#include "ui/hall/hall_win.h"
 #include "ui/hall/rewards/common_reward_new_win.h"
 #include "ui/hall/rewards/common_reward_win.h"
 
@@ -101,6 +103,17 @@ class RunningBattle : public BattleStatus {
   }
 };
 
+class HallWindows : public HallNavigation, public BattleHome {
+  void JumpChapter() override { GetWindow<HallWin>()->JumpChildView(HallChildViewType::Chapter); }
+  void JumpEquip() override { GetWindow<HallWin>()->JumpChildView(HallChildViewType::Equip); }
+
+  void ShowHall(Action onShown) override {
+    GetWindow<HallWin>()->Show([onShown](UIWindow&) { onShown(); });
+  }
+  void HideHall() override { GetWindow<HallWin>()->Hide(); }
+  void ClearFlyingRewards() override { FlyEffect::ClearFlying(); }
+};
+
 template <class Role, class Player>
 void Connect() {
   Seam<Role>::Connect(std::make_unique<Player>());
@@ -123,6 +136,8 @@ void ConnectSeams() {
 
   Connect<CommonDialogs, DialogWindows>();
   Connect<RewardDisplay, RewardWindows>();
+  Connect<HallNavigation, HallWindows>();
+  Connect<BattleHome, HallWindows>();
 }
 
 }  // namespace kestrow

@@ -1,7 +1,7 @@
 """The hangar in which the hall shows the soldier."""
 
 from art.machines.fittings import hazard_stripes
-from kit import build, glow, model, shade
+from kit import build, glow, mix, model, shade
 from kit.palette import CYAN, OLIVE, ORANGE
 
 _WALL, _FLOOR, _FRAME = "#2a3f73", "#33497e", "#1b2950"
@@ -22,17 +22,39 @@ def _floor(m):
     hazard_stripes(m, 4.2, 0.2, at=(0, _GROUND + 0.005, _BACK + 0.9), rot=(-90, 0, 0))
 
 
+def _sunset(m, half_width, height):
+    """What is seen through the gate, painted in flat layers."""
+    sky = ("#ffe29a", "#ffb877", "#f08f8f", "#a070c0", "#5a5cc0")
+    bands = 20
+    for band in range(bands):
+        step, share = divmod(band / bands * (len(sky) - 1), 1)
+        m.panel((2 * half_width, height / bands), glow(mix(sky[int(step)], sky[int(step) + 1], share)),
+                at=(0, height * (band + 0.5) / bands, 0))
+    m.cylinder(0.42, 0.02, glow("#fff6d0"), sides=20, axis="z", at=(-0.85, 0.95, 0))
+    for z, color, rocks in ((0.02, "#e58f78", ((-1.25, 0.5, 0.72), (0.2, 0.7, 0.55), (1.2, 0.55, 0.98))),
+                            (0.03, "#b9627a", ((-0.6, 0.6, 0.4), (1.35, 0.4, 0.58)))):
+        for x, reach, top in rocks:
+            m.face([(x - reach, 0, z), (x + reach, 0, z), (x + reach * 0.5, top, z), (x - reach * 0.45, top, z)], glow(color))
+    m.panel((2 * half_width, 0.2), glow("#8a4f78"), at=(0, 0.1, 0.04))
+
+
+def _gate(m):
+    """It stands open on a warm sky, against which the blue soldier stands out."""
+    _sunset(m, 1.8, 3.3)
+    for _ in m.mirrored():
+        m.prism([(1.62, 0), (2, 0), (2, 3.6), (0, 3.6), (0, 3.05), (1, 3.05), (1.62, 2.4)], 0.3, _FRAME, axis="z", at=(0, 0, 0.1))
+        edge = [(1.66, 0), (1.66, 2.42), (1.02, 3.09), (0, 3.09)]
+        for start, end in zip(edge, edge[1:]):
+            m.beam((*start, 0.26), (*end, 0.26), 0.05, glow(CYAN))
+
+
 def _wall(m):
     with m.at((0, _GROUND, _BACK)):
         m.box((24, 10, 0.2), _WALL, at=(0, 5, -0.2))
-        # A lit gate behind the soldier makes him stand out.
-        gate = [(1.5, 0), (1.5, 2.6), (0.9, 3.3), (-0.9, 3.3), (-1.5, 2.6), (-1.5, 0)]
-        for scale, color, z in ((1.14, _FRAME, 0), (1.03, glow(CYAN), 0.03), (1.0, glow("#2c4c92"), 0.06),
-                                (0.8, glow("#3459a6"), 0.09), (0.56, glow("#3c67ba"), 0.12)):
-            m.prism([(x * scale, y * (0.4 + 0.6 * scale)) for x, y in gate], 0.1, color, axis="z", at=(0, 0, z))
+        _gate(m)
         m.box((24, 0.3, 0.4), _FRAME, at=(0, 4.0, 0.1))
         for _ in m.mirrored():
-            for x in (2.15, 4.4, 6.65):
+            for x in (2.25, 4.4, 6.65):
                 m.box((0.4, 10, 0.5), shade(_WALL, 1.08), 0.06, at=(x, 5, 0.1))
                 m.panel((0.07, 1.5), glow("#58c4ee"), at=(x, 2.2, 0.355))
             m.rod((0, 4.4, 0.2), (12, 4.4, 0.2), 0.09, shade(ORANGE, 0.8))

@@ -1,0 +1,137 @@
+#include "ui/hall/chapter/hall_chapter_view.h"
+
+#include "battle/progression/player_battle_proxy.h"
+#include "battle/progression/player_chapter_proxy.h"
+#include "battle/progression/player_skill_pool_proxy.h"
+#include "battle/session/game.h"
+#include "core/analytics/statistics_tools.h"
+#include "core/config/app_const.h"
+#include "core/sound/sound_manager.h"
+#include "core/time/timer_manager.h"
+#include "core/windows/panel_manager.h"
+#include "core/windows/ui_tools.h"
+#include "data/game_db.h"
+#include "data/guide/player_guide_proxy.h"
+#include "data/items/item_rules.h"
+#include "data/items/player_base_proxy.h"
+#include "ui/common/fly_effect.h"
+#include "ui/hall/hall_win.h"
+
+namespace kestrow {
+namespace {
+
+constexpr int kBattleGuideStep = 15;
+/// However much a battle costs.
+constexpr int kEnergyIcons = 5;
+/// The hall stays for the frame in which the loading window comes up.
+constexpr float kHideHallDelay = 0.001f;
+
+int MaxChapter() { return DB().PlayerChapterProxy->EasyMaxChapter(); }
+
+void ShowWindow(ViewName name) { PanelManager::Instance().GetWindow(name)->Show(); }
+
+}  // namespace
+
+KESTROW_COMPONENT(HallChapterView);
+
+void HallChapterView::Initialize() {
+  HallChildView::Initialize();
+  LeftButton->OnClick.Add([this] { TurnChapter(-1); });
+  RightButton->OnClick.Add([this] { TurnChapter(1); });
+  BeginBattleButton->OnClick.Add(this, &HallChapterView::OnClickItemBattle);
+  SettingButton->OnClick.Add([] { ShowWindow(ViewName::RoleInfo); });
+  TotalSkill->OnClick.Add([] { ShowWindow(ViewName::TotalSkillPool); });
+  Events().Register(ListenEvents());
+}
+
+EventTable HallChapterView::ListenEvents() {
+  return {{EventName::EVENT_JUMP_TO_CHAPTER, {this, &HallChapterView::OnJumpToChapter}},
+          {EventName::EVENT_SKILLPOOL_STATECHANGE, {this, &HallChapterView::UpdateSkillPoolRedPoint}}};
+}
+
+void HallChapterView::Show(bool isActiveGuideComplete, bool isByClickToggle) {
+  HallChildView::Show(isActiveGuideComplete, isByClickToggle);
+  UpdateSkillPoolRedPoint();
+  const int unlocked = DB().PlayerBattleProxy->GetNewUnlockChapter();
+  const int kept = mViewChapterId > 0 ? mViewChapterId : DB().PlayerChapterProxy->EasyChapter();
+  OnJumpToChapter(unlocked > 0 ? unlocked : kept);
+}
+
+void HallChapterView::OnJumpToChapter(int chapterId) {
+  mViewChapterId = chapterId;
+  mIsCheckGuide = true;
+  mIsCanClickBattleBtn = true;
+  ShowChapterView();
+}
+
+void HallChapterView::TurnChapter(int by) {
+  const int chapterId = mViewChapterId + by;
+  if (chapterId < AppConst::FirstChapterId || chapterId > MaxChapter()) return;
+  mViewChapterId = chapterId;
+  ShowChapterView();
+}
+
+void HallChapterView::ShowChapterView() {
+  for (const Ref<Node>& cell : ItemPanel->Children()) cell->DestroyNow();
+  for (const int equipId : DB().PlayerChapterProxy->GetChapterDropList(mViewChapterId)) {
+    const Ref<Node> cell = ChapterDropItemObj->Clone(ItemPanel);
+    cell->SetActive(true);
+    cell->GetComponent<ChapterDropItemView>()->ShowItem(equipId);
+  }
+
+  const std::string price = fmt::format("x{}", AppConst::SaoDangNeedEnergy);
+  PowerText->SetText(price);
+  PowerLockText->SetText(price);
+  const bool isUnlocked = DB().PlayerChapterProxy->CheckChapterIsUnlock(mViewChapterId);
+  BeginBattleButton.SetActive(isUnlocked);
+  BattleLockButton.SetActive(!isUnlocked);
+  LeftButton.SetActive(mViewChapterId != AppConst::FirstChapterId);
+  RightButton.SetActive(mViewChapterId != MaxChapter());
+
+  // Last: a card that is ready at once may start a tutorial step on the battle button.
+  ChapterItemView->ShowByChapterId(mViewChapterId);
+}
+
+void HallChapterView::UpdateSkillPoolRedPoint() {
+  SkillPoolRedPoint.SetActive(DB().PlayerSkillPoolProxy->IsShowRedPoint());
+}
+
+bool HallChapterView::CheckGuideByIndex(int chapterId) {
+  return chapterId == mViewChapterId && std::exchange(mIsCheckGuide, false);
+}
+
+bool HallChapterView::TryActiveBattleGuide() {
+  return BeginBattleButton.IsActive() &&
+         DB().PlayerGuideProxy->TryActiveGuideStep(GuideType::Equip, kBattleGuideStep, {BeginBattleButton.GetNode()});
+}
+
+void HallChapterView::OnClickItemBattle() {
+  if (!mIsCanClickBattleBtn) return;
+  const bool isBeginner = DB().PlayerChapterProxy->EasyChapter() == AppConst::FirstChapterId;
+  if (!isBeginner && !DB().PlayerBaseProxy->CanCostEnergy(AppConst::ChapterCostEnergy)) {
+    UITools::ShowToastByErrorCode(ErrorCode::EnergyNotEnough);
+    Events().Trigger(EventName::EVENT_SHAKE_ENERGY);
+    SoundManager::Instance().Play(SoundName::ButtonNA);
+    return;
+  }
+
+  mIsCanClickBattleBtn = false;
+  DB().PlayerGuideProxy->TryCompleteGuideStep(GuideType::Equip, kBattleGuideStep);
+  Events().Trigger(EventName::EVENT_SHOW_OBSTRUCT_TOUCH);
+  FlyEffect::Fly(AppConst::EnergyId, BeginBattleButton->GetComponent<UiRect>()->WorldCenter(),
+                 {.count = kEnergyIcons,
+                  .from = FlyEffect::Positions().EnergyPosition,
+                  .callback = {this, &HallChapterView::EnterBattle}});
+}
+
+void HallChapterView::EnterBattle() {
+  LogicUtil::CostItem(AppConst::EnergyId, AppConst::ChapterCostEnergy, StatisticsTools::ResouceChangeReason::Battle);
+  Game::LoadGameByChapterStep(mViewChapterId, 1, false);
+  TimerManager::Instance().Register(kHideHallDelay, [] {
+    Events().Trigger(EventName::EVENT_HIDE_OBSTRUCT_TOUCH);
+    GetWindow<HallWin>()->Hide();
+  });
+  Events().Trigger(EventName::EVENT_BATTLE_BEGIN, mViewChapterId);
+}
+
+}  // namespace kestrow

@@ -1,0 +1,256 @@
+#include "ui/hall/hall_win.h"
+
+#include <algorithm>
+
+#include "battle/progression/player_chapter_proxy.h"
+#include "battle/session/game.h"
+#include "core/app_state.h"
+#include "core/config/app_const.h"
+#include "core/sound/sound_manager.h"
+#include "core/windows/panel_manager.h"
+#include "data/equipment/player_equip_proxy.h"
+#include "data/game_db.h"
+#include "data/guide/player_guide_proxy.h"
+#include "data/save/player_save_client_data_proxy.h"
+#include "data/talents/player_talent_proxy.h"
+#include "engine/scene/fields.h"
+#include "engine/ui/widgets.h"
+#include "ui/common/fly_effect.h"
+#include "ui/hall/chapter/hall_chapter_view.h"
+#include "ui/hall/top_bar/top_player_info_win.h"
+
+namespace kestrow {
+namespace {
+
+using Tab = HallChildViewType;
+
+/// A tutorial step that asks for a tab, and is done once that tab is shown.
+struct TabStep {
+  Tab tab;
+  GuideType type;
+  int step;
+};
+
+// clang-format off
+constexpr TabStep kTabSteps[] = {
+    {Tab::Chapter, GuideType::Equip, 14},
+    {Tab::Talent, GuideType::Perks, 1},
+    {Tab::Equip, GuideType::Equip, 1}, {Tab::Equip, GuideType::Equip, 2}, {Tab::Equip, GuideType::Equip, 6},
+    {Tab::Equip, GuideType::Equip, 10},
+    {Tab::Equip, GuideType::Skin, 1}, {Tab::Equip, GuideType::Skin, 5}, {Tab::Equip, GuideType::Skin, 10},
+    {Tab::Equip, GuideType::Compose, 1}, {Tab::Equip, GuideType::Compose, 6},
+    {Tab::Equip, GuideType::Chip, 3},
+    {Tab::Equip, GuideType::Material, 1},
+};
+// clang-format on
+
+/// How many starting weapons the compose tutorial merges.
+constexpr int kComposeGuidePieces = 3;
+
+/// Makes sure that the compose tutorial has something to work on.
+void CheckEquipGuideEquipment() {
+  PlayerEquipProxy& equipment = *DB().PlayerEquipProxy;
+  for (const int id : AppConst::FirstDropEquipIds) {
+    if (!equipment.IsBagHaveEquip(id)) equipment.PushEquip(id, 1);
+  }
+  for (int owned = equipment.CountEquips(AppConst::InitMainWeaponId); owned < kComposeGuidePieces; ++owned) {
+    equipment.PushEquip(AppConst::InitMainWeaponId, 1);
+  }
+}
+
+bool TryCompleteGuide(Tab tab) {
+  return std::ranges::any_of(kTabSteps, [tab](const TabStep& row) {
+    return row.tab == tab && DB().PlayerGuideProxy->TryCompleteGuideStep(row.type, row.step);
+  });
+}
+
+}  // namespace
+
+/// Keeps a tab's toggle locked until the player has reached the chapter that opens it.
+class HallLockView : public View {
+ public:
+  void Describe(Fields& f) override { f("tab", mTab); }
+
+ private:
+  void OnEnable() override {
+    CheckLock();
+    Events().Register(EventName::EVENT_GAME_LEVEL_UP, {this, &HallLockView::CheckLock});
+  }
+  void OnDisable() override { Events().Unregister(EventName::EVENT_GAME_LEVEL_UP, {this, &HallLockView::CheckLock}); }
+
+  bool IsUnlocked() const {
+    switch (mTab) {
+      case Tab::Equip:
+      case Tab::Chapter: return true;
+      case Tab::Talent: return DB().PlayerGuideProxy->isUnlockGuideType(GuideType::FangZhi);
+      default: return false;
+    }
+  }
+
+  void CheckLock() {
+    const bool isUnlocked = IsUnlocked();
+    mLock.SetActive(!isUnlocked);
+    mUnlock.SetActive(isUnlocked);
+    mToggle->SetInteractable(isUnlocked);
+  }
+
+  Tab mTab = Tab::None;
+  Widget<Node> mLock{this, "Lock"};
+  Widget<Node> mUnlock{this, "Unlock"};
+  Widget<Toggle> mToggle{this, ""};
+};
+
+struct HallBhvr : UIBehavior {
+  Widget<Node> ChildViewRoot{this, "ChildViewRoot"};
+  Widget<Toggle> EquipToggle{this, "EquipToggle"};
+  Widget<Toggle> ChatperToggle{this, "ChatperToggle"};
+  Widget<Toggle> PerksToggle{this, "PerksToggle"};
+  Widget<Node> EquipRedTag{this, "EquipToggle/EquipRedTag"};
+  Widget<Text> EquipRedCountText{this, "EquipToggle/EquipRedCountText"};
+  Widget<Node> EquipNewTag{this, "EquipToggle/EquipNewTag"};
+  Widget<Node> TalentRedPoint{this, "PerksToggle/TalentRedPoint"};
+
+  /// `tab` must have a view.
+  Toggle& ToggleOf(Tab tab) const {
+    return tab == Tab::Equip ? *EquipToggle : tab == Tab::Talent ? *PerksToggle : *ChatperToggle;
+  }
+};
+
+KESTROW_COMPONENT(HallLockView);
+KESTROW_COMPONENT(HallBhvr);
+KESTROW_WINDOW(HallWin, Hall);
+
+EventTable HallWin::ListenEvents() {
+  return {{EventName::EVENT_EQUIP_DATA_CHANGE, {this, &HallWin::UpdateEquipRedTag}},
+          {EventName::EVENT_GAME_MAIN_GOLD, {this, &HallWin::UpdateEquipRedTag}},
+          {EventName::EVENT_STUFF_DATA_CHANGE, {this, &HallWin::UpdateEquipRedTag}},
+          {EventName::EVENT_NEW_EQUIP_TAG_CHANGE, {this, &HallWin::UpdateEquipRedTag}},
+          {EventName::EVENT_GO_TO_HALL_FROM_GAME, {this, &HallWin::InitHallView}},
+          {EventName::EVENT_GAME_ENTER_HALL, {this, &HallWin::OnEnterHall}},
+          {EventName::EVENT_CHECK_TRAIN_OR_GUIDE, {this, &HallWin::CheckTrainOrGuide}},
+          {EventName::EVENT_TALENTREDPOINT_CHANGE, {this, &HallWin::UpdateTalentRedTag}}};
+}
+
+void HallWin::OnSetBehavior() {
+  mChildViews.clear();
+  for (const Ref<Node>& child : mUIRes()->ChildViewRoot->Children()) {
+    const Ref<HallChildView> view = child->GetComponent<HallChildView>();
+    const Tab tab = view->Type();
+    view->Initialize();
+    mChildViews[tab] = view;
+    mUIRes()->ToggleOf(tab).OnValueChanged.Add(this, [this, tab](bool isOn) {
+      if (isOn) SwitchChildView(tab, true);
+    });
+  }
+}
+
+void HallWin::OnShow() {
+  Window::OnShow();
+  Events().Trigger(EventName::EVENT_SHOW_UICAMERA_LIGHT, true);
+  SwitchChildView(Tab::Chapter, false);
+  DB().PlayerTalentProxy->CheckHallRedPoint();
+}
+
+void HallWin::Hide() {
+  OnlyHide();
+  GetWindow<TopPlayerInfoWin>()->Hide();
+}
+
+void HallWin::OnHide() {
+  Window::OnHide();
+  Events().Trigger(EventName::EVENT_SHOW_UICAMERA_LIGHT, false);
+  if (const Ref<HallChildView> shown = GetChildView(std::exchange(mCurChildViewType, Tab::None))) shown->Hide();
+}
+
+Ref<HallChildView> HallWin::GetChildView(Tab type) const {
+  const auto found = mChildViews.find(type);
+  return found == mChildViews.end() ? nullptr : found->second;
+}
+
+Ref<HallChapterView> HallWin::ChapterView() const { return GetChildView(Tab::Chapter).As<HallChapterView>(); }
+
+void HallWin::JumpChildView(Tab type) {
+  if (GetChildView(type)) SwitchChildView(type, true);
+}
+
+void HallWin::ShowChapter(int chapterId) {
+  SwitchChildView(Tab::Chapter, false);
+  if (chapterId > 0) Events().Trigger(EventName::EVENT_JUMP_TO_CHAPTER, chapterId);
+}
+
+void HallWin::SwitchChildView(Tab type, bool isByClickToggle) {
+  if (type == mCurChildViewType || !IsActive()) return;
+  mUIRes()->ToggleOf(type).SetOnSilently(true);
+  const bool isActiveGuideComplete = TryCompleteGuide(type);
+  if (const Ref<HallChildView> shown = GetChildView(std::exchange(mCurChildViewType, type))) shown->Hide();
+  GetChildView(type)->Show(isActiveGuideComplete, isByClickToggle);
+  DB().PlayerSaveClientDataProxy->TriggerSave();
+}
+
+void HallWin::OnEnterHall() {
+  InitHallView();
+  CheckTrainOrGuide();
+}
+
+void HallWin::InitHallView() {
+  FlyEffect::Positions().HallEquipTogglePosition = mUIRes()->EquipToggle->GetComponent<UiRect>()->WorldCenter();
+  UpdateEquipRedTag();
+  SoundManager::Instance().PlayHallBGM();
+}
+
+void HallWin::ChapterViewReadyFinish(int chapterId) {
+  const Ref<HallChapterView> chapters = ChapterView();
+  if (chapters && chapters->CheckGuideByIndex(chapterId) && AppState::Instance().IsInitComplete) CheckTrainOrGuide();
+}
+
+void HallWin::CheckTrainOrGuide() {
+  if (!DB().PlayerChapterProxy->IsCompleteTrainStage()) return DoTrain();
+  if (CheckGuide()) return ReadyCompleteHall();
+  Game::RestoreGame([this](bool isCanRestore, int chapterId, int stepId, const Game::RestoreAnswer& restore) {
+    if (!isCanRestore) return ReadyCompleteHall();
+    const Action resume = [restore] { restore(true); };
+    const Action giveUp = [this, restore] {
+      restore(false);
+      ReadyCompleteHall();
+    };
+    if (chapterId > 0 && stepId > 0) resume();
+  });
+}
+
+void HallWin::DoTrain() {
+  Hide();
+  Game::LoadGameByChapterStep(AppConst::TrainChapterId, 1, false);
+  Events().Trigger(EventName::EVENT_BATTLE_BEGIN, AppConst::TrainChapterId);
+}
+
+bool HallWin::CheckGuide() {
+  if (!IsActive()) return false;
+  PlayerGuideProxy& guide = *DB().PlayerGuideProxy;
+  guide.UnLockGuide();
+  for (const TabStep& row : kTabSteps) {
+    // A tap on the tab that is shown does nothing, so a step that forced one would never end.
+    if (row.tab == mCurChildViewType) continue;
+    GuideOptions options;
+    if (row.type == GuideType::Compose && row.step == 1) options.beginGuide = CheckEquipGuideEquipment;
+    if (guide.TryActiveGuideStep(row.type, row.step, {mUIRes()->ToggleOf(row.tab).GetNode()}, options)) return true;
+  }
+  return mCurChildViewType == Tab::Chapter && ChapterView()->TryActiveBattleGuide();
+}
+
+void HallWin::ReadyCompleteHall() {
+  if (mCurChildViewType != Tab::Chapter) return;
+  Events().Trigger(EventName::EVENT_GAME_HALL_READY);
+  mUIRes()->After(EndOfFrame(), [] { Events().Trigger(EventName::EVENT_CREATE_3D_ROLE); });
+}
+
+void HallWin::UpdateEquipRedTag() {
+  const bool hasNew = !DB().PlayerEquipProxy->GetNewGetEquips().empty();
+  const size_t upgradable = hasNew ? 0 : DB().PlayerEquipProxy->GetCanStrengthenEquip().size();
+  mUIRes()->EquipNewTag.SetActive(hasNew);
+  mUIRes()->EquipRedTag.SetActive(upgradable > 0);
+  mUIRes()->EquipRedCountText->SetText(std::to_string(upgradable));
+}
+
+void HallWin::UpdateTalentRedTag(int state) { mUIRes()->TalentRedPoint.SetActive(state == 1); }
+
+}  // namespace kestrow
