@@ -54,14 +54,14 @@ void PersonControl::GotoSlotMachine() {
   LeaveCover();
   mState = PersonState::GotoSlotMachine;
   mMarker = FindMarker<SlotMachinePoint>("skill machine");
-  StartRoutine(RunTo(mMarker ? mMarker->Position() + mMarker->Forward() * kBeforeMachine : kZero, true));
+  mPlayer->StartRoutine(RunTo(mMarker ? mMarker->Position() + mMarker->Forward() * kBeforeMachine : kZero, true));
 }
 
 void PersonControl::GotoFinishPoint() {
   GotoVehicleEnd();
   mState = PersonState::GotoFinishPoint;
   mMarker = FindMarker<FinishPoint>("finish point");
-  StartRoutine(RunTo(mMarker ? mMarker->Position() : kZero, !HasSkillRoll()));
+  mPlayer->StartRoutine(RunTo(mMarker ? mMarker->Position() : kZero, !HasSkillRoll()));
 }
 
 void PersonControl::AddBuffEffect() {
@@ -73,6 +73,7 @@ void PersonControl::AddBuffEffect() {
                                              }});
 }
 
+/// Runs on the soldier, so that nothing which takes the hold away can leave him standing.
 Routine PersonControl::RunTo(Vec3 destination, bool fromCover) {
   mDestination = destination;
   mAnimator->SetSpeed(kRunAnimationSpeed);

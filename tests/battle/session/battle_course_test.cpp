@@ -1,0 +1,164 @@
+// A battle from stage to stage: its pauses, its file, and stages that are not whole.
+
+#include <gmock/gmock.h>
+
+#include "battle/enemies/enemy.h"
+#include "battle/progression/player_battle_proxy.h"
+#include "battle/session/camera/camera_manager.h"
+#include "battle/session/game_init_param.h"
+#include "battle/session/game_level.h"
+#include "battle/session/game_play_serializer.h"
+#include "battle/session/stage/scene_points.h"
+#include "data/game_db.h"
+#include "data/save/storage_util.h"
+#include "driver/scenarios.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/time.h"
+#include "support/game/battle_test.h"
+
+namespace kestrow {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+class BattleCourseTest : public BattleTest {
+ protected:
+  void PlayToStep(int step) {
+    PlayUntil([step] { return Stage().CurStep() == step && Stage().IsBegin; });
+  }
+  static const PlayerBattleProxy& Books() { return *DB().PlayerBattleProxy; }
+
+  /// Where everything outside the interface is.
+  static std::map<int, Vec3> Positions() {
+    std::map<int, Vec3> positions;
+    for (const auto& part : Scenes::FindAllOfType<Component>()) {
+      const Node& node = *part->GetNode();
+      if (node.Layer() != Layers::kInterface) positions[node.Id()] = node.Position();
+    }
+    return positions;
+  }
+};
+
+TEST_F(BattleCourseTest, TheSoldierAndTheCameraGoOnFromFootToRoadAndBack) {
+  Enter(kRoomStage, Unbeatable);
+  const Ref<Player> soldier = Game::Soldier();
+  const Ref<CameraManager> camera = CameraManager::Instance();
+  int goldShown = 0;
+  Events().Register(EventName::EVENT_MISSION_GOLD, [&](int gold) { goldShown += gold; });
+  EventCounter wins(EventName::EVENT_MISSION_WIN), completions(EventName::EVENT_MISSION_COMPLETE);
+
+  PlayUntil([&] { return completions.count > 0; });
+  EXPECT_GT(goldShown, 0);
+  EXPECT_EQ(Books().GetStageDropGoldNum(), goldShown) << "the coins add up to what was earned";
+  Game::GotoNextStage();
+  PlayToStep(2);
+  EXPECT_TRUE(Stage().IsVehicleStage());
+  PlayToStep(3);
+  EXPECT_TRUE(soldier && camera);
+  EXPECT_EQ(wins.count, 2);
+  EXPECT_EQ(completions.count, 2);
+  EXPECT_EQ(Books().GetSkillSelectIdList().size(), 2u);
+}
+
+TEST_F(BattleCourseTest, EverythingStandsStillInAPause) {
+  Enter(kVehicleStage);
+  Stage().SetAICanShoot(true);
+  EventCounter shots(EventName::EVENT_FIRE);
+  PlayUntil([&] { return shots.count > 3; });
+  Drive().Tap("PauseButton");
+  Drive().Until("BattlePauseWin");
+  Stage().Pause();
+
+  const auto before = Positions();
+  Drive().Wait(2);
+  Drive().Away(30);
+  const auto after = Positions();
+  for (const auto& [id, position] : before) {
+    if (after.contains(id)) {
+      ASSERT_LT(Distance(position, after.at(id)), 0.001f) << "node " << id;
+    }
+  }
+  Drive().Tap("ContinueButton");
+  Await([] { return Time::Scale() == 1; }, 5);
+}
+
+TEST_F(BattleCourseTest, ABattleThatWasKilledResumesAtItsStep) {
+  Enter(kRoomStage, Unbeatable);
+  Soldier().HPChange(AddHpType::None, -400'000);
+  PlayToStep(2);
+  GamePlaySerializer file;
+  ASSERT_TRUE(file.Load());
+  const std::vector<int> skills = Books().GetSkillSelectIdList();
+  const std::vector<BaseItem> drops = Books().GetCurDropItemList();
+  ASSERT_FALSE(skills.empty() || drops.empty());
+  Drive().Wait(5);
+  Kill();
+
+  Launch();
+  EventCounter starts(EventName::EVENT_MISSION_START);
+  PlayUntil([] { return Game::Stage() && Stage().IsBegin; });
+  EXPECT_EQ(Stage().CurStageId(), kVehicleStage);
+  EXPECT_LT(Soldier().GetBloodPercent(), 0.9f);
+  EXPECT_EQ(Books().GetSkillSelectIdList(), skills);
+  EXPECT_EQ(Books().GetCurDropItemList(), drops);
+  GamePlaySerializer rewritten;
+  ASSERT_TRUE(rewritten.Load());
+  EXPECT_EQ(rewritten.Data.ToJson().Dump(), file.Data.ToJson().Dump());
+}
+
+TEST_F(BattleCourseTest, AFileThatCouldNotBeFoughtWithIsNotOffered) {
+  Enter(kRoomStage);
+  GamePlaySerializer sound;
+  ASSERT_TRUE(sound.Load());
+  using Data = GamePlaySerializer::SerializerData;
+  const std::pair<const char*, void (*)(Data&)> faults[] = {
+      {"no health", [](Data& data) { data.CurHp = 0; }},
+      {"no main weapon", [](Data& data) { data.InputProperty.WeaponList.clear(); }},
+      {"unknown weapon type", [](Data& data) { data.InputProperty.WeaponList[0].WeaponType = 9; }},
+      {"unknown skin", [](Data& data) { data.InputProperty.SkinList.emplace_back(); }},
+      {"unknown skill", [](Data& data) { data.SkillIdList = {-5}; }},
+      {"unknown step", [](Data& data) { data.StepId = 99; }},
+  };
+  const auto loads = [](const Json& version, const Data& data) {
+    StorageUtil::Save(GamePlaySerializer::FileName,
+                      Json::Object({{"version", version}, {"data", data.ToJson()}}).Dump());
+    return GamePlaySerializer().Load();
+  };
+  for (const auto& [name, spoil] : faults) {
+    Data data = sound.Data;
+    spoil(data);
+    EXPECT_FALSE(loads("1", data)) << name;
+  }
+  EXPECT_FALSE(loads(1, sound.Data));
+  EXPECT_TRUE(loads("any", sound.Data));
+
+  Game::RestoreGame([](bool, int, int, Game::RestoreAnswer restore) { restore(false); });
+  EXPECT_FALSE(StorageUtil::Exists(GamePlaySerializer::FileName));
+  StorageUtil::Save(GamePlaySerializer::FileName, "{");
+  EXPECT_FALSE(GamePlaySerializer().Load());
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("load battle.data error")));
+}
+
+TEST_F(BattleCourseTest, AStageWithoutItsMarkersStillEnds) {
+  Enter(kRoomStage, Unbeatable);
+  Scenes::FindOfType<FinishPoint>()->GetNode()->DestroyNow();
+  Scenes::FindOfType<SlotMachinePoint>()->GetNode()->DestroyNow();
+  PlayToStep(2);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("skill machine"), HasSubstr("finish point")));
+}
+
+TEST_F(BattleCourseTest, AStageThatCannotBeLoadedLeadsBackToTheHall) {
+  Enter(kRoomStage);
+  Game::CurGameParam()->StepId = 98;
+  Game::GotoNextStage();
+  Drive().Until("HallWin");
+  Drive().Wait(2);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot be loaded")));
+  EXPECT_FALSE(Drive().IsShown("BattleWin"));
+  EXPECT_TRUE(Game::Level().Actors().empty());
+  EnterStage(Drive(), 1001, 1);
+}
+
+}  // namespace
+}  // namespace kestrow

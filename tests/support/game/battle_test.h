@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "battle/session/game.h"
+#include "battle/session/game_input_property.h"
+#include "battle/session/game_play.h"
+#include "battle/session/player/person_control.h"
+#include "battle/session/player/player.h"
+#include "support/game/driven_test.h"
+
+namespace kestrow {
+
+/// Counts the triggers of one event, from now on.
+class EventCounter : public Tracked {
+ public:
+  explicit EventCounter(std::string_view event);
+  int count = 0;
+};
+
+/// A test inside a battle, played by a veteran who has reached the second chapter and so may pause, revive and resume.
+class BattleTest : public DrivenTest {
+ protected:
+  /// Stages of each kind.
+  static constexpr int kRoomStage = 1002001, kVehicleStage = 1002002;
+
+  /// Starts the game and a battle at that stage, and waits until the soldier is in cover. The enemies hold their fire
+  /// until `Stage().SetAICanShoot(true)`. `outfit` may change what he takes along.
+  void Enter(int stageId, const std::function<void(GameInputProperty&)>& outfit = {});
+  /// A loadout with which he wins every fight.
+  static void Unbeatable(GameInputProperty& loadout);
+
+  static GamePlay& Stage() { return *Ref(Game::Stage()); }
+  static Player& Soldier() { return *Ref(Game::Soldier()); }
+  static Ref<Enemy> AnEnemy() { return Stage().GetAliveEnemy().at(0); }
+
+  /// Throws when the condition does not come true in time.
+  void Await(const std::function<bool()>& condition, float seconds = Driver::kDefaultPatience);
+  /// The same, while the autoplayer fights and answers the windows.
+  void PlayUntil(const std::function<bool()>& condition, float seconds = 180);
+  /// Puts the finger on the battle view, and waits until the weapon is up.
+  void Hold();
+  /// Lets an enemy strike the soldier until he dies.
+  void StrikeDown();
+
+  /// Clear of every button.
+  const Vec2 kOpenView{320, 660};
+};
+
+}  // namespace kestrow
