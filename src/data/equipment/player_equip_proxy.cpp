@@ -46,13 +46,21 @@ void PlayerEquipProxy::Init() {
   LoadBag();
   LoadSlots();
 
-  const PlayerKVProxy& store = *DB().PlayerKVProxy;
+  PlayerKVProxy& store = *DB().PlayerKVProxy;
   mNewEquipList = ReadStoredList<int64_t>(KVKey::NewEquipRecordList, store.Get(KVKey::NewEquipRecordList));
   std::erase_if(mNewEquipList, [this](int64_t uid) { return !mEquipItems.contains(uid); });
   mAlreadyGetEquipIds =
       ReadStoredList<int>(KVKey::PlayerAlreadyGetEquipIds, store.Get(KVKey::PlayerAlreadyGetEquipIds));
   mRememberedSkins = ReadStoredMap(KVKey::EquipSkinModelIds, store.Get(KVKey::EquipSkinModelIds));
   mSkinSuitTransformationIds = ComputeSuitBonuses();
+
+  // What was skipped must leave the store, or every start would find the same damage again.
+  const auto storeAgain = [&store](std::string_view key, std::string text) {
+    if (store.HasFlag(key)) store.Set(key, std::move(text));
+  };
+  storeAgain(KVKey::NewEquipRecordList, LogicUtil::ListToString(mNewEquipList));
+  storeAgain(KVKey::PlayerAlreadyGetEquipIds, LogicUtil::ListToString(mAlreadyGetEquipIds));
+  storeAgain(KVKey::EquipSkinModelIds, LogicUtil::DictionaryToString(mRememberedSkins));
 }
 
 void PlayerEquipProxy::Uninit() {
