@@ -123,6 +123,20 @@ def chapter_bar(knots, is_lit):
                  f'<path d="{star}" transform="scale(1.25)" fill="{"#fff" if is_lit else "#34497a"}"/></g>' for x in places))
 
 
+def battle_pictures():
+    """The crosshair's parts, which keep their ink edge when tinted, and the signs of danger."""
+    stripes = "".join(f"M{x} 16l16-16h20l-16 16z" for x in range(-20, 960, 40))
+    arc = '<path d="M4 60Q110 -4 216 60Q160 38 128 34L110 6 92 34Q60 38 4 60z" fill="#fff"/>'
+    return {
+        "ui/stroke": svg(8, 8, box(0.6, 0.6, 6.8, 6.8, 2.5, "#fff", INK, 1.2), rim="3 3 3 3", scale=4),
+        "ui/sight-ring": svg(128, 128, disc(64, 60, "none", INK, 3.4), disc(64, 60, "none", "#fff", 2), scale=4),
+        "ui/hit-mark": svg(220, 64, arc),
+        "ui/hazard": svg(960, 16, box(0, 0, 960, 16, 0, INK), f'<path d="{stripes}" fill="#ffd84a"/>'),
+        "ui/hurt": svg(128, 128, f'<radialGradient id="g" r=".72">{stops((0.6, "#d92c22", 0), (1, "#d92c22", 0.6))}'
+                       "</radialGradient>", box(0, 0, 128, 128, 0, G)),
+    }
+
+
 def pictures():
     """Every theme picture by its packaged path."""
     made = {
@@ -156,6 +170,7 @@ def pictures():
                        box(0, 0, 128, 8, 0, G)),
         "ui/vignette": svg(128, 128, white_fade('radialGradient r=".72"', (0.55, 0), (1, 1)), box(0, 0, 128, 128, 0, G)),
         "icon/empty": svg(4, 4, scale=1),
+        **battle_pictures(),
     }
     for name, colours in SURFACES.items():
         made[f"ui/button-{name}"] = button(*colours, gloss=0.08 if name == "quiet" else 0.24)

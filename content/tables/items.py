@@ -41,5 +41,11 @@ def levels():
         yield {"id": level, "nextLevelExp": 50 * level * (level + 1) + 10 * (level - 1) ** 3, **rewards}
 
 
+# What a video multiplies a level's rewards by, and how often.
+REWARD_MULTIPLIERS = {2: 50, 3: 30, 4: 14, 5: 6}
+
+
 def tables():
-    return {"CfgItemBase": list(items()), "CfgPlayerLevel": list(levels())}
+    return {"CfgItemBase": list(items()), "CfgPlayerLevel": list(levels()),
+            "CfgRewardUp": [{"id": times, "rewardUp": times, "levelWeight": weight, "challengeWeight": weight}
+                            for times, weight in REWARD_MULTIPLIERS.items()]}

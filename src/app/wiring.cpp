@@ -3,6 +3,7 @@
 #include "app/entry.h"
 #include "base/seam.h"
 #include "battle/progression/player_battle_proxy.h"
+#include "battle/progression/run_screens.h"
 #include "battle/session/game.h"
 #include "core/analytics/statistics.h"
 #include "core/battle_status.h"
@@ -23,6 +24,8 @@
 #include "platform/native/native_bridge.h"
 #include "platform/native_util.h"
 #include "ui/account/login_dialog.h"
+#include "ui/battle/guide/each_taking_win.h"
+#include "ui/battle/popups/settlement_win.h"
 #include "ui/common/fly_effect.h"
 #include "ui/common/windows/message_close_win.h"
 #include "ui/common/windows/sloading_win.h"
@@ -114,6 +117,14 @@ class HallWindows : public HallNavigation, public BattleHome {
   void ClearFlyingRewards() override { FlyEffect::ClearFlying(); }
 };
 
+class BattleWindows : public RunWindows {
+  void ShowOpeningTalk(int groupId) override { GetWindow<EachTakingWin>()->mTalkGuideShow(groupId); }
+  void ShowSkillSelect() override { PanelManager::Instance().GetWindow(ViewName::SkillSelect)->Show(); }
+  void ShowSettlement(Action onShown) override {
+    GetWindow<SettlementWin>()->Show([onShown](UIWindow&) { onShown(); });
+  }
+};
+
 template <class Role, class Player>
 void Connect() {
   Seam<Role>::Connect(std::make_unique<Player>());
@@ -133,6 +144,7 @@ void ConnectSeams() {
   Connect<VideoCurtain, SmallLoadingCurtain>();
 
   Connect<BattleStatus, RunningBattle>();
+  Connect<RunWindows, BattleWindows>();
 
   Connect<CommonDialogs, DialogWindows>();
   Connect<RewardDisplay, RewardWindows>();

@@ -51,6 +51,14 @@ class LoopList : public RecyclingList {
   /// Call before the list is filled.
   void SetSource(RowSource source, Ref<EventMangerBase> partEvents = nullptr);
 
+  /// Shows a copy of these rows, from the first.
+  template <class Row>
+  void ShowRows(std::vector<Row> rows) {
+    SetCount(static_cast<int>(rows.size()));
+    SetSource([rows = std::move(rows)](int index) { return rows.at(static_cast<size_t>(index)); });
+    Refill();
+  }
+
  protected:
   void ServeCell(Node& cell, int index) override;
 

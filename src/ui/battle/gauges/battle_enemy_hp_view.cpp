@@ -1,0 +1,105 @@
+#include "ui/battle/gauges/battle_enemy_hp_view.h"
+
+#include "battle/weapons/utils.h"
+#include "core/language/language_util.h"
+#include "core/time/coroutine_util.h"
+#include "engine/anim/clip_player.h"
+#include "ui/common/widgets/shake_transform.h"
+
+namespace kestrow {
+namespace {
+
+constexpr float kActiveDuration = 3;
+constexpr float kFirstFollowDelay = 0.2f;
+constexpr float kFollowTime = 1;
+constexpr float kAboveFeet = 1.8f;
+constexpr float kAboveRotor = 0.8f;
+constexpr float kEliteOutline = 3;
+constexpr Color kNormalHpColor = Color::Hex(0xee4101);
+constexpr Color kEliteHpColor = Color::Hex(0xee01da);
+constexpr Color kEliteNameColor = Color::Hex(0x9f0889);
+
+/// A drone's body, "jiang", flies high above its root.
+Vec3 PointAbove(const Node& enemy) {
+  if (enemy.ChildCount() > 0 && enemy.Child(0)->Name() == "jiang")
+    return enemy.Child(0)->Position() + kUp * kAboveRotor;
+  return enemy.Position() + kUp * kAboveFeet;
+}
+
+}  // namespace
+
+KESTROW_COMPONENT(BattleEnemyHPView);
+
+void BattleEnemyHPView::Init(const std::string& name, int hp, int, Ref<Node> target, EnemyType type, int) {
+  mTarget = target;
+  mEnemyType = type;
+  mCurrentBlood = hp;
+  isDead = false;
+  if (NameText) NameText->SetText(LanguageUtil::GetLanguage(name));
+  mHasFollowed = false;
+  FillSliders();
+  Hide();
+  MakeEnemyTypeDiff(type);
+  if (const Ref<CanvasGroup> group = GetComponent<CanvasGroup>()) group->SetAlpha(1);
+  GetNode()->SetLocalScale(kOne);
+}
+
+void BattleEnemyHPView::FillSliders() {
+  StopFollowing();
+  HpSlider->SetValue(1);
+  SlowHpSlider->SetValue(1);
+}
+
+void BattleEnemyHPView::MakeEnemyTypeDiff(EnemyType type) {
+  const bool isElite = type == EnemyType::Elite;
+  if (!isElite && type != EnemyType::Normal && type != EnemyType::Vehicle) return;
+  NameText->SetOutline(isElite ? kEliteOutline : 0);
+  NameText->SetOutlineColor(kEliteNameColor);
+  HpSlider->Fill()->GetComponent<Image>()->SetColor(isElite ? kEliteHpColor : kNormalHpColor);
+}
+
+void BattleEnemyHPView::UpdateHp(int current, int total) {
+  Show();
+  mActiveTime = kActiveDuration;
+  if (const auto shake = GetNode()->Child(0)->GetComponent<ShakeTransformS>()) shake->Begin();
+  mCurrentBlood = current;
+  HpSlider->SetValue(total > 0 ? static_cast<float>(current) / static_cast<float>(total) : 0);
+
+  if (mHasFollowed) {
+    FollowSlowly();
+  } else if (!mWaitPlaySlow) {
+    mWaitPlaySlow = CoroutineUtil::StartDelayExec(kFirstFollowDelay, {this, &BattleEnemyHPView::FollowSlowly});
+  }
+}
+
+void BattleEnemyHPView::FollowSlowly() {
+  mHasFollowed = true;
+  mSlowHpTween.Kill();
+  mSlowHpTween = Tween::Value(this, SlowHpSlider->Value(), HpSlider->Value(), kFollowTime,
+                              [this](float value) { SlowHpSlider->SetValue(value); });
+}
+
+void BattleEnemyHPView::StopFollowing() {
+  mSlowHpTween.Kill();
+  CoroutineUtil::StopCoroutine(mWaitPlaySlow);
+}
+
+void BattleEnemyHPView::UpdatePos(float deltaTime) {
+  if (!mTarget) return;
+  GetNode()->SetLocalPosition(Utils::World2ScreenPos(PointAbove(*mTarget)));
+  if (mActiveTime <= 0) return;
+  mActiveTime -= deltaTime;
+  if (mActiveTime <= 0) Hide();
+}
+
+void BattleEnemyHPView::PlayDead() {
+  const Ref<ClipPlayer> clips = GetComponent<ClipPlayer>();
+  if (clips && IsLive()) clips->Play();
+}
+
+void BattleEnemyHPView::Exit() {
+  mTarget = nullptr;
+  StopFollowing();
+}
+
+}  // namespace kestrow

@@ -1,0 +1,106 @@
+#include "ui/battle/popups/battle_revive_win.h"
+
+#include "battle/progression/player_battle_proxy.h"
+#include "core/analytics/statistics_tools.h"
+#include "core/sound/sound_manager.h"
+#include "core/windows/panel_manager.h"
+#include "data/game_db.h"
+#include "engine/scene/time.h"
+#include "engine/ui/widgets.h"
+#include "platform/ads/player_pop_ads_proxy.h"
+#include "platform/ads/player_video_proxy.h"
+#include "ui/battle/gauges/pulse.h"
+#include "ui/battle/hud/battle_win.h"
+
+namespace kestrow {
+namespace {
+
+constexpr int kCountFrom = 5;
+constexpr float kPulseScale = 1.3f;
+constexpr float kPulseTime = 0.1f;
+
+}  // namespace
+
+struct BattleReviveBhvr : UIBehavior {
+  void ShowReviveButton(bool show) {
+    ReviveCanvasGroup->SetAlpha(show ? 1 : 0);
+    ReviveCanvasGroup->SetBlocksRaycasts(show);
+  }
+  bool IsOffering() const { return ReviveCanvasGroup->BlocksRaycasts(); }
+
+  Widget<Button> ReviveBtn{this, "ReviveBtn"};
+  Widget<CanvasGroup> ReviveCanvasGroup{this, "ReviveCanvasGroup"};
+  Widget<Image> FillItem{this, "FillItem"};
+  Widget<Text> TimeText{this, "TimeText"};
+  /// The soldier is revived, or the run is over.
+  bool IsDecided = false;
+};
+
+KESTROW_COMPONENT(BattleReviveBhvr);
+KESTROW_WINDOW(BattleReviveWin, BattleRevive);
+
+void BattleReviveWin::OnSetBehavior() { mUIRes()->ReviveBtn->OnClick.Add(this, &BattleReviveWin::OnClickReviveButton); }
+
+void BattleReviveWin::OnShow() {
+  Window::OnShow();
+  StatisticsTools::TriggerAdButtonShow(EVideoType::Revive);
+  DB().PlayerPopAdsProxy->CheckPopAdsCount(EPopAdsType::BattleRebirth,
+                                           Action(mUIRes(), [this] { OnClickReviveButton(); }));
+  Time::SetScale(1);
+  time = kCountFrom;
+  Continue();
+  SoundManager::Instance().PlayGamePlayerDead();
+}
+
+void BattleReviveWin::Continue() {
+  const Ref<Image> ring = mUIRes()->FillItem;
+  mFill = Tween::Value(ring, ring->FillAmount(), 0, static_cast<float>(time + 1), [ring](float amount) {
+            ring->SetFillAmount(amount);
+          }).Ease(Easing::Linear);
+  mUIRes()->StartRoutine(CountDown());
+}
+
+Routine BattleReviveWin::CountDown() {
+  while (time > 0) {
+    mUIRes()->TimeText->SetText(std::to_string(time--));
+    Pulse(mUIRes()->TimeText.GetNode(), kPulseScale, kPulseTime);
+    co_await Seconds(1);
+  }
+  CloseWin();
+}
+
+void BattleReviveWin::PauseCountTime() {
+  mUIRes()->StopAllRoutines();
+  mFill.Kill();
+}
+
+void BattleReviveWin::OnClickReviveButton() {
+  const Ref<BattleReviveBhvr> view = mUIRes();
+  if (view->IsDecided || !view->IsOffering()) return;
+  PauseCountTime();
+  view->ShowReviveButton(false);
+  const auto onFail = [this, view, request = ++mRequest](VideoResult) {
+    if (request == mRequest && !view->IsDecided) Continue();
+  };
+  DB().PlayerVideoProxy->ShowVideo(EVideoType::Revive, {view, [this] { Revive(); }}, {view, onFail},
+                                   {view, [view] { view->ShowReviveButton(true); }});
+}
+
+void BattleReviveWin::Revive() {
+  if (std::exchange(mUIRes()->IsDecided, true)) return;
+  PauseCountTime();
+  Events().Trigger(EventName::EVENT_REVIVE_SUCCESS);
+  SoundManager::Instance().PlayGamePlayerRevive();
+  DB().PlayerBattleProxy->CostReviveNum();
+  Hide();
+}
+
+void BattleReviveWin::CloseWin() {
+  mUIRes()->IsDecided = true;
+  DB().PlayerPopAdsProxy->AddPopAdsCount(EPopAdsType::BattleRebirth);
+  GetWindow<BattleWin>()->Hide();
+  Hide();
+  DB().PlayerBattleProxy->QuitBatlle(BattleQuitType::CancleRevive);
+}
+
+}  // namespace kestrow
