@@ -19,6 +19,7 @@ endforeach()
 
 kestrow_tests(kestrow-engine-tests kestrow_engine_tests kestrow_test_support kestrow_engine)
 kestrow_tests(kestrow-tests kestrow_game_tests kestrow_test_support kestrow_driver kestrow_game kestrow_engine)
+add_dependencies(kestrow-tests kestrow)
 
 add_test(NAME ModellingKit COMMAND Python3::Interpreter -B ${PROJECT_SOURCE_DIR}/tests/content/modelling_kit_test.py)
 add_test(NAME ContentReferences

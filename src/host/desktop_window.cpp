@@ -101,6 +101,7 @@ void DesktopWindow::PumpEvents() {
   if (Input::IsTextEntry() != (SDL_IsTextInputActive() == SDL_TRUE)) {
     Input::IsTextEntry() ? SDL_StartTextInput() : SDL_StopTextInput();
   }
+  SDL_ShowCursor(Input::IsCursorShown() ? SDL_ENABLE : SDL_DISABLE);
   for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
   Screen::Resize(PixelSize(), DpiFor(PixelSize()));
 }

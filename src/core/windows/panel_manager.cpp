@@ -126,7 +126,6 @@ void PanelManager::OpenBaseWin(Action onComplete) {
 
   const auto step = [this](ViewName name, bool staysShown) -> SimpleExec::Step {
     return [window = Ref<UIWindow>(GetWindow(name)), staysShown](SimpleExec::Done done) {
-      if (!window) return done();
       window->Show([staysShown, done](UIWindow& shown) {
         if (!staysShown) shown.Hide();
         done();

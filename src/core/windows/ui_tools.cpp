@@ -35,7 +35,8 @@ class IconQueue : public SingleManger<IconQueue> {
     mIsLoading = false;
     while (!mWaiting.empty()) {
       if (const Request& first = mWaiting.front(); first.image) {
-        if (const Operation load = Assets::Request(first.path); !load.IsDone()) {
+        // The request for a path that names nothing would be a first one for ever.
+        if (const Operation load = Assets::Request(first.path); !load.IsDone() && Assets::Exists(first.path)) {
           mIsLoading = true;
           return load.Then({this, &IconQueue::Serve});
         }

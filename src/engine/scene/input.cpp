@@ -18,6 +18,7 @@ struct InputState {
   std::vector<TextEvent> textQueued;
   std::vector<TextEvent> text;
   bool isTextEntry = false;
+  bool isCursorShown = true;
 };
 
 InputState& State() { return Service<InputState>(); }
@@ -33,6 +34,8 @@ bool Input::BackPressed() { return State().back; }
 const std::vector<TextEvent>& Input::TextEvents() { return State().text; }
 void Input::SetTextEntry(bool wanted) { State().isTextEntry = wanted; }
 bool Input::IsTextEntry() { return State().isTextEntry; }
+void Input::SetCursorShown(bool shown) { State().isCursorShown = shown; }
+bool Input::IsCursorShown() { return State().isCursorShown; }
 
 void Input::Press(Vec2 position) {
   Release();

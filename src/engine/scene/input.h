@@ -39,6 +39,9 @@ class Input {
   /// Whether a text field wants the keyboard and the input method.
   static void SetTextEntry(bool wanted);
   static bool IsTextEntry();
+  /// For a host that has a mouse.
+  static void SetCursorShown(bool shown);
+  static bool IsCursorShown();
 
   // For the host: each takes effect in a following frame.
   static void Press(Vec2 position);

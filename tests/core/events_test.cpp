@@ -1,0 +1,78 @@
+#include "core/core_test.h"
+#include "core/events/event_manager.h"
+#include "core/log.h"
+#include "engine/io/console.h"
+
+namespace kestrow {
+namespace {
+
+using ::testing::ElementsAre;
+using EventsTest = CoreTest;
+
+struct Listener : Tracked {
+  void Count() { ++calls; }
+  int calls = 0;
+};
+
+TEST_F(EventsTest, AHandlerIsMatchedByObjectAndMethodAndEndsWithItsObject) {
+  auto listener = std::make_unique<Listener>();
+  Listener other;
+  Events().Register("ping", {listener.get(), &Listener::Count});
+  Events().Register("ping", {listener.get(), &Listener::Count});
+  Events().Register("ping", {&other, &Listener::Count});
+  Events().Trigger("ping");
+  Events().Unregister("ping", {listener.get(), &Listener::Count});
+  Events().Trigger("ping");
+  EXPECT_EQ(listener->calls, 3);
+
+  listener.reset();
+  Events().Trigger("ping");
+  Events().Clear();
+  Events().Trigger("ping");
+  EXPECT_EQ(other.calls, 3);
+}
+
+TEST_F(EventsTest, ATriggerCallsTheHandlersThatWereThereWhenItBegan) {
+  Listener leaving, joining;
+  Events().Register("ping", [&] {
+    Events().Unregister("ping", {&leaving, &Listener::Count});
+    Events().Register("ping", {&joining, &Listener::Count});
+  });
+  Events().Register("ping", {&leaving, &Listener::Count});
+  Events().Trigger("ping");
+  EXPECT_EQ(std::pair(leaving.calls, joining.calls), std::pair(1, 0));
+  Events().Trigger("ping");
+  EXPECT_EQ(std::pair(leaving.calls, joining.calls), std::pair(1, 1));
+}
+
+TEST_F(EventsTest, ArgumentsAreUnpackedByTheSignatureAndAMismatchEndsTheTrigger) {
+  std::vector<std::string> seen;
+  Events().Register("load", [&](std::string_view text, float share, std::optional<float> seconds) {
+    seen.push_back(fmt::format("{} {} {}", text, share, seconds.value_or(-1)));
+  });
+  Events().Register("load", [&] { seen.emplace_back("next"); });
+  Events().Trigger("load", "tables", 1);
+  Events().Trigger("load", std::string("hall"), 0.5, 2.0f);
+  EXPECT_THROW(Events().Trigger("load", 3, 1), std::invalid_argument);
+  EXPECT_ANY_THROW(Events().Trigger("load", "too few"));
+  EXPECT_THAT(seen, ElementsAre("tables 1 -1", "next", "hall 0.5 2", "next"));
+}
+
+TEST_F(EventsTest, TheLogStampsLocalTimeAndKeepsToItsThreshold) {
+  EngineConfig config = DefaultConfig();
+  config.zoneOffset = 8 * 3600;
+  Restart(config);
+  std::vector<std::string> lines;
+  Console::SetSink([&](Severity, std::string_view line) { lines.emplace_back(line); });
+  // From the most talkative level, through silence, and back.
+  for (int level = 0; level < 5; ++level) {
+    Log::NextLogType();
+    Log::Warning("level {}", level);
+  }
+  Console::SetSink(nullptr);
+  EXPECT_THAT(lines, ElementsAre("[2026-01-31 20:00:00] [Warning] level 2", "[2026-01-31 20:00:00] [Warning] level 3",
+                                 "[2026-01-31 20:00:00] [Warning] level 4"));
+}
+
+}  // namespace
+}  // namespace kestrow
