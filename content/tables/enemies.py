@@ -20,19 +20,19 @@ ASSAULT_RIFLE, SUBMACHINE_GUN, MACHINE_GUN, SHOTGUN, SNIPER_RIFLE, LAUNCHER = ra
 
 # Kind of gun: (its sounds, its bullet, the bullet's speed).
 GUN_KINDS = {
-    ASSAULT_RIFLE: ("rifle", "Bullet_enemy", 26),
-    SUBMACHINE_GUN: ("smg", "Bullet_enemy", 26),
-    MACHINE_GUN: ("mg", "Bullet_enemy", 28),
-    SNIPER_RIFLE: ("sniper", "Bullet_enemy", 45),
-    LAUNCHER: ("launcher", "Rpg_enemy", 4.5),
+    ASSAULT_RIFLE: ("enemy_rifle", "Bullet_enemy", 26),
+    SUBMACHINE_GUN: ("enemy_rifle", "Bullet_enemy", 26),
+    MACHINE_GUN: ("enemy_gatling", "Bullet_enemy", 28),
+    SNIPER_RIFLE: ("enemy_sniper", "Bullet_enemy", 45),
+    LAUNCHER: ("enemy_rocket", "Rpg_enemy", 4.5),
 }
 
 WEAPONS = []
 
 
-def weapon(kind, model, rounds, per_minute, spread, cover_damage):
+def weapon(kind, model, rounds, per_minute, spread, cover_damage, sound=None):
     """Adds a weapon row and answers its id. The spread is the (least, most) in degrees."""
-    sound, bullet, speed = GUN_KINDS[kind]
+    usual_sound, bullet, speed = GUN_KINDS[kind]
     WEAPONS.append({
         "id": len(WEAPONS) + 1,
         "weaponType": kind,
@@ -54,7 +54,7 @@ def weapon(kind, model, rounds, per_minute, spread, cover_damage):
         "hitFXMetal": "r:Effects/hitFXs/hitMetal_01",
         "hitFXStone": "r:Effects/hitFXs/hitStone_01",
         "hitFXGlass": "r:Effects/hitFXs/hitGlass_01",
-        "weaponSound": f"r:sounds/weapon/{sound}",
+        "weaponSound": f"r:sounds/weapon/{sound or usual_sound}",
     })
     return len(WEAPONS)
 
@@ -65,9 +65,9 @@ LONG_RIFLE = weapon(SNIPER_RIFLE, "enemy_sniper", 1, 90, (0, 0), 60)
 GATLING_GUN = weapon(MACHINE_GUN, "enemy_gatling", 1, 300, (1, 2.5), 12)
 ROCKET_TUBE = weapon(LAUNCHER, "enemy_rocket", 1, 60, (0, 0), 200)
 BARE_HANDS = weapon(ASSAULT_RIFLE, "muzzle", 1, 60, (0, 0), 0)
-DRONE_GUN = weapon(SUBMACHINE_GUN, "muzzle", 3, 360, (0.8, 2), 8)
+DRONE_GUN = weapon(SUBMACHINE_GUN, "muzzle", 3, 360, (0.8, 2), 8, "enemy_laser")
 DRONE_LANCE = weapon(SNIPER_RIFLE, "muzzle", 1, 90, (0, 0), 50)
-MOUNT_GUN = weapon(MACHINE_GUN, "muzzle", 10, 420, (0.8, 2), 20)
+MOUNT_GUN = weapon(MACHINE_GUN, "muzzle", 10, 420, (0.8, 2), 20, "enemy_cannon")
 MOUNT_ROCKETS = weapon(LAUNCHER, "muzzle", 3, 60, (0, 1), 200)
 MOUNT_MORTAR = weapon(LAUNCHER, "muzzle", 2, 40, (0, 0), 200)
 CORE_GUN = weapon(MACHINE_GUN, "muzzle", 7, 420, (0.6, 1.6), 16)

@@ -47,7 +47,7 @@ def shield(m, u):
     gear.heavy_helmet(m, u.but(trim=YELLOW))
     gear.breastplate(m, u)
     gear.pauldrons(m, u, 1.15)
-    with m.inside(rig.limb(-1, "Hand")), m.node("dunpai", rig.FIST, linear.undo(rig.FORE_GRIP_TURN)):
+    with m.inside(rig.limb(-1, "Hand")), m.node("dunpai", rig.FIST, linear.undo(rig.FORE_GRIP_TURN), surface="m"):
         with m.at((0, -0.14, 0.09)):
             outline = [(0.34, 0.42), (0.24, 0.54), (-0.24, 0.54), (-0.34, 0.42), (-0.31, -0.5), (0, -0.68), (0.31, -0.5)]
             m.prism(outline, 0.05, STEEL, 0.015, axis="z")

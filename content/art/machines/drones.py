@@ -50,7 +50,7 @@ def _marksman(m):
 
 
 def drone(m, shape):
-    with m.node("craft", (0, _HEIGHT, 0)):
+    with m.node("craft", (0, _HEIGHT, 0), surface="m"):
         with m.node("jiang"):
             muzzle = shape(m)
         m.socket("firePos", muzzle)
@@ -67,6 +67,8 @@ def drone(m, shape):
     flight("PutdownWeapon", 0.5, False, {0: _REST}, {0: (4, 0, 0), 0.5: _REST})
     flight("Be25Hurt", 0.5, False, {0: _REST, 0.1: (0, 0.06, -0.2), 0.5: _REST},
            {0: _REST, 0.1: (-24, 10, 16), 0.3: (8, -4, -8), 0.5: _REST})
+    for number, jolt in enumerate(((-22, 0, 14), (-14, 26, -18), (16, -22, 10)), 1):
+        m.clip(f"Behit0{number}", 0.3).rotate("jiang", {0: _REST, 0.06: jolt, 0.3: _REST})
     for name, side in (("MissL", 1), ("MissR", -1)):
         flight(name, 0.75, False, {0: _REST, 0.3: (0, 0.25, 0), 0.75: _REST},
                {0: _REST, 0.2: (0, 0, -45 * side), 0.55: (0, 0, 18 * side), 0.75: _REST})

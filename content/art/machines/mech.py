@@ -97,21 +97,20 @@ def _torso(m, paint, guns, cannon):
             _mount(m, f"{prefix}_qiang", (1.68 * side, 0.95, 0.1), _gun, ORANGE)
         if cannon:
             _mount(m, f"{prefix}_pao", (1.45 * side, 2.3, 0), cannon, ORANGE)
-    m.socket("role", (0, 0.35, 0.1))
+    m.socket("cockpit", (0, 0.35, 0.1))
     with m.node("dunpai_01", (0, 1.05, 0.25)):
         m.hull([(0, 1.14, 1.25), (0.62, 1.14, 1.2), (0.92, 1.1, 1.1, -0.04), (1.3, 0.8, 0.7, -0.2)], [paint, GLASS, paint], 0.26)
         m.box((0.56, 0.1, 0.06), LAMP, at=(0, 0.77, 0.55))
         emblem(m, 0.46, at=(0, 0.3, 0.615))
-    m.socket("firePos", (0.14, 1.72, 0.95))
 
 
 def mech(m, paint, guns, cannon):
-    with m.node("legs"), m.node("hips", (0, _HIPS, 0)):
+    with m.node("legs", surface="m"), m.node("hips", (0, _HIPS, 0)):
         m.hull([(-0.45, 0.6, 0.6), (-0.1, 1.2, 1.0), (0.2, 1.2, 1.0)], HULL)
         for prefix, side in _SIDES:
             _leg(m, prefix, side, shade(paint, 0.9))
     m.pose(_standing())
-    with m.node("cabin", (0, _HIPS, 0)), m.node("torso"):
+    with m.node("cabin", (0, _HIPS, 0), surface="m"), m.node("torso"):
         _torso(m, paint, guns, cannon)
     with m.node("die", active=False):
         scorch(m, (0, 2.0, 0.2), 0.75)

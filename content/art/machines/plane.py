@@ -46,7 +46,7 @@ def _pod(m):
 
 @model("Models/Enemies/plane")
 def plane(m):
-    with m.node("zhengti"):
+    with m.node("zhengti", surface="m"):
         with m.node("jiti"):
             _hull(m)
         for name, side in (("L", -1), ("R", 1)):
@@ -55,7 +55,7 @@ def plane(m):
                 _pod(m)
             with m.node(f"plane_weapon_{name}", linear.add(place, (0, 0, 1.4))):
                 target_marker(m, _REST, 0.55)
-        m.socket("role", (0, -0.55, 0.75))
+        m.socket("cockpit", (0, -0.55, 0.75))
         with m.node("dunpai", (0, 0.3, 0.3)):
             m.hull([(0, 1.36, 1.2, 0.55), (0.12, 1.36, 1.2, 0.55), (0.85, 1.24, 1.14, 0.52), (0.93, 1.22, 1.1, 0.5),
                     (1.5, 0.8, 0.3, 0.1)], [RUBBER, GLASS, RED, GLASS], 0.3, axis="z")

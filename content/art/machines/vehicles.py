@@ -62,15 +62,14 @@ def _jerrycan(m, at, color):
 @contextlib.contextmanager
 def _vehicle(m, x, axles, radius, seats, damage):
     """Sets up the nodes that every enemy vehicle has. Inside the block, each new node is a piece of debris."""
-    with m.node("frame"):
+    with m.node("frame", surface="m"):
         with m.node("body"):
             yield
         for number, seat in enumerate(seats, 1):
             m.socket(f"seat{number}", seat, _BEHIND)
-    for z in axles:
-        for side in (1, -1):
-            with m.node("lun", (x * side, radius, z)):
-                wheel(m, radius, 0.4, YELLOW)
+    for number, place in enumerate(((x * side, radius, z) for z in axles for side in (1, -1)), 1):
+        with m.node(f"wheel{number}", place, surface="m"):
+            wheel(m, radius, 0.4, YELLOW)
     with m.node("broken", active=False):
         scorch(m, damage, 0.42)
 

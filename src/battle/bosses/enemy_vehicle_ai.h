@@ -20,11 +20,13 @@ class EnemyVehicleAI : public AIBase {
 
  protected:
   virtual void Init();
+  void DriveTo(Vec3 target);
 
   Ref<Vehicle> mVehicle;
   bool mIsStarted = false;
 
  private:
+  Vec3 DrawTarget() const;
   void FindTarget();
   void MoveTo();
   void Dead();

@@ -11,6 +11,7 @@ namespace kestrow {
 
 class Animator;
 class NavAgent;
+enum class NpcSoundType;
 
 /// An enemy vehicle. It drives where its AI sends it, while the enemies on its seats do the shooting. It is wrecked
 /// when its HP runs out, which kills them, or when they are all dead.
@@ -21,6 +22,8 @@ class Vehicle : public EnemyFighter {
  public:
   void Initialize() override;
   bool IsDead() const override { return CurHp <= 0 || mIsDead; }
+  /// It is dead, or has lost its last passenger and drives no more.
+  bool IsWrecked() const { return IsDead() || mIsAbandoned; }
   AIBase* GetAI() const override { return ai.Get(); }
 
   void InitBlood(int hp) { CurHp = MaxHp = hp; }
@@ -43,7 +46,6 @@ class Vehicle : public EnemyFighter {
 
   void OnStart() override;
   void OnFrame() override;
-  void OnDestroy() override;
 
   Ref<EnemyVehicleAI> ai;
 
@@ -54,13 +56,13 @@ class Vehicle : public EnemyFighter {
   };
 
   Routine DelayStart();
-  void TryStart();
   void SetRunning(bool running);
   void Trigger(std::string_view name) const;
   void WorkDoors(std::string_view trigger) const;
-  bool StartRun(Vec3 target);
+  void PlayEngine(NpcSoundType sound);
+  void StartRun();
   void UpdateDrive();
-  void DeadHide() const;
+  void DeadHide();
   void Disintegration();
 
   Ref<NavAgent> mAgent;
@@ -70,7 +72,7 @@ class Vehicle : public EnemyFighter {
   Ref<Node> mBoomEffect;
   float mRunSpeed = 1;
   bool mHasPath = false;
-  bool mIsStarted = false;
+  bool mIsAbandoned = false;
   bool mIsBoom = false;
 };
 

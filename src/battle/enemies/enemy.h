@@ -26,7 +26,6 @@ class Enemy : public EnemyFighter {
 
   // Life (enemy.cpp).
   void Initialize() override;
-  void Destroy() override;
   bool IsDead() const override { return mIsDead; }
   AIBase* GetAI() const override { return ai.Get(); }
   void InitBlood(int hp);
@@ -103,7 +102,7 @@ class Enemy : public EnemyFighter {
   /// Runs to a point; one that `canInterrupt` also ends where it gets stuck. A run that finds no way, or ends out of
   /// the field, asks the AI for another instead of calling `arrived`.
   void MoveTo(Vec3 point, Action arrived, Action eachFrame, bool canInterrupt);
-  /// Runs to a point and ends exactly on it.
+  /// Runs to a point and ends exactly on it, or where the way there ends.
   void MoveClipTo(Vec3 point, Action arrived);
   void StopMove() { EndRun(); }
   bool IsMoving() const { return mRun.has_value(); }
@@ -168,11 +167,10 @@ class Enemy : public EnemyFighter {
   void SetPaused(bool paused);
 
   float ClipTime(std::string_view clip) const;
-  bool HasVoice() const;
+  void Say(const char* line) const;
   void UpdateAniSpeed(float factor = 1);
   void SnapToCover();
 
-  void MountWeapon(const EnemyWeaponData& weapon, Gun& gun);
   Vec3 MuzzlePosition() const;
   bool MissesBlindly();
   void FireStraightAt(Vec3 target);
@@ -180,7 +178,8 @@ class Enemy : public EnemyFighter {
   bool HasLiveAgent() const;
   void StopAgent();
   void DelayLookAtPlayer();
-  bool StartRun(Vec3 point);
+  void StartRun(Vec3 point);
+  void ShowRun();
   void EndRun();
   /// False when the run was given up.
   bool UpdateRun();
@@ -188,7 +187,6 @@ class Enemy : public EnemyFighter {
   void UpdateSlide();
   void EndDodge();
 
-  Blow Judge(const Strike& strike);
   void OnSurvived(const Strike& strike);
   void OnKilled(const Blow& blow);
   void Flinch(std::string_view colliderName);
@@ -197,7 +195,7 @@ class Enemy : public EnemyFighter {
   void SetRage(bool raging);
 
   void TellVehicle() const;
-  void BecomeRagdoll(const std::string& hitPath);
+  void BecomeRagdoll(Ref<Node> ragdoll);
   void FallAsWreck();
   void CheckLastEnemySlow() const;
   void RaiseKillEnemy() const;
@@ -221,6 +219,7 @@ class Enemy : public EnemyFighter {
   float mSlowPercent = 1;
   float mRunSpeedBeforeStun = 1;
 
+  Ref<Node> mGunSocket;
   std::array<Gun, 3> mGuns;
   int mCurrentWeaponIndex = 0;
   float mFireTime = 0;
@@ -230,14 +229,13 @@ class Enemy : public EnemyFighter {
   std::optional<Run> mClipMove;
   /// Where its last move ended, if that was a move by clip.
   std::optional<Vec3> mCoverSpot;
-  NavPathStatus mPathState = NavPathStatus::Invalid;
   Vec3 mLastRunPos{0.f};
   int mRunFrames = 0;
   std::optional<Slide> mSlide;
   std::optional<float> mDodgeTime;
   Action mDodgeEnd;
+  RoutineHandle mDodge;
 
-  std::shared_ptr<SoundListObj> mLastSounds;
   bool mIsStaggering = false;
   bool mIsFreeze = false;
   bool mIsBlind = false;

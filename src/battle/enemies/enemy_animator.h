@@ -75,6 +75,8 @@ class EnemyAnimator {
   void ReturnDefault();
 
   void SetAniSpeed(float speed);
+  /// Makes the legs run at that multiple of their clip's pace, whatever the speed of the rest.
+  void SetPace(float pace);
   /// Freezes the pose for good.
   void SetDead();
 

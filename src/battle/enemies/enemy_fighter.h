@@ -27,9 +27,14 @@ class EnemyFighter : public Human {
     bool isHead = false;
   };
 
-  /// The fixed damage of the strike, or what the formula of `type` makes of it.
-  DamageResult ComputeDamage(const Strike& strike, EHurtType type, const HitDetails& hit);
-  /// Announces the blow and applies it.
+  /// The entries of a shooter's sounds that confirm a hit and a kill.
+  enum class Confirmation { Hit = 5, Kill = 6, HeadKill = 7 };
+
+  /// Plays one for the last strike that came with sounds.
+  void Confirm(Confirmation what) const;
+  /// Notes the strike, and answers its fixed damage or what the formula of `type` makes of it.
+  Blow Weigh(const Strike& strike, EHurtType type, const HitDetails& hit);
+  /// Announces the blow and applies it. A vehicle also announces the damage that the drone does.
   void Suffer(const Strike& strike, const Blow& blow);
   /// Lowers the HP, and tells the buffs, the health bar and the AI.
   void ApplyDamage(Vec3 direction, Ref<Node> anchor, int damage, EBehurtType type);
@@ -44,6 +49,7 @@ class EnemyFighter : public Human {
   EBehurtType mLastHurtType = EBehurtType::body;
   Vec3 mLastBulletForward{0.f};
   Ref<Node> mBeHitTrans;
+  std::shared_ptr<SoundListObj> mLastSounds;
 };
 
 }  // namespace kestrow

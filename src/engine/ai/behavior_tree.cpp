@@ -1,5 +1,7 @@
 #include "engine/ai/behavior_tree.h"
 
+#include "engine/io/console.h"
+
 namespace kestrow::bt {
 
 void Node::Start() {
@@ -115,7 +117,7 @@ class ActionNode final : public Node {
 
  private:
   void OnStart() override {
-    mAction();
+    Contain(mAction);  // An exception must not leave the tree hanging in this node.
     Finish(true);
   }
 

@@ -12,9 +12,14 @@ _MIRROR = linear.matrix(scale=(-1, 1, 1))
 
 
 def _material(node, glowing):
-    """A node's `surface` (w, m, s or g) starts its material's name, which tells the game what a bullet has struck."""
+    """A node's `surface` (w, m, s or g) starts its material's name, which tells the game what a bullet has struck.
+
+    One that has none is made of the same as its parent.
+    """
     if glowing:
         return {"name": "glowing", "extensions": {"KHR_materials_unlit": {}}, "extras": {"fogged": node.name != "sky"}}
+    while "surface" not in node.extras and node.parent:
+        node = node.parent
     prefix = node.extras["surface"] + "_" if "surface" in node.extras else ""
     return {"name": prefix + "painted", "pbrMetallicRoughness": {"metallicFactor": 0}}
 

@@ -33,6 +33,9 @@ class AIBase : public Component {
   float Float(std::string_view key) const { return mTree->Board().Get<float>(key); }
   void Set(std::string_view key, Blackboard::Value value) { mTree->Board().Set(key, value); }
 
+  /// Where it is heading or last stood, which it keeps on the blackboard that all AIs share.
+  Vec3 TargetPos() const;
+
   void OnDestroy() override;
 
   /// Unique in the process, counted from 0.
@@ -41,7 +44,8 @@ class AIBase : public Component {
  protected:
   using Step = std::function<void()>;
 
-  /// Builds the tree around `branches`, with `UpdateEnemyState` as its tick. It is not started.
+  /// Builds the tree around `branches`, with `UpdateEnemyState` as its tick and `mMaxBlood` as its HP. It is not
+  /// started.
   void Plant(bt::NodePtr branches);
   /// Starts the tree, or starts it again. False when it has been stopped for good.
   bool RestartTree();
@@ -54,16 +58,20 @@ class AIBase : public Component {
   virtual void UpdateEnemyState();
 
   static bt::NodePtr When(const char* key, int value, bt::NodePtr child);
+  /// The branch that runs `die` when the HP is gone.
+  static bt::NodePtr WhenSlain(Step die);
   /// Runs `action` and then holds the tree until the branch is taken away.
   static bt::NodePtr Hold(Step action);
   /// While the key is `current`: makes it `next` and then runs `action`, which may write it again.
   bt::NodePtr DoNext(const char* key, Step action, int current, int next);
   /// While the key is `current`: counts `timeKey` down, and makes the key `next` when that is below 0.
   bt::NodePtr DoCheck(const char* key, const char* timeKey, int current, int next);
+  /// Takes the time since the last tick off a timer. True when that leaves it below 0.
+  bool CountDown(const char* timeKey);
 
-  /// Where it is heading or last stood, which every AI can read from the shared blackboard.
-  Vec3 TargetPos() const;
   void SetTargetPos(Vec3 position);
+  /// The line for the log when no way leads to any point that it has tried.
+  std::string DescribeLostWay(Vec3 lastTry) const;
   void SaveState(int state) { Set(ai_key::kEnemyState, state); }
   void SetFireState(int step) { Set(ai_key::kFireState, step); }
 

@@ -9,7 +9,6 @@
 namespace kestrow {
 
 class Enemy;
-class Vehicle;
 struct AIStopPoint;
 struct EnemyData;
 struct EnemyWeaponData;
@@ -28,10 +27,9 @@ class EnemyPersonAI : public AIBase {
   /// Gives `node`, which has its `Enemy`, the AI of that type. An unknown type logs an error and fights as a plain
   /// soldier. Throws when the id has no row.
   static Ref<EnemyPersonAI> AddAIPersonComponent(Node& node, const std::string& aiType, int aiId);
-  static bool IsKnownType(std::string_view aiType);
 
-  /// Binds the body and loads what it needs. A summoned one starts in `defaultState`.
-  virtual void AIInit(Enemy& enemy, Action done, int defaultState);
+  /// Sets the body up and loads what it needs. A summoned one starts in `defaultState`.
+  virtual void AIInit(Action done, int defaultState);
   /// False when the tree can't be started.
   virtual bool AIStart(Delegate<void(Enemy&)> onDead = {});
   void StopAI() { StopBehaviorTree(); }
@@ -73,6 +71,9 @@ class EnemyPersonAI : public AIBase {
   /// The values of "fireState" that other steps jump to or test.
   enum FireStep { kReload = 0, kReloading = 1, kRaise = 2, kAiming = 5, kShoot = 6, kShotOver = 8, kLower = 9 };
 
+  /// It fights only from this near to the middle of the field.
+  static constexpr float kZoneHalfWidth = 4;
+
   /// What can take the tree away from its cycles. A `HeldHurt` keeps it until the stagger is over.
   enum class Interrupt { Death, Freeze, Stun, Hurt, HeldHurt, Dodge };
 
@@ -93,11 +94,15 @@ class EnemyPersonAI : public AIBase {
   /// The HP has crossed a mark at which it staggers.
   virtual void OnStagger();
   virtual void BeHurtted();
+  /// Every second time, sets off its `Dodge`; only while it stands and its fire cycle is not past `latestStep`.
+  bool TryToDodge(int latestStep);
   virtual void Dodge() {}
 
   virtual void FindTarget();
   virtual void MoveTo();
   virtual void CheckPos();
+  /// Plans a run.
+  void SetOffFor(Vec3 point);
   /// Notes the end of a run.
   void OnArrived();
 
@@ -123,8 +128,8 @@ class EnemyPersonAI : public AIBase {
   void TellVehicle(bool isFiring) const;
   void ChangeAimBody(bool squat);
 
-  /// The first part of `AIInit`.
-  void BindBody(Enemy& enemy);
+  /// The first part of `AIInit`: hands the body its HP and its speed.
+  void EquipBody();
   bool IsBossRow() const;
 
   Ref<Enemy> mEnemy;
@@ -133,8 +138,6 @@ class EnemyPersonAI : public AIBase {
   Ref<AIStopPoint> mAsp;
   Band mBand{5, 12};
   bool mIsInFOV = false;
-  /// When the present run was planned.
-  float mRunStartTime = 0;
 
  private:
   void OnMissionPause();
@@ -144,12 +147,13 @@ class EnemyPersonAI : public AIBase {
   Vec3 DrawStandPoint(float halfWidth) const;
   void RecoverFromLostWay(Vec3 lastTry);
 
-  Ref<Vehicle> mInVehicle;
   Delegate<void(Enemy&)> mOnDead;
   /// It aims this many times as long while the soldier can't see it.
   int mMidScare = 1;
   float mReloadTimePercent = 1;
   float mHitMidPercent = 1;
+  /// When the present run was planned, and how long the last one took.
+  float mRunStartTime = 0;
   float mRunUsedTime = 0;
   int mCantFindCount = 0;
   bool mIsFirstReload = true;

@@ -16,6 +16,7 @@ namespace kestrow {
 
 class Enemy;
 class GamePlay;
+class Template;
 
 enum class SummonAIType { Doctor, WallE, Spaceship };
 
@@ -110,7 +111,8 @@ class EnemyManager : public Tracked {
   void SpawnOnFixedPoint(Ref<SpawnPoint> point, Action done);
   void SeatPassenger(Ref<AISpawnPointOnCar> seat, Action done = {});
 
-  Ref<Node> Create(int enemyId, const EnemyTableReader& row, const Place& place, bool isPointFree);
+  Ref<Node> Create(int enemyId, const Template& model, const Place& place, bool isPointFree);
+  static void MarkAsSummoned(Ref<Node> spawned);
   void SummonOnSeats(Enemy& summoner, Summoned summoned);
 
   GamePlay& mStage;

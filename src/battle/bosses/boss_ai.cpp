@@ -1,0 +1,249 @@
+#include "battle/bosses/boss_ai.h"
+
+#include <algorithm>
+
+#include "battle/bosses/machine_parts.h"
+#include "battle/enemies/enemy.h"
+#include "battle/session/layers.h"
+#include "battle/session/stage/shlter_be_shoot.h"
+#include "battle/weapons/battle_sounds.h"
+#include "battle/weapons/utils.h"
+#include "core/events/event_name.h"
+#include "data/tables/enemy_rows.h"
+#include "engine/anim/animator.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/node.h"
+
+namespace kestrow {
+namespace {
+
+using namespace ai_key;
+
+constexpr float kArmourShare = 0.8f;
+constexpr float kExposedBelow = 0.2f;
+constexpr float kEntranceTime = 1.5f;
+/// The values of the body's "state" during the entrance and after it.
+constexpr int kEntering = -1, kEntered = 0;
+constexpr EnemyState kPilotIdles[] = {EnemyState::Idle0, EnemyState::Idle1, EnemyState::Idle2};
+const Vec3 kShieldImpulse = Vec3(1, 1, -1) * 4.f;
+
+// The camera's targets.
+void Offer(const Ref<Node>& point) {
+  if (point) Events().Trigger(EventName::EVENT_CREATE_ENEMY, point);
+}
+
+void Withdraw(const Ref<Node>& point) {
+  if (point) Events().Trigger(EventName::EVENT_PASS_ENEMY, point, -1, 0, 0);
+}
+
+void Announce(const Ref<Node>& point) {
+  if (point) Events().Trigger(EventName::EVENT_ENEMY_DIS, point, 1.f);
+}
+
+}  // namespace
+
+void BossAI::Init() {
+  EnemyPersonAI::Init();
+  mMounts = FindMounts();
+  mRole = GetNode()->FindDescendant("role");
+  if (!mRole) return;
+  mPilot = mRole->GetComponent<Animator>();
+  mCore = mRole->FindDescendant("fp");
+}
+
+void BossAI::AIInit(Action done, int) {
+  EquipBody();
+  const auto armour = MachineParts::ArmourOf(*GetNode());
+  for (const auto& part : armour) {
+    part->SetInVehicle(*this, MachineParts::HpOfEach(mEnemy->MaxHp, kArmourShare, armour.size()),
+                       part->GetNode()->Name());
+  }
+  LoadFrom(std::ranges::max(mMounts, {}, &Mount::weapon).weapon);
+  mEnemy->SetSpecialAni(kEntering);
+  done();
+}
+
+void BossAI::LoadFrom(int index) {
+  if (index < 0) return mEnemy->InitAnimator(mEnemyData->enemyAnimation, {this, &BossAI::ChangeWeaponTrans});
+  mEnemy->InitWeapon(mWeapons.at(index), {this, [=, this] { LoadFrom(index - 1); }}, index);
+}
+
+bool BossAI::AIStart(Delegate<void(Enemy&)>) {
+  After(Seconds(kEntranceTime), [this] {
+    if (mIsDying) return;
+    mIsReady = true;
+    mEnemy->SetSpecialAni(kEntered);
+    RestartTree();
+  });
+  return true;
+}
+
+const EnemyWeaponData* BossAI::GetWeaponData() const { return mWeapons.at(mIsCoreExposed ? 0 : ActiveMount().weapon); }
+
+void BossAI::UpdateEnemyState() {
+  EnemyPersonAI::UpdateEnemyState();
+  Announce(mIsCoreExposed ? mCore : ActiveMount().point);
+  if (static_cast<float>(mCurrentBlood) < kExposedBelow * static_cast<float>(mMaxBlood)) StageNumAdd();
+}
+
+void BossAI::ChangeWeaponTrans() {
+  if (mIsDying) return;
+  if (mIsCoreExposed) {
+    SaveState(kFight);
+    return SetFireState(kReload);
+  }
+
+  std::vector<size_t> whole;
+  for (size_t index = 0; index < mMounts.size(); ++index) {
+    if (!mMounts[index].isBroken) whole.push_back(index);
+  }
+  if (whole.empty()) return StageNumAdd();
+
+  const size_t chosen = whole[Utils::RandomRange(0, static_cast<int>(whole.size()))];
+  if (mMounts[chosen].weapon != ActiveMount().weapon) PoseMounts(MountPose::Idle);
+  UseMount(chosen);
+  for (const Mount& mount : mMounts) {
+    if (&mount != &ActiveMount()) Withdraw(mount.point);
+  }
+  Withdraw(GetNode());
+  Offer(ActiveMount().point);
+  Announce(ActiveMount().point);
+  SetFireState(kReload);
+}
+
+void BossAI::UseMount(size_t index) {
+  mActive = index;
+  mEnemy->SetCurrentWeapon(ActiveMount().weapon);
+  mEnemy->MoveWeapon(ActiveMount().weapon, ActiveMount().point);
+}
+
+void BossAI::Alternate() {
+  for (size_t index = 0; index < mMounts.size(); ++index) {
+    const Mount& other = mMounts[index];
+    if (index != mActive && !other.isBroken && other.weapon == ActiveMount().weapon) return UseMount(index);
+  }
+}
+
+void BossAI::PoseMounts(MountPose pose) const {
+  for (const Mount& mount : mMounts) {
+    if (mount.isBroken || !mount.animator || mount.weapon != ActiveMount().weapon) continue;
+    mount.animator->SetInteger("state", static_cast<int>(pose));
+  }
+}
+
+void BossAI::PosePilot(EnemyState state) const { EnemyAnimator(mPilot).SetSpecialAni(static_cast<int>(state)); }
+
+float BossAI::MountClipTime(const char* clip) const {
+  return mMounts.front().animator ? Utils::GetAniTime(mMounts.front().animator, clip) : 0;
+}
+
+bt::NodePtr BossAI::FireAIN() {
+  std::vector<bt::NodePtr> steps = FireCycle(kVolleyOver);
+  steps.push_back(When(kFireState, kVolleyOver, bt::Do([this] { OnVolleyOver(); })));
+  return bt::Selector(std::move(steps));
+}
+
+void BossAI::ToIdleN() {
+  if (!CheckCanAttack()) return;
+  mEnemy->Idle();
+  PosePilot(kPilotIdles[Utils::RandomRange(0, static_cast<int>(std::size(kPilotIdles)))]);
+  PoseMounts(MountPose::Idle);
+  StartReload();
+}
+
+void BossAI::ToPutupWeapon() {
+  if (!mIsReady) return;
+  PoseMounts(MountPose::Raise);
+  mIsCoreExposed ? PosePilot(EnemyState::PutupWeapon) : mEnemy->PutupWeapon();
+  Set(kPutupTime, MountClipTime(mRaiseClip));
+  TellVehicle(true);
+}
+
+void BossAI::ToAimN() {
+  mIsCoreExposed ? PosePilot(EnemyState::Aim) : mEnemy->Aim();
+  StartAimTime();
+}
+
+void BossAI::ToFireN() {
+  if (!CheckCanAttack() || !SpendRound()) return;
+  PoseMounts(MountPose::Fire);
+  if (mIsCoreExposed) EnemyAnimator(mPilot).Fire();
+  Shoot();
+}
+
+void BossAI::Shoot() {
+  Alternate();
+  FireByView();
+}
+
+void BossAI::ToPutdownWeapon() {
+  PoseMounts(MountPose::Lower);
+  mIsCoreExposed ? PosePilot(EnemyState::PutdownWeapon) : mEnemy->PutdownWeapon();
+  Set(kPutdownTime, MountClipTime(mLowerClip));
+  TellVehicle(false);
+}
+
+bool BossAI::BeHitted(const Strike& strike) {
+  Strike passedOn = strike;
+  passedOn.specialHit = false;
+  passedOn.onDamage = [this, &strike](int damage) {
+    MachineParts::Flash(*this, strike);
+    strike.onDamage(damage);
+  };
+  return mEnemy->BeHitted(passedOn);
+}
+
+void BossAI::SetBroken(const std::string& name, Ref<Node> dropObj) {
+  if (const auto mount = std::ranges::find(mMounts, name, &Mount::part); mount != mMounts.end()) {
+    mount->isBroken = true;
+    if (mount->animator) mount->animator->SetInteger("state", static_cast<int>(MountPose::Broken));
+    MachineParts::Show(mount->point, "tishi", false);
+    const Ref<Node> place = dropObj ? dropObj : mount->point;
+    BattleSounds::PlayExplosion((place ? place : GetNode())->Position());
+  }
+  ChangeWeaponTrans();
+}
+
+void BossAI::RetireMounts() {
+  for (Mount& mount : mMounts) {
+    mount.isBroken = true;
+    Withdraw(mount.point);
+    MachineParts::Show(mount.point, "tishi", false);
+  }
+}
+
+void BossAI::StageNumAdd() {
+  if (std::exchange(mIsCoreExposed, true)) return;
+  mEnemy->SetCurrentWeapon(0);
+  // The pilot is offered first, so that the camera goes straight on to him.
+  Offer(mCore);
+  RetireMounts();
+  Withdraw(GetNode());
+  for (const auto& part : GetNode()->GetComponentsInChildren<ShlterBeShoot>()) {
+    if (part->SetBroken()) BattleSounds::PlayExplosion(part->GetNode()->Position());
+  }
+  Utils::SetRoleBeHitted(GetNode(), BattleLayers::Enemy);
+  MachineParts::Show(mCore, "tishi", true);
+  if (mPilot) mPilot->SetEnabled(true);
+  OnCoreExposed();
+}
+
+void BossAI::KnockOff(Node& shield) { shield.GetOrAddComponent<RigidBody>()->AddImpulse(kShieldImpulse); }
+
+void BossAI::Dead() {
+  StopBehaviorTree();
+  mIsDying = true;
+  RetireMounts();
+  Withdraw(mCore);
+  StartRoutine(Perish());
+}
+
+void BossAI::DropPilot() {
+  if (!mRole) return;
+  Utils::CreateRagdoll(mRole, {this, [this](Ref<Node> ragdoll) {
+                                 mPilotRagdoll = ragdoll;
+                                 mRole->SetActive(false);
+                               }});
+}
+
+}  // namespace kestrow

@@ -1,0 +1,104 @@
+#include "battle/enemies/ai/ai_base.h"
+
+#include <fmt/format.h>
+
+#include "engine/scene/node.h"
+#include "engine/scene/time.h"
+
+namespace kestrow {
+namespace {
+
+constexpr float kTickInterval = 0.1f;
+
+Blackboard& SharedBoard() { return Blackboard::Shared("sharedBlackboard"); }
+
+}  // namespace
+
+void AIBase::Plant(bt::NodePtr branches) {
+  const auto tick = [this] { UpdateEnemyState(); };
+  mTree = std::make_unique<bt::Root>(bt::Every(kTickInterval, tick, std::move(branches)));
+  mCurrentBlood = mMaxBlood;
+  Set(ai_key::kBlood, mMaxBlood);
+  SaveState(kFind);
+  SetFireState(0);
+}
+
+bool AIBase::RestartTree() {
+  if (mIsTreeDropped) return false;
+  mTree->Stop();
+  mTree->Start();
+  return true;
+}
+
+void AIBase::ContinueTree() {
+  if (!mIsTreeDropped && !mTree->IsActive()) mTree->Start();
+}
+
+void AIBase::StopBehaviorTree() {
+  if (!mTree || !mTree->IsActive()) return;
+  mIsTreeDropped = true;
+  mTree->Stop();
+}
+
+void AIBase::SetBlood(int blood) {
+  mCurrentBlood = blood;
+  Set(ai_key::kBlood, blood);
+}
+
+void AIBase::Listen(std::string_view event, EventFunc handler) {
+  Events().Register(event, handler);
+  mHandlers.push_back({event, handler});
+}
+
+void AIBase::OnDestroy() {
+  StopBehaviorTree();
+  Events().Unregister(mHandlers);
+  SharedBoard().Erase(TargetKey());
+}
+
+void AIBase::UpdateEnemyState() {
+  mTimePerUpdate = static_cast<float>(Time::NowPrecise() - mTimeLast);
+  mTimeLast = Time::NowPrecise();
+}
+
+bt::NodePtr AIBase::When(const char* key, int value, bt::NodePtr child) {
+  return bt::When(key, bt::Operator::Equal, value, std::move(child));
+}
+
+bt::NodePtr AIBase::WhenSlain(Step die) {
+  return bt::When(ai_key::kBlood, bt::Operator::Smaller, 1, Hold(std::move(die)));
+}
+
+bt::NodePtr AIBase::Hold(Step action) { return bt::Sequence(bt::Do(std::move(action)), bt::WaitUntilStopped()); }
+
+bt::NodePtr AIBase::DoNext(const char* key, Step action, int current, int next) {
+  return When(key, current, bt::Do([=, this] {
+                Set(key, next);
+                action();
+              }));
+}
+
+bt::NodePtr AIBase::DoCheck(const char* key, const char* timeKey, int current, int next) {
+  return When(key, current, bt::Do([=, this] {
+                if (CountDown(timeKey)) Set(key, next);
+              }));
+}
+
+bool AIBase::CountDown(const char* timeKey) {
+  const float left = Float(timeKey) - mTimePerUpdate;
+  Set(timeKey, left);
+  return left < 0;
+}
+
+std::string AIBase::DescribeLostWay(Vec3 lastTry) const {
+  const auto text = [](Vec3 point) { return fmt::format("({:.2f}, {:.2f}, {:.2f})", point.x, point.y, point.z); };
+  return fmt::format("{} 找了3次还没找到 {}  {}", GetNode()->Name(), text(lastTry), text(GetNode()->Position()));
+}
+
+std::string AIBase::TargetKey() const { return "TargetPos" + std::to_string(GUID); }
+
+Vec3 AIBase::TargetPos() const { return SharedBoard().Get<Vec3>(TargetKey()); }
+
+void AIBase::SetTargetPos(Vec3 position) { SharedBoard().Set(TargetKey(), position); }
+
+}  // namespace kestrow
