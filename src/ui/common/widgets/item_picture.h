@@ -16,7 +16,6 @@ class ItemPicture {
 
   /// An id of 0 shows nothing.
   void Show(int itemId) const;
-  void ShowEmpty() const { Show(0); }
   Ref<Node> IconNode() const { return mIcon.GetNode(); }
 
  private:

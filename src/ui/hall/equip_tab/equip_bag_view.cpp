@@ -127,7 +127,7 @@ void EquipBagView::OnEquipDataChanged() {
 
 void EquipBagView::Redraw() { List().Refresh(); }
 
-void EquipBagView::OnClickItem(int, Ref<EquipBagItemView> cell) {
+void EquipBagView::OnClickItem(int /*index*/, Ref<EquipBagItemView> cell) {
   const EquipItemPtr piece = cell->Piece();
   for (const int step : {4, 8, 12}) DB().PlayerGuideProxy->TryCompleteGuideStep(GuideType::Equip, step);
   DB().PlayerGuideProxy->TryCompleteGuideStep(GuideType::Chip, 5);

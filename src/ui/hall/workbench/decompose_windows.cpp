@@ -130,7 +130,6 @@ void DecomposeBatchWin1::OnSetBehavior() {
   mCellEvents.Clear();
   mCellEvents.Register(EventName::EVENT_EQUIP_BAG_SELECT_ITEM, {this, &DecomposeBatchWin1::OnSelectItem});
   view.BagScrollRect->SetSource([this](int index) { return GetItemData(index); }, &mCellEvents);
-  view.ResultScrollRect->SetSource([this](int index) { return mDecomposeResults.at(static_cast<size_t>(index)); });
 }
 
 void DecomposeBatchWin1::OnShow() {
@@ -164,11 +163,9 @@ void DecomposeBatchWin1::RefreshView() {
 
 void DecomposeBatchWin1::UpdateResultView() {
   DecomposeBatchBhvr& view = *mUIRes();
-  mDecomposeResults = DB().PlayerEquipProxy->GetDeComposeRewards(mWaitForDecomposeEquips);
-  view.ResultScrollRect->SetCount(static_cast<int>(mDecomposeResults.size()));
-  view.ResultScrollRect->Refill();
-  view.DecomposeButton.SetActive(!mDecomposeResults.empty());
-  view.IsDecomposeButton.SetActive(mDecomposeResults.empty());
+  view.ResultScrollRect->ShowRows(DB().PlayerEquipProxy->GetDeComposeRewards(mWaitForDecomposeEquips));
+  view.DecomposeButton.SetActive(!mWaitForDecomposeEquips.empty());
+  view.IsDecomposeButton.SetActive(mWaitForDecomposeEquips.empty());
 }
 
 BagCell DecomposeBatchWin1::GetItemData(int index) const {

@@ -4,7 +4,6 @@
 
 #include "core/windows/ui_window.h"
 #include "data/equipment/equip_types.h"
-#include "data/items/base_item.h"
 #include "data/items/equip_bag_item.h"
 
 namespace kestrow {
@@ -55,7 +54,6 @@ class DecomposeBatchWin1 : public Window<DecomposeBatchBhvr> {
   /// The uids of the pieces that are listed, and of those that are selected.
   std::vector<int64_t> mTBI;
   std::vector<int64_t> mWaitForDecomposeEquips;
-  std::vector<BaseItem> mDecomposeResults;
   /// By their numbers.
   std::vector<EquipQuality> mCurShowQualityList;
 };

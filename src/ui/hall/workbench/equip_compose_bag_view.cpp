@@ -83,9 +83,7 @@ void EquipComposeBagView::ShowBag(ComposeItemType tab) {
   mList = isLarge ? mLargeScrollRect : mSmallScrollRect;
   DB().PlayerEquipComposeProxy->ResetCurComposeIdList();
   mCurViewDatasList = DB().PlayerEquipComposeProxy->GetEquipBagItemArrByEquipType(tab, mList->Lanes());
-  mList->SetSource([this](int index) { return mCurViewDatasList.at(static_cast<size_t>(index)); });
-  mList->SetCount(static_cast<int>(mCurViewDatasList.size()));
-  mList->Refill();
+  mList->ShowRows(mCurViewDatasList);
 }
 
 Ref<Node> EquipComposeBagView::FindWorthwhileMaterial() {
