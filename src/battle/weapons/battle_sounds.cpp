@@ -21,7 +21,7 @@ constexpr int kEntriesPerSurface = 5;
 
 void Start(ESoundGroup group, Vec3 position, const std::string& address, bool varyPitch, int entry, bool spatial) {
   SoundManager::Instance().Play3DSound(group, nullptr, position, address,
-                                       varyPitch ? &SoundManager::RandomPitch : nullptr, entry, spatial);
+                                       varyPitch ? &SoundManager::RandomPitch : SoundAction(), entry, spatial);
 }
 
 }  // namespace
