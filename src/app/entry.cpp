@@ -34,9 +34,7 @@ void SaveIfLoaded() {
 void SaveAndReportExit() {
   if (!DB().IsInitComplete) return;
   ClientDataManager::Instance().SaveClientData();
-  const ChapterProgress* chapters = Seam<ChapterProgress>::Find();
-  if (!chapters) return;
-  StatisticsTools::TriggerSetUserExitInfo(chapters->EasyChapter(), DB().PlayerBaseProxy->Gold());
+  StatisticsTools::TriggerSetUserExitInfo(Seam<ChapterProgress>::Get().EasyChapter(), DB().PlayerBaseProxy->Gold());
 }
 
 }  // namespace

@@ -63,9 +63,7 @@ class NativeDevice : public DeviceIdentity, public AppVersionSource {
 
 class NativeAnalytics : public AnalyticsPlatform {
   void CreateProxy() override { NativeBridge::Instance().Construct(NativeClass::Statistics); }
-  std::string DescribePlacement(EVideoType type) const override {
-    return std::string(EVideoTypeUtil::ToDescription(type));
-  }
+  std::string DescribePlacement(EVideoType type) const override { return EVideoTypeUtil::ToDescription(type); }
   void CallProxy(std::string_view method, std::string key, std::string eventName, std::string json) override {
     NativeBridge::Instance().Call(NativeClass::Statistics, method, {key, eventName, json});
   }

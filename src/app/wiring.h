@@ -3,7 +3,8 @@
 namespace kestrow {
 
 /// Connects every seam: each role that a lower folder calls, to the class of a higher folder that plays it. It makes no
-/// manager and needs no window, so a test may call it alone.
+/// manager and needs no window, so a test may call it alone. The chapter proxy, the battle window and the tutorial's
+/// overlay play their roles themselves, and connect when they start.
 void ConnectSeams();
 
 }  // namespace kestrow

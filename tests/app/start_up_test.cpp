@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "core/app_state.h"
 #include "core/config/app_const.h"
 #include "core/windows/panel_manager.h"
@@ -108,6 +110,19 @@ TEST_F(StartUpTest, AStoredLanguageThatIsNoneOfTheThreeShowsChinese) {
   mOptions.language = static_cast<LanguageType>(9);
   LaunchToHall();
   EXPECT_EQ(LanguageUtil::GetLanguage("SC_10001"), "金币不足");
+}
+
+TEST_F(StartUpTest, AStepThatFailsIsOfferedAgainAndTheHallStaysShut) {
+  namespace fs = std::filesystem;
+  const TemporaryFolder content;
+  fs::copy(FindContentFolder(), content.Path(), fs::copy_options::recursive);
+  fs::remove(content.Path() + "/FilterWordsCN.txt");
+  mOptions.configure = [&](EngineConfig& config) { config.contentFolder = content.Path(); };
+  Launch();
+  Run("until PrivacyDialog\ntap ButtonYes\ntap StartButton\nwait 3\ntap TipButton\nwait 1");
+  EXPECT_EQ(TextOf("TipButton/Label"), "Confirm");
+  EXPECT_FALSE(Drive().FindTouchable("TipButton2"));
+  EXPECT_FALSE(Drive().IsShown("HallWin"));
 }
 
 TEST_F(StartUpTest, ALanguageSwitchRebuildsTheGameKeepsTheRecordAndLasts) {
