@@ -20,9 +20,9 @@ constexpr int kWalkerClimbCells = 3;
 constexpr int kWalkerRadiusCells = 2;
 constexpr float kMaxSlope = 45.f;
 constexpr int kMinIslandCells = 64;
-constexpr int kMergeCells = 400;
+constexpr int kMergeCells = 100;
 constexpr float kMaxEdgeError = 1.1f;
-constexpr int kMaxEdgeCells = 60;
+constexpr int kMaxEdgeCells = 20;
 constexpr int kMaxPathPolygons = 256;
 constexpr int kMaxSearchNodes = 2048;
 constexpr Vec3 kSampleReach{2.f, 1.5f, 2.f};
@@ -74,7 +74,8 @@ PolyMesh BuildPolygons(const NavGeometry& geometry) {
   rcFilterWalkableLowHeightSpans(&context, kWalkerHeightCells, *solid);
   const bool built = rcBuildCompactHeightfield(&context, kWalkerHeightCells, kWalkerClimbCells, *solid, *open) &&
                      rcErodeWalkableArea(&context, kWalkerRadiusCells, *open) &&
-                     rcBuildRegionsMonotone(&context, *open, 0, kMinIslandCells, kMergeCells) &&
+                     rcBuildDistanceField(&context, *open) &&
+                     rcBuildRegions(&context, *open, 0, kMinIslandCells, kMergeCells) &&
                      rcBuildContours(&context, *open, kMaxEdgeError, kMaxEdgeCells, *contours) &&
                      rcBuildPolyMesh(&context, *contours, DT_VERTS_PER_POLYGON, *polygons);
   return built && polygons->npolys > 0 ? std::move(polygons) : std::move(none);
@@ -159,8 +160,25 @@ NavPath NavMesh::FindPath(const Vec3& from, const Vec3& to) const {
   mQuery->findStraightPath(&start->point.x, &end.x, corridor.data(), length, &corners[0].x, nullptr, nullptr, &count,
                            kMaxPathPolygons);
   if (count == 0) return {};
-  return {last == goal->polygon ? NavPathStatus::Complete : NavPathStatus::Partial,
-          {corners.begin() + std::min(1, count - 1), corners.begin() + count}};
+
+  // The search weighs polygons by the middles of their edges, and so may take the long way round an obstacle.
+  NavPath path{last == goal->polygon ? NavPathStatus::Complete : NavPathStatus::Partial, {}};
+  for (size_t at = 0; path.corners.empty() || at + 1 < static_cast<size_t>(count);) {
+    size_t next = static_cast<size_t>(count - 1);
+    while (next > at + 1 && !IsClear(corners[at], corners[next])) --next;
+    path.corners.push_back(corners[at = next]);
+  }
+  return path;
+}
+
+bool NavMesh::IsClear(const Vec3& from, const Vec3& to) const {
+  // A corner lies on the mesh's very edge; the ends are left out so that it does not count as being in the way.
+  constexpr float kEndGap = 0.05f;
+  const auto start = Locate(MoveTowards(from, to, kEndGap));
+  const Vec3 end = MoveTowards(to, from, kEndGap);
+  dtRaycastHit hit{};
+  return start && dtStatusSucceed(mQuery->raycast(start->polygon, &start->point.x, &end.x, &EveryPolygon(), 0, &hit)) &&
+         hit.t > 1.f;
 }
 
 Vec3 NavMesh::Slide(const Vec3& from, const Vec3& to) const {

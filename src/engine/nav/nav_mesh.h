@@ -54,6 +54,7 @@ class NavMesh {
     Vec3 point;
   };
   std::optional<Place> Locate(const Vec3& position) const;
+  bool IsClear(const Vec3& from, const Vec3& to) const;
 
   std::unique_ptr<dtNavMesh, Free> mMesh;
   std::unique_ptr<dtNavMeshQuery, Free> mQuery;

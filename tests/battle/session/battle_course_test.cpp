@@ -67,7 +67,7 @@ TEST_F(BattleCourseTest, EverythingStandsStillInAPause) {
   EventCounter shots(EventName::EVENT_FIRE);
   PlayUntil([&] { return shots.count > 3; });
   Drive().Tap("PauseButton");
-  Drive().Until("BattlePauseWin");
+  Drive().Until("PauseWin");
   Stage().Pause();
 
   const auto before = Positions();

@@ -47,6 +47,27 @@ TEST_F(NavTest, AnAgentWalksRoundAWallAtItsSpeedAndStopsOnItsGoal) {
   EXPECT_FALSE(agent->HasPath());
 }
 
+TEST_F(NavTest, PathsAmongScatteredPropsAreNearlyStraight) {
+  for (const Vec3& at :
+       {Vec3(-2.9f, 0, -4), Vec3(2.3f, 0, -1), Vec3(-1, 0, 2), Vec3(4, 0, 2), Vec3(0, 0, -7), Vec3(-5, 0, 5)}) {
+    const Ref<BoxCollider> prop = Node::Create("prop", mGround)->AddComponent<BoxCollider>();
+    prop->center = at;
+    prop->size = {1.2f, 2, 0.7f};
+  }
+  Build();
+  for (float fromX = -6; fromX <= 6; ++fromX) {
+    for (float toX = -6; toX <= 6; ++toX) {
+      const Vec3 from{fromX, 0, -9}, to{toX, 0, 8};
+      Vec3 at = from;
+      float length = 0;
+      for (const Vec3& corner : Service<NavWorld>().Mesh()->FindPath(from, to).corners)
+        length += Distance(std::exchange(at, corner), corner);
+      ASSERT_LT(Distance(at, to), 0.1f);
+      EXPECT_LT(length, 1.15f * Distance(from, to)) << fromX << " to " << toX;
+    }
+  }
+}
+
 TEST_F(NavTest, PathsSayHowFarTheyGet) {
   const Ref<NavAgent> agent = AgentAt(kNear);
   EXPECT_FALSE(agent->SetDestination(kFar)) << "there is no mesh yet";
