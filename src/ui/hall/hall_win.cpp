@@ -15,6 +15,7 @@
 #include "data/talents/player_talent_proxy.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/widgets.h"
+#include "ui/battle/popups/message_continue_battle_win.h"
 #include "ui/common/fly_effect.h"
 #include "ui/hall/chapter/hall_chapter_view.h"
 #include "ui/hall/top_bar/top_player_info_win.h"
@@ -213,7 +214,7 @@ void HallWin::CheckTrainOrGuide() {
       restore(false);
       ReadyCompleteHall();
     };
-    if (chapterId > 0 && stepId > 0) resume();
+    GetWindow<MessageContinueBattleWin>()->ShowWindow(chapterId, stepId, resume, giveUp);
   });
 }
 

@@ -15,6 +15,7 @@
 #include "data/logic_util.h"
 #include "data/tables/game_config_manager.h"
 #include "data/tables/stage_rows.h"
+#include "ui/battle/skills/skill_pool_wins.h"
 #include "ui/hall/equip_detail/equip_detail_win.h"
 #include "ui/hall/hall_win.h"
 
@@ -101,7 +102,7 @@ void ChapterItemViewNew::OnUnlockAni() {
   LowerBlocker();
   if (mChapterId < AppConst::ThirdChapterId) return ReportReady();
   const Action onClosed{this, [this] { After(Seconds(kUnlockPause), {this, &ChapterItemViewNew::ReportReady}); }};
-  onClosed();
+  GetWindow<NewLockSkillWin>()->NewLockSkill(mChapterId + 1, onClosed);
 }
 
 void ChapterItemViewNew::LowerBlocker() {

@@ -190,6 +190,7 @@ void HallTalentView::OnClickBtnStudy() {
 
   LevelUpEffect.SetActive(false);
   LevelUpEffect->SetParent(CurrentSelectItem->GetNode(), Keep::LocalPose);
+  LevelUpEffect->SetSiblingIndex(0);
   LevelUpEffect.SetActive(true);
   SoundManager::Instance().Play(SoundName::EquipUpgrade);
 

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/windows/panel_manager.h"
+#include "data/game_db.h"
+#include "driver/scenarios.h"
+#include "engine/ui/text.h"
+#include "support/game/driven_test.h"
+#include "ui/hall/hall_win.h"
+
+namespace kestrow {
+
+/// A veteran in the hall, and ways to read the screen.
+class HallFixture : public DrivenTest {
+ protected:
+  void Enter(int stageId = 1001001) {
+    StartAsVeteran(mOptions, stageId);
+    LaunchAndSignIn();
+    Drive().Wait(0.5f);
+  }
+
+  static HallWin& Hall() { return *GetWindow<HallWin>(); }
+
+  /// The first widget of that name that is shown; empty when there is none.
+  static Ref<Node> Shown(std::string_view name) {
+    Ref<Node> found;
+    const auto look = [&](Node& node) {
+      if (!found && node.Name() == name) found = &node;
+    };
+    PanelManager::Instance().GuiCamera()->Walk(look, Search::ActiveOnly);
+    return found;
+  }
+
+  static std::string TextOf(std::string_view name) {
+    return Shown(name) ? Shown(name)->GetComponent<Text>()->GetText() : "(hidden)";
+  }
+};
+
+}  // namespace kestrow

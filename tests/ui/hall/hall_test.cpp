@@ -1,0 +1,207 @@
+#include "app/entry.h"
+#include "battle/progression/player_battle_proxy.h"
+#include "battle/progression/player_chapter_proxy.h"
+#include "core/time/timer_manager.h"
+#include "data/equipment/player_equip_proxy.h"
+#include "data/guide/player_guide_proxy.h"
+#include "data/items/item_rules.h"
+#include "data/items/player_base_proxy.h"
+#include "data/items/player_stuff_proxy.h"
+#include "data/save/client_data_manager.h"
+#include "data/tables/game_config_manager.h"
+#include "data/tables/stage_rows.h"
+#include "data/talents/player_talent_proxy.h"
+#include "hall_fixture.h"
+#include "ui/hall/chapter/chapter_card.h"
+
+namespace kestrow {
+namespace {
+
+constexpr int kGold = 1001, kEnergy = 1004, kAttackManual = 1015, kSupportManual = 1017;
+
+void SetEnergy(int energy) { LogicUtil::CostItem(kEnergy, DB().PlayerBaseProxy->Energy() - energy, ""); }
+
+TEST(ChapterProgressShare, FollowsTheKnotsOfTheBar) {
+  const struct {
+    int step, stages;
+    float share;
+  } cases[] = {{1, 20, 0.19f}, {10, 20, 0.545f}, {20, 20, 0.9f}, {4, 8, 0.545f}, {30, 30, 1}, {60, 60, 1}};
+  for (const auto& c : cases) EXPECT_NEAR(ChapterProgressShare(c.step, c.stages), c.share, 1e-4f) << c.stages;
+}
+
+using HallTest = HallFixture;
+
+TEST_F(HallTest, BrowsesChaptersAndKeepsTheOneLastViewed) {
+  Enter(1001004);
+  EXPECT_EQ(TextOf("RecordText"), "Best: stage 4");
+  EXPECT_FALSE(Shown("LeftButton"));
+  EXPECT_GT(Shown("ItemPanel")->ChildCount(), 0);
+
+  Run("tap RightButton\n tap EquipToggle\n wait 0.2");
+  EXPECT_FALSE(Shown("ChapterItemView"));
+  Run("tap ChatperToggle\n tap BattleLockButton\n wait 2");
+  EXPECT_EQ(TextOf("Title"), "Redrock Highway");
+  EXPECT_TRUE(Shown("LockTag"));
+  EXPECT_FALSE(Shown("RecordText") || Shown("RightButton") || Shown("BeginBattleButton"));
+  EXPECT_EQ(DB().PlayerBaseProxy->Energy(), 25);
+}
+
+TEST_F(HallTest, ABattleIsRefusedWithoutEnergyAndIsPaidForOnce) {
+  Enter(1002001);
+  SetEnergy(4);
+  Run("tap BeginBattleButton\n until ToastWin 1\n wait 2");
+  EXPECT_EQ(TextOf("EnergyText"), "4/25");
+  EXPECT_EQ(TextOf("EnergyTimeText").substr(0, 4), "19:5");
+
+  LogicUtil::AddItem(kEnergy, 8, "");
+  const Ref<Button> battle = Shown("BeginBattleButton")->GetComponent<Button>();
+  battle->Click();
+  battle->Click();
+  Drive().Until("BattleWin");
+  EXPECT_EQ(DB().PlayerBaseProxy->Energy(), 7);
+  EXPECT_FALSE(Drive().IsShown("HallWin") || Drive().IsShown("TopPlayerInfoWin") ||
+               Drive().IsShown("ObstructTouchWin"));
+}
+
+TEST_F(HallTest, TheFirstChapterCanBePlayedOnAnyEnergy) {
+  Enter();
+  SetEnergy(2);
+  Run("tap BeginBattleButton\n until BattleWin");
+  EXPECT_EQ(DB().PlayerBaseProxy->Energy(), 0);
+}
+
+TEST_F(HallTest, HidingTheHallHidesItsTabAndTheBarComesBackInFront) {
+  Enter();
+  Run("tap EquipToggle\n wait 0.2");
+  const size_t timers = TimerManager::Instance().RunningCount();
+  Hall().Hide();
+  Hall().Show();
+  Drive().Wait(0.2f);
+  EXPECT_FALSE(Hall().GetChildView(HallChildViewType::Equip)->GetNode()->IsActive());
+  EXPECT_TRUE(Drive().FindTouchable("BeginBattleButton") && Drive().FindTouchable("RolInfoButton"));
+  EXPECT_LE(TimerManager::Instance().RunningCount(), timers);
+}
+
+TEST_F(HallTest, TheTopBarFollowsTheTopmostWindowAndThePlayersValues) {
+  Enter();
+  const auto layer = [] { return Shown("TopPlayerInfo")->Parent()->Name(); };
+  UIWindow& lower = *PanelManager::Instance().GetWindow(ViewName::RoleInfo);
+  UIWindow& upper = *PanelManager::Instance().GetWindow(ViewName::UnlockChapterMessage);
+  for (UIWindow* window : {&lower, &upper}) {
+    window->Show();
+    Drive().Wait(0.4f);
+  }
+  lower.Hide();
+  Drive().Wait(0.4f);
+  EXPECT_EQ(layer(), "Popup");
+  upper.Hide();
+  LogicUtil::AddItem(kGold, 1234 - DB().PlayerBaseProxy->Gold(), "");
+  Drive().Wait(0.6f);
+  EXPECT_EQ(layer(), "Base");
+  EXPECT_EQ(TextOf("GoldText"), "1,234");
+}
+
+TEST_F(HallTest, TheComposeTutorialBringsItsOwnPiecesAndNeverPointsAtTheShownTab) {
+  Enter(1002001);
+  Run("tap EquipToggle");
+  PlayerRecord().IsJumpGuide = false;
+  DB().PlayerGuideProxy->SetCurrent(GuideType::Compose, 1);
+  EXPECT_FALSE(Hall().CheckGuide());
+
+  Run("tap ChatperToggle\n until GuideWin 1");
+  EXPECT_EQ(DB().PlayerEquipProxy->CountEquips(1000001), 3);
+  Run("tap EquipToggle");
+  EXPECT_TRUE(DB().PlayerGuideProxy->IsCurrentStep(GuideType::Compose, 2));
+}
+
+TEST_F(HallTest, ASecondPowerChangeRestartsTheTip) {
+  Enter();
+  Events().Trigger(EventName::EVENT_ABILITY_CHANGE, 1500, 1620);
+  Drive().Wait(0.3f);
+  EXPECT_EQ(TextOf("AbilityText") + TextOf("AddText"), "Power:\u00a01,500+120");
+  Drive().Wait(0.7f);
+  Events().Trigger(EventName::EVENT_ABILITY_CHANGE, 1620, 1585);
+  EXPECT_EQ(TextOf("AbilityText") + TextOf("AddText") + TextOf("CutText"), "Power:\u00a01,620-35");
+  Drive().Wait(1.8f);
+  EXPECT_EQ(TextOf("AbilityText") + TextOf("CutText"), "Power:\u00a01,585");
+  Drive().Wait(0.4f);
+  EXPECT_FALSE(Drive().IsShown("AbilityChangeTipWin"));
+}
+
+/// With two more chapters in the table, and a player who has reached the last.
+class TalentTabTest : public HallFixture {
+ protected:
+  void SetUp() override {
+    Enter(1002001);
+    ASSERT_FALSE(Shown("PerksToggle")->GetComponent<Toggle>()->IsInteractable());
+    auto& chapters = Tables().CfgChapter.Dic;
+    auto& stages = Tables().CfgChapterStage.Dic;
+    for (const int id : {1003, 1004}) {
+      ChapterData chapter = chapters.at(1002);
+      ChapterStageData stage = stages.at(1002001);
+      stage.chapterId = chapter.id = id;
+      stage.id = chapter.startStage = chapter.endStage = id * 1000 + 1;
+      chapters[id] = chapter;
+      stages[stage.id] = stage;
+    }
+    DB().PlayerChapterProxy->UnlockChapter(1004);
+    Reload();
+  }
+
+  void Reload() {
+    Main::Instance()->Reload();
+    Run("wait 1\n until HallWin\n wait 1");
+  }
+
+  static std::string LevelOf(int place) {
+    return Shown("Points")->Child(place)->Find("Text")->GetComponent<Text>()->GetText();
+  }
+};
+
+TEST_F(TalentTabTest, ATalentIsLearntByTouchAndKept) {
+  LogicUtil::AddItem(kGold, 3000 - DB().PlayerBaseProxy->Gold(), "");
+  LogicUtil::AddItem(kAttackManual, 16, "");
+  Run("tap PerksToggle\n wait 0.2");
+  EXPECT_EQ(TextOf("SkillDescText"), "Weapon attack +2%");
+  Drive().Tap(Shown("Points")->Child(1));
+  EXPECT_EQ(TextOf("LockDescText"), "Learn Marksmanship 1 first");
+
+  Drive().Tap(Shown("Points")->Child(0));
+  Run("tap BtnStudy\n wait 0.2\n tap BtnStudy\n wait 0.2\n tap BtnStudy");
+  EXPECT_EQ(DB().PlayerBaseProxy->Gold(), 0);
+  EXPECT_EQ(TextOf("ItemCostNum"), "<color=#AA0000>15</color>/1");
+
+  Run("tap DefenseToggle");
+  Reload();
+  Run("tap PerksToggle\n wait 0.2");
+  EXPECT_EQ(LevelOf(0), "lv.2");
+  EXPECT_EQ(LevelOf(1), "New") << "it stays unlocked by a later level of its prerequisite";
+  EXPECT_EQ(LevelOf(2), "");
+}
+
+TEST_F(TalentTabTest, TheDiscountLowersWhatIsSpentButNotWhatIsNeeded) {
+  LogicUtil::AddItem(kGold, 100000, "");
+  LogicUtil::AddItem(kSupportManual, 5 + 10 + 14, "");
+  Run("tap PerksToggle\n tap AuxiliaryToggle\n tap BtnStudy\n wait 0.2");
+  const auto studyDiscount = [this] {
+    Drive().Tap(Shown("Points")->Child(1));
+    Run("tap BtnStudy\n wait 0.2");
+    return DB().PlayerStuffProxy->GetCount(kSupportManual);
+  };
+  EXPECT_EQ(studyDiscount(), 14);
+  EXPECT_EQ(studyDiscount(), 14);
+  LogicUtil::AddItem(kSupportManual, 1, "");
+  EXPECT_EQ(studyDiscount(), 1);
+}
+
+TEST_F(TalentTabTest, TheTutorialSkipsAStudyThatCannotBePaid) {
+  PlayerRecord().IsJumpGuide = false;
+  DB().PlayerGuideProxy->SetCurrent(GuideType::Perks, 1);
+  ASSERT_TRUE(Hall().CheckGuide());
+  Run("until GuideWin 1\n tap PerksToggle\n wait 0.5");
+  EXPECT_TRUE(DB().PlayerGuideProxy->IsCurrentStep(GuideType::Perks, 3));
+  EXPECT_FALSE(Drive().IsShown("GuideWin"));
+}
+
+}  // namespace
+}  // namespace kestrow
