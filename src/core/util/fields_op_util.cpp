@@ -1,8 +1,7 @@
 #include "core/util/fields_op_util.h"
 
-#include <boost/core/demangle.hpp>
-
 #include "core/log.h"
+#include "core/type_name.h"
 
 namespace kestrow {
 
@@ -10,7 +9,7 @@ void FieldsOpUtil::Use(std::span<const FieldInfo> fields, const std::type_info& 
                        std::string_view operation, const FieldUser& use) {
   const FieldInfo* field = FindField(fields, fieldname);
   if (!field) {
-    Log::Error("[{}] fieldname[{}] not find in type[{}]", operation, fieldname, boost::core::demangle(type.name()));
+    Log::Error("[{}] fieldname[{}] not find in type[{}]", operation, fieldname, TypeName(type));
     return;
   }
   try {

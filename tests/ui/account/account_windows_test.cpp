@@ -98,11 +98,13 @@ TEST_F(AccountWindowsTest, TheSwitchesFollowEachOtherTakeEffectAndLast) {
   expect("AS");
 }
 
-TEST_F(AccountWindowsTest, AButtonSounds) {
+TEST_F(AccountWindowsTest, ButtonsSound) {
   OpenProfile();
   EXPECT_FALSE(SoundManager::Instance().IsPlaiying("sounds/UI/Button"));
   Drive().Tap("EnterButton");
   EXPECT_TRUE(SoundManager::Instance().IsPlaiying("sounds/UI/Button"));
+  Run("wait 0.5\ntap CloseButton");
+  EXPECT_TRUE(SoundManager::Instance().IsPlaiying("sounds/UI/WindowClose"));
 }
 
 TEST_F(AccountWindowsTest, OnlyTheBuildsGiftCodePassesAndItGrantsNothing) {
