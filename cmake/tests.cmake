@@ -6,7 +6,7 @@ include(GoogleTest)
 function(kestrow_tests name)
   kestrow_program(${name} "" ${ARGN} GTest::gmock GTest::gtest_main ${TestPackages_LINK_LIBRARIES})
   add_dependencies(${name} content)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 2400)
+  gtest_discover_tests(${name} NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 2400)
 endfunction()
 
 kestrow_objects(kestrow_test_support tests/support/engine)

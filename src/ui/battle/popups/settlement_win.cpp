@@ -54,6 +54,7 @@ struct SettlementBhvr : UIBehavior {
   Widget<Animator> Ani{this, ""};
   Widget<Image> TitleRibbon{this, "TitleRibbon"};
   Widget<Image> Emblem{this, "Emblem"};
+  Widget<Node> Glory{this, "Glory"};
   Widget<Text> ChapterTitelText{this, "ChapterTitelText"};
   Widget<Text> ChapterText{this, "ChapterText"};
   Widget<Text> StageText{this, "StageText"};
@@ -109,7 +110,8 @@ void SettlementWin::WriteResult() {
   view.ChapterTitelText->SetText(isWon ? LanguageUtil::GetLanguage("ChapterFinish")
                                        : LanguageUtil::GetLanguage("GameOver"));
   view.TitleRibbon->SetPicture(isWon ? "ui/ribbon-primary" : "ui/ribbon-neutral");
-  view.Emblem->SetPicture(isWon ? "icon/trophy" : "icon/flag");
+  view.Emblem->SetGray(!isWon);
+  view.Glory.SetActive(isWon);
   view.ChapterText.SetActive(result.CurChapterId != AppConst::TrainChapterId);
   view.ChapterText->SetText(
       Format(LanguageUtil::GetLanguage("ChapterNumber"), LogicUtil::GetShowChapterByChapterId(result.CurChapterId)));

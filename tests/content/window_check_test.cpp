@@ -1,0 +1,103 @@
+// Holds every window to its box, its fonts and the screen, in every language and on screens of three shapes.
+
+#include <gmock/gmock.h>
+
+#include "base/text.h"
+#include "core/windows/panel_manager.h"
+#include "data/tables/game_config_manager.h"
+#include "data/tables/text_rows.h"
+#include "driver/tour/widget_audit.h"
+#include "driver/tour/window_tour.h"
+#include "engine/assets/template.h"
+#include "engine/assets/xml.h"
+#include "engine/assets/xml_shorthands.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/draw/font.h"
+#include "engine/ui/widgets.h"
+#include "support/game/driven_test.h"
+
+namespace kestrow {
+namespace {
+
+using Language = LanguageUtil::LanguageType;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class WindowCheckTest : public DrivenTest,
+                        public testing::WithParamInterface<std::tuple<Language, std::pair<int, int>>> {
+ protected:
+  WindowCheckTest() {
+    const auto [language, size] = GetParam();
+    mOptions.language = language;
+    mOptions.size = Vec2i(size.first, size.second);
+  }
+
+  /// A fault that stays on the screen is named once.
+  void Report(const std::string& place, const std::vector<std::string>& faults) {
+    for (const std::string& fault : faults) {
+      if (mReported.insert(fault).second) ADD_FAILURE() << place << ": " << fault;
+    }
+  }
+
+  std::set<std::string> mReported;
+};
+
+TEST_P(WindowCheckTest, EveryWindowIsWholeAndLegible) {
+  PrepareWindowTour(mOptions);
+  Launch();
+  const auto look = [&](const std::string& sight) { Report(sight, AuditScreen(*Scenes::FindWithTag("GuiCamera"))); };
+  EXPECT_THAT(TourWindows(Drive(), look), IsEmpty()) << "the tour has no stop for these";
+
+  // The tour sees each window in one state; the layouts hold the others.
+  const Ref<Node> backstage = Node::Create("Backstage", PanelManager::Instance().Layer(ViewLayer::Popup));
+  backstage->SetActive(false);
+  for (const std::string& path : Assets::List("Builds", ".xml")) {
+    if (!DescribesNode(Assets::Load<XmlAsset>(path)->root)) continue;
+    Report(path, AuditLayout(*Assets::Load<Template>(path)->Root()->Clone(backstage)));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , WindowCheckTest,
+    testing::Combine(testing::Values(Language::Chinese, Language::TraditionalChinese, Language::English),
+                     testing::Values(std::pair{640, 1200}, std::pair{1080, 2340}, std::pair{750, 1334})),
+    [](const auto& test) {
+      const auto size = std::get<1>(test.param);
+      return fmt::format("{}{}x{}", EnumName(std::get<0>(test.param)), size.first, size.second);
+    });
+
+using LegibilityTest = DrivenTest;
+
+TEST_F(LegibilityTest, TheFontsHaveEveryCharacterOfTheLanguageTable) {
+  LaunchAndSignIn();
+  for (const auto& [key, row] : Tables().CfgLanguage.Dic) {
+    for (const char32_t code : ToUtf32(row.Chinese + row.Chinese2 + row.English)) {
+      EXPECT_TRUE(code == '\n' || Service<Font>().HasGlyph(code)) << key << " has U+" << std::hex << unsigned{code};
+    }
+  }
+}
+
+TEST_F(LegibilityTest, TheAuditNamesEachKindOfFault) {
+  LaunchAndSignIn();
+  const Ref<Node> dialog = Assets::Load<Template>("Builds/message/Messageduankai")
+                               ->Root()
+                               ->Clone(PanelManager::Instance().Layer(ViewLayer::Popup));
+  const Ref<Text> title = dialog->FindDescendant("Title")->GetComponent<Text>();
+  ASSERT_THAT(AuditScreen(*dialog), IsEmpty());
+
+  for (const auto& [text, fault] : {std::pair{"NoSuchKey", "raw text"},
+                                    {"Stage {0}", "raw text"},
+                                    {"\U0010FFFD", "no glyph"},
+                                    {"A title that is far too long for the bar at the top of a dialog", "too small"}}) {
+    title->SetText(text);
+    EXPECT_THAT(AuditScreen(*dialog), testing::ElementsAre(HasSubstr(fault))) << text;
+  }
+  title->SetText("");
+  dialog->FindDescendant("CloseButton")->GetComponent<UiRect>()->SetAnchoredPosition({100, 0});
+  dialog->FindDescendant("AbortButton")->DestroyNow();
+  EXPECT_THAT(AuditScreen(*dialog), testing::ElementsAre(HasSubstr("lacks the widget AbortButton"),
+                                                         HasSubstr("CloseButton leaves the screen")));
+}
+
+}  // namespace
+}  // namespace kestrow

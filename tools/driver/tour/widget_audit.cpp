@@ -1,0 +1,109 @@
+#include "driver/tour/widget_audit.h"
+
+#include <regex>
+
+#include "base/text.h"
+#include "core/language/language_util.h"
+#include "engine/scene/application.h"
+#include "engine/scene/engine.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/controls/scroll_area.h"
+#include "engine/ui/draw/font.h"
+#include "engine/ui/ui_system.h"
+#include "engine/ui/widgets.h"
+
+namespace kestrow {
+namespace {
+
+/// Pixels by which a widget may stick out.
+constexpr float kSlack = 1;
+
+/// A button behind a whole window reaches past the screen on purpose.
+bool IsBackdrop(const Node& control) {
+  const Rect bounds = control.GetComponent<UiRect>()->ScreenBounds();
+  return bounds.Contains(Vec2(kSlack)) && bounds.Contains(Vec2(Screen::Size()) - kSlack);
+}
+
+class Audit {
+ public:
+  void CheckViews(const Node& node) {
+    for (const Ref<View>& view : node.GetComponents<View>()) {
+      for (const std::string& path : view->MissingWidgets()) Report(node, "lacks the widget " + path);
+    }
+  }
+
+  void CheckText(Text& text) {
+    const Node& node = *text.GetNode();
+    std::u32string letters;
+    for (const Letter& letter : text.Letters()) {
+      letters += letter.code;
+      if (letter.code != '\n' && !Service<Font>().HasGlyph(letter.code)) {
+        Report(node, fmt::format("has no glyph for U+{:04X}", static_cast<unsigned>(letter.code)));
+      }
+    }
+    const std::string shown = ToUtf8(letters);
+    if (IsRaw(text, shown)) Report(node, fmt::format("shows the raw text \"{}\"", shown));
+    if (text.Overflows()) Report(node, fmt::format("is too small for \"{}\"", shown));
+  }
+
+  /// What is clipped or scrolled may lie anywhere.
+  void CheckOnScreen(const Node& node, const Rect& area) {
+    const Ref<Node> parent = node.Parent();
+    if (parent->GetComponentInParent<Mask>() || parent->GetComponentInParent<ScrollArea>()) return;
+    const Rect screen{Vec2(-kSlack), Vec2(Screen::Size()) + kSlack};
+    for (const Vec2& corner : {area.min, area.max}) {
+      if (!screen.Contains(Canvas::WorldToScreen(node.TransformPoint(Vec3(corner, 0))))) {
+        return Report(node, "leaves the screen");
+      }
+    }
+  }
+
+  std::vector<std::string> faults;
+
+ private:
+  /// A key that has no row, one that was never looked up, or a placeholder or a tag that was left as it was.
+  static bool IsRaw(const Text& text, const std::string& shown) {
+    static const std::regex kCodeLike(R"([a-z]{2}[A-Z][a-z]|[A-Za-z]_\w|[A-Z][a-z]{3,}\d|\{\d|</?color)");
+    using enum LanguageUtil::LanguageType;
+    const bool isKey = !text.Key().empty() && text.Key().find('|') == std::string::npos;
+    if (isKey) return LanguageUtil::GetLanguage(text.Key(), Chinese) == text.Key();
+    const bool isChinese = LanguageUtil::CurSystemLanguageType() != English;
+    return std::regex_search(shown, kCodeLike) ||
+           (isChinese && !IsNumber(shown) && LanguageUtil::GetLanguage(shown) != shown);
+  }
+
+  /// Error codes are keys too.
+  static bool IsNumber(const std::string& text) { return text.find_first_not_of("0123456789") == std::string::npos; }
+
+  void Report(const Node& node, const std::string& fault) { faults.push_back(node.Path() + " " + fault); }
+};
+
+}  // namespace
+
+std::vector<std::string> AuditScreen(Node& root) {
+  Audit audit;
+  std::vector<Ref<Node>> nodes;
+  root.Walk([&](Node& node) { nodes.push_back(&node); }, Search::ActiveOnly);
+  for (const Ref<Node>& node : nodes) {
+    audit.CheckViews(*node);
+    if (!UiSystem::IsVisible(*node)) continue;
+    if (const Ref<Text> text = node->GetComponent<Text>()) {
+      audit.CheckText(*text);
+      for (const TextLine& line : text->Lines()) audit.CheckOnScreen(*node, line.area);
+    } else if (node->GetComponent<Pressable>() && !IsBackdrop(*node)) {
+      audit.CheckOnScreen(*node, node->GetComponent<UiRect>()->LocalBounds());
+    }
+  }
+  return audit.faults;
+}
+
+std::vector<std::string> AuditLayout(Node& root) {
+  Audit audit;
+  for (const Ref<UiRect>& widget : root.GetComponentsInChildren<UiRect>(Search::InactiveToo)) {
+    audit.CheckViews(*widget->GetNode());
+    if (const Ref<Text> text = widget->GetComponent<Text>(); text && !text->Key().empty()) audit.CheckText(*text);
+  }
+  return audit.faults;
+}
+
+}  // namespace kestrow
