@@ -34,10 +34,10 @@ def _muzzle_flash(m, at):
 class Set:
     """A place, dressed as for a stage, on which actors are put."""
 
-    def __init__(self, place, landmark, light, seed):
+    def __init__(self, place, setting, light, seed):
         self.day = place.lights[light]
         self.site = Site(seed)
-        place.dress(self.site, landmark)
+        place.dress(self.site, setting)
         self.site.clouds(self.day)
 
     def put(self, actor, x, z, yaw=180, y=0, scale=1, roll=0):
@@ -60,7 +60,7 @@ def _rifleman(stance=motion.AIM, kind="rifleman"):
 
 @picture("picture/title")
 def title():
-    stage = Set(desert_town.DESERT_TOWN, "wind_pump", "evening", 7)
+    stage = Set(desert_town.DESERT_TOWN, "street", "evening", 7)
     hero = motion.STAND.but(gun=(0.2, -0.2, 0.22), aim=(-24, -52, 0), head=(-3, -6, 0), left_foot=(-0.27, rig.ANKLE, 0.16),
                             right_foot=(0.27, rig.ANKLE, -0.1))
     stage.put(_figure("soldier", "rifle_a", hero), -0.3, 3.9, 166)
@@ -73,7 +73,7 @@ def title():
 
 @picture("Pictures/chapter_1999")
 def boot_camp():
-    stage = Set(training_range.TRAINING_RANGE, "radar", "noon", 1)
+    stage = Set(training_range.TRAINING_RANGE, "firing_range", "noon", 1)
     stage.put(_rifleman(motion.STAND, "trainee"), 0.9, 7)
     stage.put("tyres", -1.6, 6)
     return stage.shoot(Camera((0, 1.3, 2), (0, 4, 24), 46), CHAPTER_SIZE)
@@ -81,7 +81,7 @@ def boot_camp():
 
 @picture("Pictures/chapter_1001")
 def dust_market():
-    stage = Set(desert_town.DESERT_TOWN, "water_tower", "noon", 3)
+    stage = Set(desert_town.DESERT_TOWN, "street", "noon", 3)
     stage.put("Enemies/mech_gatling", -0.9, 13.5, 166)
     stage.put(_rifleman(), 1.35, 7.6, 212)
     stage.put(_rifleman(motion.STAND, "sniper"), -2.5, 9.4, 160)
@@ -92,7 +92,7 @@ def dust_market():
 
 @picture("Pictures/chapter_1002")
 def redrock_highway():
-    stage = Set(highway.HIGHWAY, "overpass", "evening", 5)
+    stage = Set(highway.HIGHWAY, "junction", "evening", 5)
     stage.put("Enemies/jeep", -1.3, 8.6, 158)
     stage.put(_rifleman(), -1.5, 9.2, 150, y=0.75)
     stage.put("Enemies/truck", 2.7, 15, 192)

@@ -36,7 +36,7 @@ def scenery(chapter, stage_id, stage):
     if stage.on_road:
         chapter.place.horizon(site)
     else:
-        chapter.place.dress(site, stage.landmark)
+        chapter.place.dress(site, stage.setting)
     site.clouds(chapter.place.lights[stage.light])
     return site
 

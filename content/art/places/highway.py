@@ -1,14 +1,13 @@
 """A highway through red canyon country: roadblocks on foot, and the open road from the back of a truck."""
 
-from . import nature, town, works
+from kit import glow
+
+from . import nature, surfaces, town, works
 from .site import PLATE_LENGTH, Daylight, Place
 
-EARTH, ROCK, ASPHALT = "#e3a268", "#cf6a45", "#9a97a3"
+EARTH, ROCK, ASPHALT = "#e3a268", "#cf6a45", "#a7a3ab"
+CHALK = "#f7f1dc"
 HALF_ROAD = 5.6
-
-
-def _stripe(m, _, width, length, color):
-    m.panel((width, length), color, at=(0, 0.025, 0), rot=(-90, 0, 0))
 
 
 def _road(site, middle=0.0, rails=((-0.5, 0.5),)):
@@ -20,12 +19,12 @@ def _road(site, middle=0.0, rails=((-0.5, 0.5),)):
         xs = sorted(side * x for x in (HALF_ROAD, 8, 13, 24, 60, 220))
         site.put(nature.ground, 0, middle, 0, xs, zs[::2], lambda x, z: EARTH, mesh="flat")
         for z in zs[1::2]:
-            site.put(_stripe, side * (HALF_ROAD - 0.5), middle + z, 0, 0.18, PLATE_LENGTH / 8, "#ffd23f", mesh="flat")
-            site.put(_stripe, side * 1.75, middle + z, 0, 0.16, 3.6, "#f7f1dc", mesh="flat")
+            site.put(surfaces.stripe, side * (HALF_ROAD - 0.5), middle + z, 0, 0.18, PLATE_LENGTH / 8, "#ffd23f", mesh="flat")
+            site.put(surfaces.stripe, side * 1.75, middle + z, 0, 0.16, 3.6, CHALK, mesh="flat")
         for start, end in rails:
             site.put(works.guard_rail, side * (HALF_ROAD + 0.2), middle + PLATE_LENGTH * (start + end) / 2, 0, PLATE_LENGTH * (end - start))
     along = (middle + zs[0] + 2, middle + zs[-1] - 2)
-    site.scatter(nature.patch, 14, (-4.6, 4.6), along, 0.6, "#8b8896", mesh="flat", scale=(0.5, 1.6))
+    site.scatter(nature.patch, 14, (-4.6, 4.6), along, 0.45, "#9a96a1", mesh="flat", scale=(0.5, 1.6))
     site.scatter(nature.rock, 14, (11, 20), along, 1.3, ROCK, mirror=True, mesh="flat", scale=(0.5, 2))
     site.scatter(nature.cactus, 8, (10.5, 16), along, mirror=True, mesh="flat")
     site.scatter(nature.bush, 8, (10.5, 18), along, "#8fa045", mirror=True, mesh="flat")
@@ -80,32 +79,76 @@ def horizon(site):
             site.put(nature.mesa, side * x, z + site.rng.uniform(-10, 10), 0, site.rng.uniform(12, 20), site.rng.uniform(22, 44), ROCK, mesh="flat")
 
 
-def _depot(site):
-    site.put(town.wind_pump, 7, 42, 180)
-    site.put(works.billboard, -7.5, 31, 168)
-
-
-LANDMARKS = {"signs": lambda site: site.put(works.gantry, 0, 27, 180), "overpass": lambda site: site.put(works.overpass, 0, 31),
-             "station": lambda site: site.put(works.filling_station, 0, 33, 180), "depot": _depot}
-
-
-def dress(site, landmark):
+def _roadblock(site, cliffs=(12, 22), containers=(-1, 1)):
+    """The stretch of road on which every stage on foot is fought. The rails are open where the enemies come in."""
     _road(site, rails=((-0.5, 0.15), (0.32, 0.5)))
     for middle in (-1, 1, 2):
         _road(site, middle * PLATE_LENGTH)
-    _cliffs(site, 52, 6, (12, 22))
-    _lamps(site, (15.5, 22, 38, 52))
-    site.scatter(nature.rock, 30, (-5.4, 5.4), (0, 22), 0.1, ROCK, scale=(0.5, 1.5))
-    for side in (-1, 1):
+    if cliffs:
+        _cliffs(site, 52, 6, cliffs)
+    site.scatter(nature.rock, 50, (-5.4, 5.4), (-1, 18), 0.08, ROCK, scale=(0.4, 1.5))
+    site.scatter(surfaces.crack, 18, (-4.5, 4.5), (-1, 16), "#726e7c", mesh="flat")
+    site.scatter(nature.patch, 18, (3.2, 5.4), (0, 26), 0.6, "#d9a878", mirror=True, mesh="flat", scale=(0.5, 1.6))
+    site.put(surfaces.tracks, site.rng.uniform(-1, 1), -4, 0, 19, "#8f8b97", 1.3, 0.18, mesh="flat")
+    for side in containers:
         site.put(works.container, side * 5.4, 13.4, -90 * side, solid=True)
-    LANDMARKS[landmark](site)
     horizon(site)
+
+
+def junction(site):
+    _roadblock(site)
+    _lamps(site, (15.5, 22, 38, 52))
+    for x in (-3.4, 0, 3.4):
+        site.put(surfaces.arrow, x, 5, 0, CHALK, mesh="flat")
+    site.put(works.gantry, 0, 25, 180)
+    site.put(works.overpass, 0, 44, mesh="flat")
+
+
+def tunnel(site):
+    _roadblock(site, (20, 30), containers=(1,))
+    _lamps(site, (15.5, 22))
+    site.put(works.tunnel, 0, 32, 180, ROCK)
+    for x, y, z, radius, height in ((-13, 0, 33, 4.2, 17), (13.5, 0, 34, 4.4, 20), (-4.5, 9, 38, 4.5, 9), (4, 9, 39, 5, 12)):
+        site.put(nature.mesa, x, z, 0, radius, height, ROCK, y=y, mesh="flat")
+    for x, z in ((-8, 12), (-7.5, 25), (8, 26)):
+        site.put(nature.rock, x, z, 0, 3, ROCK)
+
+
+def station(site):
+    _roadblock(site, None, containers=())
+    site.put(surfaces.crossing, 0, 3.5, 0, 10, CHALK, mesh="flat")
+    site.put(works.filling_station, 0, 30, 180)
+    site.put(works.billboard, 7.5, 23, 200)
+    site.put(town.wind_pump, -6.5, 44, 180, mesh="flat")
+    site.put(town.water_tower, 9, 58, 180, mesh="flat")
+    site.scatter(nature.cactus, 6, (6.4, 8), (8, 15), mirror=True)
+    for z in (15, 28):
+        site.put(works.power_pole, -6.2, z, 0, 13)
+
+
+def bridge(site):
+    _roadblock(site, (14, 26), containers=())
+    for z in (2, 8, 14):
+        site.put(surfaces.stripe, 0, z, 0, 2 * HALF_ROAD, 0.14, "#726e7c", mesh="flat")
+    site.put(works.truss, 0, 4, 0, 7, "#2f9aa8")
+    for side in (-1, 1):
+        site.put(surfaces.stripe, side * 46, 30, 0, 78, 16, glow("#3fb0d8"), mesh="flat")
+
+
+def toll(site):
+    _roadblock(site, (8, 14))
+    _lamps(site, (15.5, 22, 40, 54))
+    for z in (2.5, 3.2, 3.9):
+        site.put(surfaces.stripe, 0, z, 0, 10, 0.22, "#ffd23f", mesh="flat")
+    site.put(works.toll_gate, 0, 29, 180)
+    site.put(works.billboard, -9, 38, 168)
 
 
 LIGHTS = {
     "noon": Daylight(skyTop="#1f8fd8", skyMiddle="#6fcbe0", horizon="#fbe3bd", fogStart=30, fogEnd=230),
-    "evening": Daylight(sunDirection=(0.4, 0.5, -0.77), sunColor=(1.2, 0.74, 0.44), ambientSky=(0.40, 0.38, 0.64), skyTop="#5560c8",
+    "evening": Daylight(sunDirection=(0.36, 0.58, -0.73), sunColor=(1.2, 0.84, 0.52), ambientSky=(0.40, 0.38, 0.64), skyTop="#5560c8",
                         skyMiddle="#e596a8", horizon="#ffc88a", fogStart=30, fogEnd=230, clouds=("#ffe9d2", "#f0a3a0")),
 }
 
-HIGHWAY = Place("highway", LIGHTS, dress, horizon, (_open_road, _signs, _canyon, _bridge, _open_road), _station)
+HIGHWAY = Place("highway", LIGHTS, (junction, tunnel, station, bridge, toll), horizon,
+                (_open_road, _signs, _canyon, _bridge, _open_road), _station)

@@ -103,3 +103,8 @@ def cloud(m, rng, color="#ffffff", underside="#d5e6f7"):
         radius = (7 - 1.6 * abs(puff)) * rng.uniform(0.85, 1.15)
         m.lathe([(0, 0.75), (0.14, 1), (0.45, 0.88), (0.7, 0.52), (0.78, 0)], [glow(underside)] + [glow(color)] * 3, sides=9,
                 at=(puff * 5.2, 0, rng.uniform(-2, 2)), scale=radius)
+
+
+def dune(m, rng, radius, height, color):
+    m.lathe([(0, 1), (0.55, 0.55), (1, 0)], shade(color, rng.uniform(1, 1.12)), sides=6, rot=(0, rng.uniform(0, 360), 0),
+            scale=(radius * 1.4, height, radius))

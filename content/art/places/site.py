@@ -81,12 +81,16 @@ class Site:
 
 
 class Place(typing.NamedTuple):
-    """`dress(site, variant)` builds the scenery of a stage on foot. The fight is in |x| < 4.5, z up to 16, and enemies
-    come in along a lane at z = 17 to 20. A place with vehicle stages also has `horizon(site)` for what stands still, and
-    `plates` and `station`, functions of a site, for what moves."""
+    """Each of the `settings` is a function of a site that builds the scenery of a stage on foot. The fight is in
+    |x| < 4.5, z up to 16, and enemies come in along a lane at z = 17 to 20. A place with vehicle stages also has
+    `horizon(site)` for what stands still, and `plates` and `station`, functions of a site, for what moves."""
     name: str
     lights: dict
-    dress: typing.Callable
+    settings: tuple
     horizon: typing.Callable = None
     plates: tuple = ()
     station: typing.Callable = None
+
+    def dress(self, site, setting):
+        """Builds the setting of that name."""
+        {draw.__name__: draw for draw in self.settings}[setting](site)

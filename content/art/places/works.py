@@ -1,33 +1,9 @@
-"""What soldiers and road builders put up: the furniture of ranges and highways. Fronts face +z."""
+"""What road builders and hauliers put up: the furniture of highways and yards. Fronts face +z."""
 
 from kit import glow, palette, shade
 
 from .props import CONCRETE
-from .town import DARK, trestle
-
-
-def target(m, _, height=1.7):
-    for _ in m.mirrored():
-        m.box((0.09, height, 0.09), palette.WOOD, at=(0.4, height / 2, -0.08))
-    m.box((1.25, 1.25, 0.06), "#f0e4c4", at=(0, height, 0))
-    for ring, color in enumerate((palette.RED, palette.WHITE, palette.RED, palette.YELLOW)):
-        m.cylinder(0.56 - ring * 0.145, 0.08 + ring * 0.02, color, sides=12, axis="z", at=(0, height, 0))
-
-
-def flag(m, _, color=palette.BLUE, height=6.5):
-    m.rod((0, 0, 0), (0, height, 0), 0.05, palette.SILVER, sides=5)
-    m.sphere(0.11, palette.GOLD, sides=6, bands=3, at=(0, height, 0))
-    folds = [(i * 0.42, height - 0.2 - 0.02 * i * i, 0.14 * (i % 2)) for i in range(5)]
-    for (x0, y0, z0), (x1, y1, z1) in zip(folds, folds[1:]):
-        for top, bottom, cloth in ((0, 0.72, color), (0.72, 0.86, palette.CYAN), (0.86, 1.0, palette.NAVY)):
-            m.sheet([(x0, y0 - top, z0), (x1, y1 - top, z1), (x1, y1 - bottom, z1), (x0, y0 - bottom, z0)], cloth)
-
-
-def tent(m, rng):
-    color = shade("#7f9150", rng.uniform(0.92, 1.1))
-    m.prism([(-2, 0), (2, 0), (1.85, 1.7), (0, 3), (-1.85, 1.7)], 4.4, color, bevel=0.06, axis="z", at=(0, 0, -2.2))
-    m.prism([(-2.1, 1.55), (0, 3.02), (2.1, 1.55), (2.1, 1.67), (0, 3.16), (-2.1, 1.67)], 4.7, shade(color, 1.2), axis="z", at=(0, 0, -2.2))
-    m.face([(-0.7, 0, 0.02), (0.7, 0, 0.02), (0, 2.1, 0.02)], DARK)
+from .town import DARK
 
 
 def container(m, rng):
@@ -39,42 +15,6 @@ def container(m, rng):
         m.box((5.7, 0.16, 2.46), shade(color, 0.7), at=(0, y, -1.15))
     for z in (-0.7, -1.6):
         m.box((5.72, 2.2, 0.07), palette.SILVER, at=(0, 1.2, z))
-
-
-def watchtower(m, _):
-    trestle(m, 1.5, 1.0, 5.5, "#8a6238")
-    m.box((2.8, 1.0, 2.8), palette.WOOD, bevel=0.05, taper=1.06, at=(0, 6, 0))
-    for yaw in range(0, 360, 90):
-        with m.at(rot=(0, yaw, 0)):
-            m.box((0.14, 1.4, 0.14), "#8a6238", at=(1.25, 7.1, 1.25))
-    m.box((3.7, 1.0, 3.7), palette.OLIVE, taper=0.1, at=(0, 8.25, 0))
-
-
-def hangar(m, _):
-    arch = [(-7, 0), (7, 0), (6.6, 3), (5, 5.5), (2.6, 6.9), (0, 7.3), (-2.6, 6.9), (-5, 5.5), (-6.6, 3)]
-    m.prism(arch, 10, "#9fb0b8", axis="z", at=(0, 0, -5.2))
-    m.prism([(x * 1.04, y * 1.05) for x, y in arch], 0.5, palette.NAVY, axis="z", at=(0, 0, -0.35))
-    m.face([(x * 0.96, y * 0.96, 0) for x, y in arch], "#dfe4e0")
-    m.panel((6, 4), DARK, at=(0, 2, 0.03))
-    for _ in m.mirrored():
-        m.box((1.8, 4, 0.15), palette.BLUE, at=(3, 2, 0.1))
-    m.box((8, 0.3, 0.3), palette.YELLOW, at=(0, 4.15, 0.1))
-    m.cylinder(0.8, 0.1, palette.BLUE, sides=3, axis="z", at=(0, 5.6, 0.05))
-
-
-def radar(m, _):
-    trestle(m, 1.8, 0.6, 11, palette.RED, levels=3)
-    m.box((1.8, 0.8, 1.8), palette.WHITE, bevel=0.1, at=(0, 11.3, 0))
-    with m.at((0, 13, 0.3), (62, 30, 0)):
-        m.lathe([(-0.5, 0.3), (0, 1.7), (0.6, 2.5), (0.1, 1.6), (-0.2, 0)], palette.WHITE, sides=10)
-        m.rod((0, -0.2, 0), (0, 1.8, 0), 0.08, palette.RED, sides=4)
-
-
-def fence(m, _, length=6.0):
-    for i in range(int(length / 1.5)):
-        m.box((0.13, 1.3, 0.13), palette.WHITE, at=(0.75 + i * 1.5 - length / 2, 0.65, 0))
-    for y in (0.55, 1.05):
-        m.box((length, 0.14, 0.05), palette.WHITE, at=(0, y, 0.08))
 
 
 def guard_rail(m, _, length):
@@ -138,3 +78,69 @@ def filling_station(m, _):
     m.box((6, 3.8, 9), "#f5dfb8", bevel=0.1, at=(11, 1.9, -12))
     m.box((6.3, 0.5, 9.3), palette.RED, at=(11, 3.7, -12))
     m.box((6.1, 1.5, 7), palette.GLASS, at=(11, 1.8, -12))
+
+
+def toll_gate(m, _):
+    """Three lanes under one roof; the road runs along z."""
+    m.box((15, 0.5, 4), palette.WHITE, at=(0, 6, 0))
+    m.box((15.3, 1.1, 4.3), [palette.BLUE], taper=(0.96, 0.8), at=(0, 6.8, 0))
+    for x, color in ((-4, "#ff5a48"), (0, "#6fff8a"), (4, "#ff5a48")):
+        m.box((1.1, 1.1, 0.2), DARK, at=(x, 6.4, 2.2))
+        m.cylinder(0.38, 0.26, glow(color), sides=10, axis="z", at=(x, 6.4, 2.2))
+    for _ in m.mirrored():
+        for x in (2.1, 6.2):
+            m.box((1.2, 2.5, 1.8), palette.YELLOW, bevel=0.08, at=(x, 1.25, 0))
+            m.box((1.0, 0.9, 1.86), glow("#ffe9b0"), at=(x, 1.7, 0))
+            m.box((0.3, 3.4, 0.3), palette.WHITE, at=(x, 4.1, 0))
+        for i in range(6):
+            m.box((0.5, 0.14, 0.1), palette.WHITE if i % 2 else palette.RED, at=(2.95 + i * 0.5, 1.1, 1))
+
+
+def tunnel(m, _, rock):
+    """A portal in a wall of rock, and the lit tube behind it."""
+    arch = [(6.2, 0), (6.2, 3.2), (4.9, 5.6), (2.6, 6.9), (0, 7.3)]
+    for _ in m.mirrored():
+        m.prism([*arch, (0, 9.2), (5.5, 9.2), (7.8, 6), (7.8, 0)], 1.4, CONCRETE, axis="z")
+        m.prism([*arch, (0, 10), (16, 10), (24, 0)], 22, rock, axis="z", at=(0, 0, -11.2))
+        for z in range(3, 22, 4):
+            m.box((0.9, 0.14, 0.5), glow("#ffe9a0"), at=(2.4, 6.7, -z))
+        for i in range(5):
+            m.panel((0.9, 0.5), palette.CHARCOAL if i % 2 else palette.YELLOW, at=(7, 0.45 + i * 0.5, 0.72))
+    m.panel((5, 1.1), "#1f9a62", at=(0, 8.25, 0.72))
+    m.panel((3.6, 0.26), palette.WHITE, at=(0, 8.25, 0.74))
+
+
+def truss(m, _, panels, color, panel=6.0):
+    """The steel of a bridge, from the origin along +z."""
+    for _ in m.mirrored():
+        m.beam((6, 0, 0), (6, 7.5, panel), 0.5, color)
+        m.beam((6, 7.5, panel), (6, 7.5, panels * panel), 0.5, color)
+        for z in (panel * i for i in range(1, panels + 1)):
+            m.beam((6, 0, z), (6, 7.5, z), 0.36, color)
+            m.beam((6, 7.5, z), (6, 0, z + panel), 0.26, color)
+            m.beam((0, 7.5, z), (6, 7.5, z), 0.4, color)
+            m.beam((3.6, 7.5, z), (6, 5.4, z), 0.22, color)
+            if z < panels * panel:
+                m.beam((6, 7.5, z), (-6, 7.5, z + panel), 0.18, shade(color, 0.85))
+
+
+def power_pole(m, _, reach):
+    """With the wires that run `reach` metres back to the pole before it."""
+    m.rod((0, 0, 0), (0, 7.4, 0), 0.13, palette.LEATHER, sides=5, taper=0.7)
+    m.box((1.9, 0.13, 0.13), palette.LEATHER, at=(0, 6.8, 0))
+    for x in (-0.8, 0.8):
+        m.cylinder(0.07, 0.22, palette.WHITE, sides=5, at=(x, 6.97, 0))
+        wire = [(x, 7.05 - 2.4 * t * (1 - t), -reach * t) for t in (i / 4 for i in range(5))]
+        for start, end in zip(wire, wire[1:]):
+            m.rod(start, end, 0.02, palette.CHARCOAL, sides=3)
+
+
+def crane(m, rng):
+    for _ in m.mirrored():
+        for z in (-1.6, 1.6):
+            m.beam((7, 0, z), (6.4, 9.5, 0), 0.4, palette.YELLOW)
+        m.rod((1.9, 9.2, 0), (1.9, 7.4, 0), 0.04, palette.CHARCOAL, sides=3)
+    m.box((15, 0.9, 0.9), palette.YELLOW, at=(0, 9.7, 0))
+    m.box((4.4, 0.5, 1.3), palette.CHARCOAL, at=(0, 9.2, 0))
+    with m.at((0, 5.5, 0.9), (0, 8, 0), 0.8):
+        container(m, rng)
