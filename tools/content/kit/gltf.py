@@ -14,14 +14,13 @@ _MIRROR = linear.matrix(scale=(-1, 1, 1))
 def _material(node, glowing):
     """A node's `surface` (w, m, s or g) starts its material's name, which tells the game what a bullet has struck.
 
-    One that has none is made of the same as its parent.
+    One that has none is made of the same as its parent, and a whole model of metal.
     """
     if glowing:
         return {"name": "glowing", "extensions": {"KHR_materials_unlit": {}}, "extras": {"fogged": node.name != "sky"}}
     while "surface" not in node.extras and node.parent:
         node = node.parent
-    prefix = node.extras["surface"] + "_" if "surface" in node.extras else ""
-    return {"name": prefix + "painted", "pbrMetallicRoughness": {"metallicFactor": 0}}
+    return {"name": node.extras.get("surface", "m") + "_painted", "pbrMetallicRoughness": {"metallicFactor": 0}}
 
 
 def _tidy(values):

@@ -26,7 +26,7 @@ void Ribbon::DrawThrough(DrawList& list, std::span<const Vec3> points) const {
     const Vec3 along = points[std::min(i + 1, points.size() - 1)] - points[i == 0 ? 0 : i - 1];
     const Vec3 side =
         Normalize(glm::cross(along, points[i] - list.GetView().position)) * glm::mix(mWidth.x, mWidth.y, share) * 0.5f;
-    const Color32 paint = SpriteColor(Lerp(mColor, mEndColor, share), mStyle.glow);
+    const Color32 paint = mStyle.PaintAt(list, points[i], Lerp(mColor, mEndColor, share));
     // The whole length shows the cell's middle column.
     const DrawList::SpriteVertex left{points[i] - side, mStyle.Uv(0.5f, 0.0f), paint};
     const DrawList::SpriteVertex right{points[i] + side, mStyle.Uv(0.5f, 1.0f), paint};

@@ -15,6 +15,9 @@ struct SpriteStyle {
   /// The place on the sheet of a point of the cell, (0, 0) being its top left corner.
   Vec2 Uv(float u, float v) const;
 
+  /// The vertex colour of a point of this picture.
+  Color32 PaintAt(const DrawList& list, const Vec3& point, Color color) const;
+
   /// Starts a run of sprites in this style.
   void Begin(DrawList& list, const Vec3& center) const;
 
@@ -29,6 +32,8 @@ struct SpriteStyle {
   float glow = 0.0f;
   /// Sorts it as if it were this many metres nearer to the eye.
   float lift = 0.0f;
+  /// Nearer to the eye than this it fades, and at half the distance it is gone, so that it never fills the view.
+  float nearFade = 0.0f;
 };
 
 }  // namespace kestrow

@@ -75,9 +75,4 @@ class DrawList {
   CanvasBatch mCanvas;
 };
 
-/// A sprite's vertex colour. `glow` runs from 0, which covers what lies behind, to 1, which only adds light to it.
-inline Color32 SpriteColor(const Color& color, float glow) {
-  return Color32::From({color.r * color.a, color.g * color.a, color.b * color.a, color.a * (1.0f - glow)});
-}
-
 }  // namespace kestrow
