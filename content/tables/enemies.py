@@ -75,7 +75,6 @@ CORE_GUN = weapon(MACHINE_GUN, "muzzle", 7, 420, (0.6, 1.6), 16)
 
 def enemy(name, ai, weapons, hp, damage, aim, reload, **more):
     return {
-        "enemyName": name,
         "inMission": 1,
         "enemyType": NORMAL_RANK,
         "AIType": ai,
@@ -110,7 +109,7 @@ def boss(name, *stats, **more):
                  enemyAnimation=f"r:Controllers/{name.partition('_')[0]}", enemyDie="r:Effects/enemyDie/bossDie01", **more)
 
 
-# Name, AI, weapons, HP, damage of a hit, seconds of aiming, seconds between two attacks.
+# Template, AI, weapons, HP, damage of a hit, seconds of aiming, seconds between two attacks.
 ENEMIES = {
     TRAINEE: enemy("trainee", "base", [RIFLE], 60, 10, 0.9, 3.5),
     INSTRUCTOR: enemy("rifleman", "base", [RIFLE], 600, 14, 0.8, 2.6, enemyType=BOSS_RANK, createType=BOSS, injureTimes=2),
@@ -144,7 +143,7 @@ def vehicle(vehicle_id, name, hp_rate):
 
 def tables():
     return {
-        "CfgEnemy": [{"id": enemy_id, **row} for enemy_id, row in ENEMIES.items()],
+        "CfgEnemy": [{"id": enemy_id, "enemyName": f"EnemyName{enemy_id}", **row} for enemy_id, row in ENEMIES.items()],
         "CfgEnemyWeapon": WEAPONS,
         "CfgVehicle": [vehicle(vehicle_id, *row) for vehicle_id, row in VEHICLES.items()],
     }

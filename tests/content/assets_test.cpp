@@ -43,19 +43,19 @@ TEST_F(ContentTest, ModelsHaveTheNodesThatTheGameFindsByName) {
       {{"template/RigidBodySim"}, {"body", "Bip001 Pelvis", "Bone_wuqi_r"}},
       {{"Models/Weapons/rifle_a", "Models/Weapons/enemy_rifle", "Models/Weapons/muzzle"}, muzzle},
       {{"Models/Weapons/launcher_a", "Models/Weapons/launcher_b"}, {"ikr", "arms", "round"}},
-      {{"Models/Enemies/drone", "Models/Enemies/dodge_drone", "Models/Enemies/sniper_drone"},
-       {"jiang", "broken", "firePos"}},
-      {{"Models/Enemies/truck", "Models/Enemies/jeep", "Models/Enemies/suv", "Models/Enemies/armored"},
+      {{"Enemies/drone", "Enemies/dodge_drone", "Enemies/sniper_drone"}, {"jiang", "broken", "firePos"}},
+      {{"Enemies/truck", "Enemies/jeep", "Enemies/suv", "Enemies/armored"},
        {"lun", "broken", "seat1", "seat2", "armor1"}},
-      {{"Models/Enemies/plane"}, {"jiti", "L", "R", "plane_weapon_L", "plane_weapon_R", "role", "dunpai", "die"}},
-      {{"Models/Enemies/mech_gatling", "Models/Enemies/mech_rocket", "Models/Enemies/mech_grenade"}, mech},
-      {{"Models/Enemies/mech_king"}, {"l_qiang_01", "r_qiang_01", "l_pao_01", "r_pao_01"}},
+      {{"Enemies/plane"}, {"jiti", "L", "R", "plane_weapon_L", "plane_weapon_R", "role", "dunpai", "die"}},
+      {{"Enemies/mech_gatling", "Enemies/mech_rocket", "Enemies/mech_grenade"}, mech},
+      {{"Enemies/mech_king"}, {"l_qiang_01", "r_qiang_01", "l_pao_01", "r_pao_01"}},
   };
   for (const auto& [paths, nodes] : needs) {
     for (const std::string& path : paths) {
       const auto model = Assets::Load<Template>(path);
       ASSERT_TRUE(model) << "there is no " << path;
-      for (const std::string& node : nodes) EXPECT_TRUE(model->Root()->FindDescendant(node)) << path << " lacks " << node;
+      for (const std::string& node : nodes)
+        EXPECT_TRUE(model->Root()->FindDescendant(node)) << path << " lacks " << node;
     }
   }
 }

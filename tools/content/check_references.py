@@ -13,7 +13,7 @@ from jobs import ROOT
 
 # Columns, as patterns of "Table.column".
 ASSET_COLUMNS = r".*\.(icon|skillIcon)"
-KEY_COLUMNS = r"(?!CfgEnemyWeapon).*\.(nameKey|enemyName|vehicleName|txtKey|skillName|skillDesc|effectsDesc)"
+KEY_COLUMNS = r"(?!CfgEnemyWeapon).*\.(nameKey|enemyName|txtKey|skillName|skillDesc|effectsDesc)"
 # What the ids in a column stand for. Zero is none, and of a pair "{id,count}" in a text only the id counts.
 ID_COLUMNS = {
     r"CfgChapter\.(startStage|endStage)": ["CfgChapterStage"],

@@ -2,7 +2,6 @@
 
 #include "battle/bosses/vehicle.h"
 #include "battle/session/game.h"
-#include "battle/session/game_level.h"
 #include "battle/session/game_play.h"
 #include "battle/weapons/utils.h"
 #include "core/events/event_name.h"
@@ -19,11 +18,14 @@ using namespace ai_key;
 
 constexpr float kZoneHalfWidth = 3, kZoneNear = 14, kZoneFar = 20;
 constexpr int kTargetTries = 4;
-/// A vehicle takes up this much road. Of so many points, it heads for the first where no other will be.
 constexpr float kVehicleWidth = 2.7f, kVehicleLength = 5.8f;
 constexpr int kDrawsForRoom = 24;
 
 constexpr float kSwerveDistance = 4, kSwerveSpeed = 4, kSwerveCooldown = 5;
+
+float RoomOnTheRoad(Vec3 a, Vec3 b) {
+  return std::max(std::abs(a.x - b.x) / kVehicleWidth, std::abs(a.z - b.z) / kVehicleLength);
+}
 
 }  // namespace
 
@@ -57,28 +59,14 @@ bool EnemyVehicleAI::AIStart() { return mIsStarted = RestartTree(); }
 bool EnemyVehicleAI::IsDead() const { return !mVehicle || mVehicle->IsDead(); }
 
 Vec3 EnemyVehicleAI::DrawTarget() const {
-  std::vector<Vec3> taken;
-  for (const Ref<Vehicle>& other : Game::Level().GetActors<Vehicle>()) {
-    if (other != mVehicle && !other->IsWrecked()) taken.push_back(other->ai->TargetPos());
-  }
-
-  Vec3 best = kZero;
-  float bestRoom = -1;
-  for (int draw = 0; draw < kDrawsForRoom && bestRoom < 1; ++draw) {
-    const float x = Utils::RandomRange(-kZoneHalfWidth, kZoneHalfWidth);
-    const Vec3 point{x, 0, Utils::RandomRange(kZoneNear, kZoneFar)};
-    float room = 1;
-    for (const Vec3& other : taken) {
-      room = std::min(
-          room, std::max(std::abs(point.x - other.x) / kVehicleWidth, std::abs(point.z - other.z) / kVehicleLength));
-    }
-    if (room > bestRoom) std::tie(best, bestRoom) = std::pair(point, room);
-  }
-  return best;
+  const auto draw = [] {
+    return Vec3{Utils::RandomRange(-kZoneHalfWidth, kZoneHalfWidth), 0, Utils::RandomRange(kZoneNear, kZoneFar)};
+  };
+  return DrawClearPoint(kDrawsForRoom, draw, RoomOnTheRoad);
 }
 
 void EnemyVehicleAI::FindTarget() {
-  if (mVehicle->IsWrecked()) return;
+  if (!mVehicle->CanFight()) return;
   Vec3 target = DrawTarget();
   for (int tries = 1; Game::Soldier() && mVehicle->CanGoTo(target) != NavPathStatus::Complete; ++tries) {
     target = DrawTarget();
@@ -112,7 +100,7 @@ void AISUV::Init() {
 }
 
 void AISUV::BeFired(bool, int targetGuid) {
-  if (targetGuid != GUID || !mIsStarted || mIsSwerving || mVehicle->IsWrecked()) return;
+  if (targetGuid != GUID || !mIsStarted || mIsSwerving || !mVehicle->CanFight()) return;
   mIsSwerving = true;
   After(Seconds(kSwerveCooldown), [this] { mIsSwerving = false; });
 
@@ -126,7 +114,7 @@ void AISUV::BeFired(bool, int targetGuid) {
 }
 
 void AISUV::OnFrame() {
-  if (Game::IsPaused() || mVehicle->IsWrecked()) return;
+  if (Game::IsPaused() || !mVehicle->CanFight()) return;
   GetNode()->SetRotation(LookRotation(Lerp(GetNode()->Forward(), kForward, Time::Delta())));
 }
 

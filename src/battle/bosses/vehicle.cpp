@@ -61,7 +61,7 @@ Routine Vehicle::DelayStart() {
     co_await Seconds(kStartRetry);
     if (mIsDead) co_return;
   } while (Player::ICE || !ai->AIStart());
-  if (IsWrecked()) co_return;
+  if (!CanFight()) co_return;
   SetRunning(true);
   PlayEngine(NpcSoundType::Idle);
 }
@@ -98,7 +98,7 @@ NavPathStatus Vehicle::CanGoTo(Vec3 target) const {
 }
 
 void Vehicle::MoveTo(Vec3 target, Action arrived) {
-  if (!mAgent || IsWrecked()) return;
+  if (!mAgent || !CanFight()) return;
   mDrive = Drive{target, arrived};
   mAgent->speed = kBaseSpeed * mRunSpeed;
   StartRun();

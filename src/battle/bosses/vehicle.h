@@ -22,8 +22,7 @@ class Vehicle : public EnemyFighter {
  public:
   void Initialize() override;
   bool IsDead() const override { return CurHp <= 0 || mIsDead; }
-  /// It is dead, or has lost its last passenger and drives no more.
-  bool IsWrecked() const { return IsDead() || mIsAbandoned; }
+  bool CanFight() const override { return !IsDead() && !mIsAbandoned; }
   AIBase* GetAI() const override { return ai.Get(); }
 
   void InitBlood(int hp) { CurHp = MaxHp = hp; }

@@ -14,6 +14,8 @@ class EnemyFighter : public Human {
  public:
   /// Null only while the spawner is still putting it together.
   virtual AIBase* GetAI() const = 0;
+  /// False once it is dead, or a vehicle that has lost its last passenger.
+  virtual bool CanFight() const { return !IsDead(); }
 
   void OnMessage(const Message& message) override;
 

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "battle/enemies/enemy_fighter.h"
+#include "battle/session/game.h"
+#include "battle/session/game_level.h"
 #include "engine/scene/node.h"
 #include "engine/scene/time.h"
 
@@ -88,6 +91,24 @@ bool AIBase::CountDown(const char* timeKey) {
   const float left = Float(timeKey) - mTimePerUpdate;
   Set(timeKey, left);
   return left < 0;
+}
+
+Vec3 AIBase::DrawClearPoint(int draws, const std::function<Vec3()>& draw, float (*room)(Vec3, Vec3)) const {
+  const bool isVehicle = GetComponent<EnemyFighter>()->IsVehicle;
+  std::vector<Vec3> taken;
+  for (const Ref<EnemyFighter>& other : Game::Level().GetActors<EnemyFighter>()) {
+    const bool isRival = other->GetAI() != this && other->IsVehicle == isVehicle && other->CanFight();
+    if (isRival) taken.push_back(other->GetAI()->TargetPos());
+  }
+
+  Vec3 best = kZero;
+  for (float bestRoom = -1; draws > 0 && bestRoom < 1; --draws) {
+    const Vec3 point = draw();
+    float least = 1;
+    for (const Vec3& other : taken) least = std::min(least, room(point, other));
+    if (least > bestRoom) std::tie(best, bestRoom) = std::pair(point, least);
+  }
+  return best;
 }
 
 std::string AIBase::DescribeLostWay(Vec3 lastTry) const {

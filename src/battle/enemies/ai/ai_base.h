@@ -33,9 +33,6 @@ class AIBase : public Component {
   float Float(std::string_view key) const { return mTree->Board().Get<float>(key); }
   void Set(std::string_view key, Blackboard::Value value) { mTree->Board().Set(key, value); }
 
-  /// Where it is heading or last stood, which it keeps on the blackboard that all AIs share.
-  Vec3 TargetPos() const;
-
   void OnDestroy() override;
 
   /// Unique in the process, counted from 0.
@@ -69,6 +66,11 @@ class AIBase : public Component {
   /// Takes the time since the last tick off a timer. True when that leaves it below 0.
   bool CountDown(const char* timeKey);
 
+  /// Where it is heading or last stood, which it keeps on the blackboard that all AIs share.
+  Vec3 TargetPos() const;
+  /// Draws points until one is clear of where the other living persons, or vehicles, are heading, and settles for
+  /// the clearest after `draws`. `room` measures the gap between two points, 1 being enough.
+  Vec3 DrawClearPoint(int draws, const std::function<Vec3()>& draw, float (*room)(Vec3, Vec3)) const;
   void SetTargetPos(Vec3 position);
   /// The line for the log when no way leads to any point that it has tried.
   std::string DescribeLostWay(Vec3 lastTry) const;

@@ -22,6 +22,8 @@ constexpr float kStandHalfWidth = 3.5f;
 /// Each further try for a stand point looks in a narrower field.
 constexpr float kRetryHalfWidth = 3, kRetryWidening = 0.01f;
 constexpr int kStandPointTries = 4;
+constexpr int kDrawsForRoom = 6;
+constexpr float kDegreesApart = 7;
 constexpr float kNearestForRockets = 10;
 /// One that finds no way is put this much nearer to the soldier for each failure so far, but never nearer than the
 /// last.
@@ -37,6 +39,9 @@ struct AimVolume {
 };
 const AimVolume kCrouching{1.2f, {0.3f, 0.5f, 0}}, kStanding{2, {0, 0.7f, 0}};
 
+/// The gap between two figures as the soldier sees it, so that neither stands in or behind the other.
+float RoomInSight(Vec3 a, Vec3 b) { return Angle(a, b) / kDegreesApart; }
+
 }  // namespace
 
 std::vector<bt::NodePtr> EnemyPersonAI::MoveCycle() {
@@ -50,8 +55,11 @@ bool EnemyPersonAI::IsCanUseNav() const { return !Game::IsVehicleStage() || mEne
 Vec3 EnemyPersonAI::DrawStandPoint(float halfWidth) const {
   const bool hasRockets =
       mWeapons[0] && static_cast<WeaponType>(mWeapons[0]->weaponType) == WeaponType::GrenadeLauncher;
-  const float x = Utils::RandomRange(-halfWidth, halfWidth);
-  return {x, 0, Utils::RandomRange(hasRockets ? kNearestForRockets : mBand.min, mBand.max)};
+  const float nearest = hasRockets ? kNearestForRockets : mBand.min;
+  const auto draw = [&] {
+    return Vec3{Utils::RandomRange(-halfWidth, halfWidth), 0, Utils::RandomRange(nearest, mBand.max)};
+  };
+  return DrawClearPoint(kDrawsForRoom, draw, RoomInSight);
 }
 
 void EnemyPersonAI::FindTarget() {

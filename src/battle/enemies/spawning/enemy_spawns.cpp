@@ -69,7 +69,7 @@ bool IsLostSeat(const EnemyManager::Place& place) {
   const auto* seat = std::get_if<Ref<AISpawnPointOnCar>>(&place);
   if (!seat) return false;
   const Ref<Vehicle> vehicle = *seat ? (*seat)->GetNode()->GetComponentInParent<Vehicle>() : nullptr;
-  return !*seat || (vehicle && vehicle->IsWrecked());
+  return !*seat || (vehicle && !vehicle->CanFight());
 }
 
 }  // namespace
