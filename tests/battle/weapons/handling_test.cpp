@@ -1,12 +1,15 @@
 // The parts of a weapon that need no battle.
 
 #include "battle/session/human.h"
+#include "battle/session/layers.h"
 #include "battle/session/player/buff_property.h"
 #include "battle/weapons/guns/magazine_bullet.h"
 #include "battle/weapons/guns/recoil.h"
 #include "battle/weapons/projectiles/parabola.h"
+#include "battle/weapons/utils.h"
 #include "battle/weapons/weapon_property.h"
 #include "engine/assets/template.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/time.h"
 #include "support/engine/engine_test.h"
 
@@ -123,6 +126,20 @@ TEST_F(HandlingTest, AMagazineShowsAsManyRoundsAsAreLeftWhateverItsSize) {
     }
     magazine.ReloadAmmo();
     EXPECT_EQ(shown(), capacity);
+  }
+}
+
+TEST_F(HandlingTest, EverythingThatABulletCanStrikeIsMadeOfSomething) {
+  for (const char* folder : {"Scenes", "Places", "Enemies", "Vehicles", "template", "weapon/shoulei"}) {
+    for (const std::string& path : Assets::List("", ".xml")) {
+      if (!path.starts_with(folder) || path.find("theme") != path.npos) continue;
+      for (const auto& collider :
+           Assets::Load<Template>(path)->Root()->GetComponentsInChildren<Collider>(Search::InactiveToo)) {
+        const Node& node = *collider->GetNode();
+        if (node.Layer() == BattleLayers::AimBody || node.Layer() == BattleLayers::ConveyorBelt) continue;
+        EXPECT_NE(Utils::GetMaterialType(node), MaterialType::unknown) << path << ": " << node.Path();
+      }
+    }
   }
 }
 
