@@ -70,6 +70,8 @@ const ChannelDef::ChannelItem& ChannelDef::CurChannelItem() {
   return kTable.at(static_cast<size_t>(ClientConfig::Channel));
 }
 
+std::string ClientConfig::SigningKey = KESTROW_SIGNING_KEY;
+
 void ClientConfig::PrintLog() {
   Log::Info("[ClientConfig] ShowVersion: {}", ShowVersion);
   Log::Info("[ClientConfig] ServerType: {}", kServerTypeNames.at(static_cast<size_t>(ServerType)));

@@ -74,6 +74,8 @@ struct ClientConfig {
   static inline bool IsAndroidAAB = false;
   /// The game runs with no server: nothing logs in and every request is refused locally.
   static inline bool IsStandalone = true;
+  /// Signs every request; the server holds the same 32 hexadecimal digits. Set by the CMake option KESTROW_SIGNING_KEY.
+  static std::string SigningKey;
   /// The code that the gift-code window accepts.
   static inline std::string GiftCode = "907382";
 
