@@ -6,17 +6,19 @@
 #include "core/config/client_config.h"
 #include "core/config/dyn_config.h"
 #include "core/sound/sound_manager.h"
-#include "core/update/update_controller.h"
+#include "core/update/update_panels.h"
 #include "core/windows/panel_manager.h"
 #include "data/chapter_progress.h"
 #include "data/game_db.h"
 #include "data/items/player_base_proxy.h"
 #include "data/save/client_data_manager.h"
+#include "data/server/server_db.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/application.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/input.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/time.h"
 #include "platform/account/account_holder.h"
 #include "platform/native_util.h"
 #include "platform/sdk_manager.h"
@@ -25,15 +27,20 @@
 namespace kestrow {
 namespace {
 
+/// An absence of this many seconds ends a visit, as analytics counts them.
+constexpr double kVisitGap = 300;
+
 Ref<Main> gInstance;
 
 void SaveIfLoaded() {
-  if (DB().IsInitComplete) ClientDataManager::Instance().SaveClientData();
+  if (!DB().IsInitComplete) return;
+  ServerDB::Instance().SaveServerData();
+  ClientDataManager::Instance().SaveClientData();
 }
 
 void SaveAndReportExit() {
   if (!DB().IsInitComplete) return;
-  ClientDataManager::Instance().SaveClientData();
+  SaveIfLoaded();
   StatisticsTools::TriggerSetUserExitInfo(Seam<ChapterProgress>::Get().EasyChapter(), DB().PlayerBaseProxy->Gold());
 }
 
@@ -49,6 +56,9 @@ void Main::Describe(Fields& f) {
   f("waitSign", mWaitSign);
   f("ageTip", mAgeTip);
   f("startButton", mStartButton);
+  f("updateConfirm", mUpdatePanels.UpdateConfirm);
+  f("updateError", mUpdatePanels.UpdateError);
+  f("updateProgress", mUpdatePanels.UpdateProgress);
   f("listener", mUIAudioListener);
 }
 
@@ -68,7 +78,9 @@ void Main::OnStart() {
   SoundManager::Instance().UIAudioListener = mUIAudioListener;
   DynConfig::Load([] { ATTManager::RequestATT(DynConfigData::IsEnableATTReq(), &SdkManager::OnATTReqFinish); });
   mAgeTip->OnClick.Add([] { AgeTipDialog::Instance()->Show(); });
-  PanelManager::Instance().Init([this](bool) { UpdateController::Check({this, &Main::LaunchGame}); });
+  PanelManager::Instance().Init([this](bool) {
+    UpdateController::Instance().Check(mUpdatePanels, {this, &Main::LaunchGame});
+  });
 }
 
 void Main::LaunchGame() {
@@ -110,18 +122,30 @@ void Main::OnFrame() {
   NativeUtil::Escape();
 }
 
+void Main::NotePresence(bool isPresent) {
+  const double now = Time::WallClock();
+  const std::optional<double> leftAt = std::exchange(mLeftAt, isPresent ? std::nullopt : std::optional(now));
+  const bool isNewVisit = isPresent && leftAt && now - *leftAt >= kVisitGap;
+  if (isNewVisit && ServerDB::Instance().HasServerData()) StatisticsTools::TriggerBriscaLogin();
+}
+
 void Main::OnAppFocus(bool hasFocus) {
+  NotePresence(hasFocus);
   if (!hasFocus) return SaveIfLoaded();
   if (DB().IsInitComplete) DB().OnApplicationContinue();
 }
 
 void Main::OnAppPause(bool isPaused) {
+  NotePresence(!isPaused);
   if (isPaused) return SaveAndReportExit();
   if (!DB().IsInitComplete) return;
   ClearPushInfo();
   DB().OnApplicationContinue();
 }
 
-void Main::OnAppQuit() { SaveAndReportExit(); }
+void Main::OnAppQuit() {
+  SaveAndReportExit();
+  if (ServerDB::Instance().HasServerData()) StatisticsTools::TriggerBriscaLogout();
+}
 
 }  // namespace kestrow

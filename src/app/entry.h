@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "app/game_loader.h"
+#include "core/update/update_controller.h"
 #include "engine/scene/component.h"
 #include "engine/ui/controls/button.h"
 
@@ -32,6 +33,7 @@ class Main : public Component {
   void ShowStartButton();
   void OnStartPressed();
 
+  void NotePresence(bool isPresent);
   void OnAppFocus(bool hasFocus);
   void OnAppPause(bool isPaused);
   void OnAppQuit();
@@ -44,8 +46,11 @@ class Main : public Component {
   Ref<Button> mAgeTip;
   Ref<Button> mStartButton;
   Ref<AudioListener> mUIAudioListener;
+  UpdateController::UIParam mUpdatePanels;
 
   std::optional<GameLoader> mLoader;
+  /// The device's time when the app was left.
+  std::optional<double> mLeftAt;
 };
 
 }  // namespace kestrow

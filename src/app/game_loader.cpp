@@ -4,6 +4,7 @@
 #include "core/analytics/statistics_tools.h"
 #include "core/app_state.h"
 #include "core/config/app_const.h"
+#include "core/config/client_config.h"
 #include "core/language/language_util.h"
 #include "core/resources/resource_manager.h"
 #include "core/resources/scene_loader.h"
@@ -31,12 +32,6 @@ constexpr float kHallSettleTime = 0.1f;
 
 void ReportProgress(std::string_view message, float progress) {
   Events().Trigger(EventName::EVENT_GAME_START_LOADING_MESSAGE, message, progress);
-}
-
-void LoadServerData(const Done& done) {
-  ServerDB::Instance().Init();
-  DateTimeUtil::AnchorToDeviceTime();
-  done(true);
 }
 
 void LoadLocalData(const Done& done) {
@@ -77,6 +72,7 @@ void SavePlayerData(const Done& done) {
   AppState::Instance().IsInRelogin = true;
   Events().Trigger(EventName::EVENT_GAME_RELOGIN);
   if (DB().IsInitComplete) {
+    ServerDB::Instance().SaveServerData();
     ClientDataManager::Instance().SaveClientData();
     ClientLocalDataManager::Instance().SaveClientData();
   }
@@ -125,17 +121,18 @@ void GameLoader::ShowLoading() { mCover->SetActive(true); }
 
 std::vector<Exec::Step> GameLoader::StepsOf(LoadGameType type) {
   const Exec::Step loadStartUI = [this](const Done& done) { LoadStartUI(done); };
+  const Exec::Step loadServerData = [this](const Done& done) { LoadServerData(done); };
   if (type == LoadGameType::SwitchLanguage) {
     return {SavePlayerData, HideUI, ClearData, loadStartUI, LoadLocalData, LoadHallRes, InitData};
   }
-  if (mHasSharedData) return {loadStartUI, LoadServerData, LoadLocalData, LoadHallRes, InitData};
+  if (mHasSharedData) return {loadStartUI, loadServerData, LoadLocalData, LoadHallRes, InitData};
 
   // The first login, or a relogin after one that failed before it came this far.
   const Exec::Step noteSharedData = [this](const Done& done) {
     mHasSharedData = true;
     done(true);
   };
-  return {loadStartUI,    LoadServerData, LoadLocalData, InitManager, InitConfig,
+  return {loadStartUI,    loadServerData, LoadLocalData, InitManager, InitConfig,
           InitFilterWord, noteSharedData, LoadHallRes,   InitData};
 }
 
@@ -166,14 +163,31 @@ void GameLoader::LoadStartUI(const Done& done) {
   });
 }
 
+void GameLoader::LoadServerData(const Done& done) {
+  ServerDB::Instance().Init();
+  if (ClientConfig::IsStandalone) {
+    DateTimeUtil::AnchorToDeviceTime();
+    return done(true);
+  }
+  const auto onResult = [this, done](ServerCode code) {
+    if (code == ServerCode::OK) {
+      StatisticsTools::TriggerBriscaLogin();
+      return done(true);
+    }
+    GetWindow<StartWin>()->ShowTip(LanguageUtil::ConnectFailed, {{this, &GameLoader::RetryStep}, LanguageUtil::Retry},
+                                   {&AccountTools::Relogin, LanguageUtil::Relogin});
+  };
+  ServerDB::Instance().Load({this, onResult});
+}
+
+void GameLoader::RetryStep() {
+  mExec->again();
+  mExec->next();
+}
+
 void GameLoader::HandleError() {
   StartWin* window = GetWindow<StartWin>();
-  if (!window->IsActive()) return;
-  const auto retry = [this] {
-    mExec->again();
-    mExec->next();
-  };
-  window->ShowTip(LanguageUtil::InitFailed, {.action = {this, retry}});
+  if (window->IsActive()) window->ShowTip(LanguageUtil::InitFailed, {.action = {this, &GameLoader::RetryStep}});
 }
 
 void GameLoader::EnterHall() {

@@ -26,6 +26,8 @@ class GameLoader : public Tracked {
  private:
   std::vector<Exec::Step> StepsOf(LoadGameType type);
   void LoadStartUI(const Exec::Done& done);
+  void LoadServerData(const Exec::Done& done);
+  void RetryStep();
   void HandleError();
   void EnterHall();
 

@@ -9,6 +9,7 @@
 #include "core/battle_status.h"
 #include "core/config/client_config.h"
 #include "core/language/language_util.h"
+#include "core/update/update_platform.h"
 #include "core/windows/panel_manager.h"
 #include "core/windows/ui_tools.h"
 #include "data/game_db.h"
@@ -17,9 +18,12 @@
 #include "data/save/client_local_data_manager.h"
 #include "data/save/device_identity.h"
 #include "data/save/recorded_sound_settings.h"
+#include "data/server/server_db.h"
 #include "data/tables/game_config_manager.h"
 #include "data/tables/text_rows.h"
 #include "engine/ui/text.h"
+#include "platform/account/account_holder.h"
+#include "platform/ads/ad_tools.h"
 #include "platform/ads/player_video_proxy.h"
 #include "platform/native/native_bridge.h"
 #include "platform/native_util.h"
@@ -59,6 +63,21 @@ class LayoutTranslator : public Translator {
 class NativeDevice : public DeviceIdentity, public AppVersionSource {
   std::string GetDeviceId() override { return NativeUtil::GetDeviceId(); }
   std::string AppVersion() override { return NativeUtil::GetVersion(); }
+};
+
+class NativeInstaller : public UpdatePlatform {
+  int64_t GetAvailableDiskSpace() override { return NativeUtil::GetAvailableDiskSpace(); }
+  void OpenBrowser(const std::string& url) override { NativeUtil::OpenBrowser(url); }
+  void InstallApk(const std::string& path) override { NativeUtil::InstallApk(path); }
+};
+
+class HeldAccount : public ServerAccount {
+  std::optional<std::string> OpenId() const override {
+    const std::optional<AccountItem>& account = AccountHolder::CurAccount();
+    return account ? std::optional(account->OpenId) : std::nullopt;
+  }
+  void InitBinded(bool isBinded) override { AccountTools::InitBinded(isBinded); }
+  void SetAdUserId(const std::string& userId) override { AdTools::SetUserId(userId); }
 };
 
 class NativeAnalytics : public AnalyticsPlatform {
@@ -138,6 +157,8 @@ void ConnectSeams() {
   Connect<DeviceIdentity, NativeDevice>();
   Connect<AppVersionSource, NativeDevice>();
   Connect<AnalyticsPlatform, NativeAnalytics>();
+  Connect<UpdatePlatform, NativeInstaller>();
+  Connect<ServerAccount, HeldAccount>();
   Connect<SignInDialogs, AccountLogic>();
   Connect<VideoCurtain, SmallLoadingCurtain>();
 

@@ -17,12 +17,9 @@ constexpr std::string_view kCodeOk = "200";
 constexpr std::string_view kCodeSessionExpired = "205";
 constexpr std::string_view kCodeMaintain = "206";
 
-/// The file of the record that is given up is set aside first.
 void ReplaceLocalRecord(const PlayerSimpleData& record) {
-  ClientDataManager& local = ClientDataManager::Instance();
-  local.PreserveLoadedFile();
-  local.SimpleData = record;
-  local.SaveClientData();
+  ClientDataManager::Instance().SimpleData = record;
+  ClientDataManager::Instance().SaveClientData();
 }
 
 void ReportRegistration() {
@@ -37,9 +34,14 @@ void ReportLogin(uint32_t uid, bool isNewPlayer) {
   Seam<ServerAccount>::Get().SetAdUserId(id);
   if (isNewPlayer) {
     ReportRegistration();
-    GDTStatistics::TriggerCreateRole(id);
+    GDTStatistics::TriggerRegister();
+    VrelStatistics::TriggerRegister();
+    VrelStatistics::TriggerCreateRole(id);
     StatisticsTools::TriggerSetUserFirstLoginTime();
+  } else {
+    GDTStatistics::TriggerLogin();
   }
+  VrelStatistics::TriggerLogin();
   StatisticsTools::TriggerLogin();
   StatisticsTools::SetLevel(static_cast<int>(PlayerRecord().CharLevel));
 }
@@ -149,7 +151,8 @@ void ServerDB::JudgeServerData() {
     server.SimpleData = PlayerRecord();
   } else {
     Log::Debug("Judge: merge.");
-    if (!isOwn || server.IsNotOK || local->CharLevel < server.SimpleData->CharLevel) ReplaceLocalRecord(*server.SimpleData);
+    if (!isOwn || server.IsNotOK || local->CharLevel < server.SimpleData->CharLevel)
+      ReplaceLocalRecord(*server.SimpleData);
     server.Merge(PlayerRecord());
   }
   ReportLogin(server.Uid, isNewPlayer);
@@ -168,8 +171,8 @@ void ServerDB::SendCharName(const std::string& name) { Send(OpName::UPLOAD, Base
 void ServerDB::SendSetting() {
   const PlayerSimpleData& record = PlayerRecord();
   Send(OpName::UPLOAD, BaseBody({{"SoundToggle", record.SoundToggle},
-                           {"MusicToggle", record.MusicToggle},
-                           {"ShakeToggle", record.ShakeToggle}}));
+                                 {"MusicToggle", record.MusicToggle},
+                                 {"ShakeToggle", record.ShakeToggle}}));
 }
 
 void ServerDB::SendFeedback(const std::string& score, const std::string& content, ReplyAction onReply,

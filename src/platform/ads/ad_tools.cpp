@@ -19,6 +19,11 @@ void AdTools::ShowVideo(EVideoType placement, std::function<void(VideoResult)> o
   });
 }
 
+void AdTools::SetUserId(const std::string& userId) {
+  const std::string& network = ChannelSdks::Current().adNetwork;
+  if (!network.empty()) AdManager::Instance(network).SetUserId(userId);
+}
+
 void AdTools::Preload() {
   const ChannelSdks& sdks = ChannelSdks::Current();
   // The store's network preloads by itself when the store reports that it is ready.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "platform/ads/video_type.h"
 
@@ -13,6 +14,7 @@ struct AdTools {
   static void ShowVideo(EVideoType placement, std::function<void(VideoResult)> onAnswer,
                         std::function<void()> onReplaced);
   static void Preload();
+  static void SetUserId(const std::string& userId);
 };
 
 }  // namespace kestrow
