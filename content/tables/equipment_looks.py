@@ -20,7 +20,7 @@ EFFECTS = {
     "launcher": {"muzzleFX": HEAVY_MUZZLE, "bulletFX": "r:Effects/bulletFXs/Bullet_rocket"},
 }
 
-FIRST_PERSON_POSITION = (0.15, -0.35, 0.88)
+FIRST_PERSON_POSITION = (0.16, -0.385, 0.96)
 FIRST_PERSON_ROTATION = (0.0, 0.0, 0.0)
 FIRST_PERSON_FOV = 45
 BACK_POSITION = (0.0, 0.0, 0.0)

@@ -37,6 +37,8 @@ def magazine(m, length, case, tip):
         h = length / 2
         m.lathe([(-h, radius), (-h * 0.8, radius), (h * 0.3, radius), (h * 0.45, radius * 0.7), (h, radius * 0.15)],
                 [shade(BRASS, 0.8), case, case, tip], 6, axis="x", at=at)
+        # These join into a dark strip, which sets the brass off from sand and sky.
+        m.box((length + 0.008, _ROW * 1.5, 0.001), glow("#0b1020"), at=(at[0], at[1], 0.012))
 
     with m.node("rounds"):
         for name, top in zip(("left", "right"), tops):
