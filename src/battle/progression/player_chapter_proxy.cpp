@@ -10,6 +10,7 @@
 #include "data/game_db.h"
 #include "data/save/client_data_manager.h"
 #include "data/save/player_kv_proxy.h"
+#include "data/save/stored_text.h"
 #include "data/tables/game_config_manager.h"
 #include "data/tables/item_rows.h"
 #include "data/tables/stage_rows.h"
@@ -31,13 +32,25 @@ PlayerKVProxy& Store() { return *DB().PlayerKVProxy; }
 
 void SetPassMark(PassMark mark) { Store().Set(KVKey::IsPassAllEasyChapter, std::to_string(mark)); }
 
+/// A stored id that names no stage gives way to the nearest stage of the main line below it, or to the first.
+int ReadStageId() {
+  const int stored = PlayerRecord().StageId;
+  if (Tables().CfgChapterStage.Has(stored)) return stored;
+  ReportDamagedText("StageId", std::to_string(stored));
+  int nearest = MakeStageId(AppConst::FirstChapterId, 1);
+  for (const auto& [id, stage] : Tables().CfgChapterStage.Dic) {
+    if (id < stored && !LogicUtil::IsSpecialChapter(stage.chapterId)) nearest = std::max(nearest, id);
+  }
+  return nearest;
+}
+
 }  // namespace
 
 bool LogicUtil::IsSpecialChapter(int chapterId) { return Tables().CfgChapter.At(chapterId).principalLine != kMainLine; }
 
 void PlayerChapterProxy::Init() {
   Seam<ChapterProgress>::Connect(this);
-  mEasyStageId = PlayerRecord().StageId;
+  mEasyStageId = ReadStageId();
   for (const auto& [id, chapter] : Tables().CfgChapter.Dic) {
     if (!LogicUtil::IsSpecialChapter(id)) mEasyMaxChapter = std::max(mEasyMaxChapter, id);
   }

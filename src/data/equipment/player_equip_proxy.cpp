@@ -45,6 +45,7 @@ void PlayerEquipProxy::Init() {
   Events().Register(EventName::EVENT_GAME_ENTER_HALL, {this, &PlayerEquipProxy::OnEnterHall});
   LoadBag();
   LoadSlots();
+  RestoreWeapons();
 
   PlayerKVProxy& store = *DB().PlayerKVProxy;
   mNewEquipList = ReadStoredList<int64_t>(KVKey::NewEquipRecordList, store.Get(KVKey::NewEquipRecordList));
@@ -90,6 +91,17 @@ void PlayerEquipProxy::LoadSlots() {
     const EquipItemPtr piece = GetEquipByUid(uid);
     const bool isWorn = piece && mCurEquipItems.emplace(piece->EquipType(), piece).second;
     if (!isWorn) ReportDamagedText("CurrentEquipUidListStr", ToText(uid));
+  }
+}
+
+// Only damage empties a weapon's slot, and an unarmed soldier could never win another.
+void PlayerEquipProxy::RestoreWeapons() {
+  for (const int defaultId : AppConst::DefaultEquips) {
+    const EquipType slot = LogicUtil::GetEquipType(defaultId);
+    if (mCurEquipItems.contains(slot)) continue;
+    const Pieces spare = GetSortedEquipItemsExceptCurEquip(slot);
+    mCurEquipItems[slot] = spare.empty() ? CreateNewEuipItem(defaultId, 1, {}) : spare.front();
+    ReportDamagedText("CurrentEquipUidListStr", PlayerRecord().CurrentEquipUidListStr);
   }
 }
 

@@ -118,6 +118,7 @@ class PlayerEquipProxy : public DataInterface {
  private:
   void LoadBag();
   void LoadSlots();
+  void RestoreWeapons();
   void OnEnterHall();
 
   EquipItemPtr CreateNewEuipItem(int equipId, int strengthenCount, std::vector<int> transformIds);

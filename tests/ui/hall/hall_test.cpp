@@ -40,7 +40,7 @@ TEST_F(HallTest, BrowsesChaptersAndKeepsTheOneLastViewed) {
   Run("tap RightButton\n tap EquipToggle\n wait 0.2");
   EXPECT_FALSE(Shown("ChapterItemView"));
   Run("tap ChatperToggle\n tap BattleLockButton\n wait 2");
-  EXPECT_EQ(TextOf("Title"), "Redrock Highway");
+  EXPECT_EQ(TextOf("Title"), "2. Redrock Highway");
   EXPECT_TRUE(Shown("LockTag"));
   EXPECT_FALSE(Shown("RecordText") || Shown("RightButton") || Shown("BeginBattleButton"));
   EXPECT_EQ(DB().PlayerBaseProxy->Energy(), 25);

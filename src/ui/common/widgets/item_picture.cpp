@@ -1,7 +1,5 @@
 #include "ui/common/widgets/item_picture.h"
 
-#include <array>
-
 #include "core/language/language_util.h"
 #include "core/windows/ui_tools.h"
 #include "data/equipment/equip_rules.h"
@@ -10,6 +8,13 @@
 #include "data/tables/game_config_manager.h"
 
 namespace kestrow {
+namespace {
+
+/// By base quality.
+constexpr Color kQualityColors[] = {Color::Hex(0xc7d1e3), Color::Hex(0x62dd6a), Color::Hex(0x49bfff),
+                                    Color::Hex(0xcf6bff), Color::Hex(0xffc247), Color::Hex(0xff6a55)};
+
+}  // namespace
 
 ItemPicture::ItemPicture(View* view, const std::string& path)
     : mIcon(view, path + "/Icon"),
@@ -35,26 +40,27 @@ EquipHead::EquipHead(View* view, const std::string& path)
 
 void EquipHead::Show(int equipId) const {
   const EquipmentData& row = Tables().CfgEquipment.At(equipId);
-  const EquipType type = LogicUtil::GetEquipType(equipId);
-  const int quality = static_cast<int>(LogicUtil::GetEquipQuality(equipId));
-  mIcon->UpdateIcon(row.icon, LogicUtil::IsUseEquipLargeView(type));
+  const EquipQuality quality = LogicUtil::GetEquipQuality(equipId);
+  mIcon->UpdateIcon(row.icon, LogicUtil::IsUseEquipLargeView(LogicUtil::GetEquipType(equipId)));
   UITools::FillQualityImage(mQualityImage, quality);
   mNameText->SetText(LanguageUtil::GetLanguage(row.nameKey));
-  mQualityText->SetText(
-      LanguageUtil::GetLanguage(fmt::format("Quality{}", LogicUtil::GetQualityOrderIdByQuality(quality))));
-  mQualityText->SetColor(QualityColor(quality));
-  mEquipTypeText->SetText(LanguageUtil::GetLanguage(fmt::format("EquipType{}", static_cast<int>(type))));
-  mSubTypeText->SetText(LanguageUtil::GetLanguage(fmt::format("EquipSubType{}{}", row.type, row.subType)));
+  mQualityText->SetText(QualityName(quality));
+  mQualityText->SetColor(kQualityColors[static_cast<size_t>(LogicUtil::GetCurEquipQuality(quality))]);
+  mEquipTypeText->SetText(EquipTypeName(equipId));
+  mSubTypeText->SetText(EquipSubTypeName(equipId));
 }
 
-Color QualityColor(int quality) {
-  static constexpr std::array<Color, 6> kBaseColors = {{{0.78f, 0.82f, 0.89f, 1},
-                                                        {0.38f, 0.87f, 0.42f, 1},
-                                                        {0.29f, 0.75f, 1, 1},
-                                                        {0.81f, 0.42f, 1, 1},
-                                                        {1, 0.76f, 0.28f, 1},
-                                                        {1, 0.42f, 0.33f, 1}}};
-  return kBaseColors.at(static_cast<size_t>(LogicUtil::GetCurEquipQuality(static_cast<EquipQuality>(quality))));
+std::string QualityName(EquipQuality quality) {
+  return LanguageUtil::GetLanguage(fmt::format("Quality{}", LogicUtil::GetQualityOrderIdByEquipQuality(quality)));
+}
+
+std::string EquipTypeName(int equipId) {
+  return LanguageUtil::GetLanguage(fmt::format("EquipType{}", static_cast<int>(LogicUtil::GetEquipType(equipId))));
+}
+
+std::string EquipSubTypeName(int equipId) {
+  const EquipmentData& row = Tables().CfgEquipment.At(equipId);
+  return LanguageUtil::GetLanguage(fmt::format("EquipSubType{}{}", row.type, row.subType));
 }
 
 }  // namespace kestrow

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/equipment/equip_types.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "ui/common/widgets/equip_icon_size_fitter.h"
@@ -40,7 +41,9 @@ class EquipHead {
   Widget<Text> mSubTypeText;
 };
 
-/// The colour in which the name of a quality, by its number, is written.
-Color QualityColor(int quality);
+// In the player's language: a quality, a piece's slot ("Primary") and its kind ("Assault rifle").
+std::string QualityName(EquipQuality quality);
+std::string EquipTypeName(int equipId);
+std::string EquipSubTypeName(int equipId);
 
 }  // namespace kestrow

@@ -1,8 +1,7 @@
 #include "ui/common/widgets/loop_item_base_view.h"
 
 #include "core/util/string_util.h"
-#include "core/windows/ui_tools.h"
-#include "data/logic_util.h"
+#include "data/items/base_item.h"
 
 namespace kestrow {
 
@@ -17,11 +16,7 @@ void LoopItemBaseView::UpdateData(const BaseItem* item) {
   Show(item != nullptr);
   if (!item) return;
   mId = item->id;
-  const ItemType kind = LogicUtil::GetTypeById(mId);
-  if (kind == ItemType::Equip || kind == ItemType::EquipFragment) mEquipQuality.SetActive(true);
-  mFramgentRoot.SetActive(kind == ItemType::EquipFragment);
-  UITools::FillQualityImage(mEquipQuality, LogicUtil::GetItemFrameQuality(mId));
-  UITools::FillIcon(LogicUtil::GetItemIcon(mId), mImage);
+  mPicture.Show(mId);
   mCountText->SetText("x" + StringUtil::FormatNumberToString(item->value));
 }
 

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "core/windows/loop_item_view.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
+#include "ui/common/widgets/item_picture.h"
 
 namespace kestrow {
 
 struct BaseItem;
 
-/// The reward cell: an item's icon in its quality frame, and the amount. Layout "Builds/common/RewardCell".
+/// The reward cell: an item's icon in its quality frame, and the amount. Its layout is a `<cell>`.
 class LoopItemBaseView : public LoopItemView {
  public:
   /// Shows the list's row, which must be a `BaseItem`; for anything else the cell hides.
@@ -21,10 +20,8 @@ class LoopItemBaseView : public LoopItemView {
   int ItemId() const { return mId; }
 
  protected:
-  Widget<Image> mImage{this, "Icon"};
+  ItemPicture mPicture{this};
   Widget<Text> mCountText{this, "CountText"};
-  Widget<Image> mEquipQuality{this, "Quality", Need::Optional};
-  Widget<Node> mFramgentRoot{this, "Fragment", Need::Optional};
   int mId = 0;
 };
 

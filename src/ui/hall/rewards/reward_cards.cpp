@@ -1,7 +1,5 @@
 #include "ui/hall/rewards/reward_cards.h"
 
-#include <fmt/core.h>
-
 #include "base/format.h"
 #include "core/events/event_manager.h"
 #include "core/language/language_util.h"
@@ -10,15 +8,12 @@
 #include "data/logic_util.h"
 #include "data/tables/equipment_rows.h"
 #include "data/tables/game_config_manager.h"
+#include "ui/common/widgets/item_picture.h"
 
 namespace kestrow {
 
 KESTROW_COMPONENT(SupplyShowBigWeapon);
 KESTROW_COMPONENT(SupplyShowBigItem);
-
-std::string QualityName(EquipQuality quality) {
-  return LanguageUtil::GetLanguage(fmt::format("Quality{}", LogicUtil::GetQualityOrderIdByEquipQuality(quality)));
-}
 
 void RewardCard::Present(int itemId, std::string_view enteringState) {
   // First, so that the pop-up goes on even if the item turns out to have no row.
@@ -43,8 +38,8 @@ void SupplyShowBigWeapon::ShowItem(int equipId) {
   const EquipType type = LogicUtil::GetEquipType(equipId);
   const EquipQuality quality = LogicUtil::GetEquipQuality(equipId);
   IconImage->UpdateIcon(row.icon, LogicUtil::IsUseEquipLargeView(type));
-  PosText->SetText(LanguageUtil::GetLanguage(fmt::format("EquipType{}", static_cast<int>(type))));
-  TypeText->SetText(LanguageUtil::GetLanguage(fmt::format("EquipSubType{}{}", row.type, row.subType)));
+  PosText->SetText(EquipTypeName(equipId));
+  TypeText->SetText(EquipSubTypeName(equipId));
   RareText->SetText(QualityName(quality));
   const auto baseQuality = static_cast<size_t>(LogicUtil::GetCurEquipQuality(quality));
   for (size_t i = 0; i < ParticleList.size(); ++i) ParticleList[i].SetActive(baseQuality == i + 1);

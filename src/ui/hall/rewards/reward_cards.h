@@ -8,9 +8,6 @@
 
 namespace kestrow {
 
-/// In the player's language.
-std::string QualityName(EquipQuality quality);
-
 /// A large card that presents one reward. Raises `EVENT_SUPPLY_BOX_OPEN` when it has come in.
 class RewardCard : public View {
  public:

@@ -1,0 +1,105 @@
+#include "core/config/app_const.h"
+#include "data/equipment/player_free_level_up_proxy.h"
+#include "data/guide/player_guide_proxy.h"
+#include "data/save/client_data_manager.h"
+#include "support/game/override.h"
+#include "ui/hall/equipment_fixture.h"
+
+namespace kestrow {
+namespace {
+
+using enum GuideType;
+
+class EquipTutorial : public EquipmentFixture {
+ protected:
+  static PlayerGuideProxy& Guide() { return *DB().PlayerGuideProxy; }
+
+  static void Begin(GuideType type, int step = 1) {
+    PlayerRecord().IsJumpGuide = false;
+    Guide().SetCurrent(type, step);
+    Hall().CheckGuide();
+  }
+
+  /// Taps what the tutorial points at, and takes what is revealed, until it lets go or `lastStep` is done. Answers the
+  /// steps that it showed.
+  std::vector<int> Follow(int lastStep = INT_MAX) {
+    std::vector<int> steps;
+    const auto isAsked = [this] { return Drive().FindTouchable("GetButton") || Drive().TouchPoint(Target()); };
+    while (Guide().CurGuideStepNew() <= lastStep && steps.size() < 20 && Drive().WaitFor(isAsked, 4)) {
+      Drive().Wait(0.3f);
+      if (!Target()) {
+        Tap({"GetButton"});
+        continue;
+      }
+      steps.push_back(Guide().CurGuideStepNew());
+      Drive().Tap(Target());
+      Drive().Wait(0.2f);
+    }
+    return steps;
+  }
+
+ private:
+  static Ref<Node> Target() {
+    const Ref<Node> box = Shown("TargetBox");
+    return box && box->ChildCount() > 0 ? box->Child(0) : nullptr;
+  }
+};
+
+TEST_F(EquipTutorial, TheFirstPiecesArePutOn) {
+  for (const int id : {kDrone, kVest, kBoots}) Grant(id);
+  Begin(Equip);
+  EXPECT_EQ(Follow(14), (std::vector{1, 3, 4, 5, 7, 8, 9, 11, 12, 13, 14}));
+  EXPECT_EQ(Equips().GetCurrentEquips().size(), 5u);
+  EXPECT_EQ(Hall().CurChildViewType(), HallChildViewType::Chapter);
+}
+
+TEST_F(EquipTutorial, APieceThatIsMissingIsPassedOver) {
+  Grant(kVest);
+  Begin(Equip);
+  EXPECT_EQ(Follow(14), (std::vector{1, 3, 7, 8, 9, 11, 14}));
+  EXPECT_NE(Worn(EquipType::BodyArmor), nullptr);
+}
+
+TEST_F(EquipTutorial, TheStartingRifleIsComposedAndStrengthenedAndThenTheGameAsksForARating) {
+  Begin(Compose);
+  EXPECT_EQ(Follow(), (std::vector{1, 2, 3, 4, 5, 7, 8, 9}));
+  EXPECT_EQ(Worn(EquipType::MainWeapon)->EquipId(), kRiflePlus);
+  EXPECT_EQ(Worn(EquipType::MainWeapon)->StrengthenCount(), 2);
+  EXPECT_TRUE(Guide().IsFinish());
+  EXPECT_TRUE(Drive().IsShown("CommentWin"));
+}
+
+TEST_F(EquipTutorial, WithNothingToComposeOrToPayWithItStillEnds) {
+  for (int i = 0; i < 5; ++i) DB().PlayerFreeLevelUpProxy->UseFreeCount(FreeLevelUpKind::Stuff);
+  Begin(Compose, 2);
+  Drive().Tap("EquipToggle");
+  EXPECT_EQ(Follow(), (std::vector{2, 5, 7, 9}));
+  EXPECT_TRUE(Guide().IsFinish());
+  EXPECT_FALSE(IsBlocked());
+}
+
+TEST_F(EquipTutorial, MaterialsAreTaughtOnceTheyAreWorthComposing) {
+  Grant(kFineRifle);
+  Grant(60202, 5);
+  Grant(kRifleBlueprint, 5);
+  Begin(Compose, 10);
+  Drive().Tap("EquipToggle");
+  EXPECT_EQ(Follow(), (std::vector{2, 3, 4, 5}));
+  EXPECT_EQ(std::pair(Held(60101), Held(60202)), std::pair(1, 5));
+  EXPECT_TRUE(Guide().IsFinish());
+}
+
+TEST_F(EquipTutorial, ChipsAreWornAndThenComposed) {
+  const Override slotsOpen(AppConst::EquipChipUnlock, "1001,1001,1001,1001,1001");
+  Grant(kChip);
+  Begin(Chip, 3);
+  EXPECT_EQ(Follow(), (std::vector{3, 4, 5, 6}));
+
+  Grant(kChip, 4);
+  Tap({"ChatperToggle", "EquipToggle"});
+  EXPECT_EQ(Follow(), (std::vector{1, 2, 3, 4}));
+  EXPECT_EQ(Worn(EquipType::Chip1)->EquipId(), 30000101);
+}
+
+}  // namespace
+}  // namespace kestrow
