@@ -1,6 +1,7 @@
 #include "battle/session/game.h"
 
 #include "base/seam.h"
+#include "battle/progression/run_screens.h"
 #include "battle/session/game_init_param.h"
 #include "battle/session/game_level.h"
 #include "battle/session/game_play.h"
@@ -110,6 +111,7 @@ class Battle : public Tracked {
     hasLoadFailed = true;
     Events().Trigger(EventName::EVENT_LOADING_FINISH);
     Game::ExitGame();
+    Seam<RunHud>::Get().HideHud();
     Game::GotoHall();
   }
 

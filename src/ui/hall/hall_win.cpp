@@ -205,7 +205,7 @@ void HallWin::ChapterViewReadyFinish(int chapterId) {
 }
 
 void HallWin::CheckTrainOrGuide() {
-  if (!DB().PlayerChapterProxy->IsCompleteTrainStage()) return DoTrain();
+  if (!DB().PlayerChapterProxy->IsCompleteTrainStage()) return Game::HasLoadFailed() ? ReadyCompleteHall() : DoTrain();
   if (CheckGuide()) return ReadyCompleteHall();
   Game::RestoreGame([this](bool isCanRestore, int chapterId, int stepId, const Game::RestoreAnswer& restore) {
     if (!isCanRestore) return ReadyCompleteHall();

@@ -11,7 +11,6 @@
 #include "battle/session/stage/scene_points.h"
 #include "data/game_db.h"
 #include "data/save/storage_util.h"
-#include "driver/scenarios.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "support/game/battle_test.h"
@@ -157,7 +156,8 @@ TEST_F(BattleCourseTest, AStageThatCannotBeLoadedLeadsBackToTheHall) {
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot be loaded")));
   EXPECT_FALSE(Drive().IsShown("BattleWin"));
   EXPECT_TRUE(Game::Level().Actors().empty());
-  EnterStage(Drive(), 1001, 1);
+  PlayUntil([] { return Game::Stage() && Stage().IsBegin; });
+  EXPECT_EQ(Stage().CurStageId(), kRoomStage) << "the last step that loaded is offered again";
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/scene/time.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/toggle.h"
+#include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_system.h"
 #include "ui/hall/hall_win.h"
 
@@ -129,7 +130,9 @@ bool Autoplayer::AnswerWindow() {
 /// Takes the free pick, the recommended card if there is one, and lets the offers behind a video go.
 void Autoplayer::PickSkill() {
   if (FindVisible("WatchButton")) {
-    TapAny({{"CloseText"}});
+    if (const Ref<Node> hint = FindVisible("CloseText")) {
+      mDriver.Tap(mDriver.Flip(hint->GetComponent<UiRect>()->ScreenBounds().Center()));
+    }
     return;
   }
   std::vector<Ref<Node>> cards = UiSystem::FindVisible("IconSelectButton");
