@@ -21,6 +21,7 @@ void StartAsVeteran(DriverOptions& options, int stageId) {
       PlayerRecord().IsJumpGuide = true;
       PlayerRecord().StageId = stageId;
       PlayerRecord().KV = Json::Object({{std::string(KVKey::IsCompleteTrainStage), "1"},
+                                        {std::string(KVKey::IsFirstThrowBoom), "1"},
                                         {std::string(KVKey::IsFirstPlayChapter), "1001|1002"}})
                               .Dump();
       saves.SaveClientData();

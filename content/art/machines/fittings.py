@@ -1,6 +1,6 @@
 """Colours and pieces that the vehicles and the bosses share."""
 
-from kit import glow, shade
+from kit import glow, model, shade
 from kit.palette import GUNMETAL, ORANGE, RED, RUBBER, STEEL, WHITE, YELLOW
 
 HULL = "#4c505e"
@@ -52,7 +52,12 @@ def target_marker(m, at, radius):
     with m.node("tishi", at):
         for roll in (0, 90, 180, 270):
             with m.at(rot=(0, 0, roll), scale=radius):
-                m.prism([(1, 0.45), (1, 1), (0.45, 1), (0.45, 0.84), (0.84, 0.84), (0.84, 0.45)], 0.02, LAMP, axis="z")
+                m.prism([(1, 0.45), (1, 1), (0.45, 1), (0.45, 0.76), (0.76, 0.76), (0.76, 0.45)], 0.02, LAMP, axis="z")
+
+
+@model("Models/Enemies/pilot_marker")
+def pilot_marker(m):
+    target_marker(m, (0, 0, 0), 0.55)
 
 
 def barrel_cluster(m, start, end, radius):

@@ -4,9 +4,11 @@
 
 #include "battle/bosses/machine_parts.h"
 #include "battle/enemies/enemy.h"
+#include "battle/session/game.h"
 #include "battle/session/layers.h"
 #include "battle/session/stage/shlter_be_shoot.h"
 #include "battle/weapons/battle_sounds.h"
+#include "battle/weapons/effects/ragdoll.h"
 #include "battle/weapons/utils.h"
 #include "core/events/event_name.h"
 #include "data/tables/enemy_rows.h"
@@ -241,7 +243,7 @@ void BossAI::Dead() {
 void BossAI::DropPilot() {
   if (!mRole) return;
   Utils::CreateRagdoll(mRole, {this, [this](Ref<Node> ragdoll) {
-                                 mPilotRagdoll = ragdoll;
+                                 if (Game::IsVehicleStage()) ragdoll->AddComponent<RigidBodyScript>();
                                  mRole->SetActive(false);
                                }});
 }

@@ -70,7 +70,6 @@ class BossAI : public EnemyPersonAI {
   void DropPilot();
 
   Ref<Animator> mPilot;
-  Ref<Node> mPilotRagdoll;
   bool mIsCoreExposed = false;
   /// The entrance is over.
   bool mIsReady = false;

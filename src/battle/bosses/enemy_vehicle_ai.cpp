@@ -18,14 +18,9 @@ using namespace ai_key;
 
 constexpr float kZoneHalfWidth = 3, kZoneNear = 14, kZoneFar = 20;
 constexpr int kTargetTries = 4;
-constexpr float kVehicleWidth = 2.7f, kVehicleLength = 5.8f;
 constexpr int kDrawsForRoom = 24;
 
 constexpr float kSwerveDistance = 4, kSwerveSpeed = 4, kSwerveCooldown = 5;
-
-float RoomOnTheRoad(Vec3 a, Vec3 b) {
-  return std::max(std::abs(a.x - b.x) / kVehicleWidth, std::abs(a.z - b.z) / kVehicleLength);
-}
 
 }  // namespace
 
@@ -59,10 +54,13 @@ bool EnemyVehicleAI::AIStart() { return mIsStarted = RestartTree(); }
 bool EnemyVehicleAI::IsDead() const { return !mVehicle || mVehicle->IsDead(); }
 
 Vec3 EnemyVehicleAI::DrawTarget() const {
-  const auto draw = [] {
-    return Vec3{Utils::RandomRange(-kZoneHalfWidth, kZoneHalfWidth), 0, Utils::RandomRange(kZoneNear, kZoneFar)};
+  // It keeps its lane if there is room, so that it cuts through nobody on the way.
+  std::optional<float> lane = Clamp(mVehicle->Position().x, -kZoneHalfWidth, kZoneHalfWidth);
+  const auto draw = [&] {
+    const float x = std::exchange(lane, std::nullopt).value_or(Utils::RandomRange(-kZoneHalfWidth, kZoneHalfWidth));
+    return Vec3{x, 0, Utils::RandomRange(kZoneNear, kZoneFar)};
   };
-  return DrawClearPoint(kDrawsForRoom, draw, RoomOnTheRoad);
+  return DrawClearPoint(kDrawsForRoom, draw, Vehicle::RoomBetween);
 }
 
 void EnemyVehicleAI::FindTarget() {

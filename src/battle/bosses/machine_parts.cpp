@@ -2,6 +2,7 @@
 
 #include "battle/enemies/enemy.h"
 #include "battle/session/stage/shlter_be_shoot.h"
+#include "battle/weapons/utils.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/material.h"
@@ -11,6 +12,10 @@
 
 namespace kestrow {
 namespace {
+
+constexpr float kLeastBurst = 4, kMostBurst = 7;
+/// Over the ground, which runs a little faster the other way.
+constexpr float kDebrisSpeed = 24;
 
 struct FlashMaterial {
   FlashMaterial() { white->shading = Shading::Flat; }
@@ -41,8 +46,13 @@ Ref<Node> MachineParts::HullOf(Node& machine) {
   return firstChildOr(firstChildOr(&machine));
 }
 
-void MachineParts::Loosen(const std::vector<Ref<Node>>& pieces) {
-  for (const Ref<Node>& piece : pieces) piece->GetOrAddComponent<RigidBody>();
+void MachineParts::Burst(const std::vector<Ref<Node>>& pieces) {
+  for (const Ref<Node>& piece : pieces) {
+    const bool isOnTheRoad = Utils::CheckBindGroundNoRigid(piece);
+    const float sideways = std::copysign(Utils::RandomRange(kLeastBurst, kMostBurst), piece->Position().x);
+    const float upward = Utils::RandomRange(kLeastBurst, kMostBurst);
+    piece->GetOrAddComponent<RigidBody>()->SetVelocity({sideways, upward, isOnTheRoad ? kDebrisSpeed : 0});
+  }
 }
 
 void MachineParts::Show(const Ref<Node>& parent, std::string_view name, bool show) {

@@ -21,8 +21,8 @@ struct MachineParts {
   static void Flash(Component& owner, const Strike& strike);
   /// The machine's first child's first child, or as far down that way as there is one.
   static Ref<Node> HullOf(Node& machine);
-  /// Lets each of the nodes fall by itself.
-  static void Loosen(const std::vector<Ref<Node>>& pieces);
+  /// Throws each piece up and to its side of the road, and leaves it to the moving ground.
+  static void Burst(const std::vector<Ref<Node>>& pieces);
   /// Shows or hides the descendant of that name, if there is one.
   static void Show(const Ref<Node>& parent, std::string_view name, bool show);
 };

@@ -96,7 +96,6 @@ Routine AIPlane::Perish() {
   DropPilot();
   co_await Seconds(mEnemy->GetAniTime("Death"));
 
-  Utils::CheckBindGroundNoRigid(mPilotRagdoll);
   MachineParts::Show(GetNode(), "die", true);
   mEnemy->Dead();
   Disintegration();
@@ -106,10 +105,7 @@ void AIPlane::Disintegration() const {
   const Ref<Node> node = GetNode();
   BattleSounds::PlayExplosion(node->Position());
   MachineParts::Show(node, "AimBody", false);
-  if (node->ChildCount() > 0) MachineParts::Loosen(node->Child(0)->Children());
-  for (const Ref<Node>& group : {MachineParts::HullOf(*node), node}) {
-    for (const Ref<Node>& piece : group->Children()) Utils::CheckBindGround(piece, true);
-  }
+  MachineParts::Burst(MachineParts::HullOf(*node)->Children());
   Utils::CheckBindGroundNoRigid(node);
 }
 

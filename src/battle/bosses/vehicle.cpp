@@ -6,6 +6,7 @@
 #include "battle/enemies/enemy.h"
 #include "battle/session/engine_sounds.h"
 #include "battle/session/game.h"
+#include "battle/session/game_level.h"
 #include "battle/session/game_play.h"
 #include "battle/session/player/player.h"
 #include "battle/session/stage/auto_rotate.h"
@@ -21,6 +22,7 @@
 #include "engine/anim/animator.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/time.h"
 
 namespace kestrow {
 namespace {
@@ -31,6 +33,9 @@ constexpr float kBrokenBelow = 0.25f;
 constexpr float kStartRetry = 0.2f;
 constexpr float kBaseSpeed = 3.5f;
 constexpr float kArrivalDistance = 0.6f;
+constexpr float kWidth = 2.7f, kLength = 5.8f;
+/// Of two that overlap the farther pulls ahead, but not out of the reach of bullets.
+constexpr float kGiveWaySpeed = 6, kFarthest = 25;
 constexpr float kWreckLife = 5, kFireLife = 3;
 /// How far the wreck's fire moves out of the soldier's way in a frame.
 constexpr float kFireDrift = 0.5f;
@@ -118,9 +123,22 @@ void Vehicle::UpdateDrive() {
   std::exchange(mDrive, std::nullopt)->arrived();
 }
 
+float Vehicle::RoomBetween(Vec3 a, Vec3 b) {
+  return std::max(std::abs(a.x - b.x) / kWidth, std::abs(a.z - b.z) / kLength);
+}
+
+void Vehicle::GiveWay() {
+  const Vec3 position = Position();
+  if (!CanFight() || position.z > kFarthest) return;
+  const bool isInTheWay = std::ranges::any_of(GameLevel->GetActors<Vehicle>(), [&](const Ref<Vehicle>& other) {
+    return other->CanFight() && other->Position().z < position.z && RoomBetween(other->Position(), position) < 1;
+  });
+  if (isInTheWay) SetPosition(position + kForward * (kGiveWaySpeed * Time::Delta()));
+}
+
 void Vehicle::OnFrame() {
   if (Game::IsPaused()) return;
-  if (mDrive) UpdateDrive();
+  mDrive ? UpdateDrive() : GiveWay();
   if (mBoomEffect && mBoomEffect->IsActive() && mBoomEffect->Position().z > 0) {
     const Vec3 position = mBoomEffect->Position();
     mBoomEffect->SetPosition(position + mBoomEffect->Right() * (position.x > 0 ? kFireDrift : -kFireDrift));
@@ -194,8 +212,7 @@ void Vehicle::Disintegration() {
 
   Utils::CheckBindGround(node, true);
   for (const auto& part : MachineParts::ArmourOf(*node)) part->Dead();
-  MachineParts::Loosen(hull->Children());
-  MachineParts::Loosen({hull});
+  MachineParts::Burst(hull->Children());
   for (const Ref<Node>& wheel : mWheels) Utils::CheckBindGround(wheel, true);
 
   BattleSounds::PlayExplosion(Position());

@@ -30,6 +30,8 @@ class Vehicle : public EnemyFighter {
 
   /// Replaces the present drive. It keeps trying for a target that it can't reach.
   void MoveTo(Vec3 target, Action arrived);
+  /// The gap between two vehicles at those places; below 1 they overlap.
+  static float RoomBetween(Vec3 a, Vec3 b);
   NavPathStatus CanGoTo(Vec3 target) const;
   void TurnLeft() { Trigger("left"); }
   void TurnRight() { Trigger("right"); }
@@ -61,6 +63,7 @@ class Vehicle : public EnemyFighter {
   void PlayEngine(NpcSoundType sound);
   void StartRun();
   void UpdateDrive();
+  void GiveWay();
   void DeadHide();
   void Disintegration();
 
