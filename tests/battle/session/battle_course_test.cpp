@@ -62,7 +62,6 @@ TEST_F(BattleCourseTest, TheSoldierAndTheCameraGoOnFromFootToRoadAndBack) {
 
 TEST_F(BattleCourseTest, EverythingStandsStillInAPause) {
   Enter(kVehicleStage);
-  Stage().SetAICanShoot(true);
   EventCounter shots(EventName::EVENT_FIRE);
   PlayUntil([&] { return shots.count > 3; });
   Drive().Tap("PauseButton");
@@ -95,7 +94,6 @@ TEST_F(BattleCourseTest, ABattleThatWasKilledResumesAtItsStep) {
   Kill();
 
   Launch();
-  EventCounter starts(EventName::EVENT_MISSION_START);
   PlayUntil([] { return Game::Stage() && Stage().IsBegin; });
   EXPECT_EQ(Stage().CurStageId(), kVehicleStage);
   EXPECT_LT(Soldier().GetBloodPercent(), 0.9f);

@@ -119,6 +119,8 @@ TEST_F(SoldierTest, AGrenadeIsSpentOnlyWhenItLeavesHisHand) {
   EXPECT_TRUE(Game::Level().GetActors<Boom>().empty());
 
   Drive().Wait(1.1f);
+  Stage().SetAICanShoot(true);
+  Soldier().GuideNoHert = true;
   EventCounter hurts(EventName::EVENT_UPDATE_HEALTH_BAR);
   Drive().Tap("Boom");
   Drive().Tap("Boom");

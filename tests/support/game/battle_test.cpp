@@ -42,6 +42,7 @@ void BattleTest::Await(const std::function<bool()>& condition, float seconds) {
 }
 
 void BattleTest::PlayUntil(const std::function<bool()>& condition, float seconds) {
+  if (Game::Stage()) Stage().SetAICanShoot(true);
   Autoplayer(Drive()).PlayUntil(condition, seconds);
 }
 

@@ -25,8 +25,8 @@ class BattleTest : public DrivenTest {
   /// Stages of each kind.
   static constexpr int kRoomStage = 1002001, kVehicleStage = 1002002;
 
-  /// Starts the game and a battle at that stage, and waits until the soldier is in cover. The enemies hold their fire
-  /// until `Stage().SetAICanShoot(true)`. `outfit` may change what he takes along.
+  /// Starts the game and a battle at that stage, and waits until the soldier is in cover. `outfit` may change what he
+  /// takes along. The enemies neither fire nor can be hurt until `Stage().SetAICanShoot(true)` or `PlayUntil`.
   void Enter(int stageId, const std::function<void(GameInputProperty&)>& outfit = {});
   /// A loadout with which he wins every fight.
   static void Unbeatable(GameInputProperty& loadout);
