@@ -113,6 +113,6 @@ def _road_lists(stage, plates):
 
 
 def layout(stage, plates):
-    """`plates` are the (row id, whether it is the station) of the place's moving ground."""
+    """`plates` are the (row id, whether it is the station) of the stage's moving ground."""
     lists = _road_lists(stage, plates) if stage.on_road else _room_lists(stage)
     return xml(tag("node", *[tag("node", *records, name=name) for name, records in lists.items()]))

@@ -1,6 +1,7 @@
 """How a chapter and its stages are described. Scenes, layouts and table rows are all made from this."""
 
 import dataclasses
+import itertools
 
 from art.places.site import Place
 
@@ -13,7 +14,7 @@ class Stage:
 
     `field` lists what stands between the soldier and the enemies, as "prop x z [yaw], ..." (see art/places/props.py).
     Keep tall props beyond x = 3.7 or z = 14, so that nobody can hide behind them for good. `setting` and `light` name
-    one each of those that the chapter's place has.
+    one each of those that the chapter's place has; on the road, `setting` names a route.
     """
     waves: list
     field: str = ""
@@ -67,7 +68,7 @@ COVER, FUEL_DRUM, SKILL_MACHINE, FIRST_PLATE = 1, 2, 3, 100
 
 def plates_of(chapters):
     """(row id, place, template address, function of a site, whether it is the station) of every moving plate."""
-    places = {chapter.place.name: chapter.place for chapter in chapters if chapter.place.plates}.values()
+    places = {chapter.place.name: chapter.place for chapter in chapters if chapter.place.routes}.values()
     plates = [(place, f"Places/{place.name}_{i}", draw, draw is place.station)
-              for place in places for i, draw in enumerate((*place.plates, place.station))]
+              for place in places for i, draw in enumerate((*itertools.chain(*place.routes.values()), place.station))]
     return [(FIRST_PLATE + i, *plate) for i, plate in enumerate(plates)]

@@ -3,7 +3,7 @@
 import contextlib
 
 from kit import glow, linear, model, shade
-from kit.palette import (BLUE, CHARCOAL, CYAN, GLASS, GUNMETAL, KHAKI, NAVY, OLIVE, ORANGE, RED, RUBBER, SILVER, STEEL,
+from kit.palette import (CHARCOAL, CYAN, GLASS, GUNMETAL, KHAKI, OLIVE, ORANGE, RED, RUBBER, SILVER, STEEL,
                          WHITE, WOOD, YELLOW)
 
 from .fittings import HEAD_LAMP, HULL, TAIL_LAMP, emblem, hazard_stripes, scorch, wheel
@@ -201,20 +201,23 @@ def vehicle_clips(m):
             clip.rotate(door, {0: (0, start * side, 0), 0.45: (0, end * side, 0)})
 
 
+_SQUAD_GREEN = "#7d9a4a"  # The blue soldier has to stand out against it.
+
+
 @model("Models/Vehicles/transport")
 def transport(m):
     """An open carrier with a low nose, so that the soldier on its deck sees the whole road."""
     axles, deck = (1.6, -1.3), 0.9
     with m.node("body"):
         _chassis(m, 2.3, 4.9, 0.6)
-        _fenders(m, 1.2, axles, 0.52, BLUE)
-        m.box((2.2, 0.34, 4.7), NAVY, 0.05, at=(0, deck - 0.19, 0))
+        _fenders(m, 1.2, axles, 0.52, _SQUAD_GREEN)
+        m.box((2.2, 0.34, 4.7), shade(OLIVE, 0.7), 0.05, at=(0, deck - 0.19, 0))
         for z in range(8):
-            m.box((1.9, 0.03, 0.26), shade(STEEL, 0.75), at=(0, deck - 0.015, -2.1 + z * 0.3))
-        m.hull([(0.35, 2.1, 0.6), (1.6, 2.0, 0.5, -0.05), (2.42, 1.8, 0.3, -0.14)], BLUE, 0.25, axis="z", at=(0, 1.1, 0))
+            m.box((1.9, 0.03, 0.26), "#c9b88a", at=(0, deck - 0.015, -2.1 + z * 0.3))
+        m.hull([(0.35, 2.1, 0.6), (1.6, 2.0, 0.5, -0.05), (2.42, 1.8, 0.3, -0.14)], _SQUAD_GREEN, 0.25, axis="z", at=(0, 1.1, 0))
         for _ in m.mirrored():
             m.beam((0.22, 1.4, 0.4), (0.22, 1.3, 1.6), (0.16, 0.012), WHITE)
-            m.prism([(-2.35, 0), (0.4, 0), (0.4, 0.55), (-0.9, 0.55), (-1.3, 0.34), (-2.35, 0.34)], 0.14, BLUE, 0.035,
+            m.prism([(-2.35, 0), (0.4, 0), (0.4, 0.55), (-0.9, 0.55), (-1.3, 0.34), (-2.35, 0.34)], 0.14, _SQUAD_GREEN, 0.035,
                     at=(1.08, deck - 0.05, 0))
             m.box((0.15, 0.05, 1.0), glow(CYAN), at=(1.08, deck + 0.3, -0.3))
             rail = ((1.08, deck + 0.28, -2.25), (1.08, deck + 0.62, -2.0), (1.08, deck + 0.62, -0.9), (1.08, deck + 0.48, -0.7))
@@ -239,8 +242,8 @@ def _bulwark(m, wear):
             [(1.1, 0.0), (0.86, 0.12), (0.72, 0.32), (0.3, 0.32), (0.2, 0.2), (0, 0.28)],
             [(1.1, -0.2), (0.8, -0.08), (0.62, 0.14), (0.48, -0.02), (0.26, 0.2), (0, 0.06)])[wear]
     outline = [(0, -0.65), (1.1, -0.65), *tops]
-    m.prism(outline, 0.12, shade(STEEL, 1 - 0.2 * wear), 0.03, axis="z")
-    m.box((0.9, 0.34, 0.16), shade(BLUE, 1 - 0.2 * wear), 0.03, at=(0.54, -0.38, 0))
+    m.prism(outline, 0.12, shade("#cfc49a", 1 - 0.2 * wear), 0.03, axis="z")
+    m.box((0.9, 0.34, 0.16), shade(_SQUAD_GREEN, 1 - 0.2 * wear), 0.03, at=(0.54, -0.38, 0))
     if wear < 2:
         hazard_stripes(m, 0.78, 0.1, at=(0.46, 0.02, -0.062), rot=_BEHIND)
     for x, y in ((0.7, -0.14), (0.3, -0.12), (0.45, -0.4), (0.85, -0.45))[:2 * wear]:

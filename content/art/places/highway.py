@@ -1,8 +1,10 @@
 """A highway through red canyon country: roadblocks on foot, and the open road from the back of a truck."""
 
-from kit import glow
+import math
 
-from . import nature, surfaces, town, works
+from kit import glow, mix
+
+from . import market, nature, surfaces, town, works
 from .site import PLATE_LENGTH, Daylight, Place
 
 EARTH, ROCK, ASPHALT = "#e3a268", "#cf6a45", "#a7a3ab"
@@ -10,14 +12,19 @@ CHALK = "#f7f1dc"
 HALF_ROAD = 5.6
 
 
-def _road(site, middle=0.0, rails=((-0.5, 0.5),)):
+def _water(x, _):
+    return mix("#5fe0f0", "#2a9cf0", min(abs(x) / 30, 1))
+
+
+def _road(site, middle=0.0, rails=((-0.5, 0.5),), is_flooded=False):
     """One plate's length of road and roadside. `rails` are the stretches that have guard rails, as shares of it."""
     steps = 16
     zs = [PLATE_LENGTH * (i / steps - 0.5) for i in range(steps + 1)]
     site.put(nature.ground, 0, middle, 0, [HALF_ROAD * i / 2 for i in range(-2, 3)], zs, lambda x, z: ASPHALT, mesh="flat")
     for side in (-1, 1):
-        xs = sorted(side * x for x in (HALF_ROAD, 8, 13, 24, 60, 220))
-        site.put(nature.ground, 0, middle, 0, xs, zs[::2], lambda x, z: EARTH, mesh="flat")
+        shore, beyond = (sorted(side * x for x in xs) for xs in ((HALF_ROAD, 7.5, 9.5), (9.5, 13, 24, 60, 220)))
+        site.put(nature.ground, 0, middle, 0, shore, zs[::2], lambda x, z: EARTH, mesh="flat")
+        site.put(nature.ground, 0, middle, 0, beyond, zs[::2], _water if is_flooded else lambda x, z: EARTH, mesh="flat")
         for z in zs[1::2]:
             site.put(surfaces.stripe, side * (HALF_ROAD - 0.5), middle + z, 0, 0.18, PLATE_LENGTH / 8, "#ffd23f", mesh="flat")
             site.put(surfaces.stripe, side * 1.75, middle + z, 0, 0.16, 3.6, CHALK, mesh="flat")
@@ -25,6 +32,8 @@ def _road(site, middle=0.0, rails=((-0.5, 0.5),)):
             site.put(works.guard_rail, side * (HALF_ROAD + 0.2), middle + PLATE_LENGTH * (start + end) / 2, 0, PLATE_LENGTH * (end - start))
     along = (middle + zs[0] + 2, middle + zs[-1] - 2)
     site.scatter(nature.patch, 14, (-4.6, 4.6), along, 0.45, "#9a96a1", mesh="flat", scale=(0.5, 1.6))
+    if is_flooded:
+        return
     site.scatter(nature.rock, 14, (11, 20), along, 1.3, ROCK, mirror=True, mesh="flat", scale=(0.5, 2))
     site.scatter(nature.cactus, 8, (10.5, 16), along, mirror=True, mesh="flat")
     site.scatter(nature.bush, 8, (10.5, 18), along, "#8fa045", mirror=True, mesh="flat")
@@ -44,27 +53,82 @@ def _lamps(site, zs):
         site.put(works.street_lamp, side * 6.3, z, -90 * side)
 
 
-def _open_road(site):
-    _road(site)
-    _lamps(site, (-25, -8, 8, 25))
-    site.put(works.billboard, 11, 4, 195)
-
-
-def _signs(site):
-    _road(site)
-    _cliffs(site, 0, 22, (8, 16))
-    site.put(works.gantry, 0, 0, 180)
-
-
 def _canyon(site):
     _road(site)
     _cliffs(site, 0, 6.5, (12, 22))
 
 
-def _bridge(site):
+def _signs(site):
+    _road(site)
+    _cliffs(site, 0, 12, (8, 16))
+    site.put(works.gantry, 0, 0, 180)
+
+
+def _overpass(site):
     _road(site)
     _cliffs(site, 0, 9, (10, 13))
     site.put(works.overpass, 0, 0)
+
+
+def _wind_farm(site):
+    _road(site)
+    for x, z in ((-13, -20), (15, 2), (-24, 14), (30, 26)):
+        site.put(works.turbine, x, z, site.rng.uniform(160, 200), mesh="flat")
+    for z in (-3, -1, 1, 3):
+        site.put(works.power_pole, -7.2, z * PLATE_LENGTH / 8, 0, PLATE_LENGTH / 4)
+
+
+def _billboards(site):
+    _road(site)
+    _lamps(site, (-25, -8, 8, 25))
+    site.put(works.billboard, 10, -12, 195)
+    site.put(works.billboard, -10, 16, 165)
+
+
+def _lake(site):
+    _road(site, is_flooded=True)
+    site.scatter(nature.rock, 10, (14, 40), (-30, 30), 3, ROCK, mirror=True, mesh="flat", scale=(0.5, 2))
+
+
+def _causeway(site):
+    _lake(site)
+    _lamps(site, (-25, -8, 8, 25))
+    for x, z in ((-8.2, -16), (8.2, -2), (-8.2, 18), (8.2, 30)):
+        site.put(nature.palm, x, z, -90 * math.copysign(1, x), site.rng.uniform(6, 8))
+
+
+def _lake_bridge(site):
+    _lake(site)
+    site.put(works.truss, 0, -21, 0, 6, "#f2f0e8")
+
+
+def _freight_train(site):
+    _road(site)
+    site.put(surfaces.rails, 9, 0, 90, PLATE_LENGTH, mesh="flat")
+    for i in range(8):
+        site.put(market.wagon, 9, (i - 3.5) * 6.8, 90, i % 3 == 0, mesh="flat")
+    site.put(town.water_tower, -12, 6, mesh="flat")
+
+
+def _freight_yard(site):
+    _road(site)
+    site.put(surfaces.rails, 9, 0, 90, PLATE_LENGTH, mesh="flat")
+    for z, levels in ((-24, 2), (-17, 1), (-10, 3), (10, 2), (17, 3), (24, 1)):
+        for level in range(levels):
+            site.put(works.container, -7.5, z, 90, y=level * 2.45, mesh="flat")
+    site.put(works.crane, 0, 0, 180, scale=1.2)
+
+
+def _rock_arch(site):
+    _road(site)
+    _cliffs(site, 0, 14, (14, 26))
+    site.put(nature.arch, 0, 0, site.rng.uniform(-12, 12), 13, 17, ROCK, mesh="flat")
+
+
+def _spires(site):
+    _road(site)
+    for i in range(10):
+        site.put(nature.mesa, site.rng.uniform(11, 22) * (-1) ** i, i * 6.4 - 29, 0, site.rng.uniform(1.3, 2.4), site.rng.uniform(10, 24), ROCK, mesh="flat")
 
 
 def _station(site):
@@ -150,5 +214,7 @@ LIGHTS = {
                         skyMiddle="#e596a8", horizon="#ffc88a", fogStart=30, fogEnd=230, clouds=("#ffe9d2", "#f0a3a0")),
 }
 
-HIGHWAY = Place("highway", LIGHTS, (junction, tunnel, station, bridge, toll), horizon,
-                (_open_road, _signs, _canyon, _bridge, _open_road), _station)
+ROUTES = {"canyon": (_canyon, _signs, _overpass), "plains": (_wind_farm, _billboards), "lake": (_causeway, _lake_bridge),
+          "freight": (_freight_train, _freight_yard), "arches": (_rock_arch, _spires)}
+
+HIGHWAY = Place("highway", LIGHTS, (junction, tunnel, station, bridge, toll), horizon, ROUTES, _station)

@@ -108,3 +108,14 @@ def cloud(m, rng, color="#ffffff", underside="#d5e6f7"):
 def dune(m, rng, radius, height, color):
     m.lathe([(0, 1), (0.55, 0.55), (1, 0)], shade(color, rng.uniform(1, 1.12)), sides=6, rot=(0, rng.uniform(0, 360), 0),
             scale=(radius * 1.4, height, radius))
+
+
+def arch(m, rng, reach, height, color):
+    """A bridge of rock across x."""
+    def ring(step):
+        angle = math.pi * step / 10
+        girth = rng.uniform(0.85, 1.15) * (1.7 + 2.2 * math.cos(angle) ** 4)
+        outline = ((girth * math.cos(a), girth * 1.3 * math.sin(a)) for a in (math.pi / 3 * i for i in range(6)))
+        return [(-(reach + out) * math.cos(angle), (height + out) * math.sin(angle), z) for out, z in outline]
+
+    m.loft([ring(step) for step in range(11)], [mix(color, palette.SAND, 0.3 * (step % 2)) for step in range(10)], caps=False)

@@ -83,12 +83,13 @@ class Site:
 class Place(typing.NamedTuple):
     """Each of the `settings` is a function of a site that builds the scenery of a stage on foot. The fight is in
     |x| < 4.5, z up to 16, and enemies come in along a lane at z = 17 to 20. A place with vehicle stages also has
-    `horizon(site)` for what stands still, and `plates` and `station`, functions of a site, for what moves."""
+    `horizon(site)` for what stands still, and `routes` and `station` for what moves: each route names the plates,
+    again functions of a site, that the road of one stage is pieced together from."""
     name: str
     lights: dict
     settings: tuple
     horizon: typing.Callable = None
-    plates: tuple = ()
+    routes: dict = None
     station: typing.Callable = None
 
     def dress(self, site, setting):

@@ -144,3 +144,13 @@ def crane(m, rng):
     m.box((4.4, 0.5, 1.3), palette.CHARCOAL, at=(0, 9.2, 0))
     with m.at((0, 5.5, 0.9), (0, 8, 0), 0.8):
         container(m, rng)
+
+
+def turbine(m, rng):
+    m.lathe([(0, 0.6), (17, 0.3)], palette.WHITE, sides=6)
+    with m.at((0, 17, 0.8), (0, 0, rng.uniform(0, 120))):
+        m.lathe([(-1.8, 0.5), (0, 0.55), (0.7, 0)], palette.WHITE, sides=6, axis="z")
+        for blade in range(3):
+            with m.at(rot=(0, 0, blade * 120)):
+                m.sheet([(-0.15, 0, 0.1), (-0.12, 6.4, 0.1), (0.22, 6.4, 0.1), (0.75, 1.4, 0.1)], palette.WHITE)
+                m.sheet([(-0.12, 6.4, 0.1), (-0.1, 7.6, 0.1), (0.22, 6.4, 0.1)], palette.RED)

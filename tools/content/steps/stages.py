@@ -14,7 +14,8 @@ INPUTS = [TOOLS / "kit", CONTENT / "art" / "places", CONTENT / "stages"]
 
 def write_stage(chapter, stage_id, stage, out):
     site, address = scenes.scenery(chapter, stage_id, stage), f"Models/Stages/scenery-{stage_id}"
-    plates = [(row, is_station) for row, place, _, _, is_station in plates_of(CHAPTERS) if place is chapter.place]
+    route = (*chapter.place.routes[stage.setting], chapter.place.station) if stage.on_road else ()
+    plates = [(row, is_station) for row, _, _, draw, is_station in plates_of(CHAPTERS) if draw in route]
     write(out / f"{address}.glb", gltf.encode(site.model))
     write(out / f"Scenes/stage-{stage_id}.xml", scenes.scene(chapter, stage, site, address))
     write(out / f"Config/SceneConfig/scene-{stage_id}.xml", scenes.layout(stage, plates))
