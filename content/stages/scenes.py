@@ -97,7 +97,7 @@ def _room_lists(stage):
         "SpawnPointList": [_spawn(ANY_ENEMY, x, 18.6, yaw=-math.copysign(90, x)) for x in (-7, 7, -8.5, 8.5)] +
                           ([_spawn(enemies.BOSS, 0, 12)] if stage.escort else opening),
         "AIStopPointList": [_marker("AIStopPoint", (x, 0, z + 1), 180, Id=i) for i, (x, z) in enumerate(covers, 1)],
-        "SlotMachinePointList": [_marker("SlotMachinePoint", (-1.2, 0, 16), 180, row=SKILL_MACHINE)],
+        "SlotMachinePointList": [_marker("SlotMachinePoint", (-2.3, 0, 16.2), 165, row=SKILL_MACHINE)],
         "FinishPointList": [_marker("FinishPoint", (0, 0, 24.5))],
         "ExploderList": [_marker("ExploderPoint", (x, 0, z), row=FUEL_DRUM) for x, z in free([(1.3, 8), (-1, 10.8), (0.6, 12)])],
     }

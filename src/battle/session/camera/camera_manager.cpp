@@ -276,7 +276,7 @@ Vec3 CameraManager::MathCameraPos() {
 void CameraManager::FrameView() {
   const float step = Time::Delta() / (mIsFarMode ? kToFarTime : kToNearTime);
   mFarFraming = MoveTowards(mFarFraming, mIsFarMode ? 1.f : 0.f, step);
-  const float share = Ease(mIsFarMode ? Easing::OutQuad : Easing::InQuad, mFarFraming);
+  const float share = Ease(Easing::OutQuad, mFarFraming);
   mShoulder->SetLocalPose(mShoulderPosition * share, Slerp(kNoRotation, mShoulderRotation, share), kOne);
 }
 

@@ -99,6 +99,15 @@ Ref<Node> Wear(const Ref<Node>& figure, const std::string& address, BodyPartType
   return part;
 }
 
+/// Lets a clip switch its node off, or destroy it, when it has played.
+struct AimEvent : Component {
+  void OnMessage(const Message& message) override {
+    if (message.name == "OnEnd") GetNode()->SetActive(false);
+    if (message.name == "OnEndDes") GetNode()->Destroy();
+  }
+};
+KESTROW_COMPONENT(AimEvent);
+
 std::vector<std::string> WithoutEmpty(std::vector<std::string> addresses) {
   std::erase(addresses, "");
   return addresses;

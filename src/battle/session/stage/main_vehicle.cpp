@@ -40,6 +40,7 @@ void MainVehicle::Describe(Fields& f) { f("Type", Type); }
 
 void MainVehicle::Prepare() {
   if (Game::Stage()) Game::Stage()->ShelterManager->WaterMove();
+  SetMoveSpeed(0.f);
   Advance(-kRunUp);
   mSpeed = 0.f;
 }
@@ -47,6 +48,7 @@ void MainVehicle::Prepare() {
 void MainVehicle::Appear(Action onArrived) {
   PlaySound(PlayerSoundType::Idle, Type);
   mAppearCallback = std::move(onArrived);
+  SetMoveSpeed(1.f);
   mSpeed = kAppearSpeed;
   mIsArriving = true;
 }
