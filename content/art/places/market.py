@@ -4,7 +4,7 @@ import math
 
 from kit import glow, palette, shade
 
-from .town import CLOTH, DARK, PLASTER, TRIM
+from .town import AWNINGS, CLOTH, DARK, PLASTER, TRIM
 
 TILE = "#c9603f"
 
@@ -59,7 +59,7 @@ def arcade(m, rng, bays, bay=2.4):
         m.box((0.45, 2.4, 0.6), TRIM, at=(i * bay - width / 2, 1.2, -0.25))
     for i in range(bays):
         with m.at(((i + 0.5) * bay - width / 2, 0, -0.25)):
-            m.panel((1, 2), rng.choice(CLOTH[:5]), at=(0, 1, -1.03))
+            m.panel((1, 2), rng.choice(AWNINGS), at=(0, 1, -1.03))
             for _ in m.mirrored():
                 _half_arch(m, bay / 2, 2.4, 4, 0.5, color)
 
@@ -91,7 +91,7 @@ def fountain(m, _):
 
 def pavilion(m, rng):
     """A trader's striped tent."""
-    color = rng.choice(CLOTH[:5])
+    color = rng.choice(AWNINGS)
     m.cylinder(1.9, 1.9, TRIM, at=(0, 0.95, 0))
     m.face([(-0.6, 0, 1.78), (0.6, 0, 1.78), (0, 1.8, 1.78)], DARK)
     for i in range(12):

@@ -6,7 +6,7 @@ import typing
 from kit import glow, model, palette, shade
 
 STONE, WOOD, METAL = "s", "w", "m"  # what a bullet sounds and looks like on it
-BURLAP = ("#b5a468", "#a89a5e", "#c0ae72")
+BURLAP = ("#c4b47c", "#b3a56c", "#d0c08c")
 CONCRETE = "#cfc8bb"
 
 
@@ -34,8 +34,9 @@ def prop(surface, is_cover=False):
 
 def sandbag(m, at, rng, width=0.6, tilt=0):
     length = width * rng.uniform(0.98, 1.06)
-    sections = [(-length / 2, 0.3, 0.13), (-length / 2 + 0.08, 0.44, 0.26), (length / 2 - 0.08, 0.44, 0.26), (length / 2, 0.3, 0.13)]
-    m.hull(sections, rng.choice(BURLAP), corner=0.32, axis="z", at=at, rot=(tilt + rng.uniform(-2, 2), 90 + rng.uniform(-7, 7), 0))
+    pillow = ((-0.54, 0.36, 0.07), (-0.38, 0.42, 0.23), (rng.uniform(-0.1, 0.1), 0.47, 0.29), (0.38, 0.42, 0.23), (0.54, 0.36, 0.07))
+    sections = [(share * length, depth, height) for share, depth, height in pillow]
+    m.hull(sections, rng.choice(BURLAP), corner=0.32, axis="z", at=at, rot=(tilt + rng.uniform(-4, 4), 90 + rng.uniform(-7, 7), 0))
 
 
 @prop(STONE, is_cover=True)

@@ -95,3 +95,5 @@ class Place(typing.NamedTuple):
     def dress(self, site, setting):
         """Builds the setting of that name."""
         {draw.__name__: draw for draw in self.settings}[setting](site)
+        # Kerbs that nobody sees or can climb keep the enemies from straying round the back of the scenery.
+        site.solids += [((side * 9.2, 0.4, 4), (7, 0.8, 25)) for side in (-1, 1)]

@@ -47,7 +47,7 @@ def crack(m, rng, color):
 
 
 def rug(m, rng, width=1.5, length=2.3):
-    field, border = rng.choice((("#c9483a", "#f2c14e"), ("#1f8a9a", "#fbf0d8"), ("#8a3f8f", "#f7961e"), ("#2f62b8", "#f2c14e")))
+    field, border = rng.choice((("#1f8a9a", "#fbf0d8"), ("#8a3f8f", "#f7961e"), ("#2f62b8", "#f2c14e")))
     lift = CLOTH + rng.uniform(0, 0.004)
     for layer, (inset, color) in enumerate(((0, field), (0.16, border), (0.32, field))):
         rectangle(m, 0, 0, width - inset, length - inset, color, lift + layer * 0.005)

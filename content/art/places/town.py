@@ -3,7 +3,9 @@
 from kit import glow, palette, shade
 
 PLASTER = ("#f0c08c", "#e59a66", "#f5dfb8", "#e8b070", "#d98560", "#f3d2a4")
-PAINT = ("#1f9aa0", "#2f7fc8", "#3f9a62", "#c9483a")
+# Nothing at the height of a man is red: that is the enemies' colour.
+PAINT = ("#1f9aa0", "#2f7fc8", "#3f9a62", "#7a68c0")
+AWNINGS = (palette.TEAL, palette.YELLOW, palette.BLUE, palette.LEAF)
 CLOTH = (palette.RED, palette.TEAL, palette.YELLOW, palette.BLUE, palette.ORANGE, palette.WHITE)
 TRIM = "#fbf0d8"
 DARK = "#2c3348"
@@ -51,7 +53,7 @@ def _facade(m, rng, width, storeys, paint, has_door):
             if column == door:
                 _door(m, paint)
                 with m.at((0, 2.75, 0)):
-                    awning(m, 2.1, 1.05, rng.choice(CLOTH[:5]))
+                    awning(m, 2.1, 1.05, rng.choice(AWNINGS))
             for storey in range(column == door, storeys):
                 with m.at((0, 1.6 + storey * STOREY, 0)):
                     _window(m, rng, paint)
@@ -105,12 +107,12 @@ def block(m, rng, width, height):
 def stall(m, rng):
     m.box((2.0, 0.8, 0.8), palette.WOOD, bevel=0.03, at=(0, 0.4, 0.5))
     for i in range(4):
-        m.sphere(0.24, rng.choice((palette.ORANGE, palette.RED, palette.YELLOW, palette.LEAF)), sides=6, bands=2, dome=True,
+        m.sphere(0.24, rng.choice((palette.ORANGE, palette.PURPLE, palette.YELLOW, palette.LEAF)), sides=6, bands=2, dome=True,
                  at=(-0.72 + i * 0.48, 0.8, 0.55))
     for _ in m.mirrored():
         m.rod((1.02, 0, 1.0), (1.02, 2.05, 1.0), 0.04, palette.LEATHER, sides=4)
     with m.at((0, 2.45, 0)):
-        awning(m, 2.3, 1.2, rng.choice(CLOTH[:5]))
+        awning(m, 2.3, 1.2, rng.choice(AWNINGS))
 
 
 def bunting(m, rng, span, sag=0.8):

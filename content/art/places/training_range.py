@@ -41,7 +41,7 @@ def firing_range(site):
     for z in (3, 8, 13):
         site.put(surfaces.stripe, 0, z, 0, 8, 0.12, CHALK, mesh="flat")
     for side in SIDES:
-        site.put(base.fence, side * 5.2, 5, -90 * side, 12)
+        site.put(base.fence, side * 5.2, 5, -90 * side, 12, solid=True)
         site.put(works.container, side * 5.3, 13.7, -90 * side, solid=True)
         site.put(base.tent, side * 7, 21.2, 180, solid=True)
         site.put(base.flag, side * 4.7, 16.4, 90 + 90 * side)
