@@ -71,7 +71,6 @@ def _wing(m):
 def drone(m, shape):
     with m.node("craft", _OFFSET):
         shape(m)
-    m.socket("firePos", linear.add(_OFFSET, (0, -0.06, 0.2)))
     hover = m.clip("Hover", 2, loop=True).move("craft", {0: linear.ZERO, 1: (0, 0.035, 0), 2: linear.ZERO})
     spin_rotors(m, hover.rotate("craft", {0: (8, 0, -4), 1: (12, 0, 4), 2: (8, 0, -4)}))
 

@@ -23,6 +23,8 @@ constexpr const char* kBurstsLeft = "magCapital";
 enum FireState : int { kReloadStart, kReloading, kAimStart, kAiming, kFire, kBetweenBursts, kChoose };
 
 const Vec3 kStation{-0.6f, 2.6f, 0.f};
+/// The craft flies this far from its node, or the narrow view from cover would cut it off.
+const Vec3 kCraftOffset{0.6f, 0.25f, 0.f};
 constexpr float kFollowRate = 4.f;
 constexpr float kKickBack = 0.2f;
 constexpr float kAimSeconds = 0.1f;
@@ -64,6 +66,7 @@ EventTable Drone::Handlers() {
 void Drone::OnCreate() {
   if (const Drone* other = GetInstance()) other->GetNode()->Destroy();
   Service<CurrentDrone>().drone = this;
+  for (const Ref<Node>& part : GetNode()->Children()) part->SetLocalPosition(part->LocalPosition() + kCraftOffset);
   mFirePos = GetNode()->Find("firePos");
   Events().Register(Handlers());
   Game::Level().CreateActor<Actor>(Game::Soldier(), true, GetNode().Get());
