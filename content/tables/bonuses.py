@@ -3,7 +3,7 @@
 ATTACK, SHOOT_SPEED, RELOAD, CAPACITY, HP, DEFEND = 1, 2, 3, 4, 5, 6
 CRIT_RATE, CRIT_DAMAGE, HEAD_SHOT, CURE = 12, 13, 14, 15
 DRONE_ATTACK, SKILL_DAMAGE, ACCURACY, WEAPON_ATTACK = 22, 25, 26, 27
-WEAPON_CRIT_RATE, DRONE_CRIT_RATE, WEAPON_CRIT_DAMAGE, DRONE_CRIT_DAMAGE = 28, 29, 30, 31
+WEAPON_CRIT_RATE, WEAPON_CRIT_DAMAGE = 28, 30
 FLAT, FRACTION = 1, 2
 
 # Property: (unit text, listed in the detail window).
@@ -20,6 +20,10 @@ PROPERTIES = {
     CURE: ("", False),
     SKILL_DAMAGE: ("", False),
     ACCURACY: ("", True),
+    DRONE_ATTACK: ("", False),
+    WEAPON_ATTACK: ("", False),
+    WEAPON_CRIT_RATE: ("", False),
+    WEAPON_CRIT_DAMAGE: ("", False),
 }
 
 # Name: (id, property, way, amount). The text of a line is "Bonus" followed by its id.
