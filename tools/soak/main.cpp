@@ -52,10 +52,12 @@ void Battles(Driver& driver, int count) {
 int main(int argc, char** argv) {
   using namespace kestrow;
   DriverOptions options;
+  std::string shot;
   bool isReckless = false;
   int tries = 3, battles = 50;
   CLI::App app("Long runs of the autoplayer, reported as lines of JSON");
   app.require_subcommand(1)->fallthrough()->add_option("--seed", options.seed, "Seed of the run");
+  app.add_option("--shot", shot, "Where to save the screen if the autoplayer gets stuck");
   CLI::App* campaign = app.add_subcommand("campaign", "A new player's road, a line for each stage: for balancing");
   campaign->add_flag("--reckless", isReckless, "Never duck, and decline every revive");
   campaign->add_option("--tries", tries, "At the second chapter");
@@ -66,7 +68,12 @@ int main(int argc, char** argv) {
   try {
     if (!*campaign) StartAsVeteran(options, 1002001);
     Driver driver(options);
-    *campaign ? Campaign(driver, isReckless ? kRecklessHabits : AutoplayHabits{}, tries) : Battles(driver, battles);
+    try {
+      *campaign ? Campaign(driver, isReckless ? kRecklessHabits : AutoplayHabits{}, tries) : Battles(driver, battles);
+    } catch (const DriveError&) {
+      if (!shot.empty()) driver.Shot(shot);
+      throw;
+    }
     driver.Quit();
     return driver.Errors().empty() ? 0 : 1;
   } catch (const std::exception& error) {

@@ -24,6 +24,7 @@ namespace {
 constexpr float kThinkingTime = 0.35f;
 /// How long the hall has to stay quiet before it counts as reached: its tutorials and pop-ups come a moment late.
 constexpr float kRestTime = 1.5f;
+constexpr int kLongestStandstill = 300;
 constexpr float kBreakForEnergy = 1800;
 constexpr float kStartPatience = 10, kBattlePatience = 180, kHallPatience = 1200, kChapterPatience = 3 * 3600;
 
@@ -47,7 +48,11 @@ Ref<Node> FindVisible(std::string_view name) {
 }  // namespace
 
 Autoplayer::Autoplayer(Driver& driver, AutoplayHabits habits)
-    : mDriver(driver), mHabits(habits), mGunner(driver, habits), mQuietSince(Time::RealNow()) {}
+    : mDriver(driver),
+      mHabits(habits),
+      mGunner(driver, habits),
+      mChangedAtFrame(Time::Frame()),
+      mQuietSince(Time::RealNow()) {}
 
 void Autoplayer::PlayToBattle() {
   PlayUntil([this] { return IsFighting() && !IsAskedSomething(); }, kBattlePatience);
@@ -81,7 +86,7 @@ void Autoplayer::PlayUntil(const std::function<bool()>& goal, float seconds) {
 }
 
 void Autoplayer::PlayOn() {
-  mShown = ShownWindowNames();
+  Look();
   const bool isBusy = FollowTutorial() || AnswerWindow();
   if (isBusy || Game::Stage() || !IsShown("HallWin")) mQuietSince = Time::RealNow();
   if (isBusy) return;
@@ -94,6 +99,16 @@ void Autoplayer::PlayOn() {
   } else if (DB().IsInitComplete || !TapAny({{"StartButton"}})) {
     mGunner.LiftFinger();
     mDriver.Step();
+  }
+}
+
+void Autoplayer::Look() {
+  const std::vector<std::string> before = std::exchange(mShown, ShownWindowNames());
+  const int stageBefore = std::exchange(mStageId, Game::Stage() ? Game::Stage()->CurStageId() : 0);
+  if (mShown != before || mStageId != stageBefore) mChangedAtFrame = Time::Frame();
+  if (Time::Frame() - mChangedAtFrame > kLongestStandstill * Time::kFramesPerSecond) {
+    throw DriveError(
+        fmt::format("stuck for {} s; stage: {}; shown: {}", kLongestStandstill, mStageId, fmt::join(mShown, " ")));
   }
 }
 

@@ -42,6 +42,8 @@ class Autoplayer {
 
  private:
   void PlayOn();
+  /// Takes in the screen. Throws when it has been the same for minutes.
+  void Look();
   bool FollowTutorial();
   bool AnswerWindow();
   void PickSkill();
@@ -59,8 +61,11 @@ class Autoplayer {
   Driver& mDriver;
   AutoplayHabits mHabits;
   Gunner mGunner;
-  /// The windows that were shown at its last look.
+  // What it saw at its last look.
   std::vector<std::string> mShown;
+  int mStageId = 0;
+  int64_t mChangedAtFrame;
+
   int mBattlesStarted = 0;
   bool mIsGearChecked = false;
   double mQuietSince;
