@@ -16,14 +16,14 @@
 namespace kestrow {
 namespace {
 
-/// The values of "state" in the controllers of the legs and the cabin.
-constexpr int kStanding = 0, kWalking = 1, kFallen = 99;
+/// The values of "state" in the legs' controller.
+constexpr int kStanding = 0, kWalking = 1;
 constexpr float kLegTurnRate = 10;
 constexpr float kCollapseTime = 1.3f;
 constexpr float kWreckRadius = 0.1f;
 
-void SetState(const Ref<Node>& part, int state) {
-  if (part) EnemyAnimator(part->GetComponentInChildren<Animator>()).SetSpecialAni(state);
+EnemyAnimator AnimatorOf(const Ref<Node>& part) {
+  return EnemyAnimator(part ? part->GetComponentInChildren<Animator>() : nullptr);
 }
 
 void DisableBoxes(const Ref<Node>& part) {
@@ -84,7 +84,9 @@ void AIRobotBase::OnFrame() {
   if (Game::Soldier()) mCabin->SetRotation(LookRotation(Game::Soldier()->Position() - mEnemy->Position()));
 
   const Vec3 velocity = mEnemy->Agent() ? mEnemy->Agent()->Velocity() : kZero;
-  SetState(mLegs, velocity == kZero ? kStanding : kWalking);
+  EnemyAnimator legs = AnimatorOf(mLegs);
+  legs.SetSpecialAni(velocity == kZero ? kStanding : kWalking);
+  legs.SetPace(Length(velocity));
   if (velocity != kZero)
     mLegs->SetRotation(Slerp(mLegs->Rotation(), LookRotation(velocity), Time::Delta() * kLegTurnRate));
 }
@@ -124,8 +126,8 @@ void AIRobotBase::OnCoreExposed() {
 
 Routine AIRobotBase::Perish() {
   mEnemy->PlayDead(/*withEffect=*/true);
-  SetState(mCabin, kFallen);
-  SetState(mLegs, kFallen);
+  AnimatorOf(mCabin).PlayDead();
+  AnimatorOf(mLegs).PlayDead();
   DisableBoxes(mLegs);
   if (mEnemy->Agent()) mEnemy->Agent()->radius = kWreckRadius;
   DropPilot();

@@ -6,6 +6,8 @@ namespace kestrow {
 namespace {
 
 constexpr int kFiringLayer = 1, kFlinchLayer = 2;
+/// The metres that every clip of walking or running covers in a second.
+constexpr float kGaitSpeed = 3.5f;
 
 }  // namespace
 
@@ -53,8 +55,8 @@ void EnemyAnimator::SetAniSpeed(float speed) {
   if (mAni) mAni->SetSpeed(speed);
 }
 
-void EnemyAnimator::SetPace(float pace) {
-  if (mAni && mAni->Speed() > 0) mAni->SetFloat("pace", pace / mAni->Speed());
+void EnemyAnimator::SetPace(float metresPerSecond) {
+  if (mAni && mAni->Speed() > 0) mAni->SetFloat("pace", metresPerSecond / kGaitSpeed / mAni->Speed());
 }
 
 void EnemyAnimator::SetDead() {

@@ -75,8 +75,8 @@ class EnemyAnimator {
   void ReturnDefault();
 
   void SetAniSpeed(float speed);
-  /// Makes the legs run at that multiple of their clip's pace, whatever the speed of the rest.
-  void SetPace(float pace);
+  /// Makes the legs keep up with that speed over the ground, whatever the speed of the rest.
+  void SetPace(float metresPerSecond);
   /// Freezes the pose for good.
   void SetDead();
 

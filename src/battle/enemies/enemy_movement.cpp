@@ -63,7 +63,7 @@ void Enemy::Warp(Vec3 point) {
 
 void Enemy::ShowRun() {
   if (State() != EnemyState::Run) mAnimator.SetEnemyState(EnemyState::Run);
-  if (mAgent) mAnimator.SetPace(mAgent->speed / kBaseSpeed);
+  if (mAgent) mAnimator.SetPace(mAgent->speed);
 }
 
 void Enemy::StartRun(Vec3 point) {

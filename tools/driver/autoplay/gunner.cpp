@@ -37,6 +37,7 @@ std::optional<Vec3> ExposedPoint(const Node& target, Vec3 eye) {
   for (const char* part : {"Bip001 Spine1", "Bip001 Head"}) {
     if (const Ref<Node> bone = target.FindDescendant(part)) points.push_back(bone->Position() + kUp * 0.08f);
   }
+  if (target.FindDescendant("dunpai") && !points.empty()) points = {points.back() + kUp * 0.12f};  // Over the shield.
   if (const Ref<Node> volume = target.FindDescendant("AimBody"); volume && points.empty()) {
     const Ref<Collider> collider = volume->GetComponent<Collider>();
     points.push_back(volume->TransformPoint(collider ? collider->center : kZero));

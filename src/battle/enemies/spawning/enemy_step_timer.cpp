@@ -18,7 +18,7 @@ void EnemyStepTimer::Init(GamePlayMode mode) {
   Events().Register(EventName::EVENT_ENEMY_STEP_PAUSE, {this, &EnemyStepTimer::OnEnemyStepPause});
   if (!mIsTimerLimit) return;
   BuffEventCenter::Register(BuffEvent::EVENT_KILL, {this, &EnemyStepTimer::OnKillEvent});
-  mStage.EnemyManager->OnNothingToSpawn.Add(this, &EnemyStepTimer::OnNothingToSpawn);
+  mStage.EnemyManager->OnNothingToSpawn.Add(this, &EnemyStepTimer::MoveOnIfClear);
 }
 
 void EnemyStepTimer::Uninit() {
@@ -40,16 +40,19 @@ void EnemyStepTimer::Tick(float deltaTime) {
 }
 
 void EnemyStepTimer::OnTimer() {
+  mWasCutShort = false;
   if (mStage.EnemyManager->LoadNextStep()) StartNewTimer();
 }
 
 void EnemyStepTimer::OnKillEvent() {
-  // A vehicle reports a kill for each passenger. Only the first may move on; the step that it loads has not begun.
-  if (mStage.EnemyManager->HasStepBegun()) OnNothingToSpawn();
+  // A vehicle reports a kill for each passenger, and only the first may move on.
+  if (!mWasCutShort || mStage.EnemyManager->HasStepBegun()) MoveOnIfClear();
 }
 
-void EnemyStepTimer::OnNothingToSpawn() {
-  if (mStage.GetAliveModeAICount() == 0) OnTimer();
+void EnemyStepTimer::MoveOnIfClear() {
+  if (mStage.GetAliveModeAICount() > 0) return;
+  OnTimer();
+  mWasCutShort = true;
 }
 
 void EnemyStepTimer::OnChangeTimer() {

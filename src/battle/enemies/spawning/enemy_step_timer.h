@@ -21,13 +21,15 @@ class EnemyStepTimer : public Tracked {
  private:
   void OnTimer();
   void OnKillEvent();
-  void OnNothingToSpawn();
+  void MoveOnIfClear();
   void OnEnemyStepPause(bool isPaused) { mIsPause = isPaused; }
   void OnChangeTimer();
 
   GamePlay& mStage;
   bool mIsTimerLimit = false;
   bool mIsPause = false;
+  /// The current step came before the time of the last was up.
+  bool mWasCutShort = false;
   /// The seconds left; 0 while it stands.
   float mTimer = 0;
   int mAnnounced = 0;

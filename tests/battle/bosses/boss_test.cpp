@@ -1,0 +1,153 @@
+#include <gmock/gmock.h>
+
+#include "battle/enemies/field_test.h"
+#include "battle/session/camera/camera_manager.h"
+#include "battle/session/layers.h"
+#include "battle/session/stage/shlter_be_shoot.h"
+#include "core/events/event_name.h"
+#include "data/tables/enemy_rows.h"
+
+namespace kestrow {
+namespace {
+
+using namespace EventName;
+
+struct Boss {
+  int id;
+  std::vector<const char*> mounts;
+};
+
+class BossTest : public FieldTest {
+ protected:
+  void Meet(int id) {
+    Open(id == kPlane ? 1002010 : 1001008);
+    Events().Trigger(EVENT_KILL_ENEMY, Ref<Node>(), -1, EBehurtType::body, EnemyType::Boss);  // Calls off the escort.
+    mBoss = Add(id, Stage().SpawnPointManager->GetFixedPointsNormal().at(0))->GetComponent<Enemy>();
+    Drive().Wait(0.3f);
+  }
+
+  Ref<Node> Part(std::string_view name) const { return mBoss->GetNode()->FindDescendant(name); }
+
+  /// Answers the HP that it took.
+  int ShootOff(const char* mount) const {
+    const int before = mBoss->CurHp;
+    const Ref<ShlterBeShoot> armour = Part(mount)->GetComponent<ShlterBeShoot>();
+    for (int shots = 0; shots < 1000 && !armour->IsBroken(); ++shots)
+      armour->BeHitted(Shot(*mBoss->GetNode(), -1, mount), 1);
+    return before - mBoss->CurHp;
+  }
+
+  /// The camera's targets that belong to the boss.
+  std::vector<Ref<Node>> Targets() const {
+    std::vector<Ref<Node>> targets = CameraManager::Instance()->GetAllEnemy();
+    std::erase_if(targets, [&](const Ref<Node>& node) { return !node || !node->IsBelow(mBoss->GetNode()); });
+    return targets;
+  }
+
+  /// The sides, as -1 and 1, from which its next shots come.
+  std::vector<int> SidesOfShots(size_t count) {
+    std::vector<int> sides;
+    for (const Vec3& start : WatchShots(30, count)) sides.push_back(Cross(mBoss->Position(), start).y > 0 ? 1 : -1);
+    return sides;
+  }
+
+  Ref<Enemy> mBoss;
+};
+
+class EveryBossTest : public BossTest, public testing::WithParamInterface<Boss> {};
+
+TEST_P(EveryBossTest, LosesItsMountsOneByOneAndThenItsPilot) {
+  Meet(GetParam().id);
+  Await([] { return CountMissiles() > 0; }, 20);
+
+  const int share = mBoss->MaxHp * 8 / 10 / static_cast<int>(GetParam().mounts.size());
+  for (const char* mount : GetParam().mounts) {
+    EXPECT_EQ(mBoss->ai->GetStageNum(), 0);
+    ASSERT_EQ(Targets().size(), 1u);
+    EXPECT_TRUE(Targets()[0]->FindDescendant("tishi")->IsActiveInTree());
+    EXPECT_NE(Part("role")->Layer(), BattleLayers::Enemy);
+    EXPECT_THAT(ShootOff(mount), testing::AllOf(testing::Ge(share - 1), testing::Lt(share + 100)));
+  }
+  EXPECT_EQ(mBoss->ai->GetStageNum(), 1);
+  EXPECT_THAT(Targets(), testing::ElementsAre(Part("role")->Find("fp")));
+  EXPECT_EQ(Part("role")->Layer(), BattleLayers::Enemy);
+  EXPECT_EQ(mBoss->ai->GetWeaponData()->id, mBoss->ai->GetEnemyData().weaponID01);
+  const std::vector<Vec3> shots = WatchShots(20, 1);
+  ASSERT_FALSE(shots.empty());
+  EXPECT_LT(Distance(shots[0], Part("role")->Position()), 3.5f);
+
+  EventCounter kills(EVENT_KILL_ENEMY), slow(EVENT_MISSION_SLOW);
+  Hit(mBoss, mBoss->CurHp);
+  Await([&] { return kills.count > 0; }, 3);
+  EXPECT_TRUE(Targets().empty());
+  Drive().Wait(8);
+  EXPECT_EQ(kills.count, 1);
+  EXPECT_EQ(slow.count, 1);
+}
+
+const std::vector kGuns{"l_qiang_01", "r_qiang_01"}, kCannons{"l_pao_01", "r_pao_01"};
+INSTANTIATE_TEST_SUITE_P(, EveryBossTest,
+                         testing::Values(Boss{kPlane, {"L", "R"}}, Boss{kGunMech, kGuns}, Boss{kRocketMech, kCannons},
+                                         Boss{kMortarMech, kCannons},
+                                         Boss{kKingMech, {kGuns[0], kCannons[0], kCannons[1], kGuns[1]}}),
+                         [](const auto& info) { return std::to_string(info.param.id); });
+
+TEST_F(BossTest, ThePlanesWingsFireByTurnsWhileBothAreWhole) {
+  Meet(kPlane);
+  EXPECT_THAT(SidesOfShots(4), testing::AnyOf(testing::ElementsAre(1, -1, 1, -1), testing::ElementsAre(-1, 1, -1, 1)));
+  ShootOff("L");
+  const std::vector<int> sides = SidesOfShots(4);
+  EXPECT_THAT(sides, testing::AllOf(testing::SizeIs(4), testing::Each(sides.at(0))));
+}
+
+TEST_F(BossTest, BelowAFifthOfItsHealthThePilotIsExposedAtOnce) {
+  Meet(kPlane);
+  Drive().Wait(2);
+  Hit(mBoss, mBoss->MaxHp * 4 / 5);
+  Drive().Wait(0.2f);
+  EXPECT_EQ(mBoss->ai->GetStageNum(), 0);
+  Hit(mBoss, 1);
+  Drive().Wait(0.2f);
+  EXPECT_EQ(mBoss->ai->GetStageNum(), 1);
+  EXPECT_FALSE(Part("L")->IsActive() || Part("R")->IsActive());
+  EXPECT_EQ(Part("fuselage")->Layer(), BattleLayers::Enemy);
+}
+
+TEST_F(BossTest, ThePlaneSlipsAwayAtMostOnceInTenSeconds) {
+  Meet(kPlane);
+  Drive().Wait(2);
+  const auto distanceCovered = [&](float seconds) {
+    const Vec3 start = mBoss->Position();
+    Drive().WaitFor(
+        [&] {
+          return Events().Trigger(EVENT_READY_FIRE, true, mBoss->ai->GUID, mBoss->GetNode(), true, kForward), false;
+        },
+        seconds);
+    return Distance(start, mBoss->Position());
+  };
+  EXPECT_GT(distanceCovered(1.5f), 2);
+  EXPECT_EQ(distanceCovered(8), 0);
+  EXPECT_FALSE(WatchShots(10, 1).empty());
+}
+
+TEST_F(BossTest, TheMechWalksOnAfterEachVolley) {
+  Meet(kGunMech);
+  const auto rounds = static_cast<size_t>(mBoss->ai->GetWeaponData()->magCapital);
+  ASSERT_EQ(WatchShots(20, rounds).size(), rounds);
+  Await([&] { return mBoss->ai->Int(ai_key::kEnemyState) == AIBase::kMove; }, 2);
+  EXPECT_FALSE(WatchShots(20, 1).empty());
+}
+
+TEST_F(BossTest, OneThatIsBeatenDuringItsEntranceStillFalls) {
+  Meet(kGunMech);
+  Hit(mBoss, mBoss->CurHp);
+  Stage().Pause();
+  Stage().Continue();
+  Await([&] { return mBoss->IsDead(); }, 0.1f);
+  EXPECT_TRUE(WatchShots(3).empty());
+  EXPECT_EQ(mBoss->State(), EnemyState::DEAD);
+  EXPECT_TRUE(Part("die")->IsActive());
+}
+
+}  // namespace
+}  // namespace kestrow

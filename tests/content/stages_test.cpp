@@ -1,0 +1,119 @@
+// Holds every stage's enemies and layout to what the spawner and the AIs presume.
+
+#include <gmock/gmock.h>
+
+#include "battle/enemies/enemy_table_reader.h"
+#include "battle/enemies/spawning/enemy_plan.h"
+#include "battle/enemies/spawning/spawn_point_manager.h"
+#include "battle/session/game_play_mode.h"
+#include "battle/session/stage/scene_config.h"
+#include "data/tables/enemy_rows.h"
+#include "data/tables/stage_rows.h"
+#include "engine/assets/template.h"
+#include "support/game/player_data_test.h"
+
+namespace kestrow {
+namespace {
+
+/// One enemy group that a stage may draw, in one scene that it may draw.
+struct Staging {
+  const ChapterStageData& row;
+  EnemyPlan plan;
+  Ref<Node> layout;
+
+  GamePlayMode Mode() const { return static_cast<GamePlayMode>(row.gamePlay); }
+  bool IsOnTheRoad() const { return GamePlayModeUtil::GetTargetKind(Mode()) == GamePlayTargetKind::Vehicle; }
+
+  size_t CountPoints(int createType) const {
+    return std::ranges::count_if(layout->GetComponentsInChildren<SpawnPoint>(),
+                                 [&](const Ref<SpawnPoint>& point) { return point->CreateType == createType; });
+  }
+
+  /// The persons of all its steps of which that is true.
+  size_t CountPersons(const std::function<bool(const EnemyTableReader&)>& test) const {
+    size_t count = 0;
+    for (const EnemyStepData& step : plan.steps) {
+      count += std::ranges::count_if(step.EnemyList, [&](int id) { return test(EnemyTableReader(id)); });
+    }
+    return count;
+  }
+};
+
+class StagesTest : public PlayerDataTest {
+ protected:
+  static Ref<Node> Load(std::string_view address) {
+    const auto source = Assets::Load<Template>(std::string(address.substr(address.find(':') + 1)));
+    return source ? source->Root() : nullptr;
+  }
+
+  void ForEachStaging(const std::function<void(const Staging&)>& check) {
+    for (const auto& [id, row] : Tables().CfgChapterStage.Dic) {
+      SCOPED_TRACE(fmt::format("stage {}", id));
+      const std::vector<int> groups = EnemyStepLoader::LoadLib(row.enemyLibId);
+      EXPECT_FALSE(groups.empty());
+      const Json scenes = ToJson(Tables().CfgSceneGroup.At(row.sceneGroupId));
+      for (const auto& [column, scene] : scenes.Members()) {
+        if (column == "id" || scene.AsInt() == 0) continue;
+        const Ref<Node> layout = Load(SceneConfig::AddressOf(scene.AsInt()));
+        for (const int group : groups)
+          check({row, EnemyStepLoader::LoadGroup(Tables().CfgEnemyGroup.At(group)), layout});
+      }
+    }
+  }
+};
+
+TEST_F(StagesTest, EveryStepHoldsSomebodyAndComesInItsMode) {
+  ForEachStaging([](const Staging& stage) {
+    const bool advances = GamePlayModeUtil::IsTimeLimit(stage.Mode()) || stage.Mode() == GamePlayMode::Zombie;
+    EXPECT_TRUE(advances ? !stage.plan.steps.empty() : stage.plan.steps.size() == 1);
+    for (const EnemyStepData& step : stage.plan.steps) EXPECT_FALSE(step.EnemyList.empty());
+    EXPECT_GT(stage.CountPoints(0), 0u) << "general spawn points";
+  });
+}
+
+TEST_F(StagesTest, OnTheRoadEverySeatIsTakenAndEveryoneHasOneOrFlies) {
+  ForEachStaging([this](const Staging& stage) {
+    const auto flies = [](int id) {
+      return EnemyTableReader(id).AIType().starts_with("drone") || EnemyTableReader(id).AIType() == "plane";
+    };
+    for (const EnemyStepData& step : stage.plan.steps) {
+      std::multiset<int> seats, riders;
+      for (const int id : step.VehicleList) {
+        for (const auto& seat : SpawnPointManager::LoadOnCarByCar(*Load(EnemyTableReader(id).enemyModel()))) {
+          EXPECT_TRUE(seat->GetComponent<AIStopPoint>()) << "a passenger without a stop point would try to walk";
+          seats.insert(seat->CreateType);
+        }
+      }
+      for (const int id : step.EnemyList) {
+        if (stage.IsOnTheRoad() && (!seats.empty() || !flies(id))) riders.insert(EnemyTableReader(id).createType());
+      }
+      EXPECT_EQ(seats, riders);
+    }
+    EXPECT_TRUE(!stage.IsOnTheRoad() || std::ranges::all_of(stage.plan.fixed.EnemyList, flies));
+  });
+}
+
+TEST_F(StagesTest, EveryoneWhoTakesCoverFindsAStopPoint) {
+  ForEachStaging([](const Staging& stage) {
+    const size_t takers = stage.CountPersons([](const EnemyTableReader& row) {
+      return row.AIType() == "hide" || row.AIType() == "grenade" || row.AIType() == "droneSniper";
+    });
+    EXPECT_TRUE(stage.IsOnTheRoad() || takers <= stage.layout->GetComponentsInChildren<AIStopPoint>().size());
+  });
+}
+
+TEST_F(StagesTest, ABossStageHasOneBossAPointForHimAndAnIntervalForHisEscort) {
+  ForEachStaging([](const Staging& stage) {
+    const bool isBossStage = static_cast<StageType>(stage.row.stageType) == StageType::Boss;
+    const size_t bosses = stage.CountPersons([&](const EnemyTableReader& row) {
+      if (row.enemyType() != EnemyType::Boss) return false;
+      EXPECT_TRUE(row.createType() > 0 && stage.CountPoints(row.createType()) > 0);
+      return true;
+    });
+    EXPECT_EQ(bosses, isBossStage ? 1u : 0u);
+    EXPECT_TRUE(!isBossStage || stage.row.EnemyFixedTime > 0);
+  });
+}
+
+}  // namespace
+}  // namespace kestrow
