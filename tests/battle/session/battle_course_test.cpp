@@ -78,6 +78,10 @@ TEST_F(BattleCourseTest, EverythingStandsStillInAPause) {
     }
   }
   Drive().Tap("ContinueButton");
+  Drive().Away(1);
+  Drive().Wait(1);
+  ASSERT_TRUE(Game::IsPaused()) << "again, while the window was closing";
+  Drive().Tap("ContinueButton");
   Await([] { return Time::Scale() == 1; }, 5);
 }
 

@@ -140,7 +140,11 @@ void Gunner::Aim() {
       Bearing(*point - camera->GetNode()->Position()) + mAimError - Bearing(BattleFrontSight::GetAimDirect());
   const Vec2 drag = Vec2(DeltaAngle(0, off.x), -off.y) * kDragPerDegree;
   const Vec2 next = *mFinger + Normalize(drag * screen.y) * std::min(Length(drag), kLongestDrag) * screen.y;
-  if (glm::any(glm::greaterThan(glm::abs(next / screen - kTouchDown), kReach))) return LiftFinger();
+  if (glm::any(glm::greaterThan(glm::abs(next / screen - kTouchDown), kReach))) {
+    // The next hold brings the view back to the marked enemy.
+    mTarget = CameraManager::Instance()->Target();
+    return LiftFinger();
+  }
   mDriver.Move(*(mFinger = next));
 }
 

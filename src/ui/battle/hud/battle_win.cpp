@@ -150,6 +150,8 @@ void BattleWin::SetPauseButtonShown(bool show) {
 
 void BattleWin::OnClickPauseButton() {
   if (!Game::Stage() || Game::IsPaused()) return;
+  // The window of the last pause may still be closing, and would take the way out of this one with it.
+  GetWindow<PauseWin>()->ForceHide();
   GetWindow<PauseWin>()->Show();
   Game::Stage()->Pause();
 }
