@@ -45,8 +45,8 @@ class Data:
                        for path in sorted(folder.glob("Config/Cfg*.json"))}
 
     def has_asset(self, address):
-        """A bundle "b:folder/name.bundle" is packaged as its folder."""
-        return re.sub(r"^[rb]:|/[^/]+\.bundle", "", address).lower() in self.assets
+        """A bundle is packaged as a folder below AssetBundles."""
+        return re.sub("^b:", "AssetBundles/", address.removeprefix("r:")).lower() in self.assets
 
     def has_row(self, tables, key):
         return any(str(key) in self.tables[table] for table in tables)

@@ -121,17 +121,17 @@ void HallChapterView::OnClickItemBattle() {
   FlyEffect::Fly(AppConst::EnergyId, BeginBattleButton->GetComponent<UiRect>()->WorldCenter(),
                  {.count = kEnergyIcons,
                   .from = FlyEffect::Positions().EnergyPosition,
-                  .callback = {this, &HallChapterView::EnterBattle}});
+                  .callback = {this, [this, chapterId = mViewChapterId] { EnterBattle(chapterId); }}});
 }
 
-void HallChapterView::EnterBattle() {
+void HallChapterView::EnterBattle(int chapterId) {
   LogicUtil::CostItem(AppConst::EnergyId, AppConst::ChapterCostEnergy, StatisticsTools::ResouceChangeReason::Battle);
-  Game::LoadGameByChapterStep(mViewChapterId, 1, false);
+  Game::LoadGameByChapterStep(chapterId, 1, false);
   TimerManager::Instance().Register(kHideHallDelay, [] {
     Events().Trigger(EventName::EVENT_HIDE_OBSTRUCT_TOUCH);
     GetWindow<HallWin>()->Hide();
   });
-  Events().Trigger(EventName::EVENT_BATTLE_BEGIN, mViewChapterId);
+  Events().Trigger(EventName::EVENT_BATTLE_BEGIN, chapterId);
 }
 
 }  // namespace kestrow

@@ -30,7 +30,7 @@ class HallChapterView : public HallChildView {
   void UpdateSkillPoolRedPoint();
 
   void OnClickItemBattle();
-  void EnterBattle();
+  void EnterBattle(int chapterId);
 
   Widget<ChapterItemViewNew> ChapterItemView{this, "ChapterItemView"};
   Widget<Node> ItemPanel{this, "ItemPanel"};
