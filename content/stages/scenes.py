@@ -12,6 +12,7 @@ from tables import enemies
 from .stage import COVER, FUEL_DRUM, SKILL_MACHINE
 
 ANY_ENEMY = 0  # The spawn points that take whoever is next.
+ENEMY_COVER_HP = 14  # A rifle's bullet takes 1.
 
 
 def _text(value):
@@ -49,10 +50,19 @@ def _scenery_node(site, address, *more):
     return tag("include", *edits, *more, path=address)
 
 
-def _prop_node(name, x, z, yaw):
+def _stop_points(stage):
+    """{(x, z) of a piece of cover: the id of the stop point behind it}."""
+    return {at: i for i, at in enumerate(((x, z) for name, x, z, _ in stage.props() if PROPS[name].is_cover), 1)}
+
+
+def _prop_node(name, x, z, yaw, stop_points):
     low, high = build(PROPS[name].draw).bounds()
     box = tag("BoxCollider", center=tuple((a + b) / 2 for a, b in zip(low, high)), size=tuple(b - a for a, b in zip(low, high)))
-    return tag("include", tag("edit", box, path="body"), path=f"Models/Props/{name}", position=(x, 0, z), rotation=(0, yaw, 0))
+    edits = [tag("edit", box, path="body")]
+    if PROPS[name].is_cover:
+        edits += [tag("MeshPoint", StopPointIdList=stop_points[x, z]), tag("include", path="Places/cover_burst", name="burst"),
+                  tag("edit", tag("ShlterBeShoot", hp=ENEMY_COVER_HP, partsBroken="burst"), path="body", layer="Bunker")]
+    return tag("include", *edits, path=f"Models/Props/{name}", position=(x, 0, z), rotation=(0, yaw, 0))
 
 
 def scene(chapter, stage, site, scenery_address):
@@ -65,7 +75,7 @@ def scene(chapter, stage, site, scenery_address):
                      tag("node", tag("NavMeshSource", floor=(12, 80)), tag("NavMeshBuilderCom", Size=(20, 20, 80)), name="Road", position=(0, 0, 24))])
     else:
         root.extend([tag("node", tag("NavMeshSource"), tag("BoxCollider", center=(0, -0.5, 14), size=(120, 1, 120)),
-                         _scenery_node(site, scenery_address), *[_prop_node(*prop) for prop in stage.props()], name="Ground"),
+                         _scenery_node(site, scenery_address), *[_prop_node(*prop, _stop_points(stage)) for prop in stage.props()], name="Ground"),
                      tag("node", tag("NavMeshBuilderCom", Size=(24, 20, 40)), name="Navigation", position=(0, 0, 12))])
     return xml(root)
 
@@ -91,12 +101,11 @@ def _room_lists(stage):
         return [(x, z) for x, z in spots if all(math.dist((x, z), prop[1:3]) > 1.5 for prop in props)]
 
     opening = [_spawn(enemies.FOOT, x, z) for x, z in free([(0.5, 9.5), (-1, 12.5), (2, 13), (-0.6, 8)])[:2]]
-    covers = [(x, z) for name, x, z, _ in props if PROPS[name].is_cover]
     return {
         "ShelterList": [_marker("ShelterPoint", (0, 0, 0), row=COVER)],
         "SpawnPointList": [_spawn(ANY_ENEMY, x, 18.6, yaw=-math.copysign(90, x)) for x in (-7, 7, -8.5, 8.5)] +
                           ([_spawn(enemies.BOSS, 0, 12)] if stage.escort else opening),
-        "AIStopPointList": [_marker("AIStopPoint", (x, 0, z + 1), 180, Id=i) for i, (x, z) in enumerate(covers, 1)],
+        "AIStopPointList": [_marker("AIStopPoint", (x, 0, z + 1), 180, Id=i) for (x, z), i in _stop_points(stage).items()],
         "SlotMachinePointList": [_marker("SlotMachinePoint", (-2.3, 0, 16.2), 165, row=SKILL_MACHINE)],
         "FinishPointList": [_marker("FinishPoint", (0, 0, 24.5))],
         "ExploderList": [_marker("ExploderPoint", (x, 0, z), row=FUEL_DRUM) for x, z in free([(1.3, 8), (-1, 10.8), (0.6, 12)])],

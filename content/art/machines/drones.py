@@ -6,7 +6,7 @@ from kit.palette import CHARCOAL, GUNMETAL, ORANGE, RED, RUBBER, STEEL, YELLOW
 
 from .fittings import LAMP, scorch
 
-_HEIGHT = 2.7  # Above the infantry, and above its own health bar.
+_HEIGHT = 2.7  # Above the infantry.
 _REST = linear.ZERO
 
 

@@ -53,6 +53,8 @@ def target_marker(m, at, radius):
         for roll in (0, 90, 180, 270):
             with m.at(rot=(0, 0, roll), scale=radius):
                 m.prism([(1, 0.45), (1, 1), (0.45, 1), (0.45, 0.76), (0.76, 0.76), (0.76, 0.45)], 0.02, LAMP, axis="z")
+                m.prism([(1.09, 0.36), (1.09, 1.09), (0.36, 1.09), (0.36, 0.67), (0.67, 0.67), (0.67, 0.36)], 0.02, glow(SOOT),
+                        axis="z", at=(0, 0, -0.04))
 
 
 @model("Models/Enemies/pilot_marker")

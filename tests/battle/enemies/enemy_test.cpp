@@ -2,6 +2,7 @@
 
 #include "battle/enemies/field_test.h"
 #include "battle/session/stage/shelter_manager.h"
+#include "battle/session/stage/shlter_be_shoot.h"
 #include "core/events/event_name.h"
 #include "core/sound/sound_config.h"
 #include "data/tables/enemy_rows.h"
@@ -190,7 +191,8 @@ TEST_F(EnemyTest, SnipersShareNoCoverAndOneWithoutAnyFightsStanding) {
   EXPECT_EQ(third->Position(), place);
 
   const Vec3 cover = first->Position();
-  for (const Ref<AIStopPoint>& point : points) point->IsInvalid = true;
+  for (const Ref<ShlterBeShoot>& sandbags : Scenes::FindAllOfType<ShlterBeShoot>())
+    sandbags->BeHitted({}, sandbags->CurHp);
   Await([&] { return Distance(first->Position(), cover) > 0.1f; }, 5);
 }
 
