@@ -1,5 +1,6 @@
 // The soldier under the player's finger, and under fire.
 
+#include "base/random.h"
 #include "battle/enemies/enemy.h"
 #include "battle/progression/buffs/buff_event_center.h"
 #include "battle/session/camera/battle_front_sight.h"
@@ -9,6 +10,7 @@
 #include "battle/session/stage/shlter.h"
 #include "battle/weapons/guns/near_weapon_com.h"
 #include "battle/weapons/projectiles/boom.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "support/game/battle_test.h"
@@ -129,6 +131,40 @@ TEST_F(SoldierTest, AGrenadeIsSpentOnlyWhenItLeavesHisHand) {
   EXPECT_GT(hurts.count, 0);
   Drive().Wait(30);
   EXPECT_EQ(Soldier().BoomNum(), 3) << "time gives it back";
+}
+
+TEST_F(SoldierTest, AfterAnyFumblingAHoldBringsTheWeaponUpAndALiftPutsItAway) {
+  Enter(kRoomStage, [](GameInputProperty& loadout) {
+    Harmless(loadout);
+    for (auto& weapon : loadout.WeaponList) weapon.CartridgeCapacity = 3, weapon.ReloadTime = 0.5f;
+  });
+  Soldier().AddBoom(3 - Soldier().BoomNum());
+  EventCounter shots(EventName::EVENT_FIRE);
+  const std::function<void()> fumbles[] = {[&] { Drive().Press(kOpenView); },
+                                           [&] { Drive().Release(); },
+                                           [] { Soldier().ClickGunBtn(true); },
+                                           [] { Soldier().ClickGunBtn(false); },
+                                           [] { Soldier().LostHold(); },
+                                           [] { Soldier().Body().BeHitted(); },
+                                           [] { Soldier().ThrowBoom(), Soldier().LostHold(); }};
+  Random dice;
+  for (int round = 0; round < 150; ++round) {
+    SCOPED_TRACE(round);
+    for (int i = 0; i < 6; ++i) {
+      fumbles[dice.Range(0, std::ssize(fumbles))]();
+      for (int frames = dice.Range(0, 2) ? dice.Range(0, 3) : dice.Range(0, 45); frames > 0; --frames) Drive().Step();
+    }
+    Drive().Release();
+    Drive().Press(kOpenView);
+    const int fired = shots.count;
+    Await([&] { return shots.count > fired; }, 4);
+    ASSERT_TRUE(Rig().GetWeaponCameraTrans()->GetComponent<Camera>()->IsLive());
+    Drive().Release();
+    Drive().Wait(0.35f);
+    ASSERT_EQ(Rig().State(), CameraState::FarMode);
+    ASSERT_TRUE(Scenes::FindAllOfType<NearWeaponCom>().empty());
+  }
+  EXPECT_EQ(Soldier().BoomNum(), 3) << "no grenade left his hand";
 }
 
 TEST_F(SoldierTest, ShotsScatterWithinTheSpread) {

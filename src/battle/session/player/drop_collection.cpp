@@ -1,5 +1,8 @@
 #include "battle/session/player/drop_collection.h"
 
+#include <algorithm>
+#include <array>
+
 #include "base/random.h"
 #include "battle/progression/player_battle_proxy.h"
 #include "battle/session/game.h"
@@ -193,10 +196,10 @@ bool DropCollection::FlyBlood(EItemInfo& pickup) {
 void DropCollection::GetGold() {
   const Decimal total = Run().GetStageDropGoldNum();
   const bool isLast = ++mGoldMeshGettedNum >= mGoldMeshNum;
-  mGoldMeshGetted += isLast ? total.Truncate() - mGoldMeshGetted.Truncate() : total / mGoldMeshNum;
+  mGoldMeshGetted = isLast ? total : std::min(mGoldMeshGetted + total / mGoldMeshNum, total);
   const Decimal whole = (mGoldMeshGetted - mGoldMeshLastGetted).Truncate();
   Events().Trigger(EventName::EVENT_MISSION_GOLD, whole.ToInt());
-  if (whole > 0) mGoldMeshLastGetted += whole;
+  mGoldMeshLastGetted += whole;
 }
 
 }  // namespace kestrow

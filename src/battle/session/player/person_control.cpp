@@ -92,8 +92,7 @@ void PersonControl::SetUpperBodyReloading(bool reloading) { mAnimator->SetIntege
 
 void PersonControl::SetCarryPose(Pose light, Pose heavy) {
   const auto& weapon = mWeapon->PropertyOfModel(mWeapon->ModelIndexOf(mWeaponIndex));
-  const bool isHeavy = weapon && (weapon->WeaponModel.find("m134", 1) != std::string::npos ||
-                                  weapon->WeaponModel.find("kacsaw", 1) != std::string::npos);
+  const bool isHeavy = weapon && weapon->WeaponType == WeaponType::MachineGun;
   SetPose(isHeavy ? heavy : light);
   if (const Ref<Node> model = mWeapon->GetWeapon(mWeaponIndex); isHeavy && model && model->Parent() == mRightHand) {
     model->SetLocalEuler({-10.f, 0.f, 0.f});
