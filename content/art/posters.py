@@ -60,11 +60,11 @@ def _rifleman(stance=motion.AIM, kind="rifleman"):
 
 @picture("picture/title")
 def title():
-    stage = Set(desert_town.DESERT_TOWN, "street", "evening", 7)
+    stage = Set(desert_town.DESERT_TOWN, "gate", "evening", 7)
     hero = motion.STAND.but(gun=(0.2, -0.2, 0.22), aim=(-24, -52, 0), head=(-3, -6, 0), left_foot=(-0.27, rig.ANKLE, 0.16),
                             right_foot=(0.27, rig.ANKLE, -0.1))
     stage.put(_figure("soldier", "rifle_a", hero), -0.3, 3.9, 166)
-    stage.put("Weapons/drone_a", -0.85, 5, 150, y=2.5, roll=-12, scale=0.9)
+    stage.put("Weapons/drone_a", -0.8, 5.2, 150, y=2.55, roll=-12, scale=0.9)
     stage.put("Enemies/mech_gatling", 1.9, 17, 198, scale=1.25)
     stage.put(_rifleman(), -2.7, 12, 150)
     stage.put("sandbags", 1.75, 6.2, 20)
@@ -96,6 +96,6 @@ def redrock_highway():
     stage.put("Enemies/jeep", -1.3, 8.6, 158)
     stage.put(_rifleman(), -1.5, 9.2, 150, y=0.75)
     stage.put("Enemies/truck", 2.7, 15, 192)
-    stage.put("Enemies/plane", 0.8, 15, 200, y=5.4, roll=14, scale=0.8)
+    stage.put("Enemies/plane", 0.6, 13, 200, y=5.9, roll=14, scale=0.75)
     stage.put("cone", 1.5, 6)
     return stage.shoot(Camera((0, 1.2, 1.6), (0, 5.2, 24), 50), CHAPTER_SIZE)

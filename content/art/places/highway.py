@@ -2,7 +2,7 @@
 
 import math
 
-from kit import glow, mix
+from kit import mix
 
 from . import market, nature, surfaces, town, works
 from .site import PLATE_LENGTH, Daylight, Place
@@ -143,11 +143,11 @@ def horizon(site):
             site.put(nature.mesa, side * x, z + site.rng.uniform(-10, 10), 0, site.rng.uniform(12, 20), site.rng.uniform(22, 44), ROCK, mesh="flat")
 
 
-def _roadblock(site, cliffs=(12, 22), containers=(-1, 1)):
+def _roadblock(site, cliffs=(12, 22), containers=(-1, 1), is_flooded=False):
     """The stretch of road on which every stage on foot is fought. The rails are open where the enemies come in."""
-    _road(site, rails=((-0.5, 0.15), (0.32, 0.5)))
+    _road(site, rails=((-0.5, 0.15), (0.32, 0.5)), is_flooded=is_flooded)
     for middle in (-1, 1, 2):
-        _road(site, middle * PLATE_LENGTH)
+        _road(site, middle * PLATE_LENGTH, is_flooded=is_flooded and middle < 1)
     if cliffs:
         _cliffs(site, 52, 6, cliffs)
     site.scatter(nature.rock, 50, (-5.4, 5.4), (-1, 18), 0.08, ROCK, scale=(0.4, 1.5))
@@ -191,12 +191,11 @@ def station(site):
 
 
 def bridge(site):
-    _roadblock(site, (14, 26), containers=())
+    _roadblock(site, None, containers=(), is_flooded=True)
+    _cliffs(site, 72, 7, (14, 26))
     for z in (2, 8, 14):
         site.put(surfaces.stripe, 0, z, 0, 2 * HALF_ROAD, 0.14, "#726e7c", mesh="flat")
-    site.put(works.truss, 0, 4, 0, 7, "#2f9aa8")
-    for side in (-1, 1):
-        site.put(surfaces.stripe, side * 46, 30, 0, 78, 16, glow("#3fb0d8"), mesh="flat")
+    site.put(works.truss, 0, 4, 0, 5, "#2f9aa8")
 
 
 def toll(site):

@@ -12,7 +12,6 @@
 #include "core/windows/panel_manager.h"
 #include "core/windows/ui_tools.h"
 #include "data/game_db.h"
-#include "data/logic_util.h"
 #include "data/tables/game_config_manager.h"
 #include "data/tables/stage_rows.h"
 #include "ui/battle/skills/skill_pool_wins.h"
@@ -112,8 +111,7 @@ void ChapterItemViewNew::LowerBlocker() {
 void ChapterItemViewNew::ReportReady() { GetWindow<HallWin>()->ChapterViewReadyFinish(mChapterId); }
 
 void ChapterDropItemView::ShowItem(int equipId) {
-  UITools::FillIcon(LogicUtil::GetItemIcon(equipId), IconImage);
-  UITools::FillQualityImage(ColorImage, LogicUtil::GetEquipQuality(equipId));
+  mPicture.Show(equipId);
   ItemButton->OnClick.Clear();
   ItemButton->OnClick.Add([equipId] { GetWindow<EquipDetailWin>()->ShowByLook(equipId); });
 }

@@ -2,6 +2,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/ui/widgets.h"
+#include "ui/common/widgets/item_picture.h"
 
 namespace kestrow {
 
@@ -47,8 +48,7 @@ class ChapterDropItemView : public View {
 
  private:
   Widget<Button> ItemButton{this, ""};
-  Widget<Image> IconImage{this, "Icon"};
-  Widget<Image> ColorImage{this, "Quality"};
+  ItemPicture mPicture{this};
 };
 
 }  // namespace kestrow
