@@ -205,16 +205,18 @@ struct BCPlayerDead : IBuffCondition {
   }
 };
 
-/// Holds while exactly N enemies are alive.
+/// Holds while exactly N enemies are alive. It counts them anew each time: a running tally of spawns and kills drifts
+/// on the road, where a vehicle and its crew die apart.
 struct BCEnemyCount : IBuffCondition {
   using IBuffCondition::IBuffCondition;
-  void Init() override { SetCount(Game::Stage() ? Game::Stage()->GetAliveEnemyCount() : 0); }
-  void Trigger(std::string_view event, const EventArgs&) override { SetCount(alive + (event == EVENT_KILL ? -1 : 1)); }
-  void SetCount(int count) {
-    alive = count;
-    alive == TruncToInt(Buff.ConditionParam) ? Buff.StartEffect() : Buff.FinishEffect();
+  void Init() override { Recount(); }
+  void Trigger(std::string_view, const EventArgs&) override { Recount(); }
+  void Recount() {
+    const int count = Game::Stage() ? Game::Stage()->GetAliveEnemyCount() : 0;
+    if (std::exchange(alive, count) == count) return;
+    count == TruncToInt(Buff.ConditionParam) ? Buff.StartEffect() : Buff.FinishEffect();
   }
-  int alive = 0;
+  int alive = -1;
 };
 
 struct BCEnterShootStateBeforeTime : IBuffCondition {

@@ -123,8 +123,9 @@ void DebuffFreeze::OnFrame() {
 }
 
 void DebuffFreeze::OnWorkFinish() {
-  TakeEffect(EffectType::Freeze, 0);
+  // In this order, because it is the thaw that sets the animation's speed anew.
   TakeEffect(EffectType::Slow, 1);
+  TakeEffect(EffectType::Freeze, 0);
 }
 
 void DebuffThunderbolt::OnHit(int triggerCount) {

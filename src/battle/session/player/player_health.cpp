@@ -133,7 +133,6 @@ void Player::onReLife(float share) {
   StopRoutine(std::exchange(mCurDelayDead, nullptr));
   CurHp = Clamp(TruncToInt(share * static_cast<float>(MaxHp)), 1, MaxHp);
   Revive();
-  BuffEventCenter::Trigger(BuffEvent::EVENT_PLAYER_REVIVE);
 }
 
 void Player::OnReviveSuccess() {
@@ -155,6 +154,7 @@ void Player::Revive() {
   Body().Revive();
   PlayEffect("r:Effects/other/heroesNeverDie", Position());
   SetInvincibleByTime(kReviveInvincibleTime + Property.GetReviveInvincibleTimeAddition(), InvincibleOption::ResetTime);
+  BuffEventCenter::Trigger(BuffEvent::EVENT_PLAYER_REVIVE);
 }
 
 bool Player::GetShelterIsDead() {

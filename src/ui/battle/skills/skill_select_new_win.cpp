@@ -2,7 +2,6 @@
 
 #include "battle/progression/player_battle_skill_proxy.h"
 #include "core/analytics/statistics_tools.h"
-#include "core/language/language_util.h"
 #include "core/windows/panel_manager.h"
 #include "data/game_db.h"
 #include "data/guide/player_guide_proxy.h"
@@ -15,9 +14,7 @@ KESTROW_WINDOW(SkillSelectNewWin, SkillSelectNew);
 KESTROW_WINDOW(GetSkillWin, GetSkill);
 
 void SkillSelectNewWin::OnRerollOffered(SkillQuality promised) {
-  const bool isOrange = promised == SkillQuality::Orange;
-  Offer().QualityText->SetColor(SkillFace::ColorOf(isOrange ? SkillQuality::Orange : SkillQuality::Purple));
-  Offer().QualityText->SetText(LanguageUtil::GetLanguage(isOrange ? "Quality4" : "Quality3"));
+  SkillFace::NameQuality(*Offer().QualityText, std::max(promised, SkillQuality::Purple));
 }
 
 void SkillSelectNewWin::OnCardPressed(SkillSelectNewItem& card) {

@@ -84,10 +84,13 @@ void SkillFace::ShowHeading(int skillId) const {
   const SkillQuality quality = PlayerBattleSkillProxy::GetSkillQuality(skillId);
   if (BgColorImage) UITools::FillQualityImage(BgColorImage, quality);
   if (TitleText) TitleText->SetText(LanguageUtil::GetLanguage(Tables().CfgSkill.At(skillId).skillName));
-  if (!QualityText) return;
+  if (QualityText) NameQuality(*QualityText, quality);
+}
+
+void SkillFace::NameQuality(Text& text, SkillQuality quality) {
   const int order = LogicUtil::GetQualityOrderIdByQuality(static_cast<int>(quality));
-  QualityText->SetText(LanguageUtil::GetLanguage(fmt::format("Quality{}", order)));
-  QualityText->SetColor(ColorOf(quality));
+  text.SetText(LanguageUtil::GetLanguage(fmt::format("Quality{}", order)));
+  text.SetColor(ColorOf(quality));
 }
 
 Color SkillFace::ColorOf(SkillQuality quality) { return AppConst::SkillColors.at(static_cast<size_t>(quality)); }

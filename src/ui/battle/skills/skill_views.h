@@ -19,6 +19,7 @@ class SkillFace {
   void ShowHeading(int skillId) const;
 
   static Color ColorOf(SkillQuality quality);
+  static void NameQuality(Text& text, SkillQuality quality);
 
   Widget<Image> IcomImage;
   Widget<Image> BgColorImage;

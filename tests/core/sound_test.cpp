@@ -1,0 +1,145 @@
+#include <gmock/gmock.h>
+
+#include "base/seam.h"
+#include "core/core_test.h"
+#include "core/sound/sound_config.h"
+#include "core/sound/sound_manager.h"
+#include "core/sound/sound_settings.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/time.h"
+#include "support/game/battle_test.h"
+
+namespace kestrow {
+namespace {
+
+constexpr float kMuted = -80;
+constexpr char kShots[] = "r:sounds/Explosion/Explosion";
+
+SoundManager& Sounds() { return SoundManager::Instance(); }
+
+size_t PlayingSources() { return std::ranges::count_if(Scenes::FindAllOfType<AudioSource>(), &AudioSource::IsPlaying); }
+
+class SoundTest : public CoreTest, public Tracked, public SoundSettings {
+ protected:
+  SoundTest() {
+    Seam<SoundSettings>::Connect(this);
+    Assets::Load<Template>("sounds/SoundConfig")->Instantiate();
+    Sounds().Init();
+  }
+
+  bool IsOn(Switch) const override { return true; }
+  void Set(Switch, bool) override {}
+  BattleMusic MusicOf(int) const override { return {"sounds/BGM/Battle/BGM0", "sounds/BGM/Battle/BGM1"}; }
+};
+
+TEST_F(SoundTest, SourcesAreReusedAndNeitherAPauseNorAClearLosesOne) {
+  const Ref<AudioSource> first = Sounds().Play(SoundName::Button);
+  EXPECT_NE(Sounds().Play(SoundName::Button), first);
+  Time::SetScale(0);
+  RunSeconds(2);
+  EXPECT_FALSE(Sounds().IsPlaiying(SoundName::Button));
+  EXPECT_EQ(Sounds().Play(SoundName::Button), first);
+
+  Sounds().PlayHallBGM();
+  Sounds().Clear();
+  EXPECT_EQ(PlayingSources(), 0u);
+  Sounds().PlayUnlessPlaying(SoundName::Button);
+  EXPECT_TRUE(first->IsPlaying());
+
+  EXPECT_FALSE(Sounds().Play("sounds/none"));
+  EXPECT_THAT(TakeErrors(), ::testing::ElementsAre(::testing::HasSubstr("Cant Find SoundConfig :sounds/none")));
+}
+
+TEST_F(SoundTest, TheSecondLayerIsHeardOnlyWhileABossLives) {
+  const auto layers = [] {
+    return std::pair(Sounds().GetMixerParam("BGM0Volume"), Sounds().GetMixerParam("BGM1Volume"));
+  };
+  Sounds().PlayHallBGM();
+  Sounds().PreloadGameBGM(1001);
+  EXPECT_EQ(PlayingSources(), 0u);
+  Sounds().PlayBossGameBGM();
+  EXPECT_EQ(PlayingSources(), 2u);
+  RunSeconds(0.5f);
+  Sounds().PlayGamePlayerDead();
+  RunSeconds(1);
+  EXPECT_EQ(layers(), std::pair(kMuted, kMuted)) << "the fade must not outlast the death";
+  Sounds().PlayGamePlayerRevive();
+  EXPECT_EQ(layers(), std::pair(0.f, 0.f));
+  Sounds().PlayBossDeadGameBGM();
+  Sounds().PlayGamePlayerRevive();
+  EXPECT_EQ(layers(), std::pair(0.f, kMuted));
+
+  Sounds().ExitGame();
+  Sounds().PreloadGameBGM(1001);
+  RunSeconds(120);
+  EXPECT_EQ(PlayingSources(), 0u) << "the last battle's timer restarts nothing";
+}
+
+TEST_F(SoundTest, PlacedSoundsKeepToTheirCapAndPlayWithoutAPoolToo) {
+  const auto play = [this](ESoundGroup group, int times) {
+    std::vector<float> pitches;
+    for (int i = 0; i < times; ++i) {
+      Sounds().Play3DSound(group, nullptr, Vec3(0.f), kShots, [&](SoundBase& sound) {
+        SoundManager::RandomPitch(sound);
+        pitches.push_back(sound.Source().pitch);
+      });
+    }
+    RunFrames(8);
+    return pitches;
+  };
+  EXPECT_THAT(play(ESoundGroup::Boom, 1), ::testing::IsEmpty());
+  EXPECT_EQ(Scenes::Find("temp3DSound")->GetComponent<AudioSource>()->group, "SFX");
+  RunSeconds(6);
+  EXPECT_FALSE(Scenes::Find("temp3DSound"));
+
+  PoolCacheManager::SetWorking(true);
+  EXPECT_THAT(play(ESoundGroup::HitIndication, 2), ::testing::ElementsAre(::testing::Le(1), ::testing::Ge(1)));
+  play(ESoundGroup::Boom, 8);
+  EXPECT_EQ(PlayingSources(), 1u + 5u);
+}
+
+/// Listens to the whole game through a loopback device.
+class ListeningTest : public BattleTest {
+ protected:
+  ListeningTest() {
+    mOptions.prepare = [] { AudioSystem::Instance().SetDevice(AudioDevice::OpenLoopback()); };
+  }
+
+  /// The peak level of the next seconds of play.
+  float Hear(float seconds, const std::function<void()>& doing = {}) {
+    float peak = 0;
+    Drive().AroundFrame = [&](const std::function<void()>& frame) {
+      frame();
+      for (const Vec2& sample : AudioSystem::Instance().Device()->Listen(Time::RealDelta())) {
+        peak = std::max({peak, std::abs(sample.x), std::abs(sample.y)});
+      }
+    };
+    if (doing) doing();
+    Drive().Wait(seconds);
+    Drive().AroundFrame = {};
+    return peak;
+  }
+};
+
+TEST_F(ListeningTest, MusicShotsAndButtonsAreHeardAndEachSwitchSilencesItsOwn) {
+  constexpr float kAudible = 0.03f, kSilent = 0.001f;
+  const auto fight = [this] { PlayUntil([end = Time::RealNow() + 4] { return Time::RealNow() > end; }); };
+  Enter(kRoomStage, [](GameInputProperty& loadout) { loadout.Hp = 1e6f; });
+  Sounds().ModifySoundToggle();
+  Hear(3);
+  EXPECT_GT(Hear(1), kAudible) << "battle music";
+  Sounds().ModifyMusicToggle();
+  Hear(0.2f);
+  EXPECT_LT(Hear(0, fight), kSilent);
+  Sounds().ModifySoundToggle();
+  EXPECT_GT(Hear(0, fight), kAudible) << "shots";
+
+  Hear(6, [this] { Run("release\ntap PauseButton"); });
+  EXPECT_LT(Hear(0.5f), kSilent);
+  EXPECT_GT(Hear(0.2f, [this] { Drive().Tap("ShakeButton"); }), kAudible) << "a button in the pause";
+}
+
+}  // namespace
+}  // namespace kestrow
