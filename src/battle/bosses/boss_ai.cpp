@@ -6,7 +6,7 @@
 #include "battle/enemies/enemy.h"
 #include "battle/session/game.h"
 #include "battle/session/layers.h"
-#include "battle/session/stage/shlter_be_shoot.h"
+#include "battle/session/stage/cover/shlter_be_shoot.h"
 #include "battle/weapons/battle_sounds.h"
 #include "battle/weapons/effects/ragdoll.h"
 #include "battle/weapons/utils.h"

@@ -1,7 +1,7 @@
 #include "battle/bosses/machine_parts.h"
 
 #include "battle/enemies/enemy.h"
-#include "battle/session/stage/shlter_be_shoot.h"
+#include "battle/session/stage/cover/shlter_be_shoot.h"
 #include "battle/weapons/utils.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"

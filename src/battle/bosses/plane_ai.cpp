@@ -2,7 +2,7 @@
 
 #include "battle/bosses/machine_parts.h"
 #include "battle/enemies/enemy.h"
-#include "battle/session/engine_sounds.h"
+#include "battle/session/actors/engine_sounds.h"
 #include "battle/session/layers.h"
 #include "battle/weapons/battle_sounds.h"
 #include "battle/weapons/utils.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/enemies/strike.h"
-#include "battle/session/human.h"
+#include "battle/session/actors/human.h"
 #include "battle/weapons/damage_calculator.h"
 
 namespace kestrow {

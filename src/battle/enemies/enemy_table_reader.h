@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "battle/session/hurt_types.h"
+#include "battle/session/actors/hurt_types.h"
 
 namespace kestrow {
 

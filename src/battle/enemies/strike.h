@@ -4,7 +4,7 @@
 
 #include "base/delegate.h"
 #include "base/math.h"
-#include "battle/session/hurt_types.h"
+#include "battle/session/actors/hurt_types.h"
 
 namespace kestrow {
 

@@ -3,8 +3,8 @@
 #include <map>
 #include <vector>
 
+#include "battle/session/actors/hurt_types.h"
 #include "battle/session/game_play_mode.h"
-#include "battle/session/hurt_types.h"
 #include "core/events/event_manager.h"
 #include "data/data_interface.h"
 #include "data/items/base_item.h"

@@ -2,10 +2,10 @@
 
 #include "base/seam.h"
 #include "battle/progression/run_screens.h"
-#include "battle/session/game_init_param.h"
-#include "battle/session/game_level.h"
+#include "battle/session/actors/game_level.h"
+#include "battle/session/entry/game_init_param.h"
+#include "battle/session/entry/game_play_serializer.h"
 #include "battle/session/game_play.h"
-#include "battle/session/game_play_serializer.h"
 #include "battle/session/player/player.h"
 #include "battle/session/player/player_controller.h"
 #include "core/analytics/statistics_tools.h"
@@ -42,7 +42,7 @@ class Battle : public Tracked {
     if (!param || mIsLoading) return;
     mIsLoading = true;
     LoadingMask::Instance().Show({level.GamePlay, [this] {
-                                    level.ClearNPA();
+                                    Game::ClearStageGameData();
                                     ++param->StepId;
                                     LoadStage({this, &Battle::OnNextStageLoaded});
                                   }});

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/delegate.h"
-#include "battle/session/actor.h"
+#include "battle/session/actors/actor.h"
 #include "battle/session/game_play_mode.h"
 #include "battle/session/game_play_timer.h"
 #include "battle/session/stage/scene_generator.h"

@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "battle/session/hurt_types.h"
+#include "battle/session/actors/hurt_types.h"
 #include "core/events/event_manager.h"
 #include "engine/scene/component.h"
 #include "engine/ui/view.h"

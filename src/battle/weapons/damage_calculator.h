@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/session/hurt_types.h"
+#include "battle/session/actors/hurt_types.h"
 
 namespace kestrow {
 

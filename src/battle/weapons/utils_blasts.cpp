@@ -7,7 +7,7 @@
 #include "battle/session/layers.h"
 #include "battle/session/player/person_control.h"
 #include "battle/session/player/player.h"
-#include "battle/session/stage/shlter_be_shoot.h"
+#include "battle/session/stage/cover/shlter_be_shoot.h"
 #include "battle/weapons/projectiles/blast.h"
 #include "battle/weapons/utils.h"
 #include "engine/physics/collider.h"

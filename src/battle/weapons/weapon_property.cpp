@@ -5,8 +5,8 @@
 
 #include "base/rounding.h"
 #include "battle/progression/buffs/happen_generatror.h"
-#include "battle/session/human.h"
-#include "battle/session/player/buff_property.h"
+#include "battle/session/actors/human.h"
+#include "battle/session/player/stats/buff_property.h"
 #include "engine/scene/node.h"
 #include "engine/scene/time.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "base/math.h"
-#include "battle/session/hurt_types.h"
-#include "battle/session/player/buff_effect_type.h"
+#include "battle/session/actors/hurt_types.h"
+#include "battle/session/player/stats/buff_effect_type.h"
 #include "data/equipment/equip_types.h"
 
 #include "data/equipment/equip_types.h"

@@ -3,7 +3,7 @@
 #include "battle/enemies/field_test.h"
 #include "battle/session/camera/camera_manager.h"
 #include "battle/session/layers.h"
-#include "battle/session/stage/shlter_be_shoot.h"
+#include "battle/session/stage/cover/shlter_be_shoot.h"
 #include "core/events/event_name.h"
 #include "data/tables/enemy_rows.h"
 

@@ -4,7 +4,7 @@
 
 #include "battle/enemies/field_test.h"
 #include "battle/progression/buffs/buff_event_center.h"
-#include "battle/session/stage/shlter_be_shoot.h"
+#include "battle/session/stage/cover/shlter_be_shoot.h"
 #include "core/events/event_name.h"
 #include "engine/anim/animator.h"
 

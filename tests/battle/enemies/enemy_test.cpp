@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "battle/enemies/field_test.h"
-#include "battle/session/stage/shelter_manager.h"
-#include "battle/session/stage/shlter_be_shoot.h"
+#include "battle/session/stage/cover/shelter_manager.h"
+#include "battle/session/stage/cover/shlter_be_shoot.h"
 #include "core/events/event_name.h"
 #include "core/sound/sound_config.h"
 #include "data/tables/enemy_rows.h"

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "battle/session/game_level.h"
+#include "battle/session/actors/game_level.h"
 #include "battle/weapons/projectiles/boom.h"
 #include "battle/weapons/projectiles/bullet_com.h"
 #include "battle/weapons/projectiles/exploder.h"

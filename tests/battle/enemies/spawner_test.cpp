@@ -3,7 +3,7 @@
 #include "battle/bosses/vehicle.h"
 #include "battle/enemies/field_test.h"
 #include "battle/enemies/spawning/enemy_step_timer.h"
-#include "battle/session/game_level.h"
+#include "battle/session/actors/game_level.h"
 #include "core/events/event_name.h"
 
 namespace kestrow {

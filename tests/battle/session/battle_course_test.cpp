@@ -4,10 +4,10 @@
 
 #include "battle/enemies/enemy.h"
 #include "battle/progression/player_battle_proxy.h"
+#include "battle/session/actors/game_level.h"
 #include "battle/session/camera/camera_manager.h"
-#include "battle/session/game_init_param.h"
-#include "battle/session/game_level.h"
-#include "battle/session/game_play_serializer.h"
+#include "battle/session/entry/game_init_param.h"
+#include "battle/session/entry/game_play_serializer.h"
 #include "battle/session/stage/scene_points.h"
 #include "data/game_db.h"
 #include "data/save/storage_util.h"

@@ -2,7 +2,7 @@
 
 #include "battle/enemies/strike.h"
 #include "battle/session/stage/airdrop_manager.h"
-#include "battle/session/stage/shlter_be_shoot.h"
+#include "battle/session/stage/cover/shlter_be_shoot.h"
 #include "data/tables/game_config_manager.h"
 #include "data/tables/stage_rows.h"
 #include "engine/assets/template.h"

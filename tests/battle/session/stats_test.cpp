@@ -1,4 +1,4 @@
-#include "battle/session/player/player_property.h"
+#include "battle/session/player/stats/player_property.h"
 #include "support/engine/engine_test.h"
 
 namespace kestrow {

@@ -1,8 +1,8 @@
 // The parts of a weapon that need no battle.
 
-#include "battle/session/human.h"
+#include "battle/session/actors/human.h"
 #include "battle/session/layers.h"
-#include "battle/session/player/buff_property.h"
+#include "battle/session/player/stats/buff_property.h"
 #include "battle/weapons/guns/magazine_bullet.h"
 #include "battle/weapons/guns/recoil.h"
 #include "battle/weapons/projectiles/parabola.h"

@@ -1,7 +1,7 @@
 #include "support/game/battle_test.h"
 
 #include "battle/enemies/enemy.h"
-#include "battle/session/game_init_param.h"
+#include "battle/session/entry/game_init_param.h"
 #include "core/windows/panel_manager.h"
 #include "driver/autoplay/autoplayer.h"
 #include "driver/scenarios.h"

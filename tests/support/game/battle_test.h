@@ -3,8 +3,8 @@
 #include <functional>
 #include <string_view>
 
+#include "battle/session/entry/game_input_property.h"
 #include "battle/session/game.h"
-#include "battle/session/game_input_property.h"
 #include "battle/session/game_play.h"
 #include "battle/session/player/person_control.h"
 #include "battle/session/player/player.h"

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "battle/enemies/enemy_fighter.h"
+#include "battle/session/actors/game_level.h"
 #include "battle/session/game.h"
-#include "battle/session/game_level.h"
 #include "engine/scene/node.h"
 #include "engine/scene/time.h"
 

@@ -4,7 +4,7 @@
 #include "battle/enemies/spawning/enemy_manager.h"
 #include "battle/session/game.h"
 #include "battle/session/game_play.h"
-#include "battle/session/stage/shelter_manager.h"
+#include "battle/session/stage/cover/shelter_manager.h"
 #include "battle/weapons/utils.h"
 #include "core/resources/obj_cache.h"
 #include "core/util/random_util.h"

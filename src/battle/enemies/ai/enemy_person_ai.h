@@ -4,7 +4,7 @@
 #include <initializer_list>
 
 #include "battle/enemies/ai/ai_base.h"
-#include "battle/session/human.h"
+#include "battle/session/actors/human.h"
 
 namespace kestrow {
 

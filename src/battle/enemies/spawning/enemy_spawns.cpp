@@ -4,7 +4,7 @@
 #include "battle/enemies/enemy.h"
 #include "battle/enemies/spawning/enemy_manager.h"
 #include "battle/progression/buffs/buff_event_center.h"
-#include "battle/session/game_level.h"
+#include "battle/session/actors/game_level.h"
 #include "battle/session/game_play.h"
 #include "battle/session/result_waiter.h"
 #include "battle/weapons/effect_pools.h"

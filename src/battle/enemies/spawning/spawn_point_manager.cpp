@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "battle/enemies/enemy_fighter.h"
+#include "battle/session/actors/game_level.h"
 #include "battle/session/game.h"
-#include "battle/session/game_level.h"
 #include "core/util/math_util.h"
 #include "core/util/random_util.h"
 #include "engine/scene/fields.h"

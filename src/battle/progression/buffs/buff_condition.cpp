@@ -9,7 +9,7 @@
 #include "battle/progression/run_screens.h"
 #include "battle/session/game.h"
 #include "battle/session/game_play.h"
-#include "battle/session/player/buff_property.h"
+#include "battle/session/player/stats/buff_property.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/node.h"
 #include "engine/scene/time.h"

@@ -3,7 +3,7 @@
 #include "base/rounding.h"
 #include "battle/progression/buffs/buff_event_center.h"
 #include "battle/progression/player_battle_proxy.h"
-#include "battle/session/player/buff_property.h"
+#include "battle/session/player/stats/buff_property.h"
 #include "data/game_db.h"
 #include "data/tables/skill_rows.h"
 

@@ -4,7 +4,7 @@
 
 #include "base/ref.h"
 #include "battle/progression/buffs/buff_condition.h"
-#include "battle/session/player/buff_effect_type.h"
+#include "battle/session/player/stats/buff_effect_type.h"
 
 namespace kestrow {
 

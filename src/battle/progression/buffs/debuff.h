@@ -1,7 +1,7 @@
 #pragma once
 
-#include "battle/session/human.h"
-#include "battle/session/player/buff_effect_type.h"
+#include "battle/session/actors/human.h"
+#include "battle/session/player/stats/buff_effect_type.h"
 
 namespace kestrow {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "battle/session/player/buff_effect_type.h"
+#include "battle/session/player/stats/buff_effect_type.h"
 #include "core/pools/effect_cache.h"
 
 namespace kestrow {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "battle/session/actor.h"
+#include "battle/session/actors/actor.h"
 #include "battle/session/camera/assisted_aiming.h"
 #include "core/events/event_manager.h"
 

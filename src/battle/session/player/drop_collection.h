@@ -8,7 +8,7 @@
 #include "base/delegate.h"
 #include "base/math.h"
 #include "base/ref.h"
-#include "battle/session/hurt_types.h"
+#include "battle/session/actors/hurt_types.h"
 #include "data/items/base_item.h"
 
 namespace kestrow {

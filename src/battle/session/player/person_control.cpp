@@ -10,7 +10,7 @@
 #include "battle/session/game_play.h"
 #include "battle/session/player/player.h"
 #include "battle/session/player/player_controller.h"
-#include "battle/session/stage/shelter_manager.h"
+#include "battle/session/stage/cover/shelter_manager.h"
 #include "battle/weapons/effect_pools.h"
 #include "battle/weapons/guns/near_weapon_com.h"
 #include "battle/weapons/guns/weapon_com.h"

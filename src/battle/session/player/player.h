@@ -4,11 +4,11 @@
 #include <span>
 #include <string>
 
+#include "battle/session/actors/human.h"
 #include "battle/session/battle_hud.h"
-#include "battle/session/human.h"
 #include "battle/session/player/drop_collection.h"
 #include "battle/session/player/person_state.h"
-#include "battle/session/player/player_property.h"
+#include "battle/session/player/stats/player_property.h"
 #include "core/events/event_manager.h"
 
 namespace kestrow {

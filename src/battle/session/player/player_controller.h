@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/session/actor.h"
+#include "battle/session/actors/actor.h"
 
 namespace kestrow {
 

@@ -7,9 +7,9 @@
 #include "battle/session/game_play.h"
 #include "battle/session/player/person_control.h"
 #include "battle/session/player/player.h"
-#include "battle/session/stage/main_vehicle.h"
-#include "battle/session/stage/plate_manger.h"
-#include "battle/session/stage/shelter_manager.h"
+#include "battle/session/stage/cover/shelter_manager.h"
+#include "battle/session/stage/road/main_vehicle.h"
+#include "battle/session/stage/road/plate_manger.h"
 #include "core/log.h"
 #include "data/game_db.h"
 

@@ -1,7 +1,7 @@
 #include "battle/weapons/effects/ragdoll.h"
 
+#include "battle/session/actors/human.h"
 #include "battle/session/game.h"
-#include "battle/session/human.h"
 #include "battle/session/player/person_control.h"
 #include "battle/weapons/utils.h"
 #include "core/resources/obj_cache.h"

@@ -1,9 +1,9 @@
 #include "battle/weapons/guns/drone.h"
 
 #include "battle/enemies/enemy.h"
+#include "battle/session/actors/game_level.h"
 #include "battle/session/camera/camera_manager.h"
 #include "battle/session/game.h"
-#include "battle/session/game_level.h"
 #include "battle/session/game_play.h"
 #include "battle/session/player/player.h"
 #include "battle/weapons/battle_sounds.h"

@@ -1,7 +1,7 @@
 #include "battle/weapons/projectiles/blast.h"
 
 #include "battle/enemies/strike.h"
-#include "battle/session/stage/shlter_be_shoot.h"
+#include "battle/session/stage/cover/shlter_be_shoot.h"
 #include "battle/weapons/battle_sounds.h"
 #include "battle/weapons/projectiles/boom.h"
 #include "battle/weapons/projectiles/bullet_com.h"

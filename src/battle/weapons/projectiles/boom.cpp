@@ -4,8 +4,8 @@
 
 #include "base/random.h"
 #include "battle/enemies/enemy.h"
+#include "battle/session/actors/game_level.h"
 #include "battle/session/game.h"
-#include "battle/session/game_level.h"
 #include "battle/session/game_play.h"
 #include "battle/session/layers.h"
 #include "battle/session/player/player.h"

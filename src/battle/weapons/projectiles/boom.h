@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "battle/session/actor.h"
+#include "battle/session/actors/actor.h"
 #include "battle/weapons/projectiles/parabola.h"
 #include "core/events/event_manager.h"
 

@@ -10,7 +10,7 @@
 #include "battle/session/game.h"
 #include "battle/session/layers.h"
 #include "battle/session/player/player.h"
-#include "battle/session/stage/be_shoot.h"
+#include "battle/session/stage/cover/be_shoot.h"
 #include "battle/weapons/battle_sounds.h"
 #include "battle/weapons/guns/near_weapon_com.h"
 #include "battle/weapons/projectiles/blast.h"

@@ -4,7 +4,7 @@
 #include "battle/session/game.h"
 #include "battle/session/layers.h"
 #include "battle/session/player/player.h"
-#include "battle/session/stage/shlter_be_shoot.h"
+#include "battle/session/stage/cover/shlter_be_shoot.h"
 #include "battle/weapons/battle_sounds.h"
 #include "battle/weapons/effect_pools.h"
 #include "battle/weapons/projectiles/blast.h"

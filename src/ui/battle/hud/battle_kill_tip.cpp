@@ -1,4 +1,4 @@
-#include "battle/session/hurt_types.h"
+#include "battle/session/actors/hurt_types.h"
 #include "ui/battle/hud/hud_panel.h"
 
 namespace kestrow {

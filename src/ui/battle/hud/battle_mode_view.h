@@ -2,8 +2,8 @@
 
 #include <deque>
 
+#include "battle/session/actors/hurt_types.h"
 #include "battle/session/game_play_mode.h"
-#include "battle/session/hurt_types.h"
 #include "engine/anim/clip_player.h"
 #include "ui/battle/gauges/battle_fly_view.h"
 #include "ui/battle/hud/hud_panel.h"

@@ -1,6 +1,6 @@
 #include "base/random.h"
+#include "battle/session/actors/human.h"
 #include "battle/session/health_bar_single_manager.h"
-#include "battle/session/human.h"
 #include "battle/weapons/guns/drone.h"
 #include "battle/weapons/guns/near_weapon_com.h"
 #include "battle/weapons/projectiles/boom.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/session/hurt_types.h"
+#include "battle/session/actors/hurt_types.h"
 #include "ui/battle/gauges/battle_boss_hp_view.h"
 #include "ui/battle/gauges/enemy_step_view.h"
 #include "ui/battle/hud/hud_panel.h"
