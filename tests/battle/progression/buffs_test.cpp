@@ -4,7 +4,7 @@
 #include "battle/progression/buffs/buff_container.h"
 #include "battle/progression/buffs/buff_event_center.h"
 #include "battle/progression/buffs/happen_generatror.h"
-#include "battle/session/player/buff_property.h"
+#include "battle/session/player/stats/buff_property.h"
 #include "core/time/ticker.h"
 #include "data/tables/game_config_manager.h"
 #include "data/tables/skill_rows.h"
