@@ -88,6 +88,16 @@ std::shared_ptr<Asset> Assets::Load(std::string_view path, const std::type_info&
   return place->second;
 }
 
+std::shared_ptr<Template> Assets::LoadOnce(std::string_view path) {
+  std::vector<Entry*> unloaded;
+  for (auto& [key, entry] : Service<Catalogue>().entries) {
+    if (!entry.loaded.contains(typeid(Template))) unloaded.push_back(&entry);
+  }
+  const std::shared_ptr<Template> source = Load<Template>(path);
+  for (Entry* entry : unloaded) entry->loaded.erase(typeid(Template));
+  return source;
+}
+
 Operation Assets::Request(std::string_view path) {
   Entry* entry = FindEntry(path);
   if (entry && entry->wasRequested) return Operation::Finished();

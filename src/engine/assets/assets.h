@@ -11,6 +11,8 @@
 
 namespace kestrow {
 
+class Template;
+
 struct AssetFile {
   /// The address, as the content folder spells it: no extension.
   std::string path;
@@ -52,6 +54,10 @@ class Assets {
     const auto make = [](const AssetFile& file) -> std::shared_ptr<Asset> { return T::Load(file); };
     return std::static_pointer_cast<T>(Load(path, typeid(T), T::kExtensions, make));
   }
+
+  /// Loads a template that is large and used once, such as a scene. Neither it nor the templates that it is the first
+  /// to include stay loaded.
+  static std::shared_ptr<Template> LoadOnce(std::string_view path);
 
   /// The first request for an address ends in a later frame, and later ones are done at once. Templates are built
   /// meanwhile; `Load` then answers the asset.

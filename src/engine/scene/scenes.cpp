@@ -49,7 +49,7 @@ Operation Scenes::Load(std::string_view name, SceneLoad mode) {
 }
 
 void Scenes::Open(const std::string& name, SceneLoad mode) {
-  const auto source = Assets::Load<Template>(PathOf(name));
+  const auto source = Assets::LoadOnce(PathOf(name));
   if (!source) return Console::Error("There is no scene \"" + name + "\"");
 
   OpenScenes& open = Service<OpenScenes>();

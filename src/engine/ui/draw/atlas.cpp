@@ -8,8 +8,9 @@
 namespace kestrow {
 namespace {
 
-constexpr int kPageSize = 2048;
-constexpr size_t kMostPages = 2;
+constexpr int kPageSize = 1024;
+constexpr size_t kMostPages = 8;
+constexpr int kFramesKeptUnused = 600;
 constexpr int kLargestShared = 320;
 constexpr int kShelfStep = 8;
 constexpr int kMostHalvings = 4;
@@ -58,7 +59,11 @@ void BleedColors(Pixmap& map) {
 }  // namespace
 
 void Atlas::BeginFrame() {
-  std::erase_if(mPictures, [](const auto& entry) { return entry.second.sprite.expired(); });
+  ++mFrame;
+  std::erase_if(mPictures, [this](const auto& entry) {
+    const Picture& picture = entry.second;
+    return picture.sprite.expired() || (picture.ownTexture && mFrame - picture.lastFrame > kFramesKeptUnused);
+  });
   if (mPages.size() > kMostPages) *this = Atlas();
 }
 
@@ -83,6 +88,7 @@ const Atlas::Region& Atlas::PictureOf(const std::shared_ptr<Sprite>& sprite, flo
   for (; shrink >= 1.9f && halvings < kMostHalvings; shrink /= 2) ++halvings;
   const auto [entry, isNew] = mPictures.try_emplace({sprite.get(), halvings});
   Picture& picture = entry->second;
+  picture.lastFrame = mFrame;
   if (!isNew) return picture.region;
 
   Pixmap map = Shrunk(*sprite->Decode(), 1 << halvings);

@@ -33,7 +33,7 @@ class Atlas {
     Vec2 size{0.0f};
   };
 
-  /// Starts afresh when the pages have grown too many.
+  /// Lets go of large pictures that have long been unused, and starts afresh when the pages have grown too many.
   void BeginFrame();
 
   const Glyph& GlyphOf(char32_t code, float size, float outline);
@@ -51,6 +51,7 @@ class Atlas {
     std::weak_ptr<Sprite> sprite;
     std::shared_ptr<Texture> ownTexture;
     Region region;
+    int64_t lastFrame = 0;
   };
 
   Region Add(int width, std::span<const Color32> pixels);
@@ -60,6 +61,7 @@ class Atlas {
   std::vector<Shelf> mShelves;  ///< Of the last page.
   std::unordered_map<uint64_t, Glyph> mGlyphs;
   std::map<std::pair<const Sprite*, int>, Picture> mPictures;
+  int64_t mFrame = 0;
 };
 
 }  // namespace kestrow

@@ -6,22 +6,14 @@
 #include FT_GLYPH_H
 #include FT_STROKER_H
 
-#include "engine/assets/assets.h"
+#include <array>
+#include <utility>
+
 #include "engine/io/console.h"
+#include "engine/scene/engine.h"
 
 namespace kestrow {
 namespace {
-
-struct FontFile : Asset {
-  static constexpr std::string_view kExtensions[] = {".ttf", ".otf", ".ttc"};
-  static std::shared_ptr<FontFile> Load(const AssetFile& file) {
-    auto font = std::make_shared<FontFile>();
-    font->bytes = file.bytes;
-    return font;
-  }
-
-  std::string bytes;
-};
 
 struct FaceSource {
   std::string_view path;
@@ -29,7 +21,7 @@ struct FaceSource {
 };
 
 // The fallback is a collection, whose third face draws the characters as Chinese does.
-constexpr std::array kSources{FaceSource{"Fonts/Main", 0}, FaceSource{"Fonts/Fallback", 2}};
+constexpr std::array kSources{FaceSource{"Fonts/Main.ttf", 0}, FaceSource{"Fonts/Fallback.ttc", 2}};
 constexpr float kMissingAdvance = 0.5f;
 
 FT_F26Dot6 ToFixed(float pixels) { return std::lround(pixels * 64); }
@@ -49,16 +41,15 @@ struct Font::Faces {
   FT_Face Open(size_t index) {
     if (std::exchange(tried[index], true)) return faces[index];
     const FaceSource& source = kSources[index];
-    const auto& file = files[index] = Assets::Load<FontFile>(source.path);
-    if (!file || FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(file->bytes.data()),
-                                    static_cast<FT_Long>(file->bytes.size()), source.indexInFile, &faces[index]))
+    // Opened in place: the fallback is 20 MB, of which a few pages are ever read.
+    const std::string file = Engine::Config().contentFolder + "/" + std::string(source.path);
+    if (FT_New_Face(library, file.c_str(), source.indexInFile, &faces[index]))
       Console::Error("The font " + std::string(source.path) + " can't be opened");
     return faces[index];
   }
 
   FT_Library library = nullptr;
   FT_Stroker stroker = nullptr;
-  std::array<std::shared_ptr<FontFile>, kSources.size()> files;
   std::array<FT_Face, kSources.size()> faces{};
   std::array<bool, kSources.size()> tried{};
 };
