@@ -131,6 +131,19 @@ TEST_F(EnemyTest, AFrozenRunnerStaysStillEvenWhenHitAndRunsOnAfterwards) {
   }
 }
 
+TEST_F(EnemyTest, AStunHoldsHimUntilItEndsAndRageHurriesHim) {
+  Open();
+  const Ref<Enemy> rifleman = AddStanding(kRifleman);
+  rifleman->BeEllectric();
+  EXPECT_TRUE(WatchShots(6).empty());
+  EXPECT_EQ(rifleman->State(), EnemyState::BeLighting);
+  rifleman->OffEllectric();
+
+  const size_t calm = WatchShots(30).size();
+  rifleman->GetNode()->SendMessage("OnBeginRage");
+  EXPECT_GT(WatchShots(30).size(), calm * 5 / 4);
+}
+
 TEST_F(EnemyTest, APauseOrADeathBeforeHisStartDoesNoHarm) {
   Open();
   AddEnemy(kGatling);
@@ -190,10 +203,9 @@ TEST_F(EnemyTest, SnipersShareNoCoverAndOneWithoutAnyFightsStanding) {
   third->Hide();
   EXPECT_EQ(third->Position(), place);
 
-  const Vec3 cover = first->Position();
   for (const Ref<ShlterBeShoot>& sandbags : Scenes::FindAllOfType<ShlterBeShoot>())
     sandbags->BeHitted({}, sandbags->CurHp);
-  Await([&] { return Distance(first->Position(), cover) > 0.1f; }, 5);
+  Await([&] { return first->ai->Int(ai_key::kEnemyState) == AIBase::kMove; }, 1);
 }
 
 TEST_F(EnemyTest, ASnipersLaserAnnouncesEachOfHisShotsAndEndsWithHim) {
@@ -202,8 +214,9 @@ TEST_F(EnemyTest, ASnipersLaserAnnouncesEachOfHisShotsAndEndsWithHim) {
   const Ref<Enemy> sniper = AddStanding(kSniper);
   for (int phase = 0; phase < 2; ++phase) {
     Await([&] { return HasLaser(sniper); }, 10);
-    EXPECT_EQ(WatchShots(4).size(), 1u);
+    EXPECT_EQ(WatchShots(4, 1).size(), 1u);
     EXPECT_FALSE(HasLaser(sniper));
+    EXPECT_TRUE(WatchShots(1.5f).empty());
   }
   Await([&] { return HasLaser(sniper); }, 10);
   sniper->Destroy();

@@ -2,6 +2,7 @@
 
 #include "battle/bosses/vehicle.h"
 #include "battle/enemies/field_test.h"
+#include "battle/enemies/spawning/enemy_step_counter.h"
 #include "battle/enemies/spawning/enemy_step_timer.h"
 #include "battle/session/actors/game_level.h"
 #include "core/events/event_name.h"
@@ -107,6 +108,20 @@ TEST_F(SpawnerTest, TimedStepsComeOnTheClockOrWhenTheFieldIsClearAndAnEmptyOneIs
   EXPECT_EQ(Alive(), 2);
   KillAll();
   Await([&] { return cleared.count > 0; }, 1);
+}
+
+TEST_F(SpawnerTest, CountedStepsWaitUntilEveryoneHasComeAndFallen) {
+  Open();
+  Stage().SceneGenerator.PlayMode = GamePlayMode::Zombie;
+  Stage().EnemyStepCounter->Init(GamePlayMode::Zombie);
+  EventCounter steps(EVENT_ENEMY_GOTO_NEXT_STEP), cleared(EVENT_MISSION_CLEAR);
+  Start(Steps({Persons(2, kPlainDrone), {}, Persons(1, kPlainDrone)}));
+  for (const int stepsLoaded : {1, 1, 3}) {
+    Await([] { return Alive() == 1; }, 3);
+    EXPECT_EQ(steps.count, stepsLoaded);
+    KillAll();
+  }
+  EXPECT_EQ(cleared.count, 1);
 }
 
 TEST_F(SpawnerTest, AVehiclesDeathAdvancesOneStepAndPersonsWithoutASeatHoldNothingUp) {
