@@ -108,6 +108,16 @@ TEST_F(BattleCourseTest, ABattleThatWasKilledResumesAtItsStep) {
   EXPECT_EQ(rewritten.Data.ToJson().Dump(), file.Data.ToJson().Dump());
 }
 
+TEST_F(BattleCourseTest, ABattleEnteredBySkippingSavesItsLaterSteps) {
+  Enter(kRoomStage);
+  Game::CurGameParam()->IsSkipStage = true;
+  Game::GotoNextStage();
+  PlayToStep(2);
+  GamePlaySerializer file;
+  ASSERT_TRUE(file.Load());
+  EXPECT_EQ(file.Data.StepId, 2);
+}
+
 TEST_F(BattleCourseTest, AFileThatCouldNotBeFoughtWithIsNotOffered) {
   Enter(kRoomStage);
   GamePlaySerializer sound;

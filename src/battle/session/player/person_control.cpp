@@ -48,7 +48,6 @@ void PersonControl::Init(Player& player) {
   mPlayer = &player;
   mAnimator = node.GetComponent<Animator>();
   mRightHand = node.Find(rightHandBone);
-  mBody = node.Find(bodyPath);
   mHead = node.Find(headPath);
   mWeapon->SetHand(mRightHand, node.Find(backBone1));
   mMeshes = GetNode()->GetComponentsInChildren<ModelRenderer>();

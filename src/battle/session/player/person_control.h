@@ -49,7 +49,6 @@ class PersonControl : public Component {
   Vec3 GetHeadPos() const;
   /// One of four points along his cover, at random.
   Vec3 GetShelterPos() const;
-  Ref<Node> GetCenter() const { return mBody; }
   Ref<Node> GetStandTrans() const { return mStand; }
   Ref<Node> GetBoomHand() const { return mRightHand; }
 
@@ -175,7 +174,6 @@ class PersonControl : public Component {
 
   Ref<Player> mPlayer;
   Ref<Animator> mAnimator;
-  Ref<Node> mBody;
   Ref<Node> mHead;
   Ref<Node> mRightHand;
   std::vector<Ref<ModelRenderer>> mMeshes;

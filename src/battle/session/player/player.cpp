@@ -131,8 +131,6 @@ void Player::AddWeaponBuff(int buffId) {
   if (BuffContainer) BuffContainer->AddBuff(BuffType::WeaponBuff, buffId);
 }
 
-void Player::AddBuffEffect() { Body().AddBuffEffect(); }
-
 void Player::OnSelectSkill(int skillId) {
   const GameConfigManager& tables = GameConfigManager::Instance();
   const SkillData* skill = tables.CfgSkill.Find(skillId);
@@ -147,7 +145,6 @@ void Player::OnSelectSkill(int skillId) {
 PersonState Player::GetPersonState() const { return Body().GetPersonState(); }
 bool Player::CanRotateCamera() const { return mIsInMission && Body().CanRotateCamera(); }
 Vec3 Player::GetBodyPos() const { return Body().GetBodyPos(); }
-Vec3 Player::GetCenterPos() const { return Body().GetCenter()->Position(); }
 void Player::LostHold() { Body().LostHold(); }
 
 bool Player::IsBoat() const {

@@ -53,13 +53,11 @@ class Player : public Human {
   /// Where enemies aim: at his cover while he is down behind it, else at his chest or his head.
   Vec3 GetBeHitPos();
   Vec3 GetBodyPos() const;
-  Vec3 GetCenterPos() const;
   /// Takes the aim away and sends him back to cover.
   void LostHold();
 
   void AddSkillBuff(int buffId);
   void AddWeaponBuff(int buffId);
-  void AddBuffEffect();
 
   /// A weapon button: reloads the weapon in hand or changes to the other. False while he takes no orders.
   bool ClickGunBtn(bool isUseLeftWeapon);
