@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/seam.h"
+#include "battle/session/engine_sounds.h"
 #include "core/core_test.h"
 #include "core/sound/sound_config.h"
 #include "core/sound/sound_manager.h"
@@ -71,10 +72,12 @@ TEST_F(SoundTest, TheSecondLayerIsHeardOnlyWhileABossLives) {
   Sounds().PlayGamePlayerRevive();
   EXPECT_EQ(layers(), std::pair(0.f, kMuted));
 
+  Sounds().PlaySFXLowPassDown();
   Sounds().ExitGame();
   Sounds().PreloadGameBGM(1001);
   RunSeconds(120);
-  EXPECT_EQ(PlayingSources(), 0u) << "the last battle's timer restarts nothing";
+  EXPECT_EQ(PlayingSources(), 0u) << "nothing of the last battle goes on";
+  EXPECT_EQ(Sounds().GetMixerParam("MusicCutoff"), 22000);
 }
 
 TEST_F(SoundTest, PlacedSoundsKeepToTheirCapAndPlayWithoutAPoolToo) {
@@ -123,6 +126,17 @@ class ListeningTest : public BattleTest {
   }
 };
 
+TEST_F(ListeningTest, AFighterHasOneEngineSoundAndOnlyItsIdlingLasts) {
+  Enter(kVehicleStage);
+  const Ref<SoundBase> idling = Soldier().SoundBase;
+  ASSERT_TRUE(idling);
+  EXPECT_TRUE(idling->Source().loop && idling->Source().IsPlaying());
+  PlayerSoundUtil::PlaySound(Soldier(), PlayerSoundType::SpeedUp, PlayerVecicleType::Vehicle);
+  EXPECT_FALSE(idling->Source().IsPlaying());
+  EXPECT_TRUE(Soldier().SoundBase->Source().IsPlaying());
+  Await([] { return !Soldier().SoundBase; }, 10);
+}
+
 TEST_F(ListeningTest, MusicShotsAndButtonsAreHeardAndEachSwitchSilencesItsOwn) {
   constexpr float kAudible = 0.03f, kSilent = 0.001f;
   const auto fight = [this] { PlayUntil([end = Time::RealNow() + 4] { return Time::RealNow() > end; }); };
@@ -139,6 +153,9 @@ TEST_F(ListeningTest, MusicShotsAndButtonsAreHeardAndEachSwitchSilencesItsOwn) {
   Hear(6, [this] { Run("release\ntap PauseButton"); });
   EXPECT_LT(Hear(0.5f), kSilent);
   EXPECT_GT(Hear(0.2f, [this] { Drive().Tap("ShakeButton"); }), kAudible) << "a button in the pause";
+
+  for (int coin = 0; coin < 20; ++coin) Sounds().Play(SoundName::PickupMoney);
+  EXPECT_LE(Hear(1), 1.001f) << "a shower of coins must not clip";
 }
 
 }  // namespace

@@ -38,7 +38,8 @@ class PlayerBattleSkillProxy : public DataInterface {
 
   /// Raises `EVENT_SELECT_SKILL` (int skill). Without `isAttachPlayer` the soldier has the buff already.
   void SelectSkill(int skillId, bool isAttachPlayer);
-  /// Picks twice and runs `cb`, after a video outside the training. `onRelease` is that of `ShowVideo`.
+  /// Picks twice and runs `cb`, after a video outside the training; neither happens once the owner of `cb` is gone.
+  /// `onRelease` is that of `ShowVideo`.
   void SelectDoubleSkill(int skillId, Action cb, Action onRelease = {});
   int GetSkillLeftCanGetTimes(int skillId) const;
 

@@ -4,7 +4,6 @@
 
 #include "base/seam.h"
 #include "battle/progression/enemy_drop_util.h"
-#include "battle/session/game_play_mode.h"
 #include "core/events/event_manager.h"
 #include "data/equipment/equip_rules.h"
 #include "data/game_db.h"

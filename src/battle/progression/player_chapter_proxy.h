@@ -3,16 +3,16 @@
 #include <array>
 #include <vector>
 
+#include "battle/session/game_play_mode.h"
 #include "data/chapter_progress.h"
 #include "data/data_interface.h"
 
 namespace kestrow {
 
-/// A stage's id is its chapter's times 1000, plus its step.
 namespace LogicUtil {
 
-constexpr int GetChapterByStageId(int stageId) { return stageId / 1000; }
-constexpr int GetStepByStageId(int stageId) { return stageId % 1000; }
+constexpr int GetChapterByStageId(int stageId) { return stageId / kStepsPerChapter; }
+constexpr int GetStepByStageId(int stageId) { return stageId % kStepsPerChapter; }
 /// The number that the player sees: 3 for 1003.
 constexpr int GetShowChapterByChapterId(int chapterId) { return chapterId % 1000; }
 /// Outside the main line, as training and the activities are.

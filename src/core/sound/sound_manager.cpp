@@ -177,6 +177,9 @@ void SoundManager::RestartGameBGM() {
   if (!mGameBGM0) return;
   mGameBGM0->Play();
   if (mGameBGM1) mGameBGM1->Play();
+  // Loops of one length stay in step by themselves, and with no seam.
+  const auto period = [](const AudioSource& layer) { return layer.loop ? layer.clip->Length() : 0; };
+  if (mGameBGM0->loop && (!mGameBGM1 || period(*mGameBGM0) == period(*mGameBGM1))) return;
   // Real time, as the music's own: after a pause, game time would restart it in the middle of a bar.
   mGameBGMRestart = TimerManager::Instance().Register(mGameBGM0->clip->Length(), {this, &SoundManager::RestartGameBGM},
                                                       {.useRealTime = true});
@@ -210,6 +213,9 @@ void SoundManager::ExitGame() {
   }
   SetMixerParam("BGM0Volume", kFull);
   SetMixerParam("BGM1Volume", kFull);
+  // A run that ends at low health would leave the hall muffled.
+  SetMixerParam("MusicCutoff", kOpenCutoff);
+  SetMixerParam("SFXCutoff", kOpenCutoff);
 }
 
 void SoundManager::PlayLowpassDown() { DoTween("MusicCutoff", kMuffledMusic, kFadeTime); }

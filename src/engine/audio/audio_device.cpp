@@ -118,12 +118,15 @@ class OpenAlDevice final : public AudioDevice {
 }  // namespace
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenSpeakers() {
-  return OpenAlDevice::Open(alcOpenDevice(nullptr), nullptr, false);
+  const ALCint attributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+  return OpenAlDevice::Open(alcOpenDevice(nullptr), attributes, false);
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback() {
-  const ALCint format[] = {
-      ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, kLoopbackRate, 0};
+  // clang-format off
+  const ALCint format[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
+                           ALC_FREQUENCY, kLoopbackRate, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+  // clang-format on
   return OpenAlDevice::Open(alcLoopbackOpenDeviceSOFT(nullptr), format, true);
 }
 

@@ -9,7 +9,7 @@ namespace kestrow {
 
 struct AudioClip;
 
-/// The one door to the sound hardware. One is open at a time.
+/// The one door to the sound hardware. One is open at a time. Sounds that pile up are turned down, not clipped.
 class AudioDevice {
  public:
   struct Settings {

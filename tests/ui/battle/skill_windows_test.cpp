@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "battle/progression/player_battle_skill_proxy.h"
+#include "battle/progression/player_try_weapon_proxy.h"
 #include "battle/session/game.h"
 #include "battle/session/game_play.h"
 #include "core/config/app_const.h"
@@ -156,6 +157,25 @@ TEST_F(SkillWindowsTest, ADescriptionLastsAsLongAsTheFingerEvenIfThatIsOneFrame)
   }
   Run("tap MakeSureButton\nwait 0.5");
   EXPECT_EQ(returned, 2);
+}
+
+TEST_F(SkillWindowsTest, TheWeaponOnTrialCountsOnlyWhenItsVideoWasWatched) {
+  LaunchToHall();
+  Tables().LoadTable("CfgChest", R"({"Dic": {"1": {"id": 1, "level": 1001, "chestType": 4, "itemID": 1000501},
+                                             "2": {"id": 2, "level": 1001, "chestType": 4, "itemID": 2000501}}})");
+  PlayerTryWeaponProxy& trial = *DB().PlayerTryWeaponProxy;
+  EXPECT_THAT(trial.GetRandomList(1001), ElementsAre(1000501));
+  trial.RandomWeaponId();
+  std::vector<bool> answers;
+  for (const char* button : {"CloseButton", "TryButton"}) {
+    GetWindow<TryFreeWeaponWin>()->ShowWin([&](bool isTaken) { answers.push_back(isTaken); });
+    Drive().Tap(button);
+    Drive().Wait(kVideoTime);
+  }
+  EXPECT_THAT(answers, ElementsAre(false, true));
+  EXPECT_EQ(trial.DailyTryWeaponNum(), 1);
+  Events().Trigger(EventName::EVENT_ZERO_REFRESH);
+  EXPECT_EQ(trial.DailyTryWeaponNum(), 0);
 }
 
 TEST_F(SkillWindowsTest, TheTrialWeaponsStepEndsHoweverSoonItIsTaken) {

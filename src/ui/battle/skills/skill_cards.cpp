@@ -56,12 +56,9 @@ void SkillSelectNewItem::ShowById(int skillId) {
 
 Routine SkillSelectNewItem::Roll(std::vector<int> reel, bool isRecommend) {
   co_await Seconds(kRollDelay);
-  const int length = static_cast<int>(reel.size());
   mSkillScroll.SetActive(true);
-  mSkillScroll->SetSource([reel](int cell) { return std::any(reel.at(static_cast<size_t>(cell))); });
-  mSkillScroll->SetCount(length);
-  mSkillScroll->Refill();
-  mSkillScroll->ScrollToCell(length - 1, kScrollSpeed);
+  mSkillScroll->ShowRows(reel);
+  mSkillScroll->ScrollToCell(mSkillScroll->Count() - 1, kScrollSpeed);
   mTexts->SetAlpha(1);
 
   float nextTick = Time::RealNow();

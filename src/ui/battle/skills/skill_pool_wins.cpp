@@ -11,15 +11,6 @@
 #include "data/game_db.h"
 
 namespace kestrow {
-namespace {
-
-void ShowIds(LoopList& list, std::vector<int> ids) {
-  list.SetCount(static_cast<int>(ids.size()));
-  list.SetSource([ids = std::move(ids)](int row) { return std::any(ids.at(static_cast<size_t>(row))); });
-  list.Refill();
-}
-
-}  // namespace
 
 struct ShowSkillMessageBhvr : UIBehavior {
   Widget<Button> CloseButton{this, "CloseButton"};
@@ -97,7 +88,7 @@ void TotalSkillPoolWin::OnSetBehavior() { mUIRes()->CloseButton->OnClick.Add(thi
 void TotalSkillPoolWin::OnShow() {
   Window::OnShow();
   DB().PlayerSkillPoolProxy->IsReadLockChapter();
-  ShowIds(*mUIRes()->Chapters, PlayerSkillPoolProxy::GetTotalChapter());
+  mUIRes()->Chapters->ShowRows(PlayerSkillPoolProxy::GetTotalChapter());
 }
 
 void NewLockSkillWin::NewLockSkill(int followingChapter, Action returnAction) {
@@ -114,7 +105,7 @@ void NewLockSkillWin::OnSetBehavior() { mUIRes()->MakeSureButton->OnClick.Add(th
 
 void NewLockSkillWin::OnShow() {
   Window::OnShow();
-  ShowIds(*mUIRes()->Skills, mSkillIds);
+  mUIRes()->Skills->ShowRows(mSkillIds);
 }
 
 void NewLockSkillWin::OnHide() {
