@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/seam.h"
-#include "battle/session/engine_sounds.h"
+#include "battle/session/actors/engine_sounds.h"
 #include "core/core_test.h"
 #include "core/sound/sound_config.h"
 #include "core/sound/sound_manager.h"
