@@ -9,44 +9,44 @@ from .stage import Chapter, Stage
 
 # The tutorial counts on skill picks after the second and the fourth stage, and on a timed third.
 TRAINING = Chapter(
-    1999, TRAINING_RANGE, health=(1, 1.3), attack=(1, 1.2), power=(1, 1), cover_hp=3000, music="Battle", next_chapter=1001,
+    1999, TRAINING_RANGE, health=(1.2, 1.6), attack=(0.5, 0.5), power=(90, 90), cover_hp=3000, music="Battle", next_chapter=1001,
     main_line=False, plot=1, stages=[
-        Stage([{TRAINEE: 4}], "tyres -2.9 7, lockers 2.3 10 -8, cone -1 13, crates 4 13 15", "firing_range", skills=0),
-        Stage([{TRAINEE: 6}], "sandbags -2.2 9 6, drums 2.8 7.5, cone 1.2 13, crates -4 13 20", "camp"),
-        Stage([{TRAINEE: 4}, {TRAINEE: 5}], "barrier 2 9 -6, tyres -2.6 6.5, lockers -2.2 12, cone 3 5.5", "airfield", skills=0),
-        Stage([{TRAINEE: 7}], "sandbags 2.2 11 -8, crate -2.9 8 25, drum 2.7 6", "lake"),
-        Stage([{INSTRUCTOR: 1, TRAINEE: 2}], "tyres 3 6.5, tyres -3 8, crates 4.1 13 10, cone -2 4.5", "parade_ground", "evening", skills=0,
+        Stage([{TRAINEE: 10}], "tyres -2.9 7, lockers 2.3 10 -8, cone -1 13, crates 4 13 15", "firing_range", skills=0),
+        Stage([{TRAINEE: 10}], "sandbags -2.2 9 6, drums 2.8 7.5, cone 1.2 13, crates -4 13 20", "camp"),
+        Stage([{TRAINEE: 5}, {TRAINEE: 7}], "barrier 2 9 -6, tyres -2.6 6.5, lockers -2.2 12, cone 3 5.5", "airfield", skills=0),
+        Stage([{TRAINEE: 11}], "sandbags 2.2 11 -8, crate -2.9 8 25, drum 2.7 6", "lake"),
+        Stage([{INSTRUCTOR: 1, TRAINEE: 11}], "tyres 3 6.5, tyres -3 8, crates 4.1 13 10, cone -2 4.5", "parade_ground", "evening", skills=0,
               escort={TRAINEE: 1}),
     ])
 
 DUST_MARKET = Chapter(
-    1001, DESERT_TOWN, health=(1, 1.9), attack=(0.8, 1.15), power=(1, 1), cover_hp=3000, music="Battle", next_chapter=1002, plot=2,
+    1001, DESERT_TOWN, health=(1.1, 2.6), attack=(0.5, 0.7), power=(200, 250), cover_hp=3000, music="Battle", next_chapter=1002, plot=2,
     stages=[
-        Stage([{RIFLEMAN: 6}], "sandbags -2.1 9.5 8, drum -2.6 6, crates 3.8 10 12, crate 2.6 6.2 30, lorry 1.6 22.5 -80", "street", "morning"),
-        Stage([{RIFLEMAN: 4, RUNNER: 3}], "cart 2.1 9 -10, jars -2.5 6, wall -2.4 12 5, crates -4.1 9 -10", "oasis", "morning"),
-        Stage([{RIFLEMAN: 5, SNIPER: 2}], "sandbags -2 10 5, sandbags 2.1 11.5 -6, drums 2.7 6.5 20, jars -3.3 7.5", "bazaar"),
-        Stage([{RIFLEMAN: 3, RUNNER: 2}, {RIFLEMAN: 2, DRONE: 3}], "wall 2.2 8 -8, tyres -2.6 6.5, crate -2.6 12 20", "square"),
-        Stage([{SHIELD: 2, RIFLEMAN: 4, RUNNER: 2}], "cart -2.3 11 12, jars 2.6 6.2, drum 3.1 10, crates -4 8 8, lorry -2 24 75", "alley"),
-        Stage([{RIFLEMAN: 5, GRENADIER: 2, DRONE: 2}], "barrier -2.1 10.5 6, wall 2.2 11.5 -5, crate 2.5 6.5 -20, drum -2.8 6.5", "outskirts"),
-        Stage([{GATLING: 1, RIFLEMAN: 4, SNIPER: 1, RUNNER: 2}], "sandbags 2.3 11.5 -8, drums -2.7 7 -15, crates 4 8.5 -12", "railway", "evening"),
-        Stage([{MECH_GATLING: 1}], "drum -3 5.5, jars 3.1 6, crates -4.2 14.5 10", "gate", "evening", skills=0, escort={RIFLEMAN: 2}),
+        Stage([{RIFLEMAN: 10}], "sandbags -2.1 9.5 8, drum -2.6 6, crates 3.8 10 12, crate 2.6 6.2 30, lorry 1.6 22.5 -80", "street", "morning"),
+        Stage([{RIFLEMAN: 6, RUNNER: 5}], "cart 2.1 9 -10, jars -2.5 6, wall -2.4 12 5, crates -4.1 9 -10", "oasis", "morning"),
+        Stage([{RIFLEMAN: 7, RUNNER: 2, SNIPER: 2}], "sandbags -2 10 5, sandbags 2.1 11.5 -6, drums 2.7 6.5 20, jars -3.3 7.5", "bazaar"),
+        Stage([{RIFLEMAN: 4, RUNNER: 3}, {RIFLEMAN: 4, DRONE: 4}], "wall 2.2 8 -8, tyres -2.6 6.5, crate -2.6 12 20", "square"),
+        Stage([{SHIELD: 2, RIFLEMAN: 8, RUNNER: 3}], "cart -2.3 11 12, jars 2.6 6.2, drum 3.1 10, crates -4 8 8, lorry -2 24 75", "alley"),
+        Stage([{RIFLEMAN: 10, GRENADIER: 2, DRONE: 4}], "barrier -2.1 10.5 6, wall 2.2 11.5 -5, crate 2.5 6.5 -20, drum -2.8 6.5", "outskirts"),
+        Stage([{GATLING: 1, RIFLEMAN: 10, SNIPER: 1, RUNNER: 4}], "sandbags 2.3 11.5 -8, drums -2.7 7 -15, crates 4 8.5 -12", "railway", "evening"),
+        Stage([{MECH_GATLING: 1}], "drum -3 5.5, jars 3.1 6, crates -4.2 14.5 10", "gate", "evening", skills=0, escort={RIFLEMAN: 2}, strength=1.15),
     ])
 
 RED_HIGHWAY = Chapter(
-    1002, HIGHWAY, health=(1.5, 3), attack=(1.2, 1.8), power=(1, 1), cover_hp=2400, music="Highway", plot=3,
+    1002, HIGHWAY, health=(1.8, 3.4), attack=(0.8, 1.15), power=(380, 480), cover_hp=2400, music="Highway", plot=3,
     stages=[
-        Stage([{RIFLEMAN: 5, DODGER: 2}], "barrier -2.2 9 8, cone 2.3 5.5, cone 2.9 7, tyres 2.6 11, car 1.8 22 -65", "junction"),
-        Stage([{JEEP: 3, RIFLEMAN: 6}], setting="canyon", on_road=True),
-        Stage([{RIFLEMAN: 4, ROCKETEER: 2, SHIELD: 1}], "barrier 2.2 10 -8, drums -2.7 6.5, lockers -2.3 12", "tunnel"),
-        Stage([{TRUCK: 1, JEEP: 2, RIFLEMAN: 6, ROCKETEER: 1}], setting="plains", on_road=True),
+        Stage([{RIFLEMAN: 7, DODGER: 4}], "barrier -2.2 9 8, cone 2.3 5.5, cone 2.9 7, tyres 2.6 11, car 1.8 22 -65", "junction"),
+        Stage([{JEEP: 4, RIFLEMAN: 8}], setting="canyon", on_road=True),
+        Stage([{RIFLEMAN: 7, ROCKETEER: 2, SHIELD: 1}], "barrier 2.2 10 -8, drums -2.7 6.5, lockers -2.3 12", "tunnel"),
+        Stage([{TRUCK: 2, JEEP: 2, RIFLEMAN: 9, ROCKETEER: 1}], setting="plains", on_road=True),
         Stage([{RUNNER: 3, DODGE_DRONE: 2}, {SNIPER: 1, DODGER: 3}, {GRENADIER: 1, RIFLEMAN: 3}],
               "barrier -2.1 11 5, sandbags 2.2 10 -6, cone -2.4 5.5, drum 2.9 6.5", "station"),
         Stage([{SUV: 2, RIFLEMAN: 4}, {TRUCK: 1, SUV: 1, RIFLEMAN: 4, ROCKETEER: 1}], setting="lake", on_road=True),
-        Stage([{SNIPER_DRONE: 2, RIFLEMAN: 3, SHIELD: 2, DODGER: 1}], "barrier -2.2 10 6, lockers 2.2 11.5, tyres 2.7 6, car -2 23 120", "bridge"),
-        Stage([{ARMORED: 2, JEEP: 1, RIFLEMAN: 4, ROCKETEER: 2}], setting="freight", on_road=True, light="evening"),
-        Stage([{GATLING: 1, DODGER: 3}, {GATLING: 1, GRENADIER: 1, DODGE_DRONE: 2}],
+        Stage([{SNIPER_DRONE: 2, RIFLEMAN: 6, SHIELD: 1, DODGER: 2}], "barrier -2.2 10 6, lockers 2.2 11.5, tyres 2.7 6, car -2 23 120", "bridge"),
+        Stage([{ARMORED: 2, JEEP: 2, RIFLEMAN: 6, ROCKETEER: 2}], setting="freight", on_road=True, light="evening"),
+        Stage([{GATLING: 1, DODGER: 3, RIFLEMAN: 2}, {GATLING: 1, GRENADIER: 1, DODGE_DRONE: 3}],
               "sandbags -2.3 11.5 6, drums 2.7 7 15, cone -2.5 6, lorry 2 23 -100", "toll", "evening"),
-        Stage([{PLANE: 1}], setting="arches", on_road=True, light="evening", skills=0, escort={DRONE: 1}),
+        Stage([{PLANE: 1}], setting="arches", on_road=True, light="evening", skills=0, escort={DRONE: 1}, strength=1.15),
     ])
 
 CHAPTERS = [TRAINING, DUST_MARKET, RED_HIGHWAY]

@@ -80,8 +80,8 @@ KESTROW_COMPONENT(EquipStrengthenView);
 void EquipStrengthenView::FillStrengthenCost(const EquipItem& piece) {
   const Price price(piece);
   const bool isAtCap = IsAtCap(piece);
-  const auto shortage = isAtCap ? std::nullopt : price.Shortage();
-  const bool hasFreeLevel = shortage && DB().PlayerFreeLevelUpProxy->FreeCountCanUse(*shortage);
+  const auto shortage = price.Shortage();
+  const bool hasFreeLevel = !isAtCap && shortage && DB().PlayerFreeLevelUpProxy->FreeCountCanUse(*shortage);
   const bool isBarred = isAtCap || (shortage && !hasFreeLevel);
   const bool showsFreeButton = hasFreeLevel && AppConst::VideoFreeUpgradeEquip;
   LevelUpButton.SetActive(!isBarred && !showsFreeButton);
@@ -94,7 +94,8 @@ void EquipStrengthenView::FillStrengthenCost(const EquipItem& piece) {
   UITools::FillIcon(fmt::format("icon/xp{}", static_cast<int>(piece.EquipType())), MaterialIcon);
   MaterialNameText->SetText(LanguageUtil::GetLanguage(LogicUtil::GetItemNameKey(price.stuffId)));
   const auto number = StringUtil::FormatNumberToString;
-  const bool lacksStuff = shortage == FreeLevelUpKind::Stuff, lacksGold = shortage == FreeLevelUpKind::Gold;
+  const bool lacksStuff = !isAtCap && shortage == FreeLevelUpKind::Stuff;
+  const bool lacksGold = !isAtCap && shortage == FreeLevelUpKind::Gold;
   StrengthenCostStuffText->SetText(RedIf(lacksStuff, number(price.cost.stuff)) + "/" +
                                    number(DB().PlayerStuffProxy->GetCount(price.stuffId)));
   StrengthenCostGoldText->SetText(RedIf(lacksGold, "x" + number(price.cost.gold)));
