@@ -33,17 +33,17 @@ DUST_MARKET = Chapter(
     ])
 
 RED_HIGHWAY = Chapter(
-    1002, HIGHWAY, health=(1.8, 3.4), attack=(0.8, 1.15), power=(380, 480), cover_hp=2400, music="Highway", plot=3,
+    1002, HIGHWAY, health=(1.8, 3.4), attack=(0.8, 1.5), power=(380, 480), cover_hp=2400, music="Highway", plot=3,
     stages=[
         Stage([{RIFLEMAN: 7, DODGER: 4}], "barrier -2.2 9 8, cone 2.3 5.5, cone 2.9 7, tyres 2.6 11, car 1.8 22 -65", "junction"),
-        Stage([{JEEP: 4, RIFLEMAN: 8}], setting="canyon", on_road=True),
+        Stage([{JEEP: 5, RIFLEMAN: 10}], setting="canyon", on_road=True),
         Stage([{RIFLEMAN: 7, ROCKETEER: 2, SHIELD: 1}], "barrier 2.2 10 -8, drums -2.7 6.5, lockers -2.3 12", "tunnel"),
         Stage([{TRUCK: 2, JEEP: 2, RIFLEMAN: 9, ROCKETEER: 1}], setting="plains", on_road=True),
         Stage([{RUNNER: 3, DODGE_DRONE: 2}, {SNIPER: 1, DODGER: 3}, {GRENADIER: 1, RIFLEMAN: 3}],
               "barrier -2.1 11 5, sandbags 2.2 10 -6, cone -2.4 5.5, drum 2.9 6.5", "station"),
         Stage([{SUV: 2, RIFLEMAN: 4}, {TRUCK: 1, SUV: 1, RIFLEMAN: 4, ROCKETEER: 1}], setting="lake", on_road=True),
         Stage([{SNIPER_DRONE: 2, RIFLEMAN: 6, SHIELD: 1, DODGER: 2}], "barrier -2.2 10 6, lockers 2.2 11.5, tyres 2.7 6, car -2 23 120", "bridge"),
-        Stage([{ARMORED: 2, JEEP: 2, RIFLEMAN: 6, ROCKETEER: 2}], setting="freight", on_road=True, light="evening"),
+        Stage([{ARMORED: 2, JEEP: 2, SUV: 1, RIFLEMAN: 8, ROCKETEER: 2}], setting="freight", on_road=True, light="evening"),
         Stage([{GATLING: 1, DODGER: 3, RIFLEMAN: 2}, {GATLING: 1, GRENADIER: 1, DODGE_DRONE: 3}],
               "sandbags -2.3 11.5 6, drums 2.7 7 15, cone -2.5 6, lorry 2 23 -100", "toll", "evening"),
         Stage([{PLANE: 1}], setting="arches", on_road=True, light="evening", skills=0, escort={DRONE: 1}, strength=1.15),
