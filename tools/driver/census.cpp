@@ -4,12 +4,15 @@
 
 #include "core/events/event_manager.h"
 #include "core/time/timer_manager.h"
+#include "engine/scene/scenes.h"
 
 namespace kestrow {
 
 Census Census::Take() {
+  size_t nodes = 0;
+  for (const Ref<Node>& root : Scenes::Roots()) root->Walk([&nodes](Node&) { ++nodes; });
   const struct mallinfo2 heap = mallinfo2();
-  return {Tracked::LiveCount(), Events().HandlerCount(), TimerManager::Instance().RunningCount(),
+  return {nodes, Tracked::LiveCount(), Events().HandlerCount(), TimerManager::Instance().RunningCount(),
           (heap.uordblks + heap.hblkhd) / 1024};
 }
 

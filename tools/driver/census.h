@@ -8,6 +8,9 @@ namespace kestrow {
 struct Census {
   static Census Take();
 
+  /// In the scenes.
+  size_t nodes = 0;
+  /// All that a `Ref` can point at. It includes the templates, which are loaded on first use and then kept.
   size_t objects = 0;
   size_t handlers = 0;
   size_t timers = 0;

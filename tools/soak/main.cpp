@@ -39,9 +39,9 @@ void Battles(Driver& driver, int count) {
   for (int battle = 1; battle <= count; ++battle) {
     PlayOneBattle(player);
     const Census census = Census::Take();
-    fmt::print(R"({{"battle":{},"objects":{},"handlers":{},"timers":{},"heap_kb":{}}})"
+    fmt::print(R"({{"battle":{},"nodes":{},"objects":{},"handlers":{},"timers":{},"heap_kb":{}}})"
                "\n",
-               battle, census.objects, census.handlers, census.timers, census.heapKilobytes);
+               battle, census.nodes, census.objects, census.handlers, census.timers, census.heapKilobytes);
     std::fflush(stdout);
   }
 }

@@ -74,9 +74,10 @@ void Autoplayer::PlayFor(float seconds) {
 }
 
 void Autoplayer::PlayUntil(const std::function<bool()>& goal, float seconds) {
-  const double deadline = Time::RealNow() + seconds;
+  // In frames, so that a break away from the game does not count.
+  const int64_t deadline = Time::Frame() + std::lround(seconds * Time::kFramesPerSecond);
   while (!goal()) {
-    if (Time::RealNow() > deadline) {
+    if (Time::Frame() > deadline) {
       throw DriveError(
           fmt::format("the goal was not reached within {} s; shown: {}", seconds, fmt::join(ShownWindowNames(), " ")));
     }
