@@ -41,11 +41,7 @@ class Battle : public Tracked {
   void GotoNextStage() {
     if (!param || mIsLoading) return;
     mIsLoading = true;
-    LoadingMask::Instance().Show({level.GamePlay, [this] {
-                                    Game::ClearStageGameData();
-                                    ++param->StepId;
-                                    LoadStage({this, &Battle::OnNextStageLoaded});
-                                  }});
+    LoadingMask::Instance().Show({level.GamePlay, [this] { LoadNextStage(); }});
   }
 
   void Clear() {
@@ -66,6 +62,12 @@ class Battle : public Tracked {
     mIsLoading = true;
     level.GamePlay = level.CreateActor<GamePlay>(nullptr, false);
     level.GamePlay->Init(param, std::move(onLoaded), {this, &Battle::OnLoadFailed});
+  }
+
+  void LoadNextStage() {
+    Game::ClearStageGameData();
+    ++param->StepId;
+    LoadStage({this, &Battle::OnNextStageLoaded});
   }
 
   void OnFirstStageLoaded() {

@@ -48,6 +48,7 @@ namespace {
 constexpr const char* kCameraTemplate = "r:template/camera";
 constexpr int kBundledScene = 1;
 constexpr int kPlayerCoverObject = 2;
+constexpr float kNavMeshPoll = 0.1f;
 /// How far behind his cover the soldier enters a stage on foot.
 constexpr float kRunUp = 5.f;
 
@@ -101,26 +102,30 @@ void GamePlay::FailLoad(const std::string& missing) {
 
 void GamePlay::ClearScene(Action done) {
   if (const Player* soldier = Game::Soldier()) soldier->GetNode()->SetActive(false);
-  Hud().ShowForStage(InitParam->StepId, {this, [done] {
-                                           HealthBarSingleManager::Ensure().Clear();
-                                           done();
-                                         }});
+  const auto clearBars = [done] {
+    HealthBarSingleManager::Ensure().Clear();
+    done();
+  };
+  Hud().ShowForStage(InitParam->StepId, {this, clearBars});
 }
 
 void GamePlay::LoadScene(Action done) {
-  if (SceneGenerator.SceneType == kBundledScene) return DynamicSceneLoader::LoadScene(SceneGenerator.SceneName, done);
-  if (!Scenes::Exists(SceneGenerator.SceneName)) return FailLoad("scene " + SceneGenerator.SceneName);
-  SceneLoader::LoadLevel(SceneGenerator.SceneName, done);
+  const std::string& name = SceneGenerator.SceneName;
+  const Action fail{this, [this, name] { FailLoad("scene " + name); }};
+  if (!Scenes::Exists(name)) return fail();
+  if (SceneGenerator.SceneType == kBundledScene) return DynamicSceneLoader::LoadScene(name, done, fail);
+  SceneLoader::LoadLevel(name, done);
 }
 
 void GamePlay::LoadSenceConfig(Action done) {
   const std::string address = SceneConfig::AddressOf(SceneGenerator.SceneId);
-  LoadForBattle({address}, {this, [=, this] {
-                              const auto layout = ObjCache::GetObj<Template>(address);
-                              if (!layout) return FailLoad("layout " + address);
-                              SceneConfig::Build(*layout->Root(), SceneGenerator.RandomSkillCount > 0);
-                              done();
-                            }});
+  const auto build = [=, this] {
+    const auto layout = ObjCache::GetObj<Template>(address);
+    if (!layout) return FailLoad("layout " + address);
+    SceneConfig::Build(*layout->Root(), SceneGenerator.RandomSkillCount > 0);
+    done();
+  };
+  LoadForBattle({address}, {this, build});
 }
 
 void GamePlay::CreateDydamicObjects(Action done) {
@@ -160,18 +165,19 @@ void GamePlay::LoadServices() {
 
 void GamePlay::CreateCamera(Action done) {
   if (CameraManager::Instance()) return done();
-  LoadForBattle({kCameraTemplate}, {this, [this, done] {
-                                      const Ref<Node> rig = InstantiateLoaded(kCameraTemplate);
-                                      if (!rig) return FailLoad("camera");
-                                      GameLevel->CreateActor<CameraManager>(nullptr, false, rig);
-                                      done();
-                                    }});
+  const auto place = [this, done] {
+    const Ref<Node> rig = InstantiateLoaded(kCameraTemplate);
+    if (!rig) return FailLoad("camera");
+    GameLevel->CreateActor<CameraManager>(nullptr, false, rig);
+    done();
+  };
+  LoadForBattle({kCameraTemplate}, {this, place});
 }
 
 void GamePlay::CreateNavMesh(Action done) {
   const Ref<NavMeshBuilderCom> builder = Scenes::FindOfType<NavMeshBuilderCom>();
   if (!builder || builder->IsReady()) return done();
-  After(Seconds(0.1f), [this, done] { CreateNavMesh(done); });
+  After(Seconds(kNavMeshPoll), [this, done] { CreateNavMesh(done); });
 }
 
 void GamePlay::CreatePlayer(Action done) {
@@ -206,12 +212,12 @@ void GamePlay::EquipPlayer(Ref<Node> figure, const BattleStats& stats, Action do
   soldier->InitBuffProperty();
   soldier->InitProperty(stats.player);
   soldier->RecalcProperty();
-  const Action armed{this, [=, this] {
-                       soldier->LoadInitBuff();
-                       if (InitParam->Serializer) RestorePlayer(*soldier);
-                       done();
-                     }};
-  soldier->Preload({this, [=] { soldier->InitWeapons(stats.weapons, stats.startWeaponIndex, armed); }});
+  const auto armed = [=, this] {
+    soldier->LoadInitBuff();
+    if (InitParam->Serializer) RestorePlayer(*soldier);
+    done();
+  };
+  soldier->Preload({this, [=, this] { soldier->InitWeapons(stats.weapons, stats.startWeaponIndex, {this, armed}); }});
 }
 
 void GamePlay::PlacePlayer(Player& player) const {

@@ -26,6 +26,8 @@ constexpr float kDeadBarTime = 1.f;
 /// Below this share of his health, the soldier is offered more after a boss.
 constexpr float kHealOfferBelow = 0.9f;
 constexpr float kHealOfferDelay = 2.f;
+constexpr float kLeaveDelayOnFoot = 1.f;
+constexpr float kLeaveDelayOnVehicle = 2.f;
 
 Ref<HealthBarSingleManager> gInstance;
 
@@ -153,13 +155,16 @@ void HealthBarSingleManager::CheckStageClear() {
 Routine HealthBarSingleManager::DelayAddHP() {
   Game::Soldier()->StopAddAnything();
   co_await Seconds(kHealOfferDelay);
-  Hud().ShowHPView({this, [this] {
-                      if (mIsLeaving) StartRoutine(LaterWin());
-                    }});
+  const auto goOn = [this] {
+    if (mIsLeaving) StartRoutine(LaterWin());
+  };
+  Hud().ShowHPView({this, goOn});
 }
 
 Routine HealthBarSingleManager::LaterWin() {
-  co_await Seconds(Game::IsVehicleStage() ? 2.f : 1.f);
+  co_await Seconds(Game::IsVehicleStage() ? kLeaveDelayOnVehicle : kLeaveDelayOnFoot);
+  // He may have fallen together with the last enemy.
+  while (Game::Soldier() && Game::Soldier()->Dead) co_await NextFrame();
   if (Player* soldier = Game::Soldier()) soldier->StartAddAnything();
   const GamePlay* stage = Game::Stage();
   if (!stage) Log::Error("************ Game.Level.GamePlay is null ***********");

@@ -13,13 +13,14 @@
 namespace kestrow {
 namespace {
 
-Routine Load(std::string sceneName, Action onFinish) {
+Routine Load(std::string sceneName, Action onFinish, Action onFailed) {
   const std::string stem =
       ABContainer::AssetPathOf("scenes/scenes/" + ToLower(sceneName), ABContainer::GetABPathType());
   co_await NextFrame();
   const auto list = Assets::Load<TextAsset>(stem);
   if (!list) {
     Log::Error("[DynamicSceneLoader] NotifyConfigFetchDone() url = {}.config, error = not found", stem);
+    onFailed();
     co_return;
   }
 
@@ -32,6 +33,7 @@ Routine Load(std::string sceneName, Action onFinish) {
   const std::string bundle = stem + std::string(BundleExtension);
   if (!Assets::FolderExists(bundle)) {
     Log::Error("[DynamicSceneLoader] NotifySceneFetchDone() url = {}, error = not found", bundle);
+    onFailed();
     co_return;
   }
   const Operation scene = Scenes::Load(sceneName);
@@ -41,8 +43,8 @@ Routine Load(std::string sceneName, Action onFinish) {
 
 }  // namespace
 
-void DynamicSceneLoader::LoadScene(const std::string& sceneName, Action onFinish) {
-  CoroutineUtil::StartCoroutine(Load(sceneName, std::move(onFinish)));
+void DynamicSceneLoader::LoadScene(const std::string& sceneName, Action onFinish, Action onFailed) {
+  CoroutineUtil::StartCoroutine(Load(sceneName, std::move(onFinish), std::move(onFailed)));
 }
 
 std::vector<std::string> DynamicSceneLoader::ParseSceneList(std::string_view text) {

@@ -8,9 +8,17 @@
 #include "battle/session/camera/camera_manager.h"
 #include "battle/session/entry/game_init_param.h"
 #include "battle/session/entry/game_play_serializer.h"
+#include "battle/session/health_bar_single_manager.h"
+#include "battle/session/stage/cover/shelter_manager.h"
+#include "battle/session/stage/road/main_vehicle.h"
 #include "battle/session/stage/scene_points.h"
+#include "core/config/app_const.h"
+#include "core/resources/obj_cache.h"
 #include "data/game_db.h"
 #include "data/save/storage_util.h"
+#include "data/tables/game_config_manager.h"
+#include "data/tables/stage_rows.h"
+#include "engine/assets/template.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "support/game/battle_test.h"
@@ -58,6 +66,73 @@ TEST_F(BattleCourseTest, TheSoldierAndTheCameraGoOnFromFootToRoadAndBack) {
   EXPECT_EQ(wins.count, 2);
   EXPECT_EQ(completions.count, 2);
   EXPECT_EQ(Books().GetSkillSelectIdList().size(), 2u);
+}
+
+TEST_F(BattleCourseTest, ABoatsSprayAndFoamRestWhileItLiesAtTheStation) {
+  Enter(kRoomStage, Unbeatable);
+  Game::GotoNextStage();
+  Await([] { return static_cast<bool>(Scenes::FindOfType<MainVehicle>()); });
+  const Ref<MainVehicle> boat = Scenes::FindOfType<MainVehicle>();
+  boat->Type = MainVehicleType::Boat;
+  const Ref<Node> spray = Node::Create("smoke");
+  spray->SetParent(boat->GetNode());
+  const Ref<WaterSurface> water = Node::Create("water")->AddComponent<WaterSurface>();
+  Stage().ShelterManager->WaterList.push_back(water);
+  const auto isUnderWay = [&] { return spray->IsActive() && water->FoamSpeed == 1; };
+
+  PlayToStep(2);
+  EXPECT_TRUE(ObjCache::GetObj<Template>("r:template/vehicle_chuan_00_yanti"));
+  EXPECT_FALSE(Soldier().GetShelterIsDead());
+  EXPECT_TRUE(isUnderWay());
+  PlayUntil([&] { return !spray->IsActive(); });
+  EXPECT_EQ(water->FoamSpeed, 0);
+  PlayUntil(isUnderWay, 30);
+  PlayToStep(3);
+}
+
+TEST_F(BattleCourseTest, ASoldierWhoFallsWithTheLastEnemyLeavesOnceHeIsRevived) {
+  Enter(1001001);
+  Await([] { return Stage().IsAllEnemySpawned(); });
+  Drive().Wait(1);
+  StrikeDown();
+  for (const Ref<Enemy>& enemy : Stage().GetAliveEnemy()) enemy->Dead();
+  Drive().Wait(6);
+  ASSERT_TRUE(Soldier().Dead && !Stage().IsPause) << "the first chapter runs on while it talks to the fallen";
+  EXPECT_FALSE(Soldier().IsWin());
+  PlayToStep(2);
+}
+
+TEST_F(BattleCourseTest, LootIsCollectedThoughTheLastEnemyDroppedNone) {
+  Enter(kRoomStage, Unbeatable);
+  Await([] { return Stage().IsAllEnemySpawned(); });
+  Drive().Wait(1);
+  const Ref<Enemy> last = AnEnemy();
+  for (const Ref<Enemy>& enemy : Stage().GetAliveEnemy()) {
+    if (enemy != last) enemy->Dead();
+  }
+  Drive().Wait(2);
+  EventCounter coins(EventName::EVENT_MISSION_GOLD);
+  last->Destroy();
+  HealthBarSingleManager::Instance()->CheckStageClear();
+  Drive().Wait(2);
+  EXPECT_GT(coins.count, 0);
+}
+
+TEST_F(BattleCourseTest, AnEventStageIssuesItsOwnGunAndHealth) {
+  Enter(kRoomStage);
+  const GameInputProperty worn = Stage().InitParam->InputProperty;
+  for (const auto& [mode, hp] : {std::pair<GamePlayMode, float>{GamePlayMode::ActivityYear, AppConst::DefaultHP},
+                                 {GamePlayMode::Zombie, 1000}}) {
+    const_cast<ChapterStageData&>(Tables().CfgChapterStage.At(kRoomStage)).gamePlay = static_cast<int>(mode);
+    const auto issued = GameInputProperty::OfWornEquipment(Stage().CurChapterId(), Stage().CurStep());
+    EXPECT_TRUE(issued.CheckValid());
+    EXPECT_EQ(issued.Hp, hp);
+    EXPECT_EQ(issued.Power, 0);
+    EXPECT_EQ(issued.Defend, 0);
+    EXPECT_EQ(issued.WeaponList.at(0).ItemId, AppConst::YearActivityWeaponId);
+    EXPECT_GT(issued.WeaponList.at(0).Attack, 0);
+    EXPECT_EQ(issued.BuffList, worn.BuffList);
+  }
 }
 
 TEST_F(BattleCourseTest, EverythingStandsStillInAPause) {
@@ -159,18 +234,26 @@ TEST_F(BattleCourseTest, AStageWithoutItsMarkersStillEnds) {
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("skill machine"), HasSubstr("finish point")));
 }
 
-TEST_F(BattleCourseTest, AStageThatCannotBeLoadedLeadsBackToTheHall) {
+/// The parameter spoils the stage after `kRoomStage`, whose scene row it is handed.
+class BrokenStageTest : public BattleTest, public ::testing::WithParamInterface<void (*)(SceneData&)> {};
+
+TEST_P(BrokenStageTest, LeadsBackToTheHall) {
   Enter(kRoomStage);
-  Game::CurGameParam()->StepId = 98;
+  GetParam()(const_cast<SceneData&>(Tables().CfgScene.At(kVehicleStage)));
   Game::GotoNextStage();
   Drive().Until("HallWin");
   Drive().Wait(2);
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot be loaded")));
+  EXPECT_THAT(TakeErrors(), ::testing::Contains(HasSubstr("cannot be loaded")).Times(1));
   EXPECT_FALSE(Drive().IsShown("BattleWin"));
   EXPECT_TRUE(Game::Level().Actors().empty());
   PlayUntil([] { return Game::Stage() && Stage().IsBegin; });
   EXPECT_EQ(Stage().CurStageId(), kRoomStage) << "the last step that loaded is offered again";
 }
+
+INSTANTIATE_TEST_SUITE_P(NoRowNoSceneNoBundle, BrokenStageTest,
+                         ::testing::Values([](SceneData&) { Game::CurGameParam()->StepId = 98; },
+                                           [](SceneData& scene) { scene.resName = "nowhere"; },
+                                           [](SceneData& scene) { scene.resType = 1; }));
 
 }  // namespace
 }  // namespace kestrow

@@ -31,6 +31,12 @@ TEST_F(CharacterTest, WornPartsMoveWithTheFigureAndComeOffAgain) {
     EXPECT_TRUE(bone->IsBelow(figure->Child(0)));
   }
 
+  const Ref<Node> head = figure->Child(0)->FindDescendant("Bip001 Head");
+  for (const char* mask : {"r:Models/Pickups/gold", "r:Models/Pickups/diamond", ""}) {
+    change(mask, BodyPartType::FaceMask);
+    EXPECT_EQ(head->ChildCount(), *mask ? 1 : 0) << mask;
+  }
+
   const auto& face = figure->Find("role_b_01_head")->GetComponent<SkinnedRenderer>()->materials;
   const std::shared_ptr<Material> worn = face.at(1);
   change("", BodyPartType::Emoji);

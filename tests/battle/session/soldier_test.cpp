@@ -8,8 +8,10 @@
 #include "battle/session/camera/camera_manager.h"
 #include "battle/session/stage/cover/shelter_manager.h"
 #include "battle/session/stage/cover/shlter.h"
+#include "battle/weapons/guns/magazine_bullet.h"
 #include "battle/weapons/guns/near_weapon_com.h"
 #include "battle/weapons/projectiles/boom.h"
+#include "core/windows/panel_manager.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
@@ -109,6 +111,35 @@ TEST_F(SoldierTest, WhatIsBrokenOffLeavesNoButtonLocked) {
   Drive().Wait(0.6f);
   EXPECT_EQ(Soldier().GetCurrentWeaponIndex(), 1);
   EXPECT_TRUE(Weapon().IsLive());
+}
+
+TEST_F(SoldierTest, ANewTouchRaisesHimThoughTheLastWasLiftedInAPause) {
+  Enter(kRoomStage, Harmless);
+  Hold();
+  StrikeDown();
+  Drive().Until("BattleReviveWin");
+  Drive().Release();
+  Events().Trigger(EventName::EVENT_REVIVE_SUCCESS);
+  PanelManager::Instance().GetWindow(ViewName::BattleRevive)->ForceHide();
+  Drive().Wait(0.5f);
+  Hold();
+  EXPECT_TRUE(IsAiming());
+}
+
+TEST_F(SoldierTest, AWeaponHandedToHimReplacesWhatHeWasDoingWithHisOwn) {
+  Enter(kRoomStage, Harmless);
+  Drive().Tap("SelectGun2");
+  Soldier().SelectWeapon(0);
+  Drive().Wait(1);
+  EXPECT_EQ(Soldier().GetCurrentWeaponIndex(), 0);
+
+  Hold();
+  for (const int slot : {1, 0}) {
+    Soldier().SelectWeapon(slot);
+    Drive().Wait(0.2f);
+    EXPECT_TRUE(Weapon().IsLive());
+    EXPECT_EQ(Scenes::FindAllOfType<MagazineBullet>().size(), 1u) << slot;
+  }
 }
 
 TEST_F(SoldierTest, AGrenadeIsSpentOnlyWhenItLeavesHisHand) {

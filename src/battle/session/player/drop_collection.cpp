@@ -145,20 +145,19 @@ void DropCollection::Drop(const BaseItem& item, const Vec3& position, float head
   std::vector<std::string> addresses{look.model};
   if (!look.material.empty()) addresses.push_back(look.material);
 
-  LoadForBattle(std::move(addresses),
-                {this, [=, this] {
-                   const Ref<Node> model = InstantiateLoaded(look.model);
-                   if (!model) return;
-                   model->SetPosition(position);
-                   model->AddComponent<DropdownScript>()->Init(heading, look.effect);
-                   if (const auto material = ObjCache::GetObj<Material>(look.material)) {
-                     for (const auto& skin : model->GetComponentsInChildren<SkinnedRenderer>())
-                       skin->SetMaterial(material);
-                   }
-                   const bool isHealPack = item.id == AppConst::BloodPacketId;
-                   if (isHealPack) Log::Info("血包");
-                   (isHealPack ? mBloodList : mItemList).push_back({item, model, look.name, look.icon, isEquipment});
-                 }});
+  const auto toss = [=, this] {
+    const Ref<Node> model = InstantiateLoaded(look.model);
+    if (!model) return;
+    model->SetPosition(position);
+    model->AddComponent<DropdownScript>()->Init(heading, look.effect);
+    if (const auto material = ObjCache::GetObj<Material>(look.material)) {
+      for (const auto& skin : model->GetComponentsInChildren<SkinnedRenderer>()) skin->SetMaterial(material);
+    }
+    const bool isHealPack = item.id == AppConst::BloodPacketId;
+    if (isHealPack) Log::Info("血包");
+    (isHealPack ? mBloodList : mItemList).push_back({item, model, look.name, look.icon, isEquipment});
+  };
+  LoadForBattle(std::move(addresses), {this, toss});
 }
 
 void DropCollection::Fixupdate() {

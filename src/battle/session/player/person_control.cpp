@@ -28,9 +28,16 @@ constexpr float kBehindCover = 0.5f;
 const Vec3 kPlaceOnDeck{-kBesideCover, 0.f, 0.f};
 
 constexpr float kWalkGrowth = 0.1f;
+constexpr float kWalkShortBy = 2.f;
 constexpr float kSlideWithin = 5.f;
+/// The slide's pull grows to the whole way in this time, and ends within this squared distance.
+constexpr float kSlidePullTime = 10.f;
+constexpr float kSlideEnd = 0.2f;
 constexpr float kSlideAnimationSpeed = 1.6f;
 constexpr int kFramesPerSlideDust = 6;
+/// How hard he is held to his place, as a share of the way in a second.
+constexpr float kPinToCover = 10.f;
+constexpr float kPinToDeck = 100.f;
 constexpr float kDuckTime = 0.333f;
 constexpr float kRaiseAfterChange = 0.15f;
 constexpr float kFireNoticeAfter = 5.f;
@@ -153,7 +160,7 @@ void PersonControl::Stop() {
 void PersonControl::StartRun() {
   mState = PersonState::Walk2HidPos;
   if (!Game::IsVehicleStage()) RunPose();
-  mFirstDis = mStand ? Distance(GetNode()->Position(), mStand->Position()) - 2.f : 0.f;
+  mFirstDis = mStand ? Distance(GetNode()->Position(), mStand->Position()) - kWalkShortBy : 0.f;
   if (mIntensifyObj) mIntensifyObj->Destroy();
 }
 
@@ -186,8 +193,8 @@ void PersonControl::SlideIntoCover() {
   if (++mSlideFrames % kFramesPerSlideDust == 0) StepEffectCache::Instance().Spawn(nullptr, PlaceAt(node.Position()));
   if (mStand) {
     mSlideTime += Time::Delta();
-    node.SetPosition(Lerp(node.Position(), CoverSpot(), mSlideTime / 10.f));
-    if (SqrLength(node.Position() - CoverSpot()) >= 0.2f) return;
+    node.SetPosition(Lerp(node.Position(), CoverSpot(), mSlideTime / kSlidePullTime));
+    if (SqrLength(node.Position() - CoverSpot()) >= kSlideEnd) return;
   }
   ReadyPlay();
 }
@@ -195,13 +202,16 @@ void PersonControl::SlideIntoCover() {
 void PersonControl::FreshRotaInFire() {
   if (!mStand) return;
   Node& node = *GetNode();
-  if (Game::IsVehicleStage())
-    return node.SetLocalPosition(Lerp(node.LocalPosition(), kPlaceOnDeck, Time::Delta() * 100.f));
-  node.SetPosition(Lerp(node.Position(), CoverSpot() - mStand->Forward() * kBehindCover, Time::Delta() * 10.f));
+  if (Game::IsVehicleStage()) {
+    node.SetLocalPosition(Lerp(node.LocalPosition(), kPlaceOnDeck, Time::Delta() * kPinToDeck));
+  } else {
+    const Vec3 place = CoverSpot() - mStand->Forward() * kBehindCover;
+    node.SetPosition(Lerp(node.Position(), place, Time::Delta() * kPinToCover));
+  }
 }
 
 void PersonControl::onReadyPlay() {
-  if (Game::IsVehicleStage() && mState != PersonState::Dead) ReadyPlay();
+  if (Game::IsVehicleStage() && !mIsListening && !mIsWin && mState != PersonState::Dead) ReadyPlay();
 }
 
 void PersonControl::ReadyPlay() {

@@ -65,12 +65,13 @@ void PersonControl::GotoFinishPoint() {
 }
 
 void PersonControl::AddBuffEffect() {
-  SpawnTemplate("r:Effects/buff/intensify", {this, [this](Ref<Node> glow) {
-                                               if (mIntensifyObj) mIntensifyObj->Destroy();
-                                               mIntensifyObj = glow;
-                                               glow->SetParent(GetNode());
-                                               glow->SetPosition(GetBodyPos());
-                                             }});
+  const auto wear = [this](Ref<Node> glow) {
+    if (mIntensifyObj) mIntensifyObj->Destroy();
+    mIntensifyObj = glow;
+    glow->SetParent(GetNode());
+    glow->SetPosition(GetBodyPos());
+  };
+  SpawnTemplate("r:Effects/buff/intensify", {this, wear});
 }
 
 /// Runs on the soldier, so that nothing which takes the hold away can leave him standing.

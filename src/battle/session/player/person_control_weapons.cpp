@@ -33,6 +33,8 @@ constexpr float kThrowInterval = 1.f;
 constexpr float kWindUp = 0.5f;
 constexpr float kFollowThrough = 0.333f;
 constexpr float kThrowHeight = 1.5f;
+constexpr float kThrowFlightTime = 0.5f;
+constexpr float kThrowRise = 6.f;
 /// The states of the controller in which both hands hold the weapon, and how fast the left one gets there.
 constexpr std::string_view kTwoHandedStates[] = {"Crouch", "Aim", "Slide", "breath2"};
 constexpr float kGripSpeed = 8.f;
@@ -49,6 +51,12 @@ Ref<Node> ThrowTarget() {
   return Game::Stage()->PlayMode() == GamePlayMode::Zombie ? camera.FindNearlestEnemyRole() : target;
 }
 
+/// Harmless for a weapon that is away already.
+void PutAway(NearWeaponCom& weapon) {
+  weapon.ClearInfo();
+  weapon.In();
+}
+
 }  // namespace
 
 void PersonControl::InitWeapon(const WeaponSlots& weapons, int currentIndex, Action done) {
@@ -59,9 +67,10 @@ void PersonControl::InitWeapon(const WeaponSlots& weapons, int currentIndex, Act
     Events().Trigger(EventName::EVENT_CHANGE_WEAPON, GetCurrentWP());
     BuildNearWeapons(models, {this, [=, this] { BuildDrone(weapons[kDroneSlot], done); }});
   };
-  mWeapon->InitWeapon(weapons, {this, [this, build](const std::vector<std::string>& addresses) {
-                                  GenerateCharacterCom::LoadWeaponMesh(addresses, BattleLayers::ArmGun, {this, build});
-                                }});
+  const auto loadAgain = [this, build](const std::vector<std::string>& addresses) {
+    GenerateCharacterCom::LoadWeaponMesh(addresses, BattleLayers::ArmGun, {this, build});
+  };
+  mWeapon->InitWeapon(weapons, {this, loadAgain});
 }
 
 void PersonControl::BuildNearWeapons(const std::vector<Ref<Node>>& models, Action done) {
@@ -101,18 +110,14 @@ bool PersonControl::IsWeaponReloading() const { return Time::Now() < WeaponInHan
 
 void PersonControl::ChangeNearWeapon() {
   for (const Ref<NearWeaponCom>& weapon : mNearWeapons) {
-    if (!weapon || weapon == &WeaponInHand()) continue;
-    weapon->GetNode()->SetActive(false);
-    weapon->Hide();
+    if (weapon && weapon != &WeaponInHand()) PutAway(*weapon);
   }
   WeaponInHand().GetNode()->SetActive(true);
 }
 
 void PersonControl::PutNearWeaponAway() {
   for (const Ref<NearWeaponCom>& weapon : mNearWeapons) {
-    if (!weapon || (weapon != &WeaponInHand() && !weapon->GetNode()->IsActive())) continue;
-    weapon->ClearInfo();
-    weapon->In();
+    if (weapon) PutAway(*weapon);
   }
 }
 
@@ -131,6 +136,7 @@ void PersonControl::PlaceLeftHand() {
 
 void PersonControl::SelectWeapon(int index) {
   if (!GetNearWeaponCom(index)) return;
+  StopRoutine(std::exchange(mChange, nullptr));
   Hud().ChangeSelectWeapon(index, true);
   DoChange(index, true);
 }
@@ -246,8 +252,8 @@ Routine PersonControl::DelayThrow() {
     if (const Ref<Node> target = ThrowTarget()) {
       grenade->StartThrow({.fromPos = GetNode()->Position() + kUp * kThrowHeight,
                            .targetPos = target->Position(),
-                           .flyTime = 0.5f,
-                           .ySpeed = 6.f,
+                           .flyTime = kThrowFlightTime,
+                           .ySpeed = kThrowRise,
                            .splitNum = mPlayer->Property.BombFissionAbilityCount(),
                            .isHaveNotice = true});
     } else {

@@ -37,11 +37,12 @@ void PlayerController::OnFrame() {
     MouseDown = !finger->IsLifted();
     if (finger->phase == TouchPhase::Began) {
       mTimer = 0.f;
+      mIsNewTouch = true;
     } else if (finger->IsLifted()) {
       mCurrentPos = finger->position;
       if (std::exchange(InHold, false)) Events().Trigger(EventName::EVENT_C_OUT_HOLD);
     } else {
-      if (mTimer > kHoldAfter && !std::exchange(InHold, true)) Events().Trigger(EventName::EVENT_C_IN_HOLD);
+      BeginHoldWhenDue();
       Follow(finger->position);
     }
   } else if (finger) {
@@ -50,8 +51,16 @@ void PlayerController::OnFrame() {
   mTimer += Time::Delta();
 }
 
+/// A hold outlasts a finger that was lifted over a button or during a pause; the next finger still begins its own.
+void PlayerController::BeginHoldWhenDue() {
+  if (mTimer <= kHoldAfter || (InHold && !mIsNewTouch)) return;
+  InHold = true;
+  mIsNewTouch = false;
+  Events().Trigger(EventName::EVENT_C_IN_HOLD);
+}
+
 void PlayerController::Follow(const Vec2& position) {
-  if (!InHold || position == mCurrentPos) return;
+  if (!InHold || mIsNewTouch || position == mCurrentPos) return;
   MouseDown = true;
   mCurrentPos = position;
   Events().Trigger(EventName::EVENT_C_IN_HOLD_MOVE, position);

@@ -25,10 +25,13 @@ class PlayerController : public Actor {
   void OnFrame() override;
 
  private:
+  void BeginHoldWhenDue();
   void Follow(const Vec2& position);
 
   Vec2 mCurrentPos{0.f};
   float mTimer = 0.f;
+  /// The finger that is down has not begun its own hold yet.
+  bool mIsNewTouch = false;
 };
 
 }  // namespace kestrow

@@ -76,12 +76,11 @@ void Player::OnMaxHpChanged() {
 
 void Player::OnAddHpFromTarget(Ref<Node> target) {
   if (!target) return;
-  SpawnTemplate(
-      kDrainEffect,
-      {this, [this, from = target->Position()](Ref<Node> wisp) {
-         wisp->SetPosition(from);
-         Node::Create("FlyAddHp")->AddComponent<FlyAddHpFromTarget>()->SetParam(from, GetNode(), {wisp, wisp->Clone()});
-       }});
+  const auto launch = [this, from = target->Position()](Ref<Node> wisp) {
+    wisp->SetPosition(from);
+    Node::Create("FlyAddHp")->AddComponent<FlyAddHpFromTarget>()->SetParam(from, GetNode(), {wisp, wisp->Clone()});
+  };
+  SpawnTemplate(kDrainEffect, {this, launch});
 }
 
 void Player::BeHitted(Collider* hitPos, Human& owner, int crossCent, bool isBoomHurt) {
@@ -179,12 +178,13 @@ void Player::SetInvincibleByTime(float time, InvincibleOption option) {
   mInvincibleTimer = option == InvincibleOption::ResetTime ? time : std::max(mInvincibleTimer, time);
   if (mInvincibleTimer <= 0.f || std::exchange(mNoHurt, true)) return;
   Log::Info("[无敌] OnInvincibleStart");
-  SpawnTemplate("r:Effects/other/wudi_03", {this, [this](Ref<Node> effect) {
-                                              Log::Info("[无敌] create effect");
-                                              if (!mNoHurt || mNoHurtEffect) return effect->DestroyNow();
-                                              mNoHurtEffect = effect;
-                                              effect->SetParent(GetNode(), Keep::LocalPose);
-                                            }});
+  const auto wear = [this](Ref<Node> effect) {
+    Log::Info("[无敌] create effect");
+    if (!mNoHurt || mNoHurtEffect) return effect->DestroyNow();
+    mNoHurtEffect = effect;
+    effect->SetParent(GetNode(), Keep::LocalPose);
+  };
+  SpawnTemplate("r:Effects/other/wudi_03", {this, wear});
 }
 
 void Player::TickInvincible() {

@@ -74,6 +74,8 @@ void Player::LeaveTheFight() {
   Hud().HideGunUI(true);
   Hud().ShowOrHideReloadNotice(false);
   mIsWin = true;
+  // The last enemy may have left without a drop to call the loot in.
+  CheckFly();
 }
 
 void Player::OnGotoSlotMachine() {

@@ -90,9 +90,10 @@ void AirdropManager::DropSkill() {
     PlayEffect("r:Effects/enemyDie/humanEnemyDie01", crate->exploder->GetNode()->Child(0)->Position(), kEffectLife);
     return true;
   };
-  crate->exploder->OnDead = {this, [this, vanish] {
-                               if (vanish()) PlayerPickSkill();
-                             }};
+  const auto open = [this, vanish] {
+    if (vanish()) PlayerPickSkill();
+  };
+  crate->exploder->OnDead = {this, open};
   crate->point->Play([vanish] { vanish(); });
 }
 

@@ -144,8 +144,6 @@ void NearWeaponCom::ClearInfo() {
   GetNode()->SetActive(false);
 }
 
-void NearWeaponCom::Hide() { ShowMagazine(false); }
-
 void NearWeaponCom::ShowMagazine(bool show) {
   if (mMagazine) mMagazine->GetNode()->SetActive(show);
 }

@@ -36,8 +36,6 @@ class NearWeaponCom : public Component {
   void In();
   /// Switches its node off.
   void ClearInfo();
-  /// Hides its magazine model.
-  void Hide();
 
   // Rounds.
   int GetCapacity() const { return std::max(mCapacity, 0); }
