@@ -67,6 +67,8 @@ LoopbackServer::LoopbackServer(const std::string& certifiedHost) : mState(std::m
       (isSecure ? "https://localhost:" : "http://127.0.0.1:") + std::to_string(server.bind_to_any_port("127.0.0.1"));
   mState->listener = std::thread([&server] { server.listen_after_bind(); });
   while (!server.is_running()) Pause();
+  // The library sets up some statics at its first request, behind guards that the thread sanitizer can't see.
+  if (!isSecure) httplib::Client(mState->root).Get("/first");
 }
 
 LoopbackServer::~LoopbackServer() {
