@@ -126,10 +126,10 @@ def chapter_bar(knots, is_lit):
 def battle_pictures():
     """The crosshair's parts, which keep their ink edge when tinted, and the signs of danger."""
     stripes = "".join(f"M{x} 16l16-16h20l-16 16z" for x in range(-20, 960, 40))
-    arc = '<path d="M4 60Q110 -4 216 60Q160 38 128 34L110 6 92 34Q60 38 4 60z" fill="#fff"/>'
+    arc = '<path d="M4 60Q44 28 88 21L110 3l22 18Q176 28 216 60Q110 30 4 60z" fill="#fff" stroke="#0b1020" stroke-width="2"/>'
     return {
         "ui/stroke": svg(8, 8, box(0.6, 0.6, 6.8, 6.8, 2.5, "#fff", INK, 1.2), rim="3 3 3 3", scale=4),
-        "ui/sight-ring": svg(128, 128, disc(64, 60, "none", INK, 3.4), disc(64, 60, "none", "#fff", 2), scale=4),
+        "ui/sight-ring": svg(128, 128, disc(64, 60, "none", INK, 5), disc(64, 60, "none", "#fff", 3), scale=4),
         "ui/hit-mark": svg(220, 64, arc),
         "ui/hazard": svg(960, 16, box(0, 0, 960, 16, 0, INK), f'<path d="{stripes}" fill="#ffd84a"/>'),
         "ui/hurt": svg(128, 128, f'<radialGradient id="g" r=".72">{stops((0.6, "#d92c22", 0), (1, "#d92c22", 0.6))}'

@@ -14,7 +14,7 @@ constexpr float kFirstFollowDelay = 0.2f;
 constexpr float kFollowTime = 1;
 constexpr float kAboveFeet = 1.8f;
 constexpr float kAboveRotor = 0.8f;
-constexpr float kEliteOutline = 3;
+constexpr Color kInk = Color::Hex(0x0b1020);
 constexpr Color kNormalHpColor = Color::Hex(0xee4101);
 constexpr Color kEliteHpColor = Color::Hex(0xee01da);
 constexpr Color kEliteNameColor = Color::Hex(0x9f0889);
@@ -53,8 +53,7 @@ void BattleEnemyHPView::FillSliders() {
 void BattleEnemyHPView::MakeEnemyTypeDiff(EnemyType type) {
   const bool isElite = type == EnemyType::Elite;
   if (!isElite && type != EnemyType::Normal && type != EnemyType::Vehicle) return;
-  NameText->SetOutline(isElite ? kEliteOutline : 0);
-  NameText->SetOutlineColor(kEliteNameColor);
+  NameText->SetOutlineColor(isElite ? kEliteNameColor : kInk);
   HpSlider->Fill()->GetComponent<Image>()->SetColor(isElite ? kEliteHpColor : kNormalHpColor);
 }
 
