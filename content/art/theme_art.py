@@ -128,7 +128,7 @@ def battle_pictures():
     stripes = "".join(f"M{x} 16l16-16h20l-16 16z" for x in range(-20, 960, 40))
     arc = '<path d="M4 60Q44 28 88 21L110 3l22 18Q176 28 216 60Q110 30 4 60z" fill="#fff" stroke="#0b1020" stroke-width="2"/>'
     return {
-        "ui/stroke": svg(8, 8, box(0.6, 0.6, 6.8, 6.8, 2.5, "#fff", INK, 1.2), rim="3 3 3 3", scale=4),
+        "ui/stroke": svg(10, 10, box(1, 1, 8, 8, 3, "#fff", INK, 2), rim="4 4 4 4", scale=4),
         "ui/sight-ring": svg(128, 128, disc(64, 60, "none", INK, 5), disc(64, 60, "none", "#fff", 3), scale=4),
         "ui/hit-mark": svg(220, 64, arc),
         "ui/hazard": svg(960, 16, box(0, 0, 960, 16, 0, INK), f'<path d="{stripes}" fill="#ffd84a"/>'),

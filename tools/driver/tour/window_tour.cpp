@@ -2,11 +2,13 @@
 
 #include <set>
 
+#include "battle/enemies/enemy.h"
 #include "battle/progression/player_battle_proxy.h"
 #include "battle/progression/player_battle_skill_proxy.h"
 #include "battle/progression/player_try_weapon_proxy.h"
 #include "battle/session/game.h"
 #include "battle/session/game_play.h"
+#include "battle/session/player/player.h"
 #include "core/config/app_const.h"
 #include "core/windows/panel_manager.h"
 #include "core/windows/ui_tools.h"
@@ -20,6 +22,7 @@
 #include "ui/account/privacy_dialogs.h"
 #include "ui/battle/guide/each_taking_win.h"
 #include "ui/battle/guide/guide_win.h"
+#include "ui/battle/hud/battle_mode_view.h"
 #include "ui/battle/hud/battle_win.h"
 #include "ui/battle/popups/level_up_win.h"
 #include "ui/battle/popups/message_continue_battle_win.h"
@@ -46,7 +49,8 @@ namespace {
 constexpr int kChapter = 1002;
 constexpr float kSettleTime = 0.7f;
 
-constexpr int kRifle = 1000301, kSpareRifle = 1000002, kSidearm = 2000202, kDrone = 3000401, kHelmet = 4000101;
+constexpr int kRifle = 1000301, kSpareRifle = 1000002, kUnseenRifle = 1000403, kSidearm = 2000202, kDrone = 3000401,
+              kHelmet = 4000101;
 constexpr int kArmor = 5000202, kAccessory = 6000501, kChip = 30000301, kSkin = 22000301, kMaterial = 60100;
 constexpr int kFireRounds = 58, kShockRounds = 60, kFrostGrenade = 46, kAttack = 1, kSecondWind = 32;
 
@@ -88,7 +92,8 @@ class Tour {
   void Workbench();
   void Messages();
   void Skills();
-  void Battle();
+  void Fight();
+  void BattleWindows();
   void Results();
 
   std::vector<std::string> Missed() const {
@@ -229,15 +234,49 @@ void Tour::Skills() {
   Visit("skills/new", 1.5f);
 }
 
-void Tour::Battle() {
+void Tour::Fight() {
   EnterStage(mDriver, kChapter, 1);
   Game::Stage()->SetAICanShoot(false);
   for (const int skill : {kFireRounds, kShockRounds, kFrostGrenade, kAttack}) {
     DB().PlayerBattleSkillProxy->SelectSkill(skill, true);
   }
   Visit("battle/cover", 3);
+
+  const Ref<Enemy> enemy = Game::Stage()->GetAliveEnemy().at(0);
+  Player& soldier = *Game::Soldier();
+  mDriver.Press(mDriver.ScreenSize() * 0.5f);
+  mDriver.Wait(1.5f);
+  Events().Trigger(EventName::EVENT_BULLET_HIT, enemy->GetNode());
+  Events().Trigger(EventName::EVENT_KILL_ENEMY, enemy->GetNode(), -1, EBehurtType::head, EnemyType::Normal);
+  Look("battle/aim", 0.15f);
+  mDriver.Release();
+
+  Hud().UpdateBlood(soldier.MaxHp / 5, soldier.MaxHp, false);
+  mDriver.Wait(1);
+  Events().Trigger(EventName::EVENT_BE_HITTED, nullptr, enemy, 0, 40.f);
+  Hud().ShowClickBoom(*enemy->GetNode(), {});
   GetWindow<BattleWin>()->ShowSkillTakeEffect(kSecondWind);
-  Visit("battle/skill at work", 0.5f);
+  Look("battle/danger", 0.25f);
+  Hud().EndFollowBoom(*enemy->GetNode());
+  Hud().UpdateBlood(soldier.CurHp, soldier.MaxHp, false);
+  mDriver.Wait(2);
+
+  soldier.EnemyDrop(std::vector<BaseItem>{{kHelmet, 1}, {kUnseenRifle, 1}}, enemy->Position(), EnemyType::Normal);
+  soldier.StartFly();
+  Events().Trigger(EventName::EVENT_MISSION_GOLD, 640);
+  mDriver.WaitFor([] { return !UiSystem::FindVisible("Equipment").empty(); });
+  Look("battle/loot");
+  mDriver.Wait(2);
+
+  const auto event = GetWindow<BattleWin>()->Behavior()->GetNode()->FindDescendant("ModeView");
+  event->GetComponent<BattleModeView>()->Show(GamePlayMode::ActivityYear, kChapter);
+  Events().Trigger(EventName::EVENT_GAME_PLAY_AIR_DROP_SKILL, kAttack);
+  Events().Trigger(EventName::EVENT_GAME_PLAY_COUNT_DOWN_TIME, 3);
+  Look("battle/event", 0.4f);
+  event->SetActive(false);
+}
+
+void Tour::BattleWindows() {
   GetWindow<EachTakingWin>()->mTalkGuideShow(3);
   Visit("battle/plot", 3);
   const Ref<Node> grenade = UiSystem::FindVisible("Boom").at(0);
@@ -279,8 +318,11 @@ void Tour::Results() {
   DB().PlayerBattleProxy->QuitBatlle(BattleQuitType::PauseQuit);
   mDriver.Until("LevelUpWin");
   Look("results/level up");
-  mDriver.Tap("GetButton");
-  Look("results/settlement", 2);
+  mDriver.Tap("MulButton");
+  mDriver.WaitFor([] { return !UiSystem::FindVisible("MultipleScroll").empty(); });
+  Look("results/multiplier");
+  Look("results/multiplied", 3);
+  Look("results/settlement", 3);
 }
 
 }  // namespace
@@ -290,7 +332,7 @@ void PrepareWindowTour(DriverOptions& options) { StartAsVeteran(options, MakeSta
 std::vector<std::string> TourWindows(Driver& driver, const std::function<void(const std::string&)>& look) {
   Tour tour(driver, look);
   for (const auto leg : {&Tour::Start, &Tour::Hall, &Tour::Account, &Tour::Gear, &Tour::Workbench, &Tour::Messages,
-                         &Tour::Skills, &Tour::Battle, &Tour::Results}) {
+                         &Tour::Skills, &Tour::Fight, &Tour::BattleWindows, &Tour::Results}) {
     (tour.*leg)();
   }
   return tour.Missed();
