@@ -94,7 +94,8 @@ TEST_F(DrawingTest, LikeThingsShareACallAndWhatIsOutOfSightIsNotDrawn) {
   }
   Draw();
   EXPECT_EQ(mRenderer.Stats().drawCalls, before.drawCalls);
-  EXPECT_EQ(mRenderer.Stats().triangles, before.triangles + 50 * 12);
+  // Of each cube ahead, the front and the top.
+  EXPECT_EQ(mRenderer.Stats().triangles, before.triangles + 50 * 4);
 }
 
 }  // namespace

@@ -15,13 +15,6 @@ namespace {
 
 constexpr GLuint kWindow = 0;
 
-bool DrawsOnTheCpu() {
-  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  const std::string_view device = name ? name : "";
-  return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader"},
-                             [&](const char* rasteriser) { return device.find(rasteriser) != device.npos; });
-}
-
 void Clear(const Color& color, GLbitfield buffers) {
   glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
   glClear(buffers);
@@ -33,7 +26,7 @@ void Clear(const Color& color, GLbitfield buffers) {
 class Renderer::Frame {
  public:
   Frame()
-      : smoothing(DrawsOnTheCpu() ? Smoothing::Filter : Smoothing::Multisample),
+      : smoothing(device.drawsOnTheCpu ? Smoothing::Filter : Smoothing::Multisample),
         mWorldPass(device),
         mCanvasPass(device),
         mCopyProgram(kScreenVertexShader, kCopyFragmentShader),

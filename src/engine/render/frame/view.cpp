@@ -9,6 +9,7 @@ CameraView::CameraView(const Vec3& position, const Quat& rotation, const Mat4& p
       right(rotation * Vec3(1.0f, 0.0f, 0.0f)),
       up(rotation * Vec3(0.0f, 1.0f, 0.0f)),
       forward(rotation * Vec3(0.0f, 0.0f, 1.0f)),
+      focus(projection[2][3] == 0.0f ? Vec4(-forward, 0.0f) : Vec4(position, 1.0f)),
       worldToClip(projection * glm::translate(glm::mat4_cast(glm::conjugate(rotation)), -position)) {
   const Mat4 rows = glm::transpose(worldToClip);
   for (int axis = 0; axis < 3; ++axis) {

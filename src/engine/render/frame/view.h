@@ -21,6 +21,8 @@ struct CameraView {
   Vec3 right{1.0f, 0.0f, 0.0f};
   Vec3 up{0.0f, 1.0f, 0.0f};
   Vec3 forward{0.0f, 0.0f, 1.0f};
+  /// Where its rays meet, as a homogeneous point: for a parallel projection, a direction.
+  Vec4 focus{0.0f, 0.0f, 0.0f, 1.0f};
   Mat4 worldToClip{1.0f};
   std::array<Vec4, 6> planes{};
 };

@@ -1,11 +1,22 @@
 #include "engine/render/gl/device.h"
 
+#include <algorithm>
+#include <array>
 #include <vector>
 
 #include "engine/render/gl/program.h"
 
 namespace kestrow {
 namespace {
+
+constexpr size_t kIndicesPerHandOver = 3 * 5000;
+
+bool DrawsOnTheCpu() {
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  const std::string_view device = name ? name : "";
+  return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader"},
+                             [&](const char* rasteriser) { return device.find(rasteriser) != device.npos; });
+}
 
 void UploadRows(const Texture& texture, Texture::Rows rows) {
   const auto source = texture.Pixels().subspan(rows.first * texture.Width(), (rows.end - rows.first) * texture.Width());
@@ -45,7 +56,7 @@ MeshGeometry::MeshGeometry()
                                     {2, GL_FLOAT, offsetof(MeshVertex, uv)},
                                     {4, GL_UNSIGNED_BYTE, offsetof(MeshVertex, color)}}) {}
 
-Device::Device() : mWhite(std::make_shared<Texture>(1, 1)) {
+Device::Device() : drawsOnTheCpu(DrawsOnTheCpu()), mWhite(std::make_shared<Texture>(1, 1)) {
   const Color32 white;
   mWhite->Write(0, 0, 1, {&white, 1});
 }
@@ -54,6 +65,7 @@ void Device::BeginFrame() {
   mMeshes.Sweep();
   mTextures.Sweep();
   stats = {};
+  mIndicesDrawn = mIndicesHandedOver = 0;
 }
 
 const Geometry& Device::GeometryOf(const Mesh& mesh, size_t part) {
@@ -71,6 +83,11 @@ GLuint Device::BindImage(const Texture* texture) {
 void Device::Draw(const Geometry& geometry, size_t firstIndex, size_t indexCount) {
   geometry.Draw(firstIndex, indexCount);
   ++stats.drawCalls;
+  mIndicesDrawn += indexCount;
+  // A CPU rasteriser's threads idle until a flush hands them the triangles that this one has prepared.
+  if (!drawsOnTheCpu || mIndicesDrawn - mIndicesHandedOver < kIndicesPerHandOver) return;
+  mIndicesHandedOver = mIndicesDrawn;
+  glFlush();
 }
 
 void Device::DrawScreen() {

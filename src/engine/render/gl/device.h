@@ -30,9 +30,13 @@ class Device {
 
   void Draw(const Geometry& geometry, size_t firstIndex, size_t indexCount);
 
+  /// In this frame, by all passes.
+  size_t IndicesDrawn() const { return mIndicesDrawn; }
+
   /// Draws one triangle over the whole viewport, for `kScreenVertexShader`.
   void DrawScreen();
 
+  const bool drawsOnTheCpu;
   RenderStats stats;
 
  private:
@@ -40,6 +44,8 @@ class Device {
   DeviceCache<Texture, GlTexture> mTextures;
   std::shared_ptr<Texture> mWhite;
   GlVertexArray mNoAttributes;
+  size_t mIndicesDrawn = 0;
+  size_t mIndicesHandedOver = 0;
 };
 
 }  // namespace kestrow

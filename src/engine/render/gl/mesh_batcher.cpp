@@ -4,6 +4,9 @@ namespace kestrow {
 namespace {
 
 constexpr size_t kMostGatheredVertices = 1200;
+/// A stream of this size is drawn while it is still in the cache.
+constexpr size_t kVerticesPerCall = 6000;
+constexpr uint32_t kNoPlace = ~0u;
 
 }  // namespace
 
@@ -13,27 +16,41 @@ bool MeshBatcher::IsGathered(const DrawList::MeshItem& item) {
   return item.pose.size() > 1 || (isWhole && part.vertices.size() <= kMostGatheredVertices);
 }
 
-void MeshBatcher::Add(const DrawList::MeshItem& item, Program& program) {
-  if (!IsGathered(item)) {
-    program.Set("uModel", item.pose.front());
-    mDevice.Draw(mDevice.GeometryOf(*item.mesh, item.chunk->part), item.chunk->firstIndex, item.chunk->indexCount);
+void MeshBatcher::Add(const DrawList::MeshItem& item, Program& program, const Vec4& focus) {
+  if (IsGathered(item)) {
+    Gather(item, focus);
+    if (mVertices.size() > kVerticesPerCall) Flush(program);
     return;
   }
+  program.Set("uModel", item.pose.front());
+  mDevice.Draw(mDevice.GeometryOf(*item.mesh, item.chunk->part), item.chunk->firstIndex, item.chunk->indexCount);
+}
 
+void MeshBatcher::Gather(const DrawList::MeshItem& item, const Vec4& focus) {
   const Mesh::Part& part = item.mesh->Parts()[item.chunk->part];
-  const size_t firstVertex = mVertices.size();
-  const size_t firstIndex = mIndices.size();
-  mVertices.insert(mVertices.end(), part.vertices.begin(), part.vertices.end());
-  mIndices.insert(mIndices.end(), part.indices.begin(), part.indices.end());
-  const size_t lastJoint = item.pose.size() - 1;
-  for (MeshVertex& vertex : std::span(mVertices).subspan(firstVertex)) {
-    const Mat4& pose = item.pose[std::min<size_t>(vertex.joint, lastJoint)];
-    const Vec3 point = vertex.position;
-    const Vec3 normal = vertex.normal;
-    vertex.position = Vec3(pose[0] * point.x + pose[1] * point.y + pose[2] * point.z + pose[3]);
-    vertex.normal = Vec3(pose[0] * normal.x + pose[1] * normal.y + pose[2] * normal.z);
+  const auto turned = [&](const MeshVertex& vertex, const Vec3& v, float w) {
+    const Mat4& pose = item.pose[std::min<size_t>(vertex.joint, item.pose.size() - 1)];
+    return Vec3(pose[0] * v.x + pose[1] * v.y + pose[2] * v.z + pose[3] * w);
+  };
+  mPoints.clear();
+  for (const MeshVertex& vertex : part.vertices) mPoints.push_back(turned(vertex, vertex.position, 1.0f));
+  mPlaces.assign(part.vertices.size(), kNoPlace);
+
+  // Culling here costs a CPU rasteriser far less than shading the corners of a triangle that it then throws away.
+  for (size_t first = 0; first < item.chunk->indexCount; first += 3) {
+    const std::span<const uint32_t> corners = std::span(part.indices).subspan(first, 3);
+    const Vec3& origin = mPoints[corners[0]];
+    const Vec3 front = glm::cross(mPoints[corners[1]] - origin, mPoints[corners[2]] - origin);
+    if (glm::dot(front, Vec3(focus) - origin * focus.w) < 0.0f) continue;
+    for (const uint32_t corner : corners) {
+      if (mPlaces[corner] == kNoPlace) {
+        mPlaces[corner] = static_cast<uint32_t>(mVertices.size());
+        const MeshVertex& vertex = part.vertices[corner];
+        mVertices.push_back({mPoints[corner], turned(vertex, vertex.normal, 0.0f), vertex.uv, vertex.color});
+      }
+      mIndices.push_back(mPlaces[corner]);
+    }
   }
-  for (uint32_t& index : std::span(mIndices).subspan(firstIndex)) index += static_cast<uint32_t>(firstVertex);
 }
 
 void MeshBatcher::Flush(Program& program) {

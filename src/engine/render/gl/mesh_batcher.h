@@ -17,16 +17,22 @@ class MeshBatcher {
   static bool IsGathered(const DrawList::MeshItem& item);
 
   /// Draws the item with the program in use, now or at the next `Flush`.
-  void Add(const DrawList::MeshItem& item, Program& program);
+  /// Only the triangles that face `focus` are gathered; negate it for the others, and make it zero for all.
+  void Add(const DrawList::MeshItem& item, Program& program, const Vec4& focus);
 
   /// Draws what was gathered. Call it before any state changes.
   void Flush(Program& program);
 
  private:
+  void Gather(const DrawList::MeshItem& item, const Vec4& focus);
+
   Device& mDevice;
   MeshGeometry mStream;
   std::vector<MeshVertex> mVertices;
   std::vector<uint32_t> mIndices;
+  /// For each vertex of the item being gathered: where it is, and its place in the stream once it has one.
+  std::vector<Vec3> mPoints;
+  std::vector<uint32_t> mPlaces;
 };
 
 }  // namespace kestrow

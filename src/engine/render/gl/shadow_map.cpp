@@ -5,7 +5,8 @@
 namespace kestrow {
 namespace {
 
-constexpr int kSize = 2048;
+/// The shadow box's long side lies upright in the map.
+const Vec2i kSize{1536, 2048};
 
 Mat4 ClipToTexture() { return glm::scale(glm::translate(Mat4(1.0f), Vec3(0.5f)), Vec3(0.5f)); }
 
@@ -13,7 +14,7 @@ Mat4 ClipToTexture() { return glm::scale(glm::translate(Mat4(1.0f), Vec3(0.5f)),
 
 ShadowMap::Layer::Layer() {
   BindTexture(kDepthUnit, depth);
-  glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, kSize, kSize);
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, kSize.x, kSize.y);
   SetSampling(GL_LINEAR, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -35,8 +36,8 @@ void ShadowMap::Update(const DrawList& list, const CameraView& sun) {
   // Only the faces turned away from the sun are drawn: no lit face can shadow itself, and the ground costs nothing.
   // The outermost texels stay empty, so that everything beyond the map is lit.
   BindTexture(kDepthUnit, 0);
-  glViewport(0, 0, kSize, kSize);
-  glScissor(1, 1, kSize - 2, kSize - 2);
+  glViewport(0, 0, kSize.x, kSize.y);
+  glScissor(1, 1, kSize.x - 2, kSize.y - 2);
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
   glEnable(GL_CULL_FACE);
@@ -50,15 +51,15 @@ void ShadowMap::Update(const DrawList& list, const CameraView& sun) {
     mStillCasters = std::move(stillCasters);
     glBindFramebuffer(GL_FRAMEBUFFER, mStill.framebuffer);
     glClear(GL_DEPTH_BUFFER_BIT);
-    DrawCasters(still);
+    DrawCasters(still, sun);
     mMovingArea = {kZero, kOne};
   }
   glBindFramebuffer(GL_FRAMEBUFFER, mWhole.framebuffer);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, mStill.framebuffer);
-  const Vec2i low(glm::clamp(Vec2(mMovingArea.min) * float{kSize} - 1.0f, 0.0f, float{kSize}));
-  const Vec2i high(glm::clamp(Vec2(mMovingArea.max) * float{kSize} + 2.0f, Vec2(low), Vec2(kSize)));
+  const Vec2i low(glm::clamp(Vec2(mMovingArea.min) * Vec2(kSize) - 1.0f, Vec2(0.0f), Vec2(kSize)));
+  const Vec2i high(glm::clamp(Vec2(mMovingArea.max) * Vec2(kSize) + 2.0f, Vec2(low), Vec2(kSize)));
   glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
-  DrawCasters(moving);
+  DrawCasters(moving, sun);
   mMovingArea = {kOne, kZero};
   for (const DrawList::MeshItem* caster : moving) {
     const Bounds area = caster->worldBounds.Transformed(worldToShadow);
@@ -67,9 +68,9 @@ void ShadowMap::Update(const DrawList& list, const CameraView& sun) {
   glCullFace(GL_BACK);
 }
 
-void ShadowMap::DrawCasters(const std::vector<const DrawList::MeshItem*>& casters) {
+void ShadowMap::DrawCasters(const std::vector<const DrawList::MeshItem*>& casters, const CameraView& sun) {
   glEnable(GL_SCISSOR_TEST);
-  for (const DrawList::MeshItem* caster : casters) mBatcher.Add(*caster, mProgram);
+  for (const DrawList::MeshItem* caster : casters) mBatcher.Add(*caster, mProgram, -sun.focus);
   mBatcher.Flush(mProgram);
   glDisable(GL_SCISSOR_TEST);
 }

@@ -32,7 +32,7 @@ class ShadowMap {
     bool operator==(const StillCaster&) const = default;
   };
 
-  void DrawCasters(const std::vector<const DrawList::MeshItem*>& casters);
+  void DrawCasters(const std::vector<const DrawList::MeshItem*>& casters, const CameraView& sun);
 
   MeshBatcher& mBatcher;
   Program mProgram;

@@ -46,10 +46,12 @@ void WorldPass::Draw(const DrawList& list, const Lighting& lighting, bool withSk
 
   BindTexture(kDepthUnit, lighting.shadows ? mShadowMap.DepthTexture() : 0);
   glEnable(GL_DEPTH_TEST);
+  const size_t indicesBefore = mDevice.IndicesDrawn();
   DrawOpaque(std::move(opaque));
   if (withSky) DrawSky();
   DrawTranslucent(std::move(translucent));
   glDepthMask(GL_TRUE);
+  mDevice.stats.triangles += static_cast<int>((mDevice.IndicesDrawn() - indicesBefore) / 3);
 }
 
 void WorldPass::DrawOpaque(Items items) {
@@ -122,8 +124,7 @@ void WorldPass::DrawMesh(const MeshItem& item) {
     ApplyMaterial(*item.material);
   }
   if (!MeshBatcher::IsGathered(item)) mBatcher.Flush(*mMeshProgram);
-  mBatcher.Add(item, *mMeshProgram);
-  mDevice.stats.triangles += static_cast<int>(item.chunk->indexCount / 3);
+  mBatcher.Add(item, *mMeshProgram, item.material->doubleSided ? Vec4(0.0f) : mList->GetView().focus);
 }
 
 void WorldPass::ApplyMaterial(const Material& material) {
@@ -182,7 +183,6 @@ void WorldPass::FlushSprites() {
   glDisable(GL_CULL_FACE);
   glDepthMask(GL_FALSE);
   mDevice.Draw(mSpriteStream, 0, indices.size());
-  mDevice.stats.triangles += static_cast<int>(indices.size() / 3);
   mSpriteVertices.clear();
 }
 
