@@ -45,6 +45,15 @@ TEST_F(BattlePopupsTest, ThePauseFlipsVibrationAndComesOnLeavingTheAppButNotInTh
   EXPECT_FALSE(Game::IsPaused());
 }
 
+TEST_F(BattlePopupsTest, RetreatingFromAnEventAsksFirstAndGoesOnWithoutAYes) {
+  Enter(kRoomStage);
+  Stage().SceneGenerator.PlayMode = GamePlayMode::ActivityYear;
+  Run("tap PauseButton\ntap ExitButton\nuntil MessageCloseWin\nwait 0.5");
+  EXPECT_TRUE(Game::IsPaused());
+  Run("tap CloseButton\nwait 0.5");
+  EXPECT_TRUE(Game::Stage() && !Game::IsPaused());
+}
+
 TEST_F(BattlePopupsTest, TheReviveCountWaitsForItsVideoAndEndsTheRunWhenItRunsOut) {
   Enter(kRoomStage);
   StrikeDown();

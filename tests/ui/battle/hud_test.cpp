@@ -1,10 +1,13 @@
 #include "battle/enemies/enemy.h"
 #include "battle/progression/player_battle_skill_proxy.h"
+#include "battle/progression/player_chapter_proxy.h"
 #include "battle/weapons/guns/near_weapon_com.h"
 #include "battle/weapons/weapon_property.h"
 #include "core/language/language_util.h"
 #include "core/sound/sound_manager.h"
 #include "data/items/item_type.h"
+#include "data/tables/game_config_manager.h"
+#include "data/tables/stage_rows.h"
 #include "engine/assets/template.h"
 #include "engine/scene/time.h"
 #include "ui/battle/gauges/battle_boss_hp_view.h"
@@ -186,6 +189,17 @@ TEST_F(HudTest, WavesShowOnlyInTimedStagesAndTheLastSecondsAreRed) {
   EXPECT_THAT(shown(), IsEmpty());
 }
 
+TEST_F(HudTest, ASavePointIsAnnouncedOnlyBeyondTheBestStage) {
+  Enter(kVehicleStage);
+  const_cast<ChapterStageData&>(Tables().CfgChapterStage.At(kVehicleStage)).skipPoint = 1;
+  for (const auto& [best, toast] : {std::pair{kRoomStage, "Checkpoint reached: stage 2"}, {kVehicleStage, ""}}) {
+    DB().PlayerChapterProxy->ChangeStageId(best);
+    Events().Trigger(EventName::EVENT_READY_MISSION);
+    Drive().Wait(0.5f);
+    EXPECT_EQ(TextOf("SaveJumpPointInfoView/Text"), toast);
+  }
+}
+
 TEST_F(HudTest, LootIsAnnouncedAndGoldCountsWhenItLands) {
   Enter(kRoomStage);
   Events().Trigger(EventName::EVENT_MISSION_GOLD, 12345);
@@ -272,7 +286,7 @@ TEST_F(HudTest, SlowMotionPassesAndLeavesNothingBehindWhenTheRunEndsInIt) {
   EXPECT_EQ(pitch(), 1);
 }
 
-TEST_F(HudTest, ASplitShotFliesOnToAnotherEnemy) {
+TEST_F(HudTest, ASplitShotFliesOnToAnotherEnemyAndAReboundWhereItIsSent) {
   Enter(kRoomStage, Unbeatable);
   Await([] { return Stage().GetAliveEnemyCount() >= 2; });
   const Ref<NearWeaponCom> weapon = Soldier().Body().GetNearWeaponCom(0);
@@ -283,6 +297,9 @@ TEST_F(HudTest, ASplitShotFliesOnToAnotherEnemy) {
   Events().Trigger(EventName::EVENT_SPLIT_SHOOT, 1, &Soldier(), first->GetNode(), weapon, first->GetRootPos());
   Await([&] { return hits.count > 0; }, 1);
   EXPECT_EQ(first->CurHp, first->MaxHp);
+
+  Events().Trigger(EventName::EVENT_REBOUND_SHOOT, nullptr, weapon, first->GetRootPos() - kForward, kForward);
+  Await([&] { return !first || first->CurHp < first->MaxHp; }, 1);
 }
 
 TEST_F(HudTest, AnEventCountsPointsQueuesSkillsAndEndsAfterItsCountdown) {

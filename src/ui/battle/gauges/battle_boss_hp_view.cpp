@@ -20,11 +20,18 @@ void BattleBossHPView::Describe(Fields& f) {
 void BattleBossHPView::Init(const std::string& name, int hp, int id, Ref<Node> target, EnemyType type, int hpLayers) {
   mCurrentLayer = std::clamp(hpLayers, 1, std::max(hp, 1));
   mEachLayerHP = std::max(hp / mCurrentLayer, 1);
-  mFadeOut.Kill();
+  mRealTotalBlood = hp;
   BattleEnemyHPView::Init(name, mEachLayerHP, id, target, type, mCurrentLayer);
   Show();
+  ResetShow();
+}
+
+void BattleBossHPView::ResetShow() {
+  mFadeOut.Kill();
+  canvasGroup->SetAlpha(1);
   UpdateLayer();
-  WriteNumbers(hp);
+  FillSliders();
+  WriteNumbers(mRealTotalBlood);
 }
 
 void BattleBossHPView::UpdateHp(int current, int) {

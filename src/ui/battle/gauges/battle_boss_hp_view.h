@@ -13,6 +13,8 @@ class BattleBossHPView : public BattleEnemyHPView {
   void UpdateHp(int current, int total) override;
   void UpdatePos(float) override {}
   void Hide() override {}
+  /// Shows the current layer full and the HP whole, also after the bar has faded.
+  void ResetShow();
 
   Widget<Text> currentBloodText{this, "BloodText"};
   Widget<Text> currentLayerText{this, "LayerText"};
@@ -25,6 +27,7 @@ class BattleBossHPView : public BattleEnemyHPView {
   void WriteNumbers(int hp);
 
   std::vector<Ref<UiRect>> layers;
+  int mRealTotalBlood = 0;
   int mCurrentLayer = 1;
   int mEachLayerHP = 1;
   Tween mFadeOut;

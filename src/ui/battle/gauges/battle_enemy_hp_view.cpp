@@ -32,16 +32,24 @@ KESTROW_COMPONENT(BattleEnemyHPView);
 
 void BattleEnemyHPView::Init(const std::string& name, int hp, int, Ref<Node> target, EnemyType type, int) {
   mTarget = target;
-  mEnemyType = type;
   mCurrentBlood = hp;
   isDead = false;
-  if (NameText) NameText->SetText(LanguageUtil::GetLanguage(name));
+  WriteName(name);
   mHasFollowed = false;
   FillSliders();
   Hide();
-  MakeEnemyTypeDiff(type);
+  ChangeEnemyType(type);
   if (const Ref<CanvasGroup> group = GetComponent<CanvasGroup>()) group->SetAlpha(1);
   GetNode()->SetLocalScale(kOne);
+}
+
+void BattleEnemyHPView::WriteName(const std::string& name) {
+  if (NameText) NameText->SetText(LanguageUtil::GetLanguage(name));
+}
+
+void BattleEnemyHPView::ChangeEnemyType(EnemyType type) {
+  mEnemyType = type;
+  MakeEnemyTypeDiff(type);
 }
 
 void BattleEnemyHPView::FillSliders() {

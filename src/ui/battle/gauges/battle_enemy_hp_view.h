@@ -17,6 +17,8 @@ class BattleEnemyHPView : public EnemyHealthBar {
   void PlayDead() override;
   void Exit() override;
 
+  void WriteName(const std::string& name);
+  void ChangeEnemyType(EnemyType type);
   void Show() { GetNode()->SetActive(true); }
   virtual void Hide() { GetNode()->SetActive(false); }
 

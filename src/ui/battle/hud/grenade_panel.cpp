@@ -43,7 +43,12 @@ void GrenadePanel::OnClickBoom() {
 
 void GrenadePanel::UpdateBoomNum(bool isAddition) {
   BoomNum->SetText(fmt::format("X{}", GrenadesHeld()));
-  if (isAddition) BoomIcon->Play();
+  if (isAddition) {
+    BoomIcon->Play();
+  } else if (GrenadesHeld() < kPlenty) {
+    BoomIcon->Stop();
+    BoomIcon.GetNode()->SetLocalScale(kOne);
+  }
   StopRoutine(mBounce);
   mBounce = StartRoutine(DelayJump());
 }
