@@ -90,6 +90,7 @@ std::string DesktopNativeSide::DeviceId() {
   std::string id = StorageUtil::Load(kDeviceFile).value_or("");
   if (id.empty()) {
     for (const unsigned char byte : SecureRandomBytes(kDeviceIdBytes)) id += fmt::format("{:02x}", byte);
+    id = mNewDeviceId.value_or(id);
     StorageUtil::Save(kDeviceFile, id);
   }
   return id;

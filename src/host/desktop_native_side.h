@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/native/native_side.h"
 
 namespace kestrow {
@@ -9,6 +11,9 @@ namespace kestrow {
 /// pages and package installs are only logged. Its device id is random and kept in the data folder.
 class DesktopNativeSide : public NativeSide {
  public:
+  /// A run that has to be repeatable names the id that a new data folder gets.
+  explicit DesktopNativeSide(std::optional<std::string> newDeviceId = {}) : mNewDeviceId(std::move(newDeviceId)) {}
+
   void Construct(std::string_view) override {}
   NativeValue Call(std::string_view className, std::string_view method, std::vector<NativeValue> args) override;
   std::vector<NativeMessage> TakeMessages() override;
@@ -24,6 +29,7 @@ class DesktopNativeSide : public NativeSide {
   NativeValue CallUtility(std::string_view method, const std::vector<NativeValue>& args);
   void Post(NativeMessage message, double delay = 0);
 
+  std::optional<std::string> mNewDeviceId;
   std::vector<Pending> mPending;
   bool mIsStoreReady = false;
 };

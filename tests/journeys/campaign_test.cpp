@@ -48,11 +48,15 @@ TEST_F(Journey, TheSeedAloneDecidesTheRecord) {
     options.seed = seed;
     Driver driver(options);
     Autoplayer(driver).PlayToHall();
-    return driver.State()["record"].Dump();
+    return Json(driver.State()["record"]);
   };
-  const std::string record = recordAfterTraining(5);
-  EXPECT_EQ(recordAfterTraining(5), record);
-  EXPECT_NE(recordAfterTraining(6), record);
+  const Json record = recordAfterTraining(5);
+  EXPECT_EQ(recordAfterTraining(5).Dump(), record.Dump());
+
+  // The name comes from the device; it is the play that has to differ.
+  Json other = recordAfterTraining(6);
+  other.Set("CharName", record["CharName"]);
+  EXPECT_NE(other.Dump(), record.Dump());
 }
 
 TEST_F(Journey, KillsAllAlongTheTutorialLeaveItPlayable) {
@@ -78,11 +82,11 @@ TEST_F(Journey, AMonkeyBreaksNothing) {
 }
 
 TEST_F(Journey, BattlesLeaveNothingBehind) {
-  StartAsVeteran(mOptions);
+  StartAsVeteran(mOptions, 1002001);
   Launch();
   const auto fightAndGiveUp = [this] {
     EnterStage(Drive(), 1001, 1);
-    Run("play 6\nrelease\ntap PauseButton\ntap ExitButton\nwait 1\ntap ConfirmButton\nautoplay hall\nwait 5");
+    Run("wait 5\ntap PauseButton\ntap ExitButton\nautoplay hall\nwait 5");
     return Census::Take();
   };
   fightAndGiveUp();

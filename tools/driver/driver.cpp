@@ -34,7 +34,10 @@ Driver::Driver(DriverOptions options) : mOptions(std::move(options)) {
   if (config.contentFolder.empty()) throw DriveError("the game's content is missing");
   if (mOptions.dataFolder.empty()) mOptions.dataFolder = mOwnDataFolder.emplace().Path();
   if (!mOptions.size) mOptions.size = config.screenSize;
-  if (!mOptions.nativeSide) mOptions.nativeSide = (mOwnNativeSide = std::make_unique<DesktopNativeSide>()).get();
+  if (!mOptions.nativeSide) {
+    mOwnNativeSide = std::make_unique<DesktopNativeSide>(fmt::format("driven-device-{}", mOptions.seed));
+    mOptions.nativeSide = mOwnNativeSide.get();
+  }
   mLock = std::make_unique<DataFolderLock>(mOptions.dataFolder);
   config.dataFolder = mOptions.dataFolder;
   config.screenSize = *mOptions.size;

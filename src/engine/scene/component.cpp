@@ -23,7 +23,10 @@ Routine WaitAndRun(Wait wait, Action action) {
 
 }  // namespace
 
-bool Component::RegisterType(std::string_view name, Factory factory) { return Types().emplace(name, factory).second; }
+bool Component::RegisterType(std::string_view name, Factory factory) {
+  if (!Types().emplace(name, factory).second) throw std::logic_error("Two components are called " + std::string(name));
+  return true;
+}
 
 Component::Factory Component::FindType(std::string_view name) {
   const auto found = Types().find(name);

@@ -9,7 +9,7 @@
 namespace kestrow {
 namespace {
 
-struct Lamp : Component {
+struct Beacon : Component {
   void Describe(Fields& f) override { f("glow", glow); }
   void OnFieldsChanged() override { ++changes; }
   void OnMessage(const Message& message) override { heard += std::string(message.name) + " "; }
@@ -18,27 +18,27 @@ struct Lamp : Component {
   int changes = 0;
   std::string heard;
 };
-KESTROW_COMPONENT(Lamp);
+KESTROW_COMPONENT(Beacon);
 
 class AnimatorTest : public EngineTest {
  protected:
   void Build(const std::string& controller) {
     UseContent(
-        {{"c.xml", controller}, {"t.xml", R"(<node><Lamp/><Animator controller="c"/><node name="Panel"/></node>)"}});
+        {{"c.xml", controller}, {"t.xml", R"(<node><Beacon/><Animator controller="c"/><node name="Panel"/></node>)"}});
     mRoot = Assets::Load<Template>("t")->Instantiate();
     mAnimator = mRoot->GetComponent<Animator>();
-    mLamp = mRoot->GetComponent<Lamp>();
+    mBeacon = mRoot->GetComponent<Beacon>();
   }
 
   Ref<Node> mRoot;
   Ref<Animator> mAnimator;
-  Ref<Lamp> mLamp;
+  Ref<Beacon> mBeacon;
 };
 
 constexpr char kDoor[] = R"(<controller>
   <trigger name="open"/> <int name="mode"/>
   <clip name="Open" length="0.5">
-    <track field="Lamp.glow" keys="0: 2; 0.5: 4"/> <track node="Panel" field="scale" keys="0: 0; 0.5: 1"/>
+    <track field="Beacon.glow" keys="0: 2; 0.5: 4"/> <track node="Panel" field="scale" keys="0: 0; 0.5: 1"/>
     <event time="0" name="Begin"/> <event time="0.5" name="End"/>
   </clip>
   <clip name="Hum" loop="true" length="0.25"><event time="0.1" name="Tick"/></clip>
@@ -54,12 +54,12 @@ TEST_F(AnimatorTest, ATriggerPlaysAClipOnceWithItsFieldsAndEvents) {
   mAnimator->SetTrigger("unknown");
   mAnimator->SetLayerWeight(7, 1);
   RunFrames(15);
-  EXPECT_NEAR(mLamp->glow, 3, 1e-4);
-  EXPECT_EQ(mLamp->changes, 15);
-  EXPECT_EQ(mLamp->heard, "Begin ");
+  EXPECT_NEAR(mBeacon->glow, 3, 1e-4);
+  EXPECT_EQ(mBeacon->changes, 15);
+  EXPECT_EQ(mBeacon->heard, "Begin ");
 
   RunSeconds(1);
-  EXPECT_EQ(mLamp->heard, "Begin End ");
+  EXPECT_EQ(mBeacon->heard, "Begin End ");
   EXPECT_EQ(mAnimator->StateName(), "Shut");
   EXPECT_EQ(mRoot->Find("Panel")->LocalScale(), kOne);
 }
@@ -70,7 +70,7 @@ TEST_F(AnimatorTest, LoopsRepeatTheirEventsAndThoseAddedLaterAtTheAnimatorsSpeed
   mAnimator->SetInteger("mode", 2);
   mAnimator->SetSpeed(2);
   RunFrames(15);
-  EXPECT_EQ(mLamp->heard, "Tick Tock Tick Tock ");
+  EXPECT_EQ(mBeacon->heard, "Tick Tock Tick Tock ");
   EXPECT_EQ(mAnimator->ClipLength("Hum"), 0.25f);
   EXPECT_EQ(mAnimator->ClipLength("hum"), 0);
 }
@@ -79,12 +79,12 @@ TEST_F(AnimatorTest, OnlyARealTimeAnimatorRunsWhileTheGameStands) {
   Build(kDoor);
   Time::SetScale(0);
   mAnimator->Play("Open");
-  EXPECT_EQ(mLamp->glow, 2) << "the first frame shows at once";
+  EXPECT_EQ(mBeacon->glow, 2) << "the first frame shows at once";
   RunFrames(40);
-  EXPECT_EQ(mLamp->glow, 2);
+  EXPECT_EQ(mBeacon->glow, 2);
   mAnimator->SetRealTime(true);
   RunFrames(40);
-  EXPECT_EQ(mLamp->glow, 4);
+  EXPECT_EQ(mBeacon->glow, 4);
 }
 
 TEST_F(AnimatorTest, DisablingFreezesDeactivatingRewindsAndAHandlerMayDestroy) {
@@ -111,12 +111,12 @@ TEST_F(AnimatorTest, AControllerThatNamesAMissingClipIsRefused) {
 }
 
 TEST_F(AnimatorTest, AClipPlayerStartsItsDefaultClip) {
-  UseContent({{"c.xml", kDoor}, {"t.xml", R"(<node><Lamp/><ClipPlayer clips="c" play="Open"/></node>)"}});
+  UseContent({{"c.xml", kDoor}, {"t.xml", R"(<node><Beacon/><ClipPlayer clips="c" play="Open"/></node>)"}});
   const Ref<Node> root = Assets::Load<Template>("t")->Instantiate();
   EXPECT_TRUE(root->GetComponent<ClipPlayer>()->IsPlaying());
   RunSeconds(1);
   EXPECT_FALSE(root->GetComponent<ClipPlayer>()->IsPlaying());
-  EXPECT_EQ(root->GetComponent<Lamp>()->glow, 4);
+  EXPECT_EQ(root->GetComponent<Beacon>()->glow, 4);
 }
 
 /// Two bones, `hip` > `arm`, and clips that each hold some of them at one x.
