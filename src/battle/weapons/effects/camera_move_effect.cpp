@@ -5,6 +5,17 @@
 #include "engine/scene/fields.h"
 
 namespace kestrow {
+namespace {
+
+/// A slower move would blur too little to be worth a pass over the picture.
+bool MovesFast(const CameraView& view, const Mat4& lastWorldToClip) {
+  constexpr float kFightingDistance = 8.f;
+  constexpr float kLeastShift = 0.12f;  // In half screens.
+  const Vec4 before = lastWorldToClip * Vec4(view.position + view.forward * kFightingDistance, 1.f);
+  return Length(Vec2(before)) >= kLeastShift * before.w;
+}
+
+}  // namespace
 
 KESTROW_COMPONENT(CameraMoveEffect);
 
@@ -14,8 +25,8 @@ void CameraMoveEffect::OnEnable() {
   const auto shader = Assets::Load<TextAsset>("Shaders/MotionBlur_CameraMove");
   mCamera = Camera::Main();
   if (!shader || !mCamera) return SetEnabled(false);
-  mCamera->imagePass = std::make_shared<ImagePass>();
-  mCamera->imagePass->fragmentShader = shader->text;
+  mPass = std::make_shared<ImagePass>();
+  mPass->fragmentShader = shader->text;
   mLastVP = Mat4(0.f);
 }
 
@@ -24,11 +35,14 @@ void CameraMoveEffect::OnDisable() {
 }
 
 void CameraMoveEffect::OnLateFrame() {
-  if (!mCamera || !mCamera->imagePass) return;
-  const Mat4 worldToClip = mCamera->GetView().worldToClip;
-  mCamera->imagePass->numbers = {{"uBlurSize", BlurSize}};
-  mCamera->imagePass->matrices = {{"uCurVPInverse", glm::inverse(worldToClip)}, {"uLastVP", mLastVP}};
-  mLastVP = worldToClip;
+  if (!mCamera) return;
+  const CameraView view = mCamera->GetView();
+  mCamera->imagePass = MovesFast(view, mLastVP) ? mPass : nullptr;
+  if (mCamera->imagePass) {
+    mPass->numbers = {{"uBlurSize", BlurSize}};
+    mPass->matrices = {{"uCurVPInverse", glm::inverse(view.worldToClip)}, {"uLastVP", mLastVP}};
+  }
+  mLastVP = view.worldToClip;
 }
 
 }  // namespace kestrow

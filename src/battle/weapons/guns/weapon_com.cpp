@@ -40,7 +40,6 @@ void WeaponCom::InitWeapon(const WeaponSlots& weapons, Delegate<void(const std::
       mCarried[i].model = models.at(i);
       if (!models[i] || !mHand) continue;
       models[i]->SetParent(mHand, Keep::LocalPose);
-      mInitReady = true;
     }
     const auto& [main, sub, trial] = mCarried;
     PutOnBack(sub);

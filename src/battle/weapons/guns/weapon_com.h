@@ -28,8 +28,6 @@ class WeaponCom : public Tracked {
   /// Puts the model `changeIndexNum` into the slot `toIndex`.
   void ChangeWeaponInfo(int toIndex, int changeIndexNum);
 
-  int CurrentIndex() const { return mCurrentIndex; }
-  void SetCurrentIndex(int index) { mCurrentIndex = index; }
   /// The model that a slot holds.
   int ModelIndexOf(int slot) const { return mWeaponIndexs.at(slot); }
   const std::shared_ptr<WeaponProperty>& PropertyOfModel(int model) const { return mCarried.at(model).weapon; }
@@ -40,7 +38,6 @@ class WeaponCom : public Tracked {
   const std::shared_ptr<WeaponProperty>& GetCurrentWP() const { return InSlot(mCurrentIndex).weapon; }
   /// Where the left hand goes; none until the models are made.
   Ref<Node> GetIK() const;
-  bool GetInitReady() const { return mInitReady; }
 
   void ShowThird() { ShowSlots(true); }
   void HideThird() { ShowSlots(false); }
@@ -61,7 +58,6 @@ class WeaponCom : public Tracked {
   std::array<int, 2> mWeaponIndexs{0, 1};
   int mCurrentIndex = 0;
   int mShowIndex = 0;
-  bool mInitReady = false;
 };
 
 }  // namespace kestrow

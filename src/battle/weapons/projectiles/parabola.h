@@ -13,7 +13,6 @@ class Parabola {
   /// The position after flying that much longer; far below the ground when not flying.
   Vec3 Advance(float seconds);
 
-  void EndFly() { mIsStart = false; }
   float GetFlyTime() const { return mCurrentFlyTime; }
   Vec3 LastAimingPoint() const { return mTarget; }
 

@@ -14,6 +14,7 @@ namespace {
 
 constexpr float kGravity = 9.81f;
 constexpr float kFullTurn = 2.0f * kPi;
+constexpr float kFigureClearance = 0.5f;
 constexpr float kFloorHeight = 0.03f;
 
 /// One source for all systems, apart from the game's, so that how a run looks never changes how it goes.
@@ -166,6 +167,8 @@ void ParticleSystem::Draw(DrawList& list) {
     const float eased = 1.0f - (1.0f - progress) * (1.0f - progress) * (1.0f - progress);
     const float half = 0.5f * scale * particle.size * glm::mix(1.0f, mGrowth, eased);
     Vec3 center(toWorld * Vec4(particle.position, 1.0f));
+    // What starts on a figure is drawn in front of it, or the body would hide most of it.
+    if (mFigure) center += Normalize(view.position - center) * kFigureClearance;
     Vec3 right;
     Vec3 up;
     if (mFacing == ParticleFacing::Camera || mFacing == ParticleFacing::Ground) {
