@@ -11,7 +11,11 @@ CHIP_SLOTS = range(30, 35)
 WHITE, GREEN, WHITE_PLUS = 0, 1, 6
 
 MEDKIT_BAG, MANUAL_BAG, MATERIAL_BAGS = 1005, 1100, 1200  # a material bag's id adds the quality
-TRAINING_BAGS = {20001: DRONE, 20002: ARMOUR, 20003: ACCESSORY}
+
+# The bosses of these chapters always drop the plainest piece for slots that a new soldier has empty.
+STARTER_SLOTS = {TRAINING: [DRONE, ARMOUR, ACCESSORY], 1001: [HELMET]}
+STARTER_BAGS = 20000  # a starter bag's id adds the slot
+BOSS_GEAR_ROLLS = 2  # of common gear; a starter piece takes the place of one
 
 # Gold and exp of the first stage; the share of each type's families that drops; the qualities of common gear and of
 # a boss's gear; and the chance in percent that an enemy drops materials, by their quality.
@@ -42,14 +46,16 @@ def drop_string(*groups):
 
 def stage_columns(chapter, step, is_boss):
     """The reward columns of a stage's row. The training's gear comes from its boss, so that each piece drops once."""
+    starters = [(STARTER_BAGS + slot, 100) for slot in STARTER_SLOTS.get(chapter, [])]
     if chapter == TRAINING:
         return {"enemyDropGold": 60, "playerExp": 24, "enemyDropId": drop_string((MATERIAL_BAGS + WHITE, 20)),
-                "bossDropId": drop_string(*[(bag, 100) for bag in TRAINING_BAGS]) if is_boss else ""}
+                "bossDropId": drop_string(*starters) if is_boss else ""}
     loot = CHAPTERS[chapter]
     scale = (1 + GROWTH * (step - 1)) * (2 if is_boss else 1)
     materials = [(MATERIAL_BAGS + quality, chance) for quality, chance in loot.materials.items()]
-    boss = [(boss_bag(chapter), 100), (common_bag(chapter), 60, 2), (chip_bag(chapter), 35), (MANUAL_BAG, 100, 2),
-            (MEDKIT_BAG, 100), *[(bag, 4 * chance, 3) for bag, chance in materials]]
+    boss = [(boss_bag(chapter), 100), *starters, (common_bag(chapter), 60, BOSS_GEAR_ROLLS - len(starters)),
+            (chip_bag(chapter), 35), (MANUAL_BAG, 100, 2), (MEDKIT_BAG, 100),
+            *[(bag, 4 * chance, 3) for bag, chance in materials]]
     return {"enemyDropGold": round(loot.gold * scale), "playerExp": round(loot.exp * scale),
             "enemyDropId": drop_string((MEDKIT_BAG, 9), (common_bag(chapter), 6), (MANUAL_BAG, 5), *materials),
             "bossDropId": drop_string(*boss) if is_boss else ""}
@@ -78,7 +84,8 @@ def tables():
     props = [prop_bag(MEDKIT_BAG, [1005], 1), prop_bag(MANUAL_BAG, [1015, 1016, 1017], 1)]
     props += [prop_bag(MATERIAL_BAGS + quality, [60000 + kind * 100 + quality for kind in GEAR], 3)
               for quality in (WHITE, GREEN)]
-    bags = [equipment_bag(bag, TRAINING, [equip_id(kind, WHITE, 1)]) for bag, kind in TRAINING_BAGS.items()]
+    bags = [equipment_bag(STARTER_BAGS + slot, chapter, [equip_id(slot, WHITE, 1)])
+            for chapter, slots in STARTER_SLOTS.items() for slot in slots]
     for chapter, loot in CHAPTERS.items():
         # Locked chips are left out of a roll, so their bag also holds gear and is never empty.
         chips = [equip_id(slot, WHITE, 1) for slot in CHIP_SLOTS] + gear([WHITE], 1 / 3)

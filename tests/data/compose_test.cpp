@@ -67,6 +67,16 @@ TEST_F(ComposeTest, ASaveWhileThePopupIsOpenPaysTheRefundOnce) {
   EXPECT_EQ(Held(60100), 6);
 }
 
+TEST_F(ComposeTest, TheSaveThatTheResultSetsOffHoldsTheWholeCompose) {
+  Grant(kHelmet, 1);
+  RunSeconds(61);
+  ComposeTheWornRifle();
+  RunSeconds(0.1f);
+  LogIn();
+  EXPECT_EQ(std::pair(Equips().CountEquips(kRifle), Equips().CountEquips(kRiflePlus)), std::pair(0, 1));
+  EXPECT_EQ(DB().PlayerBaseProxy->Gold(), 1500);
+}
+
 TEST_F(ComposeTest, OnlyCopiesOfTheFirstPieceJoinTheSelection) {
   using enum EquipItemComposeState;
   const auto state = [](int64_t uid) { return Compose().GetEquipItemComposeState(uid, LargeItem); };

@@ -73,6 +73,16 @@ TEST_F(GuideTest, AStepIsShownOnceAndItsOverlayGoesHoweverItEnds) {
   EXPECT_FALSE(Guide().IsInGuide());
 }
 
+TEST_F(GuideTest, TheSkinTutorialComesOnceAndOnlyWithItsSkins) {
+  const BaseItem skin{AppConst::SkinGuideRewards.back(), 1};
+  Guide().TryUnlockSkinGuide({{AppConst::GoldId, 1}});
+  EXPECT_TRUE(Guide().IsCurrentStep(Train, 1));
+  Guide().TryUnlockSkinGuide({{AppConst::GoldId, 1}, skin});
+  Guide().JumpGuideStep(Skin, 1);
+  Guide().TryUnlockSkinGuide({skin});
+  EXPECT_TRUE(Guide().IsCurrentStep(Skin, 2));
+}
+
 TEST_F(GuideTest, NothingIsShownAfterASkipOrTheEarlierTutorial) {
   PlayerRecord().IsJumpGuide = true;
   EXPECT_TRUE(Guide().IsFinish());

@@ -82,13 +82,13 @@ void EquipItem::SetIsBatchDecompose(bool isBatchDecompose) {
   Events().Trigger(EventName::EVENT_EQUIP_BATCH_CHANGE, mUid);
 }
 
+bool EquipItem::IsAtStrengthenCap() const { return mStrengthenCount >= LogicUtil::GetStrengthenCap(EquipQuality()); }
+
 bool EquipItem::ComputeCanStrengthen() const {
-  if (!LogicUtil::IsEquipEquip(mEquipId) || mStrengthenCount >= LogicUtil::GetStrengthenCap(EquipQuality()))
-    return false;
+  if (!LogicUtil::IsEquipEquip(mEquipId) || IsAtStrengthenCap()) return false;
   const auto cost = LogicUtil::GetStrengthenCostGoldAndStuff(mStrengthenCount, EquipQuality());
-  const int stuffId = LogicUtil::SpellStrengthenStuffId(EquipType(), EquipQuality());
   return cost && DB().PlayerBaseProxy->CanCostGold(cost->gold) &&
-         DB().PlayerStuffProxy->GetCount(stuffId) >= cost->stuff;
+         DB().PlayerStuffProxy->GetStrengthenStuffItem(EquipType(), EquipQuality())->Count() >= cost->stuff;
 }
 
 void EquipItem::Strength(int levels) {

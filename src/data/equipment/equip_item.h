@@ -50,6 +50,7 @@ class EquipItem : public IEquipBagItem {
   /// Raises EVENT_EQUIP_BATCH_CHANGE (int64_t uid).
   void SetIsBatchDecompose(bool isBatchDecompose);
 
+  bool IsAtStrengthenCap() const;
   /// Gear below its cap, with the gold and the material for the next level at hand.
   bool ComputeCanStrengthen() const;
   void Strength(int levels);

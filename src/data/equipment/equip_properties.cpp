@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "base/format.h"
+#include "base/ranges.h"
 #include "core/config/app_const.h"
 #include "core/util/string_util.h"
 #include "data/equipment/equip_rules.h"
@@ -59,8 +60,7 @@ std::optional<EquipProperty> Converted(const EquipmentData& row, EquipProperty p
   const EquipType type = LogicUtil::GetEquipType(row.id);
   if (LogicUtil::IsHandWeapon(type)) {
     const std::pair typeBonus(row.weaponType, static_cast<int>(property));
-    if (property == WeaponAttack || std::ranges::count(AppConst::WeaponTypeRelationProperty(), typeBonus))
-      return Attack;
+    if (property == WeaponAttack || Contains(AppConst::WeaponTypeRelationProperty(), typeBonus)) return Attack;
     if (property == WeaponCriticalStrikesRate) return CriticalStrikesRate;
     if (property == WeaponCriticalStrikesHurt) return CriticalStrikesHurt;
   } else if (type == EquipType::UAV) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/ranges.h"
 #include "base/seam.h"
 #include "core/config/app_const.h"
 #include "core/language/language_util.h"
@@ -79,7 +80,7 @@ int SpellStrengthenStuffId(EquipType type, EquipQuality quality) {
 }
 
 EquipQuality GetQualityByRightWay(EquipQuality quality, int offset) {
-  const bool isKnown = std::ranges::count(RightWayQuality, quality) > 0;
+  const bool isKnown = Contains(RightWayQuality, quality);
   const int place = SaturatingAdd(isKnown ? GetQualityOrderIdByEquipQuality(quality) : -1, offset);
   return RightWayQuality[static_cast<size_t>(std::clamp(place, 0, kEquipQualityCount - 1))];
 }
@@ -133,12 +134,6 @@ Tab GetViewTypeByEuipType(EquipType type) {
 std::optional<EquipType> GetListedEquipType(Tab tab) {
   const BagTab* row = FindBagTab(&BagTab::tab, tab);
   return row ? std::optional(row->type) : std::nullopt;
-}
-
-std::vector<EquipType> GetEquipTypeByViewType(Tab tab) {
-  const EquipType type = GetListedEquipType(tab).value_or(EquipType::None);
-  if (type == EquipType::None || IsEquipSkin(type)) return {};
-  return {type};
 }
 
 Size GetEquipBagViewSizeType(Tab tab) {

@@ -3,7 +3,6 @@
 #include <array>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "base/decimal.h"
 #include "data/equipment/equip_types.h"
@@ -36,7 +35,8 @@ constexpr EquipType GetEquipTypeByFragmentId(int id) { return static_cast<EquipT
 constexpr EquipQuality GetEquipQualityByFragmentId(int id) { return GetEquipQuality(id); }
 constexpr int GetEquipIdNumByFragmentId(int id) { return GetEquipIdNum(id); }
 constexpr int GetEquipIdByFragmentId(int id) {
-  return static_cast<int>(GetEquipTypeByFragmentId(id)) * 1'000'000 + id % 10'000;
+  return static_cast<int>(GetEquipTypeByFragmentId(id)) * 1'000'000 +
+         static_cast<int>(GetEquipQualityByFragmentId(id)) * 100 + GetEquipIdNumByFragmentId(id);
 }
 
 // A strengthen material's id is 60000 + type * 100 + base quality.
@@ -90,8 +90,6 @@ std::string GetChipUnlockChapterString(EquipType slot, bool isCur);
 EquipBagViewItemType GetViewTypeByEuipType(EquipType type);
 /// The type whose pieces a tab lists, skin tabs included. The tab `None` gives `None`, which stands for every type.
 std::optional<EquipType> GetListedEquipType(EquipBagViewItemType tab);
-/// The type of a gear or chip tab; empty for the others.
-std::vector<EquipType> GetEquipTypeByViewType(EquipBagViewItemType tab);
 EquipBagViewSizeType GetEquipBagViewSizeType(EquipBagViewItemType tab);
 bool IsUseEquipLargeView(EquipBagViewItemType tab);
 constexpr bool IsUseEquipLargeView(EquipType type) { return IsHandWeapon(type) || type == EquipType::UAV; }

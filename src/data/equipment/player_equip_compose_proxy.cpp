@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/ranges.h"
 #include "base/seam.h"
 #include "core/analytics/statistics_tools.h"
 #include "core/config/app_const.h"
@@ -130,19 +131,15 @@ bool PlayerEquipComposeProxy::CheckIsCanAddToComposeList(int64_t uid, ComposeIte
   const std::vector<int> selected = GetCurComposeEquipIdList();
   if (selected.empty()) return true;
   return std::ssize(selected) < GetComposeOneTargetNeedBaseNum(tab) && piece->EquipId() == selected.front() &&
-         std::ranges::count(mCurEquipComposeIdList, uid) == 0;
+         !Contains(mCurEquipComposeIdList, uid);
 }
 
 EquipItemComposeState PlayerEquipComposeProxy::GetEquipItemComposeState(int64_t id, ComposeItemType tab) const {
   using State = EquipItemComposeState;
   if (id == 0) return State::Empty;
   if (tab == Material) return id == mMaterialId ? State::Select : State::CanSelect;
-  if (std::ranges::count(mCurEquipComposeIdList, id) > 0) return State::Select;
+  if (Contains(mCurEquipComposeIdList, id)) return State::Select;
   return mCurEquipComposeIdList.empty() || CheckIsCanAddToComposeList(id, tab) ? State::CanSelect : State::CanNotSelect;
-}
-
-bool PlayerEquipComposeProxy::CheckCurComposeIdListIsEmpty(bool isMaterial) const {
-  return isMaterial ? mMaterialId == 0 : mCurEquipComposeIdList.empty();
 }
 
 std::vector<int> PlayerEquipComposeProxy::GetCurComposeEquipIdList() const {

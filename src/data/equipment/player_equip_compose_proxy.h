@@ -56,7 +56,6 @@ class PlayerEquipComposeProxy : public DataInterface {
   void DelEquipUidFromComposeList(int64_t id, bool isMaterial);
   bool CheckIsCanAddToComposeList(int64_t uid, ComposeItemType tab) const;
   EquipItemComposeState GetEquipItemComposeState(int64_t id, ComposeItemType tab) const;
-  bool CheckCurComposeIdListIsEmpty(bool isMaterial) const;
   std::vector<int> GetCurComposeEquipIdList() const;
   int GetCurTargetComposeEquipId() const;
   int GetCurComposeMaterialId() const { return mMaterialId; }

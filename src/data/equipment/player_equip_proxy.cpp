@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/random.h"
+#include "base/ranges.h"
 #include "core/events/event_manager.h"
 #include "data/equipment/equip_rules.h"
 #include "data/game_db.h"
@@ -23,15 +24,10 @@ namespace {
 constexpr int64_t kUidLimit = int64_t{1} << 53;
 constexpr int kDistinctChips = 4;
 
-template <class T>
-bool Has(const std::vector<T>& list, T value) {
-  return std::ranges::find(list, value) != list.end();
-}
-
 int SuitOf(int skinId) {
   for (const auto& [id, suit] : Tables().CfgSuit.Dic) {
     for (const auto* skins : {&suit.warmer, &suit.shield, &suit.clothes, &suit.face}) {
-      if (Has(*skins, skinId)) return id;
+      if (Contains(*skins, skinId)) return id;
     }
   }
   return 0;
@@ -122,7 +118,7 @@ void PlayerEquipProxy::PushEquip(int equipId, int strengthenCount, std::vector<i
   piece->PushFragment(piece->FragmentMaxCount() - piece->FramgneCount());
   AddNewEquip(*piece);
   Events().Trigger(EventName::EVENT_EQUIP_GET_NEW);
-  if (!heldSkin && piece->EquipQuality() > EquipQuality::Orange) DB().PlayerSaveClientDataProxy->TriggerSave();
+  if (!heldSkin && piece->EquipQuality() > EquipQuality::Orange) DB().PlayerSaveClientDataProxy->TriggerSaveNextFrame();
 }
 
 int PlayerEquipProxy::PushEquipFragment(int fragmentId, int count) {
@@ -182,7 +178,7 @@ std::vector<int> PlayerEquipProxy::ComputeSuitBonuses() const {
 }
 
 bool PlayerEquipProxy::IsDontHaveEquipId(int equipId) const {
-  return !Has(mAlreadyGetEquipIds, equipId) && !Has(AppConst::DefaultEquips, equipId);
+  return !Contains(mAlreadyGetEquipIds, equipId) && !Contains(AppConst::DefaultEquips, equipId);
 }
 
 void PlayerEquipProxy::AddNewEquip(const EquipItem& piece) {
@@ -192,7 +188,7 @@ void PlayerEquipProxy::AddNewEquip(const EquipItem& piece) {
   StoreNewTags();
 }
 
-bool PlayerEquipProxy::IsNewEquip(int64_t uid) const { return Has(mNewEquipList, uid); }
+bool PlayerEquipProxy::IsNewEquip(int64_t uid) const { return Contains(mNewEquipList, uid); }
 
 void PlayerEquipProxy::RemoveNewEquip(int64_t uid) {
   if (IsNewEquip(uid)) RemoveNewEquipList({uid});
@@ -218,7 +214,7 @@ void PlayerEquipProxy::StoreNewTags() {
   Events().Trigger(EventName::EVENT_NEW_EQUIP_TAG_CHANGE);
 }
 
-bool PlayerEquipProxy::IsNewFragment(int64_t uid) const { return Has(mNewFragmentList, uid); }
+bool PlayerEquipProxy::IsNewFragment(int64_t uid) const { return Contains(mNewFragmentList, uid); }
 
 void PlayerEquipProxy::RemoveNewFragment(int64_t uid) {
   if (std::erase(mNewFragmentList, uid) > 0) Events().Trigger(EventName::EVENT_REMOVE_NEW_FRAGMENT_TAG);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/ranges.h"
 #include "base/seam.h"
 #include "data/chapter_progress.h"
 #include "data/equipment/player_equip_compose_proxy.h"
@@ -66,7 +67,7 @@ void Become(State state) {
 
 /// Starts `next` if the current state is one of `from`.
 void Advance(std::initializer_list<State> from, GuideType next) {
-  if (std::ranges::count(from, Current()) > 0) Become({next, 1});
+  if (Contains(from, Current())) Become({next, 1});
 }
 
 /// Beyond that chapter, with chapters still to play.
@@ -129,7 +130,7 @@ bool PlayerGuideProxy::IsCurrentStep(GuideType type, int step) const { return Cu
 
 bool PlayerGuideProxy::IsFinish() const {
   if (PlayerRecord().IsJumpGuide) return true;
-  if (std::ranges::count(kFinished, Current()) == 0) return false;
+  if (!Contains(kFinished, Current())) return false;
   return CurGuideTypeNew() != Equip || Chapters().IsChapterComplete(AppConst::FirstChapterId);
 }
 
@@ -218,9 +219,7 @@ void PlayerGuideProxy::TryUnlockGuide(uint32_t level, uint32_t previousLevel) {
 }
 
 void PlayerGuideProxy::TryUnlockSkinGuide(const std::vector<BaseItem>& rewards) {
-  const auto startsTutorial = [](const BaseItem& item) {
-    return std::ranges::count(AppConst::SkinGuideRewards, item.id) > 0;
-  };
+  const auto startsTutorial = [](const BaseItem& item) { return Contains(AppConst::SkinGuideRewards, item.id); };
   if (HasFlag(KVKey::IsGetSkinGuideEquips) || std::ranges::none_of(rewards, startsTutorial)) return;
   UnlockGuide(Skin);
   SetFlag(KVKey::IsGetSkinGuideEquips);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "base/ranges.h"
 #include "core/config/app_const.h"
 #include "data/equipment/equip_rules.h"
 #include "data/tables/equipment_rows.h"
@@ -16,7 +17,7 @@ bool IsChest(int id) {
   const int chests[] = {AppConst::VideoChest,           AppConst::DiamondChest,         AppConst::RedChest,
                         AppConst::OrangeChest,          AppConst::BranchChapterChest_1, AppConst::BranchChapterChest_2,
                         AppConst::BranchChapterChest_3, AppConst::BranchChapterChest_4, AppConst::TaskChest};
-  return std::ranges::count(chests, id) > 0;
+  return Contains(chests, id);
 }
 
 /// Applies `read` to the item's row, whichever table that is in.

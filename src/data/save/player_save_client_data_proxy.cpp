@@ -35,6 +35,11 @@ void PlayerSaveClientDataProxy::TriggerSave() {
   if (mIsOverSave) DoSave();
 }
 
+void PlayerSaveClientDataProxy::TriggerSaveNextFrame() {
+  if (!mIsOverSave) return;
+  TimerManager::Instance().Register(0, {this, &PlayerSaveClientDataProxy::TriggerSave}, {.useRealTime = true});
+}
+
 void PlayerSaveClientDataProxy::DoSave() {
   Disarm();
   // A save that failed stays due, so that the next quiet moment tries again.

@@ -16,6 +16,8 @@ class PlayerSaveClientDataProxy : public DataInterface {
   void PlayerItemsChange();
   /// A quiet moment: saves if a save is due.
   void TriggerSave();
+  /// The same for a caller that may be one step of a larger change, which must not be saved half made.
+  void TriggerSaveNextFrame();
   void DoSave();
 
  private:

@@ -2,11 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "battle/progression/enemy_drop_util.h"
 #include "battle/progression/player_chapter_proxy.h"
 #include "battle/progression/player_skill_pool_proxy.h"
 #include "battle/progression/skill_deck.h"
 #include "core/events/event_manager.h"
+#include "data/logic_util.h"
 #include "data/save/player_kv_proxy.h"
 #include "data/tables/skill_rows.h"
 #include "data/tables/stage_rows.h"
@@ -49,10 +52,22 @@ TEST_F(DropsTest, GearFavoursTheSlotWithTheLeastAndLockedChipsNeverDrop) {
 
 TEST_F(DropsTest, TheFirstPiecesOfEquipmentAreFixedAndComeOnce) {
   const Override fixed(AppConst::FirstDropEquipIds, {1000002, 2000002});
-  EXPECT_THAT(EnemyDropUtil::OpenBattleBags({20001}, 1999005), ElementsAre(BaseItem{1000002, 1}));
+  EXPECT_THAT(EnemyDropUtil::OpenBattleBags({20003}, 1999005), ElementsAre(BaseItem{1000002, 1}));
   RestartProxies();
-  EXPECT_THAT(EnemyDropUtil::OpenBattleBags({20001, 20001}, 1999005),
+  EXPECT_THAT(EnemyDropUtil::OpenBattleBags({20003, 20003}, 1999005),
               ElementsAre(BaseItem{2000002, 1}, BaseItem{3000001, 1}));
+}
+
+TEST_F(DropsTest, EveryGearSlotIsFilledByTheEndOfTheFirstChapterWhateverTheLuck) {
+  for (int run = 0; run < 20; ++run) {
+    std::set<EquipType> slots = {EquipType::MainWeapon, EquipType::SubWeapon};
+    for (const int chapter : {AppConst::TrainChapterId, AppConst::FirstChapterId}) {
+      for (const BaseItem& item : EnemyDropUtil::DropBossItem(Tables().CfgChapter.At(chapter).endStage, 0)) {
+        if (LogicUtil::GetTypeById(item.id) == ItemType::Equip) slots.insert(LogicUtil::GetEquipType(item.id));
+      }
+    }
+    ASSERT_THAT(slots, SizeIs(6));
+  }
 }
 
 using ChaptersTest = PlayerDataTest;

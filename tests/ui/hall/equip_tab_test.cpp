@@ -1,4 +1,5 @@
 #include "core/config/app_const.h"
+#include "data/hall_jump.h"
 #include "driver/autoplay/outfitter.h"
 #include "engine/ui/widgets.h"
 #include "support/game/override.h"
@@ -112,8 +113,9 @@ TEST_F(EquipTab, ChipsAreWornOnlyInOpenSlots) {
 }
 
 TEST_F(EquipTab, LeavingTheTabAtAnyMomentLowersTheTouchBlocker) {
-  Hall().JumpChildView(HallChildViewType::Equip);
-  Hall().JumpChildView(HallChildViewType::Chapter);
+  LogicUtil::OnJump(JumpType::Equip);
+  ASSERT_TRUE(IsBlocked());
+  LogicUtil::OnJump(JumpType::Chapter);
   Drive().Wait(0.2f);
   EXPECT_FALSE(IsBlocked());
 

@@ -1,7 +1,10 @@
+#include "base/random.h"
 #include "core/config/app_const.h"
 #include "data/equipment/player_free_level_up_proxy.h"
 #include "data/guide/player_guide_proxy.h"
 #include "data/save/client_data_manager.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/widgets.h"
 #include "support/game/override.h"
 #include "ui/hall/equipment_fixture.h"
 
@@ -100,6 +103,40 @@ TEST_F(EquipTutorial, ChipsAreWornAndThenComposed) {
   EXPECT_EQ(Follow(), (std::vector{1, 2, 3, 4}));
   EXPECT_EQ(Worn(EquipType::Chip1)->EquipId(), 30000101);
 }
+
+/// A player who taps whatever can be reached between the steps, faster than they appear.
+class ImpatientPlayer : public EquipTutorial, public testing::WithParamInterface<int> {
+ protected:
+  void TapAnything() {
+    std::vector<Vec2> points;
+    for (const Ref<Pressable>& control : Scenes::FindAllOfType<Pressable>()) {
+      const std::string& name = control->GetNode()->Name();
+      const bool leavesTheHall = name == "BeginBattleButton" || name == "SettingButton";
+      if (const auto point = Drive().TouchPoint(control->GetNode()); point && !leavesTheHall) points.push_back(*point);
+    }
+    if (!points.empty()) Drive().Tap(points[static_cast<size_t>(mRandom.Range(0, static_cast<int>(points.size())))]);
+    for (int frames = mRandom.Range(0, 10); frames > 0; --frames) Drive().Step();
+  }
+
+  Random mRandom;
+};
+
+TEST_P(ImpatientPlayer, IsNeverLeftBehindAnOverlay) {
+  mRandom.Seed(static_cast<uint64_t>(GetParam()));
+  for (const int id : {kDrone, kVest, kBoots, kFineRifle}) Grant(id);
+  const GuideType tutorial = std::array{Equip, Compose, Material}[static_cast<size_t>(GetParam() % 3)];
+  const bool hasMaterialToCompose = tutorial != Equip && GetParam() % 2 == 1;
+  if (hasMaterialToCompose) Grant(kRifleBlueprint, 5);
+  Begin(tutorial);
+  for (int touch = 0; touch < 150; ++touch) TapAnything();
+  Follow(14);
+  Drive().Wait(2);
+  const bool isSentToBattle = Guide().IsCurrentStep(Equip, 15);
+  EXPECT_EQ(Guide().IsInGuide(), isSentToBattle) << "at step " << Guide().CurGuideStepNew();
+  EXPECT_FALSE(IsBlocked());
+}
+
+INSTANTIATE_TEST_SUITE_P(EquipTutorial, ImpatientPlayer, testing::Range(0, 6));
 
 }  // namespace
 }  // namespace kestrow

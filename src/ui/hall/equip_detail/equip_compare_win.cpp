@@ -1,19 +1,18 @@
 #include "ui/hall/equip_detail/equip_compare_win.h"
 
-#include "base/format.h"
-#include "core/language/language_util.h"
 #include "core/util/string_util.h"
 #include "core/windows/panel_manager.h"
 #include "engine/ui/widgets.h"
 #include "ui/common/widgets/item_picture.h"
 #include "ui/hall/equip_detail/equip_detail_win.h"
+#include "ui/hall/equip_detail/equip_property_views.h"
 
 namespace kestrow {
 
 struct SingleEquipCompareView : UIComponent {
   void UpdateData(const EquipItem& piece, int otherAbility, bool isCurEquipment) {
     m_Head.Show(piece.EquipId());
-    m_LevelText->SetText(Format(LanguageUtil::GetLanguage("Level"), piece.StrengthenCount()));
+    m_LevelText->SetText(LevelLabel(piece));
     m_AbilityText->SetText(StringUtil::FormatNumberToString(piece.Ability()));
     m_CompareUp.SetActive(!isCurEquipment && piece.Ability() > otherAbility);
     m_CompareDown.SetActive(!isCurEquipment && piece.Ability() < otherAbility);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/format.h"
 #include "core/config/app_const.h"
 #include "core/language/language_util.h"
 #include "core/util/string_util.h"
@@ -52,6 +53,11 @@ class EquipDeatilAdditionPropertyItemView : public UIComponent {
 KESTROW_COMPONENT(EquipDetailBasePropertyItemView);
 KESTROW_COMPONENT(EquipDetailAdditionPropertyView);
 KESTROW_COMPONENT(EquipDeatilAdditionPropertyItemView);
+
+std::string LevelLabel(const EquipItem& piece) {
+  if (!LogicUtil::IsEquipEquip(piece.EquipId())) return {};
+  return Format(LanguageUtil::GetLanguage("Level"), piece.StrengthenCount());
+}
 
 std::string FirstBonusText(const EquipItem& piece) {
   return piece.TransformIds().empty() ? "" : BonusText(piece.TransformIds().front());

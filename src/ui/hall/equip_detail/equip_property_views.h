@@ -10,6 +10,8 @@ namespace kestrow {
 
 class EquipItem;
 
+/// A piece's strengthen level, in words; empty for chips and skins.
+std::string LevelLabel(const EquipItem& piece);
 /// The bonus of a chip or a skin, in words; empty when it has none.
 std::string FirstBonusText(const EquipItem& piece);
 

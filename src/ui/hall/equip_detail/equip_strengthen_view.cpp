@@ -39,10 +39,6 @@ struct Price {
   int stuffId;
 };
 
-bool IsAtCap(const EquipItem& piece) {
-  return piece.StrengthenCount() >= LogicUtil::GetStrengthenCap(piece.EquipQuality());
-}
-
 std::string RedIf(bool isShort, const std::string& text) {
   return isShort ? fmt::format("<color=\"#FF0000\">{}</color>", text) : text;
 }
@@ -56,7 +52,7 @@ void Refuse(std::string_view errorCode) {
 void Strengthen(int64_t uid, const std::optional<Price>& price) {
   PlayerEquipProxy& equips = *DB().PlayerEquipProxy;
   const EquipItemPtr piece = equips.GetEquipByUid(uid);
-  if (!piece || IsAtCap(*piece)) return;
+  if (!piece || piece->IsAtStrengthenCap()) return;
   const int before = TruncToInt(equips.GetActorAbility());
   if (price) {
     LogicUtil::CostItem(AppConst::GoldId, price->cost.gold, StatisticsTools::ResouceChangeReason::Strengthen);
@@ -79,7 +75,7 @@ KESTROW_COMPONENT(EquipStrengthenView);
 
 void EquipStrengthenView::FillStrengthenCost(const EquipItem& piece) {
   const Price price(piece);
-  const bool isAtCap = IsAtCap(piece);
+  const bool isAtCap = piece.IsAtStrengthenCap();
   const auto shortage = price.Shortage();
   const bool hasFreeLevel = !isAtCap && shortage && DB().PlayerFreeLevelUpProxy->FreeCountCanUse(*shortage);
   const bool isBarred = isAtCap || (shortage && !hasFreeLevel);
@@ -105,7 +101,7 @@ void EquipStrengthenView::FillStrengthenCost(const EquipItem& piece) {
 }
 
 void EquipStrengthenView::LevelUp(const EquipItem& piece, bool isByFreeButton) {
-  if (IsAtCap(piece)) return Refuse(ErrorCode::EquipIsMaxStrengthen);
+  if (piece.IsAtStrengthenCap()) return Refuse(ErrorCode::EquipIsMaxStrengthen);
   const Price price(piece);
   const auto shortage = price.Shortage();
   if (!shortage) return Strengthen(piece.uid(), price);

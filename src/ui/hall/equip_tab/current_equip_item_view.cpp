@@ -6,7 +6,7 @@
 #include "engine/scene/fields.h"
 #include "ui/hall/equip_detail/equip_chip_detail_win.h"
 #include "ui/hall/equip_detail/equip_detail_win.h"
-#include "ui/hall/equip_tab/equip_bag_item_view.h"
+#include "ui/hall/equip_detail/equip_property_views.h"
 
 namespace kestrow {
 namespace {

@@ -2,8 +2,6 @@
 
 #include "base/format.h"
 #include "base/seam.h"
-#include "core/language/language_util.h"
-#include "data/equipment/equip_rules.h"
 #include "data/equipment/player_equip_proxy.h"
 #include "data/game_db.h"
 #include "data/items/reward_display.h"
@@ -55,11 +53,6 @@ class EquipBagSkinItemView : public EquipBagItemView {
 
 KESTROW_COMPONENT(EquipBagItemView);
 KESTROW_COMPONENT(EquipBagSkinItemView);
-
-std::string LevelLabel(const EquipItem& piece) {
-  if (!LogicUtil::IsEquipEquip(piece.EquipId())) return {};
-  return Format(LanguageUtil::GetLanguage("Level"), piece.StrengthenCount());
-}
 
 void EquipBagItemView::OnCreate() { mButton->OnClick.Add(this, &EquipBagItemView::OnClick); }
 

@@ -7,9 +7,6 @@
 
 namespace kestrow {
 
-/// A piece's strengthen level as its cell shows it; empty for chips and skins.
-std::string LevelLabel(const EquipItem& piece);
-
 /// The cell of a piece of gear or a chip in a list whose rows are `BagCell`s. It shows the marks that the list has set
 /// on the piece, and reports a tap to the list's owner as `EVENT_EQUIP_BAG_SELECT_ITEM` (index, cell).
 class EquipBagItemView : public LoopItemView {

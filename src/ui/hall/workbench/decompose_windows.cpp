@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/ranges.h"
 #include "core/analytics/statistics_tools.h"
 #include "core/config/app_const.h"
 #include "core/sound/sound_manager.h"
@@ -26,11 +27,6 @@ constexpr float kMaterialFlightDelay = 1;
 constexpr float kScrollSpeed = 4000;
 /// How many cells stay in sight before the one that the list scrolls to.
 constexpr int kScrollLead = 4;
-
-template <class T>
-bool Has(const std::vector<T>& list, T value) {
-  return std::ranges::find(list, value) != list.end();
-}
 
 EquipQuality QualityOf(int64_t uid) { return DB().PlayerEquipProxy->GetEquipByUid(uid)->EquipQuality(); }
 
@@ -124,7 +120,7 @@ void DecomposeBatchWin1::OnSetBehavior() {
   view.CloseButton->OnClick.Add(this, &DecomposeBatchWin1::Hide);
   view.DecomposeButton->OnClick.Add(this, &DecomposeBatchWin1::OnClickDecompose);
   for (size_t quality = 0; quality < view.QualityToggles.size(); ++quality) {
-    view.QualityToggles[quality]->SetOnSilently(Has(mCurShowQualityList, static_cast<EquipQuality>(quality)));
+    view.QualityToggles[quality]->SetOnSilently(Contains(mCurShowQualityList, static_cast<EquipQuality>(quality)));
     view.QualityToggles[quality]->OnValueChanged.Add([this](bool) { OnQualityToggle(); });
   }
   mCellEvents.Clear();
@@ -148,7 +144,8 @@ void DecomposeBatchWin1::OnQualityToggle() {
 
 void DecomposeBatchWin1::RefreshView() {
   mWaitForDecomposeEquips = mTBI = DB().PlayerEquipProxy->GetBatchDecomposeUid();
-  std::erase_if(mWaitForDecomposeEquips, [this](int64_t uid) { return !Has(mCurShowQualityList, QualityOf(uid)); });
+  std::erase_if(mWaitForDecomposeEquips,
+                [this](int64_t uid) { return !Contains(mCurShowQualityList, QualityOf(uid)); });
   LoopList& list = *mUIRes()->BagScrollRect;
   list.SetCount(static_cast<int>(mTBI.size()));
   list.Refill();
@@ -171,7 +168,7 @@ void DecomposeBatchWin1::UpdateResultView() {
 BagCell DecomposeBatchWin1::GetItemData(int index) const {
   const int64_t uid = mTBI.at(static_cast<size_t>(index));
   const EquipItemPtr piece = DB().PlayerEquipProxy->GetEquipByUid(uid);
-  if (piece) piece->SetSelect(Has(mWaitForDecomposeEquips, uid));
+  if (piece) piece->SetSelect(Contains(mWaitForDecomposeEquips, uid));
   return piece;
 }
 

@@ -5,7 +5,9 @@
 #include "core/log.h"
 #include "data/game_db.h"
 #include "data/items/player_stuff_proxy.h"
-#include "ui/hall/equip_tab/equip_bag_item_view.h"
+#include "engine/ui/controls/button.h"
+#include "ui/common/widgets/item_picture.h"
+#include "ui/hall/equip_detail/equip_property_views.h"
 
 namespace kestrow {
 namespace {

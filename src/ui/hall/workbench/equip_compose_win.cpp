@@ -63,7 +63,8 @@ void EquipComposeWin::OnSetBehavior() {
   for (const ComposeItemType tab : kTabs) {
     view.Toggles[IndexOf(tab)]->OnValueChanged.Add([this, tab](bool isOn) {
       if (!isOn) return;
-      DB().PlayerGuideProxy->TryCompleteGuideStep(GuideType::Material, 3);
+      // A quick player may be here before the tutorial has pointed the way.
+      if (tab == Material) DB().PlayerGuideProxy->JumpGuideStep(GuideType::Material, 3);
       OnActiveToggle(tab);
     });
   }
