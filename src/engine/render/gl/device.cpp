@@ -33,7 +33,7 @@ std::unique_ptr<GlTexture> Upload(const Texture& texture) {
   auto copy = std::make_unique<GlTexture>();
   BindTexture(kImageUnit, *copy);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-  SetSampling(texture.mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR, GL_LINEAR,
+  SetSampling(texture.mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR, GL_LINEAR,
               texture.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
   texture.TakeChangedRows();
   UploadRows(texture, {0, texture.Height()});

@@ -118,7 +118,7 @@ out vec4 oColor;
 void main() {
   oColor = vColor;
 #ifdef TEXTURED
-  oColor *= texture(uImage, vUv, -0.6);  // Leaning to the larger copy keeps shrunken icons crisp.
+  oColor *= texture(uImage, vUv);
 #endif
 #ifdef GREY
   oColor.rgb = vec3(dot(oColor.rgb, vec3(0.3, 0.59, 0.11)));
