@@ -44,8 +44,6 @@ class Set:
         """`actor` is a model, the name of a prop or a model's address."""
         if isinstance(actor, str):
             actor = build(PROPS[actor].draw if actor in PROPS else f"Models/{actor}")
-        for marker in (node for node in actor.root.walk() if node.name == "tishi"):
-            marker.extras["active"] = False
         self.site.model.place(actor, at=(x, y, z), rot=(0, yaw, roll), scale=scale)
 
     def shoot(self, camera, size):

@@ -30,6 +30,20 @@ def explosion(seed):
     return (blast + scatter(18, 1.1, 1900, seed).at(0.15) * 0.14).reverb(0.7, 0.3)
 
 
+def rupture():
+    """A boss's hull giving way: a run of blasts over groaning metal and an engine that winds down."""
+    blasts = [(burst((6000, 600, 200), 0.11, seed) + thump(70 + seed * 9, 0.07)).drive(1.8).at(time) * level
+              for seed, (time, level) in enumerate(((0, 1), (0.4, 0.6), (0.65, 0.75), (1.1, 0.6), (1.35, 0.7), (1.7, 0.8)))]
+    groan = tone((210, 150, 170, 70), 2.2, "saw").tremolo(23, 0.5).bandpass((900, 300), 3).fade(0.2, 0.9).peak()
+    return mix(*blasts, groan * 0.3, scatter(20, 1.9, 2100) * 0.15).reverb(0.6, 0.25)
+
+
+def stomp(seed):
+    """A hiss of pistons, and tons of steel on stone."""
+    blow = (thump(52 + seed * 4, 0.09) + burst((1800, 200), 0.04, seed) * 0.6 + ring(240 + seed * 25, 0.07) * 0.3).drive(1.5)
+    return (blow + swish((3800, 2200), 0.22, seed).at(0.1) * 0.12).reverb(0.35, 0.2)
+
+
 def footstep(seed):
     return burst((1400, 350), 0.016, seed) + thump(95, 0.018) * 0.7 + swish((2400, 1500), 0.08, seed).at(0.03) * 0.2
 
@@ -92,7 +106,9 @@ def sounds():
         # By place: 0-4 stone, 5 a hit, 6 a kill, 7 a kill by head shot, 8-12 metal, 13-17 wood.
         "weapon_hit/HitSound": variants(5, stone, 0.6) + confirmations + variants(5, metal, 0.5) + variants(5, wood, 0.6),
         "Explosion/Explosion": variants(3, explosion, 0.95),
+        "Explosion/Rupture": [clip(rupture, 0.9)],
         "NPC/NpcFootStep/NpcFootStep": variants(4, footstep, 0.35),
+        "NPC/Mech/Stomp": variants(3, stomp, 0.8),
         "NPC/NpcDeath/NpcDeath": variants(5, death_cry, 0.6),
         **{f"NPC/NpcLine/NPCLine{name}": variants(3, partial(radio, *line), 0.25) for name, line in lines.items()},
         "NPC/Vehicle/Vehicle": engine(48, 500),

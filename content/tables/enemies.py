@@ -45,7 +45,7 @@ def weapon(kind, model, rounds, per_minute, spread, cover_damage, sound=None):
         "explosionRange": 2 if kind == LAUNCHER else 0,
         "blindageAttack": cover_damage,
         "model": f"r:Models/Weapons/{model}",
-        "muzzleFX": "r:Effects/muzzleFXs/default/enemy",
+        "muzzleFX": "r:Effects/muzzleFXs/default/" + ("enemy_heavy" if kind in (MACHINE_GUN, LAUNCHER) else "enemy"),
         "bulletFX": f"r:Effects/bulletFXs/{bullet}",
         "hitFX": "r:Effects/hitFXs/hitMan_01",
         "hitFXWood": "r:Effects/hitFXs/hitWood_01",

@@ -4,6 +4,7 @@
 
 #include "battle/bosses/machine_parts.h"
 #include "battle/enemies/enemy.h"
+#include "battle/enemies/enemy_sounds.h"
 #include "battle/session/game.h"
 #include "battle/session/layers.h"
 #include "battle/session/stage/cover/shlter_be_shoot.h"
@@ -11,6 +12,7 @@
 #include "battle/weapons/effects/ragdoll.h"
 #include "battle/weapons/utils.h"
 #include "core/events/event_name.h"
+#include "core/util/random_util.h"
 #include "data/tables/enemy_rows.h"
 #include "engine/anim/animator.h"
 #include "engine/physics/rigid_body.h"
@@ -28,6 +30,8 @@ constexpr float kEntranceTime = 1.5f;
 constexpr int kEntering = -1, kEntered = 0;
 constexpr EnemyState kPilotIdles[] = {EnemyState::Idle0, EnemyState::Idle1, EnemyState::Idle2};
 const Vec3 kShieldImpulse = Vec3(1, 1, -1) * 4.f;
+/// The pilot's velocity as he is thrown out, and what each metre of his height adds to it.
+const Vec3 kEjection{0, 8, -1.5f}, kEjectionTumble{-2.5f, 0, 0};
 
 // The camera's targets.
 void Offer(const Ref<Node>& point) {
@@ -55,6 +59,7 @@ void BossAI::Init() {
 
 void BossAI::AIInit(Action done, int) {
   EquipBody();
+  SoundManager::Instance().Preload(enemy_sound::kRupture);
   const auto armour = MachineParts::ArmourOf(*GetNode());
   for (const auto& part : armour) {
     part->SetInVehicle(*this, MachineParts::HpOfEach(mEnemy->MaxHp, kArmourShare, armour.size()),
@@ -101,7 +106,7 @@ void BossAI::ChangeWeaponTrans() {
   }
   if (whole.empty()) return StageNumAdd();
 
-  const size_t chosen = whole[Utils::RandomRange(0, static_cast<int>(whole.size()))];
+  const size_t chosen = RandomUtil::Pick(whole);
   if (mMounts[chosen].weapon != ActiveMount().weapon) PoseMounts(MountPose::Idle);
   UseMount(chosen);
   for (const Mount& mount : mMounts) {
@@ -148,7 +153,7 @@ bt::NodePtr BossAI::FireAIN() {
 void BossAI::ToIdleN() {
   if (!CheckCanAttack()) return;
   mEnemy->Idle();
-  PosePilot(kPilotIdles[Utils::RandomRange(0, static_cast<int>(std::size(kPilotIdles)))]);
+  PosePilot(RandomUtil::Pick(kPilotIdles));
   PoseMounts(MountPose::Idle);
   StartReload();
 }
@@ -237,15 +242,22 @@ void BossAI::Dead() {
   mIsDying = true;
   RetireMounts();
   Withdraw(mCore);
+  MachineParts::Show(GetNode(), "dying", true);
+  BattleSounds::Play(ESoundGroup::Boom, mEnemy->Position(), enemy_sound::kRupture);
   StartRoutine(Perish());
 }
 
 void BossAI::DropPilot() {
-  if (!mRole) return;
-  Utils::CreateRagdoll(mRole, {this, [this](Ref<Node> ragdoll) {
-                                 if (Game::IsVehicleStage()) ragdoll->AddComponent<RigidBodyScript>();
-                                 mRole->SetActive(false);
-                               }});
+  if (mRole) Utils::CreateRagdoll(mRole, {this, &BossAI::Eject});
+}
+
+void BossAI::Eject(Ref<Node> ragdoll) {
+  mRole->SetActive(false);
+  for (const auto& limb : ragdoll->GetComponentsInChildren<RigidBody>()) {
+    const float height = limb->GetNode()->Position().y - ragdoll->Position().y;
+    limb->SetVelocity(kEjection + kEjectionTumble * height);
+  }
+  if (Game::IsVehicleStage()) ragdoll->AddComponent<RigidBodyScript>();
 }
 
 }  // namespace kestrow

@@ -13,7 +13,8 @@ enum class EnemyState;
 /// last one is shot off, or its HP falls below a fifth, its pilot is exposed and fights on with the first weapon of
 /// its row. The camera is offered one point to aim at: the mount in use, and later the pilot.
 ///
-/// The template has a "role" (the pilot) with "fp" below it, "tishi" (a marker) below each mount's point, and "die".
+/// The template has a "role" (the pilot) with "fp" below it, "tishi" (a marker) below each mount's point, and
+/// "dying" and "die", which show while it goes down and once it has.
 class BossAI : public EnemyPersonAI {
  public:
   void AIInit(Action done, int defaultState) override;
@@ -66,7 +67,7 @@ class BossAI : public EnemyPersonAI {
   void Alternate();
   /// Lets a shield fly off.
   static void KnockOff(Node& shield);
-  /// Puts a ragdoll in the pilot's place.
+  /// Throws the pilot out, as a ragdoll.
   void DropPilot();
 
   Ref<Animator> mPilot;
@@ -90,6 +91,7 @@ class BossAI : public EnemyPersonAI {
   float MountClipTime(const char* clip) const;
   void StageNumAdd();
   void RetireMounts();
+  void Eject(Ref<Node> ragdoll);
 
   const char* const mRaiseClip;
   const char* const mLowerClip;

@@ -16,6 +16,8 @@ namespace {
 constexpr float kLeastBurst = 4, kMostBurst = 7;
 /// Over the ground, which runs a little faster the other way.
 constexpr float kDebrisSpeed = 24;
+const Color kSoot{0.66f, 0.6f, 0.58f, 1};
+constexpr float kSootGrey = 0.6f;
 
 struct FlashMaterial {
   FlashMaterial() { white->shading = Shading::Flat; }
@@ -52,6 +54,16 @@ void MachineParts::Burst(const std::vector<Ref<Node>>& pieces) {
     const float sideways = std::copysign(Utils::RandomRange(kLeastBurst, kMostBurst), piece->Position().x);
     const float upward = Utils::RandomRange(kLeastBurst, kMostBurst);
     piece->GetOrAddComponent<RigidBody>()->SetVelocity({sideways, upward, isOnTheRoad ? kDebrisSpeed : 0});
+  }
+}
+
+void MachineParts::Char(Node& machine) {
+  for (const auto& mesh : machine.GetComponentsInChildren<MeshRenderer>()) {
+    for (size_t index = 0; index < mesh->materials.size(); ++index) {
+      Material& paint = mesh->OwnMaterial(index);
+      paint.color = kSoot;
+      paint.grey = kSootGrey;
+    }
   }
 }
 

@@ -23,6 +23,8 @@ struct MachineParts {
   static Ref<Node> HullOf(Node& machine);
   /// Throws each piece up and to its side of the road, and leaves it to the moving ground.
   static void Burst(const std::vector<Ref<Node>>& pieces);
+  /// Blackens all that is below `machine` for good.
+  static void Char(Node& machine);
   /// Shows or hides the descendant of that name, if there is one.
   static void Show(const Ref<Node>& parent, std::string_view name, bool show);
 };

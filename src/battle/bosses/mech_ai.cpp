@@ -4,12 +4,14 @@
 
 #include "battle/bosses/machine_parts.h"
 #include "battle/enemies/enemy.h"
+#include "battle/enemies/enemy_sounds.h"
 #include "battle/session/game.h"
 #include "battle/session/player/player.h"
 #include "battle/weapons/battle_sounds.h"
 #include "engine/anim/animator.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/physics/collider.h"
+#include "engine/render/effects/particle_system.h"
 #include "engine/scene/node.h"
 #include "engine/scene/time.h"
 
@@ -52,6 +54,7 @@ void AIRobotBase::Init() {
   if (GetNode()->ChildCount() >= 2) {
     mLegs = GetNode()->Child(0);
     mCabin = GetNode()->Child(1);
+    if (const auto gait = mLegs->GetComponent<Animator>()) gait->OnEvent.Add(this, &AIRobotBase::Stomp);
   }
   if (mPilot) {
     mPilot->Advance(0);
@@ -89,6 +92,11 @@ void AIRobotBase::OnFrame() {
   legs.SetPace(Length(velocity));
   if (velocity != kZero)
     mLegs->SetRotation(Slerp(mLegs->Rotation(), LookRotation(velocity), Time::Delta() * kLegTurnRate));
+}
+
+void AIRobotBase::Stomp(const ClipEvent& footfall) {
+  BattleSounds::Play(ESoundGroup::NPCFootstep, mEnemy->Position(), enemy_sound::kStomp);
+  if (const Ref<Node> dust = mLegs->FindDescendant(footfall.name)) ParticleSystem::PlayAll(*dust);
 }
 
 void AIRobotBase::MoveTo() {
@@ -133,6 +141,7 @@ Routine AIRobotBase::Perish() {
   DropPilot();
   co_await Seconds(kCollapseTime);
 
+  MachineParts::Char(*GetNode());
   MachineParts::Show(GetNode(), "die", true);
   BattleSounds::PlayExplosion(mEnemy->Position());
   if (mShield) mShield->Destroy();

@@ -4,6 +4,8 @@
 
 namespace kestrow {
 
+struct ClipEvent;
+
 /// The walking boss. After each volley its legs carry it to another place, while its cabin stays turned to the
 /// soldier. Its AI type says whether it has guns, cannons or both, and whether the cannons lob grenades.
 ///
@@ -28,6 +30,9 @@ class AIRobotBase : public BossAI {
   void OnVolleyOver() override;
   void OnCoreExposed() override;
   Routine Perish() override;
+
+  /// Each event of the legs' clips is a footfall, and names the node that raises its dust.
+  void Stomp(const ClipEvent& footfall);
 
   Ref<Node> mLegs;
   Ref<Node> mCabin;

@@ -96,6 +96,7 @@ Routine AIPlane::Perish() {
   DropPilot();
   co_await Seconds(mEnemy->GetAniTime("Death"));
 
+  MachineParts::Char(*GetNode());
   MachineParts::Show(GetNode(), "die", true);
   mEnemy->Dead();
   Disintegration();

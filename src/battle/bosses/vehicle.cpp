@@ -113,7 +113,7 @@ void Vehicle::StartRun() {
   mHasPath = CanGoTo(mDrive->target) == NavPathStatus::Complete;
   mAgent->SetStopped(false);
   mAgent->SetDestination(mDrive->target);
-  if (!mHasPath) Log::Info("{}： 路径断了 ({:.2f}, {:.2f})", GetNode()->Name(), mDrive->target.x, mDrive->target.z);
+  if (!mHasPath) Log::Info("{}： 路径断了 {}", GetNode()->Name(), PointText(mDrive->target));
 }
 
 void Vehicle::UpdateDrive() {
@@ -210,6 +210,7 @@ void Vehicle::Disintegration() {
   SetRunning(false);
   if (const Ref<Node> volume = node->Find("AimBody")) volume->SetActive(false);
 
+  MachineParts::Char(*hull);
   Utils::CheckBindGround(node, true);
   for (const auto& part : MachineParts::ArmourOf(*node)) part->Dead();
   MachineParts::Burst(hull->Children());

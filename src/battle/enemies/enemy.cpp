@@ -39,7 +39,7 @@ void Enemy::OnStart() {
     for (const auto& skin : GetNode()->GetComponentsInChildren<SkinnedRenderer>()) skin->castsShadow = false;
   }
   if (mAgent) LookAtPos(kZero);
-  for (const char* sound : enemy_sound::kAll) SoundManager::Instance().Preload(sound);
+  for (const char* sound : enemy_sound::kOfEveryone) SoundManager::Instance().Preload(sound);
   // One that went down with its vehicle before this first frame has nothing left to announce.
   if (mIsDead) return;
 

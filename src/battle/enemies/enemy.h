@@ -14,6 +14,7 @@
 
 namespace kestrow {
 
+class Boom;
 class NavAgent;
 
 /// The body of every enemy on foot or in the air, bosses included. Its AI decides and the body does: it animates,
@@ -174,6 +175,7 @@ class Enemy : public EnemyFighter {
   Vec3 MuzzlePosition() const;
   bool MissesBlindly();
   void FireStraightAt(Vec3 target);
+  Routine Lob(Ref<Boom> grenade, Vec3 offset, float upSpeed, int jumpNum);
 
   bool HasLiveAgent() const;
   void StopAgent();

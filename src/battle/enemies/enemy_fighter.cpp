@@ -19,6 +19,8 @@ void EnemyFighter::OnMessage(const Message& message) {
   if (message.name == "OnStep") OnStep();
 }
 
+bool EnemyFighter::IsSoldierDead() { return Game::Soldier() && Game::Soldier()->Dead; }
+
 void EnemyFighter::Confirm(Confirmation what) const {
   const auto entry = static_cast<size_t>(what);
   if (!mLastSounds || entry >= mLastSounds->sounds.size() || !Game::Soldier()) return;

@@ -32,6 +32,7 @@ class EnemyFighter : public Human {
   /// The entries of a shooter's sounds that confirm a hit and a kill.
   enum class Confirmation { Hit = 5, Kill = 6, HeadKill = 7 };
 
+  static bool IsSoldierDead();
   /// Plays one for the last strike that came with sounds.
   void Confirm(Confirmation what) const;
   /// Notes the strike, and answers its fixed damage or what the formula of `type` makes of it.

@@ -4,9 +4,9 @@
 #include "battle/enemies/enemy_sounds.h"
 #include "battle/session/game.h"
 #include "battle/session/game_play.h"
-#include "battle/session/player/player.h"
 #include "battle/weapons/battle_sounds.h"
 #include "battle/weapons/utils.h"
+#include "core/util/random_util.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/node.h"
 
@@ -37,11 +37,6 @@ constexpr HullFlinch kHullFlinches[] = {{"Behit01", 31}, {"Behit02", 32}, {"Behi
 constexpr float kStunnedBossSpeed = 0.8f;
 constexpr float kRageSpeed = 2;
 
-template <class T, size_t kCount>
-const T& AnyOf(const T (&choices)[kCount]) {
-  return choices[Utils::RandomRange(0, static_cast<int>(kCount))];
-}
-
 std::string_view StruckName(const Strike& strike) {
   return strike.collider ? strike.collider->GetNode()->Name() : std::string_view();
 }
@@ -50,7 +45,7 @@ std::string_view StruckName(const Strike& strike) {
 
 bool Enemy::BeHitted(const Strike& strike) {
   if (mIsDead) return true;
-  if (Game::Soldier() && Game::Soldier()->Dead) return false;
+  if (IsSoldierDead()) return false;
   if (CurHp <= 0 || (Game::Stage() && !Game::Stage()->IsAICanAttack())) return true;
 
   const BodyType part = Utils::GetBodyType(StruckName(strike));
@@ -82,14 +77,14 @@ void Enemy::OnKilled(const Blow& blow) {
 
 void Enemy::Flinch(std::string_view colliderName) {
   if (colliderName.starts_with("jiang")) {
-    const HullFlinch& flinch = AnyOf(kHullFlinches);
+    const HullFlinch flinch = RandomUtil::Pick(kHullFlinches);
     mAnimator.SetTempState(flinch.overlay);
     StartRoutine(DelayLayerDefault(ClipTime(flinch.clip)));
   } else if (mAnimator.GetLayerCount() >= kLayersWithOverlay) {
-    mAnimator.SetTempState(AnyOf(kBodyFlinches).overlay);
+    mAnimator.SetTempState(RandomUtil::Pick(kBodyFlinches).overlay);
     StartRoutine(DelayLayerDefault(kBodyFlinchTime));
   } else {
-    mAnimator.SetEnemyState(AnyOf(kBodyFlinches).state);
+    mAnimator.SetEnemyState(RandomUtil::Pick(kBodyFlinches).state);
   }
 }
 

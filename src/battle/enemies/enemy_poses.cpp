@@ -2,11 +2,8 @@
 
 #include "battle/enemies/enemy.h"
 #include "battle/enemies/enemy_sounds.h"
-#include "battle/session/game.h"
-#include "battle/session/player/player.h"
 #include "battle/weapons/battle_sounds.h"
 #include "battle/weapons/utils.h"
-#include "data/tables/enemy_rows.h"
 #include "engine/scene/node.h"
 
 namespace kestrow {
@@ -35,12 +32,10 @@ void Enemy::Idle() {
 }
 
 void Enemy::Aim() {
-  const EnemyWeaponData* weapon = ai->GetWeaponData();
-  const bool hasRockets = weapon && static_cast<WeaponType>(weapon->weaponType) == WeaponType::GrenadeLauncher;
   if (ai->Type() == "grenade") {
     Say(enemy_sound::kGrenadeLine);
   } else {
-    Say(ai->Type() == "base" && hasRockets ? enemy_sound::kRocketLine : enemy_sound::kFireLine);
+    Say(ai->Type() == "base" && ai->HasRockets() ? enemy_sound::kRocketLine : enemy_sound::kFireLine);
   }
   mAnimator.SetEnemyState(EnemyState::Aim);
   LookAtPlayer();
@@ -52,7 +47,7 @@ void Enemy::PutupWeapon() {
 }
 
 void Enemy::Fire2Ani() {
-  if (Game::Soldier() && !Game::Soldier()->Dead) mAnimator.Fire2();
+  if (!IsSoldierDead()) mAnimator.Fire2();
 }
 
 void Enemy::Reload(bool isStanding, Action done) {

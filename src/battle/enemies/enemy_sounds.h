@@ -9,7 +9,9 @@ inline constexpr const char* kIdleLine = "r:sounds/NPC/NpcLine/NPCLineIdle";
 inline constexpr const char* kFireLine = "r:sounds/NPC/NpcLine/NPCLineFire";
 inline constexpr const char* kGrenadeLine = "r:sounds/NPC/NpcLine/NPCLineGrenade";
 inline constexpr const char* kRocketLine = "r:sounds/NPC/NpcLine/NPCLineRPG";
+inline constexpr const char* kOfEveryone[] = {kStep, kDeath, kIdleLine, kFireLine, kGrenadeLine, kRocketLine};
 
-inline constexpr const char* kAll[] = {kStep, kDeath, kIdleLine, kFireLine, kGrenadeLine, kRocketLine};
+inline constexpr const char* kStomp = "r:sounds/NPC/Mech/Stomp";
+inline constexpr const char* kRupture = "r:sounds/Explosion/Rupture";
 
 }  // namespace kestrow::enemy_sound

@@ -24,8 +24,12 @@ constexpr float kThrowWindUp = 0.85f, kGrenadeFlyTime = 5;
 /// How far to the left and right of the soldier a grenade may be aimed.
 constexpr float kThrowLeft = -0.6f, kThrowRight = 1;
 
-bool IsSoldierDead() { return Game::Soldier() && Game::Soldier()->Dead; }
 Vec3 SoldierBodyPos() { return Game::Soldier() ? Game::Soldier()->GetBodyPos() : kZero; }
+
+void FlashAndBang(const EnemyWeaponData& weapon, Vec3 muzzle, Quat facing) {
+  EnemyFireCache::Instance().Spawn(nullptr, weapon.muzzleFX, kEffectLife, PlaceAt(muzzle, facing));
+  BattleSounds::Play(ESoundGroup::NPCFire, muzzle, weapon.weaponSound + "/Fire", /*varyPitch=*/true);
+}
 
 }  // namespace
 
@@ -93,9 +97,7 @@ void Enemy::FireNoLookAt(std::span<const Vec3> directions) {
   if (!weapon || !gun.muzzle) return;
 
   const Vec3 muzzle = gun.muzzle->Position();
-  const Quat facing = directions.empty() ? gun.muzzle->Rotation() : LookRotation(directions.back());
-  EnemyFireCache::Instance().Spawn(nullptr, weapon->muzzleFX, kEffectLife, PlaceAt(muzzle, facing));
-  BattleSounds::Play(ESoundGroup::NPCFire, muzzle, weapon->weaponSound + "/Fire", /*varyPitch=*/true);
+  FlashAndBang(*weapon, muzzle, directions.empty() ? gun.muzzle->Rotation() : LookRotation(directions.back()));
   if (gun.port)
     EnemyCCCache::Instance().Spawn(nullptr, kEffectLife, PlaceAt(gun.port->Position(), gun.port->Rotation()));
   if (directions.empty()) return Log::Info("????? _kaihuoPos Length = {}", mGuns.size());
@@ -142,23 +144,32 @@ std::string Enemy::GetCurrentHitFX(MaterialType surface) const {
 }
 
 void Enemy::PersonThrow(Vec3 offset, float upSpeed, int jumpNum, const std::string& specialRes) {
-  const auto release = [=, this](Ref<Boom> grenade) {
-    if (!grenade) return;
-    if (mIsDead || !Game::Soldier()) return grenade->Destroy();
-    grenade->StartThrow(
-        {.fromPos = Position() + offset,
-         .targetPos = Game::Soldier()->Position() + kRight * Utils::RandomRange(kThrowLeft, kThrowRight),
-         .jumpNum = jumpNum,
-         .flyTime = kGrenadeFlyTime,
-         .ySpeed = upSpeed,
-         .isHaveNotice = true});
-  };
-  const auto windUp = [this, release, isSpecial = specialRes.size() > 1](Boom& grenade) {
-    if (isSpecial) grenade.SetZombieBoom();
-    After(Seconds(kThrowWindUp), [release, held = Ref(&grenade)] { release(held); });
+  const auto windUp = [=, this](Boom& grenade) {
+    if (specialRes.size() > 1) grenade.SetZombieBoom();
+    StartRoutine(Lob(&grenade, offset, upSpeed, jumpNum));
   };
   mAnimator.SetEnemyState(EnemyState::Throw);
   Boom::CreateBoom(this, /*isBelong2Player=*/false, Position(), {this, windUp}, specialRes);
+}
+
+Routine Enemy::Lob(Ref<Boom> grenade, Vec3 offset, float upSpeed, int jumpNum) {
+  // A machine has no hand to hold it in: it keeps it out of sight, and fires it.
+  const EnemyWeaponData* mortar = GetBoomHand() ? nullptr : ai->GetWeaponData();
+  grenade->GetNode()->SetActive(!mortar);
+  co_await Seconds(kThrowWindUp);
+
+  if (!grenade) co_return;
+  if (mIsDead || !Game::Soldier()) co_return grenade->Destroy();
+  const Vec3 from = Position() + offset;
+  const Vec3 target = Game::Soldier()->Position() + kRight * Utils::RandomRange(kThrowLeft, kThrowRight);
+  if (mortar) FlashAndBang(*mortar, from, LookRotation(Normalize(target - from) + kUp));
+  grenade->GetNode()->SetActive(true);
+  grenade->StartThrow({.fromPos = from,
+                       .targetPos = target,
+                       .jumpNum = jumpNum,
+                       .flyTime = kGrenadeFlyTime,
+                       .ySpeed = upSpeed,
+                       .isHaveNotice = true});
 }
 
 }  // namespace kestrow

@@ -25,6 +25,10 @@ struct RandomUtil {
   static T Pick(const std::vector<T>& lst) {
     return lst.at(AnyPlace(lst.size()));
   }
+  template <class T, size_t kCount>
+  static T Pick(const T (&choices)[kCount]) {
+    return choices[AnyPlace(kCount)];
+  }
   /// A point on the circle, not inside it.
   static Vec3 RandomXZOnCircle(float radius);
 

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "battle/enemies/field_test.h"
+#include "battle/session/actors/game_level.h"
 #include "battle/session/camera/camera_manager.h"
 #include "battle/session/layers.h"
 #include "battle/session/stage/cover/shlter_be_shoot.h"
+#include "battle/weapons/projectiles/boom.h"
 #include "core/events/event_name.h"
 #include "data/tables/enemy_rows.h"
 
@@ -20,7 +22,7 @@ struct Boss {
 class BossTest : public FieldTest {
  protected:
   void Meet(int id) {
-    Open(id == kPlane ? 1002010 : 1001008);
+    Open(id == kPlane ? kPlaneStage : kMechStage);
     Events().Trigger(EVENT_KILL_ENEMY, Ref<Node>(), -1, EBehurtType::body, EnemyType::Boss);  // Calls off the escort.
     mBoss = Add(id, Stage().SpawnPointManager->GetFixedPointsNormal().at(0))->GetComponent<Enemy>();
     Drive().Wait(0.3f);
@@ -136,6 +138,17 @@ TEST_F(BossTest, TheMechWalksOnAfterEachVolley) {
   ASSERT_EQ(WatchShots(20, rounds).size(), rounds);
   Await([&] { return mBoss->ai->Int(ai_key::kEnemyState) == AIBase::kMove; }, 2);
   EXPECT_FALSE(WatchShots(20, 1).empty());
+}
+
+TEST_F(BossTest, TheMortarsShellsLeaveItsTubesAndLandAtTheSoldiersFeet) {
+  Meet(kMortarMech);
+  Await([] { return CountMissiles() > 0; }, 20);
+  const Ref<Node> shell = Game::Level().GetActors<Boom>().at(0)->GetNode();
+  Await([&] { return shell->IsActive(); }, 1);
+  EXPECT_LT(std::min(Distance(shell->Position(), Part("l_pao_01")->Position()),
+                     Distance(shell->Position(), Part("r_pao_01")->Position())),
+            1.5f);
+  Await([&] { return shell->Position().y < 0.2f && Distance(shell->Position(), Soldier().Position()) < 2; }, 8);
 }
 
 TEST_F(BossTest, OneThatIsBeatenDuringItsEntranceStillFalls) {

@@ -144,6 +144,36 @@ TEST_F(EnemyTest, AStunHoldsHimUntilItEndsAndRageHurriesHim) {
   EXPECT_GT(WatchShots(30).size(), calm * 5 / 4);
 }
 
+TEST_F(EnemyTest, BlindedHeWastesATenthOfHisShots) {
+  Open();
+  const Ref<Enemy> rifleman = AddStanding(kRifleman);
+  rifleman->StopAI();
+  // While the soldier is in cover, a wasted shot is not fired at all.
+  const auto countShots = [&](bool isBlind) {
+    rifleman->TakeEffect(EffectType::Blindness, std::array{isBlind ? 1.f : 0.f});
+    size_t fired = 0;
+    for (int tries = 0; tries < 200; ++tries) {
+      Await([] { return CountMissiles() == 0; }, 3);
+      rifleman->Fire();
+      fired += Drive().WaitFor([] { return CountMissiles() > 0; }, 0.1f);
+    }
+    return fired;
+  };
+  EXPECT_NEAR(countShots(true), 180, 17);
+  EXPECT_EQ(countShots(false), 200u);
+}
+
+TEST_F(EnemyTest, ASuicideIsReportedOnceAndAsSuch) {
+  Open();
+  const Ref<Enemy> rifleman = AddStanding(kRifleman);
+  EventCounter kills(EVENT_KILL_ENEMY);
+  std::vector<EBehurtType> causes;
+  Events().Register(EVENT_KILL_ENEMY, {&kills, [&](Ref<Node>, int, EBehurtType type) { causes.push_back(type); }});
+  rifleman->ai->SetSuicide();
+  Await([&] { return !rifleman; }, 6);
+  EXPECT_THAT(causes, testing::ElementsAre(EBehurtType::suicide));
+}
+
 TEST_F(EnemyTest, APauseOrADeathBeforeHisStartDoesNoHarm) {
   Open();
   AddEnemy(kGatling);

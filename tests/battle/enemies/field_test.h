@@ -33,6 +33,8 @@ enum EnemyId {
   kPlane = 10111,
 };
 
+constexpr int kMechStage = 1001008, kPlaneStage = 1002010;
+
 /// A running stage whose own enemies are gone, and on which nothing harms the soldier.
 class FieldTest : public BattleTest {
  protected:

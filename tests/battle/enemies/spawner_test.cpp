@@ -5,17 +5,26 @@
 #include "battle/enemies/spawning/enemy_step_counter.h"
 #include "battle/enemies/spawning/enemy_step_timer.h"
 #include "battle/session/actors/game_level.h"
+#include "battle/session/stage/airdrop_manager.h"
 #include "core/events/event_name.h"
+#include "data/tables/enemy_rows.h"
 
 namespace kestrow {
 namespace {
 
 using namespace EventName;
 
-constexpr int kTimedStage = 1001004, kTimedRoadStage = 1002006, kMechStage = 1001008;
+constexpr int kTimedStage = 1001004, kTimedRoadStage = 1002006;
 
 class SpawnerTest : public FieldTest {
  protected:
+  /// In the mode whose steps are counted.
+  void OpenCounted() {
+    Open();
+    Stage().SceneGenerator.PlayMode = GamePlayMode::Zombie;
+    Stage().EnemyStepCounter->Init(GamePlayMode::Zombie);
+  }
+
   /// Gives the running stage another plan.
   static void Start(EnemyPlan plan, float waveInterval = 0) {
     Spawner().SetPlan(std::move(plan), waveInterval);
@@ -111,9 +120,7 @@ TEST_F(SpawnerTest, TimedStepsComeOnTheClockOrWhenTheFieldIsClearAndAnEmptyOneIs
 }
 
 TEST_F(SpawnerTest, CountedStepsWaitUntilEveryoneHasComeAndFallen) {
-  Open();
-  Stage().SceneGenerator.PlayMode = GamePlayMode::Zombie;
-  Stage().EnemyStepCounter->Init(GamePlayMode::Zombie);
+  OpenCounted();
   EventCounter steps(EVENT_ENEMY_GOTO_NEXT_STEP), cleared(EVENT_MISSION_CLEAR);
   Start(Steps({Persons(2, kPlainDrone), {}, Persons(1, kPlainDrone)}));
   for (const int stepsLoaded : {1, 1, 3}) {
@@ -160,6 +167,74 @@ TEST_F(SpawnerTest, ABossesEscortComesInWavesOfLimitedSizeUntilItFalls) {
   EXPECT_EQ(Alive(), 5);
 }
 
+TEST_F(SpawnerTest, AnEscortOnTheRoadComesInTwoMannedVehiclesAtMost) {
+  Open(kPlaneStage);
+  EnemyPlan plan = Steps({Persons(1, kPlane)});
+  plan.fixed.VehicleList = {kJeep, kJeep, kJeep};
+  plan.fixed.EnemyOnVehicleList = {kRifleman};
+  Start(plan, 2);
+  Drive().Wait(4.5f);
+  const auto jeeps = Game::Level().GetActors<Vehicle>();
+  ASSERT_EQ(jeeps.size(), 2u);
+  EXPECT_EQ(Alive(), 5);
+  EXPECT_TRUE(jeeps[0]->GetNode()->GetComponentInChildren<Enemy>()->IsSummon());
+
+  jeeps[0]->BeHitted(Shot(*jeeps[0]->GetNode(), 99999));
+  Await([] { return Alive() == 3; }, 0.1f);
+  Await([] { return Alive() == 5; }, 2);
+
+  EventCounter cleared(EVENT_MISSION_CLEAR);
+  KillAll();
+  Await([&] { return cleared.count == 1; }, 3);
+}
+
+TEST_F(SpawnerTest, BonusDropsWaitForAFreeLandingPlaceAndHoldTheNextStepBack) {
+  OpenCounted();
+  const auto landing = Node::Create("landing")->AddComponent<AirdropDestination>();
+  landing->GetNode()->SetPosition({0, 0, 7});
+  Stage().AirdropManager->Init(GamePlayMode::Zombie);
+  Stage().AirdropManager->Load();
+
+  EventCounter steps(EVENT_ENEMY_GOTO_NEXT_STEP), bonusSteps(EVENT_ENEMY_GOTO_BONUS_STEP);
+  EnemyPlan plan = Steps({Persons(1, kPlainDrone), Persons(1, kPlainDrone)});
+  plan.bonus = {kRifleman, kRifleman};
+  Start(plan);
+  Await([] { return Alive() == 1; }, 2);
+  KillAll();
+  for (int drop = 0; drop < 2; ++drop) {
+    Drive().Wait(2.5f);
+    ASSERT_EQ(Alive(), 1);
+    EXPECT_TRUE(landing->Using && AnEnemy()->IsSummon());
+    EXPECT_LT(Distance(AnEnemy()->Position(), landing->GetNode()->Position()), 0.1f);
+    EXPECT_EQ(steps.count, 1);
+    KillAll();
+  }
+  EXPECT_FALSE(landing->Using);
+  EXPECT_EQ(steps.count, 2);
+  EXPECT_EQ(bonusSteps.count, 1);
+}
+
+TEST_F(SpawnerTest, ASummonerWithSeatsFillsAsManyAsItHasAlliesFor) {
+  Open();
+  const Ref<Enemy> carrier = AddEnemy(kRifleman);
+  for (int count = 0; count < 3; ++count) {
+    const Ref<Node> seat = Node::Create("seat", carrier->GetNode());
+    seat->AddComponent<AISpawnPointOnCar>()->CreateType = 1;
+    seat->AddComponent<AIStopPoint>();
+  }
+  const_cast<EnemyData&>(carrier->ai->GetEnemyData()).targetSummon = "10002;10008";
+  std::vector<Ref<Node>> allies;
+  Spawner().Summon(SummonAIType::Spaceship, carrier, [&](const std::vector<Ref<Node>>& nodes) { allies = nodes; });
+  Await([&] { return !allies.empty(); }, 1);
+  Drive().Wait(2);
+  ASSERT_EQ(allies.size(), 2u);
+  EXPECT_NE(allies[0]->Parent(), allies[1]->Parent());
+  for (const Ref<Node>& ally : allies) {
+    EXPECT_TRUE(ally->GetComponent<Enemy>()->IsSummon());
+    EXPECT_LT(Distance(ally->Position(), carrier->Position()), 0.01f) << "he rides along";
+  }
+}
+
 TEST_F(SpawnerTest, ASummonedAllyAppearsBesideItsSummoner) {
   Open();
   const Ref<Enemy> doctor = AddStanding(kRifleman);
@@ -190,7 +265,7 @@ TEST_P(StageClearTest, AFingerClearsIt) {
 
 // Shields; timed waves; snipers and drones; armoured cars; timed vehicles; the mech; the plane.
 INSTANTIATE_TEST_SUITE_P(, StageClearTest,
-                         testing::Values(1001005, 1002009, 1002007, 1002008, kTimedRoadStage, kMechStage, 1002010));
+                         testing::Values(1001005, 1002009, 1002007, 1002008, kTimedRoadStage, kMechStage, kPlaneStage));
 
 }  // namespace
 }  // namespace kestrow

@@ -17,6 +17,8 @@ Blackboard& SharedBoard() { return Blackboard::Shared("sharedBlackboard"); }
 
 }  // namespace
 
+std::string PointText(Vec3 point) { return fmt::format("({:.2f}, {:.2f}, {:.2f})", point.x, point.y, point.z); }
+
 void AIBase::Plant(bt::NodePtr branches) {
   const auto tick = [this] { UpdateEnemyState(); };
   mTree = std::make_unique<bt::Root>(bt::Every(kTickInterval, tick, std::move(branches)));
@@ -112,8 +114,8 @@ Vec3 AIBase::DrawClearPoint(int draws, const std::function<Vec3()>& draw, float 
 }
 
 std::string AIBase::DescribeLostWay(Vec3 lastTry) const {
-  const auto text = [](Vec3 point) { return fmt::format("({:.2f}, {:.2f}, {:.2f})", point.x, point.y, point.z); };
-  return fmt::format("{} 找了3次还没找到 {}  {}", GetNode()->Name(), text(lastTry), text(GetNode()->Position()));
+  return fmt::format("{} 找了3次还没找到 {}  {}", GetNode()->Name(), PointText(lastTry),
+                     PointText(GetNode()->Position()));
 }
 
 std::string AIBase::TargetKey() const { return "TargetPos" + std::to_string(GUID); }

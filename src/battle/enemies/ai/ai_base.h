@@ -11,6 +11,9 @@
 
 namespace kestrow {
 
+/// A point as the log shows it.
+std::string PointText(Vec3 point);
+
 /// The base of the components that decide for a fighter. Each runs one behaviour tree whose state machines are whole
 /// numbers on its blackboard: a step writes the next number, and the tree takes that step in the next frame.
 class AIBase : public Component {

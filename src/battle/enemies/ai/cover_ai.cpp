@@ -5,7 +5,6 @@
 #include "battle/session/game.h"
 #include "battle/session/game_play.h"
 #include "battle/session/stage/cover/shelter_manager.h"
-#include "battle/weapons/utils.h"
 #include "core/resources/obj_cache.h"
 #include "core/util/random_util.h"
 #include "engine/render/effects/ribbons.h"
@@ -80,8 +79,7 @@ void CoverAI::ToIdleN() {
 
 void CoverAI::TakePose() {
   if (std::exchange(mHasPosed, true)) return;
-  const Stance pose =
-      HasCover() ? kStanceOdds[Utils::RandomRange(0, static_cast<int>(std::size(kStanceOdds)))] : Stance::Stand;
+  const Stance pose = HasCover() ? RandomUtil::Pick(kStanceOdds) : Stance::Stand;
   ChangeAimBody(/*squat=*/pose != Stance::Stand);
   switch (pose) {
     case Stance::Crouch: mEnemy->Hide(); break;

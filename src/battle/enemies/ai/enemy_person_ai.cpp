@@ -91,6 +91,10 @@ EHumanType EnemyPersonAI::GetHumanType() const { return mEnemy->Type; }
 
 bool EnemyPersonAI::IsBossRow() const { return static_cast<EnemyType>(mEnemyData->enemyType) == EnemyType::Boss; }
 
+bool EnemyPersonAI::HasRockets() const {
+  return mWeapons[0] && static_cast<WeaponType>(mWeapons[0]->weaponType) == WeaponType::GrenadeLauncher;
+}
+
 void EnemyPersonAI::SetBlood(int blood) {
   if (IsStaggeredBy(blood)) OnStagger();
   AIBase::SetBlood(blood);

@@ -40,6 +40,8 @@ class EnemyPersonAI : public AIBase {
   const EnemyData& GetEnemyData() const { return *mEnemyData; }
   /// The weapon in use; null when it has none.
   virtual const EnemyWeaponData* GetWeaponData() const { return mWeapons[0]; }
+  /// Its first weapon is a launcher.
+  bool HasRockets() const;
   /// On a vehicle stage only drones may move.
   bool IsCanUseNav() const;
 

@@ -53,9 +53,7 @@ std::vector<bt::NodePtr> EnemyPersonAI::MoveCycle() {
 bool EnemyPersonAI::IsCanUseNav() const { return !Game::IsVehicleStage() || mEnemy->Type == EHumanType::droneE; }
 
 Vec3 EnemyPersonAI::DrawStandPoint(float halfWidth) const {
-  const bool hasRockets =
-      mWeapons[0] && static_cast<WeaponType>(mWeapons[0]->weaponType) == WeaponType::GrenadeLauncher;
-  const float nearest = hasRockets ? kNearestForRockets : mBand.min;
+  const float nearest = HasRockets() ? kNearestForRockets : mBand.min;
   const auto draw = [&] {
     return Vec3{Utils::RandomRange(-halfWidth, halfWidth), 0, Utils::RandomRange(nearest, mBand.max)};
   };

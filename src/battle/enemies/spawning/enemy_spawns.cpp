@@ -128,7 +128,7 @@ Ref<Node> EnemyManager::Create(int enemyId, const Template& model, const Place& 
     if (seat) ai->SetStopPoint((*seat)->GetComponent<AIStopPoint>());
   } else {
     EnemyVehicleAI::AddAIPersonComponent(*node, row.AIType(), enemyId);
-    Log::Info("enemy pos = ({:.2f}, {:.2f}, {:.2f})", node->Position().x, node->Position().y, node->Position().z);
+    Log::Info("enemy pos = {}", PointText(node->Position()));
   }
   return node;
 }

@@ -51,7 +51,7 @@ std::optional<SpawnPointManager::Found> SpawnPointManager::FindEnemyPointNormal(
   }
   const std::vector<Ref<SpawnPoint>>& choices = free.empty() ? busy : free;
   if (choices.empty()) return std::nullopt;
-  return Found{choices[RandomUtil::RandomIndex(static_cast<int>(choices.size()))], !free.empty()};
+  return Found{RandomUtil::Pick(choices), !free.empty()};
 }
 
 }  // namespace kestrow
