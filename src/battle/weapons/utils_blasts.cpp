@@ -8,6 +8,7 @@
 #include "battle/session/player/person_control.h"
 #include "battle/session/player/player.h"
 #include "battle/session/stage/cover/shlter_be_shoot.h"
+#include "battle/weapons/battle_sounds.h"
 #include "battle/weapons/projectiles/blast.h"
 #include "battle/weapons/utils.h"
 #include "engine/physics/collider.h"
@@ -126,12 +127,12 @@ void Utils::CheckHit(bool isPlayer, Vec3 pos, Ref<Human> owner, const BlastTarge
       if (Player* player = Game::Soldier()) player->BeHitted(target.hittedCollider.Get(), *owner, 0, true);
       continue;
     }
-    Strike strike;
-    strike.owner = owner;
-    strike.collider = target.hittedCollider;
-    strike.forward = Normalize(target.person->Position() - pos);
-    strike.type = hurtType;
-    strike.isDrone = isDrone;
+    Strike strike{.owner = owner,
+                  .collider = target.hittedCollider,
+                  .forward = Normalize(target.person->Position() - pos),
+                  .sounds = BattleSounds::Impacts(),
+                  .type = hurtType,
+                  .isDrone = isDrone};
     if (const Ref<Vehicle> vehicle = target.person.As<Vehicle>()) {
       vehicle->BeHitted(strike);
     } else if (const Ref<Enemy> enemy = target.person.As<Enemy>()) {

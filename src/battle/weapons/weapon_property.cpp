@@ -87,8 +87,8 @@ float WeaponProperty::GetAttack(BuffTargetType target, const IAliveEntity& attac
     const float period = param(sustained);
     sum += period == 0.f ? kLargest : value(sustained) * std::trunc(BuffProperty->ShootingTime / period);
   }
-  if (attacker.CurHp == attacker.MaxHp) sum += value(Effect::FullHPAttackFactorAddition);
-  if (suffererType == EnemyType::Boss) sum += value(Effect::ToBossAttackFactorAddition);
+  if (attacker.CurHp == attacker.MaxHp) sum += std::max(value(Effect::FullHPAttackFactorAddition), 0.f);
+  if (suffererType == EnemyType::Boss) sum += std::max(value(Effect::ToBossAttackFactorAddition), 0.f);
   return BaseAttack * (sum + outAddition);
 }
 

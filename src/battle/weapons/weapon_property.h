@@ -8,8 +8,6 @@
 #include "battle/session/player/stats/buff_effect_type.h"
 #include "data/equipment/equip_types.h"
 
-#include "data/equipment/equip_types.h"
-
 namespace kestrow {
 
 class BuffProperty;

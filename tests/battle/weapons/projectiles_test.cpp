@@ -237,6 +237,7 @@ TEST_F(ProjectilesTest, AnEnemyGrenadeThatIsShotOrThrownBackHurtsHisOwnSide) {
   Throw(*grenadier, lob);
   Await([&] { return Drive().FindTouchable("BoomClick") != nullptr; }, 6);
   Drive().Tap("BoomClick");
+  Await([] { return Soldier().GetBoomHand()->GetComponentInChildren<Boom>() != nullptr; }, 0.3f);
   Drive().Wait(3);
   EXPECT_EQ(returns.count, 1);
   EXPECT_GT(LossOf(grenadier), lossByShot);

@@ -69,6 +69,13 @@ TEST_F(HudTest, TheWeaponButtonsChangeReloadAndCountRounds) {
   EXPECT_TRUE(Sees("Boom"));
 }
 
+TEST_F(HudTest, AnEmptySlotHasNoButtonUntilItGetsAWeapon) {
+  Enter(kRoomStage, [](GameInputProperty& loadout) { loadout.WeaponList.resize(1); });
+  EXPECT_TRUE(Sees("SelectGun1") && !Sees("SelectGun2"));
+  Hud().ChangeWeapon(Soldier().GetWeaponData(), 1, 2);
+  EXPECT_TRUE(Sees("SelectGun2/unselect"));
+}
+
 TEST_F(HudTest, TheHintToFireWaitsForTheHintToReload) {
   Enter(kRoomStage);
   Hud().ShowOrHideFireNotice(true);
@@ -102,6 +109,16 @@ TEST_F(HudTest, LowHealthWarnsAndHitMarksPointAtTheShooter) {
   EXPECT_NEAR(Seen("BrHurtSign/1")->LocalPosition().x, -264, 0.1f);
   Drive().Wait(1.1f);
   EXPECT_THAT(ActiveChildren(Seen("BrHurtSign")), IsEmpty());
+}
+
+TEST_F(HudTest, ARunThatEndsInLowHealthLeavesNoSoundMuffled) {
+  Enter(kRoomStage);
+  const auto cutoff = [] { return SoundManager::Instance().GetMixerParam("SFXCutoff"); };
+  Hud().UpdateBlood(1, 10, false);
+  Drive().Wait(1.5f);
+  EXPECT_NEAR(cutoff(), 3000, 1);
+  Run("tap PauseButton\ntap ExitButton\nuntil SettlementWin\nwait 1.5");
+  EXPECT_NEAR(cutoff(), 22000, 1);
 }
 
 TEST_F(HudTest, TheMedicHealsOnlyForAWatchedVideoAndSendsTheSoldierOnOnce) {

@@ -147,6 +147,21 @@ TEST_F(BattleTutorialTest, AStepWhoseTargetCannotBeTappedIsCompleted) {
   EXPECT_FALSE(Overlay().IsActive());
 }
 
+// A full magazine could not be reloaded, and the lesson would never end.
+TEST_F(BattleTutorialTest, TheReloadLessonCanBeDoneEvenIfItBeginsDuringAReload) {
+  Enter(kRoomStage);
+  Soldier().SetHarfCapacity(0);
+  Drive().Tap("SelectGun1");
+  Await([] { return Sees("Reload"); }, 1);
+  MakeCurrent(GuideType::Train, 6);
+  Stage().SceneGenerator.PlayMode = GamePlayMode::RoomLimitTime;
+  Events().Trigger(EventName::EVENT_ENEMY_GOTO_NEXT_STEP, 2, 3);
+  Run("until GuideWin\nwait 5\ntap SelectGun1\nwait 0.1");
+  EXPECT_FALSE(Overlay().IsActive());
+  EXPECT_EQ(Guide().CurGuideStepNew(), 7);
+  EXPECT_TRUE(Stage().IsAICanAttack());
+}
+
 TEST_F(BattleTutorialTest, TheFirstEnemyGrenadeHoldsTheFightUntilItIsThrownBack) {
   EnterWithoutHavingSeenAGrenade();
   EventCounter thrownBack(EventName::EVENT_BOOM_RE_THROW);

@@ -60,7 +60,7 @@ class NearWeaponCom : public Component {
   void StopReload() { mReloadEndTime = 0.f; }
   float GetReloadEndTime() const { return mReloadEndTime; }
   /// The end of a reload.
-  virtual void RoadWeapon();
+  void RoadWeapon();
 
   /// Fires one refracted or rebounding bullet, which passes through `safe`.
   void CreateBullet(Vec3 fromPos, Vec3 direct, Ref<Node> safe, int splitNum);
@@ -81,6 +81,8 @@ class NearWeaponCom : public Component {
   void OnLateFrame() override;
 
   virtual void UseCapacity();
+  /// Shows a full weapon.
+  virtual void ShowRefilled();
   /// Turns a shot's directions into bullets. The last direction is the exact aim.
   virtual void onHit(const std::vector<Vec3>& directions);
 

@@ -18,9 +18,9 @@ void NearWeaponShotgun::UseCapacity() {
   SpendRounds(1);
 }
 
-void NearWeaponRPG::RoadWeapon() {
+void NearWeaponRPG::ShowRefilled() {
   ShowRound(true);
-  NearWeaponCom::RoadWeapon();
+  NearWeaponCom::ShowRefilled();
 }
 
 void NearWeaponRPG::UseCapacity() {

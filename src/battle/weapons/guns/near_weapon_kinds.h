@@ -15,11 +15,9 @@ class NearWeaponShotgun : public NearWeaponCom {
 
 /// The grenade launcher: one round along the first direction, which can be seen on the weapon until it is fired.
 class NearWeaponRPG : public NearWeaponCom {
- public:
-  void RoadWeapon() override;
-
  protected:
   void UseCapacity() override;
+  void ShowRefilled() override;
   void onHit(const std::vector<Vec3>& directions) override;
 
  private:

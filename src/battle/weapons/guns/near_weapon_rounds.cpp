@@ -39,10 +39,14 @@ void NearWeaponCom::UseCapacity() {
   SpendRounds(mWeapon->ammo);
 }
 
+void NearWeaponCom::ShowRefilled() {
+  if (mMagazine) mMagazine->ReloadAmmo();
+}
+
 void NearWeaponCom::SetFull() {
   mWeaponState = EWeaponState::normal;
   mReloadEndTime = 0.f;
-  if (mMagazine) mMagazine->ReloadAmmo();
+  ShowRefilled();
   ChangeCapacity(GetMaxCapacity(), 0);
 }
 
@@ -50,6 +54,7 @@ void NearWeaponCom::SetHarfCapacity() { ChangeCapacity(mCapacity / 2, 0); }
 
 void NearWeaponCom::UpdateCartridgeCapacity() {
   if (mMagazine) mMagazine->SetCapacity(GetMaxCapacity());
+  ShowRefilled();
   ChangeCapacity(GetMaxCapacity(), 0);
 }
 
@@ -84,7 +89,7 @@ void NearWeaponCom::CheckReload() {
 void NearWeaponCom::RoadWeapon() {
   EndFireAnimation();
   mWeaponState = EWeaponState::normal;
-  if (mMagazine) mMagazine->ReloadAmmo();
+  ShowRefilled();
   ChangeCapacity(GetMaxCapacity(), mCapacity - GetMaxCapacity());
 }
 

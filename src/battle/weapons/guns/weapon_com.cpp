@@ -38,8 +38,7 @@ void WeaponCom::InitWeapon(const WeaponSlots& weapons, Delegate<void(const std::
   const auto mount = [this, addresses, done](const std::vector<Ref<Node>>& models) {
     for (size_t i = 0; i < mCarried.size(); ++i) {
       mCarried[i].model = models.at(i);
-      if (!models[i] || !mHand) continue;
-      models[i]->SetParent(mHand, Keep::LocalPose);
+      if (models[i] && mHand) models[i]->SetParent(mHand, Keep::LocalPose);
     }
     const auto& [main, sub, trial] = mCarried;
     PutOnBack(sub);
@@ -78,8 +77,6 @@ void WeaponCom::ChangeWeaponInfo(int toIndex, int changeIndexNum) {
   mWeaponIndexs.at(toIndex) = changeIndexNum;
   Show(GetWeapon(toIndex), true);
 }
-
-Vec3 WeaponCom::GetWeaponPos() const { return GetCurrentWeapom()->Position(); }
 
 Ref<Node> WeaponCom::GetIK() const {
   const Ref<Node> model = GetCurrentWeapom();

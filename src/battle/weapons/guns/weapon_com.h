@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "base/delegate.h"
-#include "base/math.h"
 #include "battle/session/battle_hud.h"
 
 namespace kestrow {
@@ -34,7 +33,6 @@ class WeaponCom : public Tracked {
 
   Ref<Node> GetWeapon(int index) const { return InSlot(index).model; }
   Ref<Node> GetCurrentWeapom() const { return GetWeapon(mCurrentIndex); }
-  Vec3 GetWeaponPos() const;
   const std::shared_ptr<WeaponProperty>& GetCurrentWP() const { return InSlot(mCurrentIndex).weapon; }
   /// Where the left hand goes; none until the models are made.
   Ref<Node> GetIK() const;

@@ -49,10 +49,10 @@ std::vector<Ref<Boom>>& AllEnemyBoom() {
   return Service<Grenades>().ofEnemies;
 }
 
-Ref<Node> GrenadeHandOf(const Ref<Human>& thrower) {
-  if (const Ref<Player> soldier = thrower.As<Player>()) return soldier->GetBoomHand();
-  if (const Ref<Enemy> enemy = thrower.As<Enemy>()) return enemy->GetBoomHand();
-  return nullptr;
+/// A grenade that is thrown back stays its enemy's, but it is the soldier who holds it.
+Ref<Node> HandThatHolds(const Ref<Human>& owner, bool isBelong2Player) {
+  if (const Ref<Enemy> enemy = owner.As<Enemy>(); enemy && !isBelong2Player) return enemy->GetBoomHand();
+  return owner && Game::Soldier() ? Game::Soldier()->GetBoomHand() : nullptr;
 }
 
 }  // namespace
@@ -110,7 +110,7 @@ bool Boom::HasEnemyThrower() const { return Instigator && !Instigator->IsPlayer;
 
 void Boom::TakeInHand() {
   ShowTrail(false);
-  if (const Ref<Node> hand = GrenadeHandOf(Instigator)) {
+  if (const Ref<Node> hand = HandThatHolds(Instigator, mIsPlayerShooted)) {
     GetNode()->SetParent(hand);
     GetNode()->SetLocalPose(kZero, kNoRotation, GetNode()->LocalScale());
   }

@@ -2,6 +2,7 @@
 
 #include "core/sound/sound_manager.h"
 #include "core/util/string_util.h"
+#include "engine/scene/application.h"
 #include "engine/scene/fields.h"
 
 namespace kestrow {
@@ -16,11 +17,14 @@ KESTROW_COMPONENT(BattlePlayerHPView);
 void BattlePlayerHPView::Describe(Fields& f) { f("lowTip", LowTip); }
 
 void BattlePlayerHPView::Init(const std::string& name, int hp, int id, Ref<Node> target, EnemyType type, int hpLayers) {
-  // As if it were low, so that the sound is cleared even when the last battle left it muffled.
-  mIsEnterLowTip = true;
   BattleEnemyHPView::Init(name, hp, id, target, type, hpLayers);
   currentBloodText->SetText(StringUtil::FormatNumberToString(hp));
   Show();
+}
+
+// The muffling would outlast a run that ends in low health.
+void BattlePlayerHPView::OnDisable() {
+  if (mIsEnterLowTip && !Application::IsQuitting()) SoundManager::Instance().PlaySFXLowPassUp();
 }
 
 void BattlePlayerHPView::UpdateHp(int current, int total) {

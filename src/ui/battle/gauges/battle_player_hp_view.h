@@ -22,6 +22,7 @@ class BattlePlayerHPView : public BattleEnemyHPView {
 
  private:
   void OnCreate() override { mHpOriginColor = hpImage->GetColor(); }
+  void OnDisable() override;
   void MakeEnemyTypeDiff(EnemyType) override {}
 
   Widget<ShakeTransformS> shake{this, "Badge"};

@@ -51,8 +51,6 @@ struct BattleBhvr : UIBehavior {
 
 namespace {
 
-constexpr int kTryWeaponIndex = 2;
-
 /// A player who has not passed the first chapter is led through it without a break.
 bool MayPause() { return Seam<ChapterProgress>::Get().EasyChapter() != AppConst::FirstChapterId; }
 
@@ -164,9 +162,9 @@ void BattleWin::OnClickTryFreeWeapon() {
   const Ref<BattleBhvr> hud = mUIRes();
   const Action goOn{hud, [] { Game::Stage()->Continue(); }};
   const auto onAnswer = [hud, goOn](bool isTaken) {
-    goOn();
-    if (!isTaken) return;
-    Game::Soldier()->ChangeWeaponInfo(0, kTryWeaponIndex);
+    // A weapon that was taken let the battle go on as it began to fly in; a pause since then is not ours to end.
+    if (!isTaken) return goOn();
+    Game::Soldier()->ChangeWeaponInfo(0, WeaponPanel::kTryWeaponIndex);
     Game::Soldier()->SelectWeapon(0);
     hud->TryFreeWeaponButton.SetActive(false);
   };

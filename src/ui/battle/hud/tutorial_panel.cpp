@@ -26,7 +26,6 @@ const Vec2 kAimHandOffset{0, 200};
 
 constexpr int kTryWeaponStage = 6;
 constexpr int kTryWeaponTalk = 16;
-constexpr int kTryWeaponIndex = 2;
 /// A tap that was meant for the fight must not skip the talk.
 constexpr double kTryWeaponTalkTime = 2;
 constexpr int kDeathTalks = 4;
@@ -76,17 +75,21 @@ void TutorialPanel::OnCreate() {
 }
 
 EventTable TutorialPanel::Handlers() {
-  return {
-      {EventName::EVENT_MISSION_START, {this, [this] { TrainTip1.SetActive(false), TrainTipRoot.SetActive(true); }}},
-      {EventName::EVENT_MISSION_CLEAR, {this, [this] { TrainTipRoot.SetActive(false); }}},
-      {EventName::EVENT_F_CAMERA, {this, [this] { ShowTrainTip(true); }}},
-      {EventName::EVENT_N_CAMERA, {this, [this] { ShowTrainTip(false); }}},
-      {EventName::EVENT_ENEMY_GOTO_NEXT_STEP, {this, &TutorialPanel::TeachReloading}},
-      {EventName::EVENT_READY_FIRE, [] { Learn(kAim); }},
-      {EventName::EVENT_THROW_BOOM, [] { Learn(kGrenade); }},
-      {EventName::EVENT_WEAPON_RELOAD_START, [] { Learn(kReload); }},
-      {EventName::EVENT_GUIDE_SHOW, {this, &TutorialPanel::OnGuideShow}},
-      {EventName::EVENT_GUIDE_HIDE, {this, [this] { NoticeGuideRoot.SetActive(true); }}}};
+  return {{EventName::EVENT_MISSION_START, {this, &TutorialPanel::OnMissionStart}},
+          {EventName::EVENT_MISSION_CLEAR, {this, [this] { TrainTipRoot.SetActive(false); }}},
+          {EventName::EVENT_F_CAMERA, {this, [this] { ShowTrainTip(true); }}},
+          {EventName::EVENT_N_CAMERA, {this, [this] { ShowTrainTip(false); }}},
+          {EventName::EVENT_ENEMY_GOTO_NEXT_STEP, {this, &TutorialPanel::TeachReloading}},
+          {EventName::EVENT_READY_FIRE, [] { Learn(kAim); }},
+          {EventName::EVENT_THROW_BOOM, [] { Learn(kGrenade); }},
+          {EventName::EVENT_WEAPON_RELOAD_START, [] { Learn(kReload); }},
+          {EventName::EVENT_GUIDE_SHOW, {this, &TutorialPanel::OnGuideShow}},
+          {EventName::EVENT_GUIDE_HIDE, {this, [this] { NoticeGuideRoot.SetActive(true); }}}};
+}
+
+void TutorialPanel::OnMissionStart() {
+  TrainTip1.SetActive(false);
+  TrainTipRoot.SetActive(true);
 }
 
 void TutorialPanel::ShowTrainTip(bool show) { TrainTip1.SetActive(show && IsAt(AppConst::TrainChapterId, 1)); }
@@ -145,7 +148,7 @@ void TutorialPanel::TeachReloading(int wave) {
   const Ref<Player> soldier = Game::Soldier();
   const int weapon = soldier->GetCurrentWeaponIndex();
   GuideOptions options;
-  options.beginGuide = [&] {
+  options.beginGuide = [this, soldier, weapon] {
     soldier->SetHarfCapacity(weapon);
     BoomGuideRoot.SetActive(false);
   };
@@ -170,7 +173,7 @@ void TutorialPanel::CheckTryWeaponTalkGuide() {
 void TutorialPanel::HandOverTryWeapon() {
   const Action takeIt{this, [] {
                         SetCanShoot(true);
-                        Game::Soldier()->ChangeWeaponInfo(1, kTryWeaponIndex);
+                        Game::Soldier()->ChangeWeaponInfo(1, WeaponPanel::kTryWeaponIndex);
                         Game::Soldier()->SelectWeapon(1);
                       }};
   GetWindow<TryWeaponGuideWin>()->ShowByCallback(takeIt, Weapons->ButtonOf(1)->GetComponent<UiRect>());

@@ -18,6 +18,7 @@ class TutorialPanel : public HudPanel {
  private:
   void OnCreate() override;
   EventTable Handlers() override;
+  void OnMissionStart();
   void ShowTrainTip(bool show);
   void OnGuideShow();
 

@@ -14,7 +14,6 @@ KESTROW_COMPONENT(WeaponPanel);
 
 void WeaponButton::SetWeapon(const WeaponProperty* weapon) {
   mHasWeapon = weapon != nullptr;
-  SetSelected(mIsSelected);
   if (!weapon) return;
   const std::string icon = LogicUtil::GetItemIcon(weapon->ItemId);
   UITools::FillIcon(icon, mSelectIcon);
@@ -28,9 +27,8 @@ void WeaponButton::SetRounds(int rounds) {
 }
 
 void WeaponButton::SetSelected(bool isSelected) {
-  mIsSelected = isSelected;
-  mSelect.SetActive(mHasWeapon && isSelected);
-  mUnselect.SetActive(mHasWeapon && !isSelected);
+  mSelect.SetActive(isSelected);
+  mUnselect.SetActive(!isSelected);
 }
 
 void WeaponPanel::OnCreate() {
@@ -46,6 +44,7 @@ void WeaponPanel::InitWeapons(const WeaponSlots& weapons) {
 void WeaponPanel::ChangeWeapon(const WeaponProperty& weapon, int index, int fromIndex) {
   mChangeInfo = Swap{fromIndex, index};
   ButtonOf(index)->SetWeapon(&weapon);
+  ShowButtons(SelectGun1.IsActive());
 }
 
 void WeaponPanel::ChangeSelectWeapon(int index, bool forced) {
@@ -65,8 +64,8 @@ void WeaponPanel::UpdateCapacity(int rounds, int index) {
 }
 
 void WeaponPanel::ShowButtons(bool show) {
-  SelectGun1.SetActive(show);
-  SelectGun2.SetActive(show);
+  SelectGun1->Show(show);
+  SelectGun2->Show(show);
 }
 
 void WeaponPanel::ShowReload(float seconds) {

@@ -10,8 +10,9 @@ namespace kestrow {
 /// A weapon's button, with one look for when the weapon is in hand and one for when it is not.
 class WeaponButton : public View {
  public:
-  /// Without a weapon the button shows nothing.
   void SetWeapon(const WeaponProperty* weapon);
+  /// Without a weapon it stays away, and takes no touch from the fight.
+  void Show(bool show) { GetNode()->SetActive(show && mHasWeapon); }
   void SetRounds(int rounds);
   void SetSelected(bool isSelected);
 
@@ -25,12 +26,14 @@ class WeaponButton : public View {
   Widget<Image> mUnselectIcon{this, "unselect/icon"};
   Widget<Text> mUnselectNum{this, "unselect/num"};
   bool mHasWeapon = false;
-  bool mIsSelected = false;
 };
 
 /// The two weapon buttons with their rounds, the reload ring, and the hints to fire and to reload.
 class WeaponPanel : public HudPanel {
  public:
+  /// The number of the weapon on trial among those that the soldier carries.
+  static constexpr int kTryWeaponIndex = 2;
+
   void InitWeapons(const WeaponSlots& weapons);
   /// Button `index` now stands for `weapon`, whose rounds are reported under `fromIndex`.
   void ChangeWeapon(const WeaponProperty& weapon, int index, int fromIndex);

@@ -2,6 +2,7 @@
 
 #include "battle/progression/player_battle_proxy.h"
 #include "core/analytics/statistics_tools.h"
+#include "core/log.h"
 #include "core/sound/sound_manager.h"
 #include "core/windows/panel_manager.h"
 #include "data/game_db.h"
@@ -48,11 +49,16 @@ void BattleReviveWin::OnShow() {
                                            Action(mUIRes(), [this] { OnClickReviveButton(); }));
   Time::SetScale(1);
   time = kCountFrom;
-  Continue();
+  StartTimeCount();
   SoundManager::Instance().PlayGamePlayerDead();
 }
 
 void BattleReviveWin::Continue() {
+  Log::Debug("BattleReviveWin   Continue");
+  StartTimeCount();
+}
+
+void BattleReviveWin::StartTimeCount() {
   const Ref<Image> ring = mUIRes()->FillItem;
   mFill = Tween::Value(ring, ring->FillAmount(), 0, static_cast<float>(time + 1), [ring](float amount) {
             ring->SetFillAmount(amount);
@@ -63,6 +69,7 @@ void BattleReviveWin::Continue() {
 Routine BattleReviveWin::CountDown() {
   while (time > 0) {
     mUIRes()->TimeText->SetText(std::to_string(time--));
+    Log::Debug("in Coroutine");
     Pulse(mUIRes()->TimeText.GetNode(), kPulseScale, kPulseTime);
     co_await Seconds(1);
   }
@@ -70,6 +77,7 @@ Routine BattleReviveWin::CountDown() {
 }
 
 void BattleReviveWin::PauseCountTime() {
+  Log::Debug("BattleReviveWin   PauseCountTime");
   mUIRes()->StopAllRoutines();
   mFill.Kill();
 }

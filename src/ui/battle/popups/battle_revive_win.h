@@ -18,6 +18,7 @@ class BattleReviveWin : public Window<BattleReviveBhvr> {
   void OnShow() override;
 
   void Continue();
+  void StartTimeCount();
   Routine CountDown();
   void PauseCountTime();
   void OnClickReviveButton();

@@ -68,9 +68,7 @@ void TryWeaponGuideWin::OnClickTryButton() {
   view.TryButton->OnClick.Clear();
   // A quick finger comes before the step is shown.
   view.StopRoutine(mGuideDelay);
-  PlayerGuideProxy& guide = *DB().PlayerGuideProxy;
-  if (!guide.TryCompleteGuideStep(GuideType::Equip, kTryButtonStep))
-    guide.JumpGuideStep(GuideType::Equip, kTryButtonStep);
+  DB().PlayerGuideProxy->JumpGuideStep(GuideType::Equip, kTryButtonStep);
   view.StartRoutine(view.FlyInto(mTargetRect, {this, &UIWindow::Hide}));
 }
 
