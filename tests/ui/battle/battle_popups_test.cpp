@@ -80,6 +80,15 @@ TEST_F(BattlePopupsTest, TheReviveCountWaitsForItsVideoAndEndsTheRunWhenItRunsOu
   EXPECT_FALSE(Drive().IsShown("BattleWin") || Drive().IsShown("BattleReviveWin"));
 }
 
+TEST_F(BattlePopupsTest, AReviveVideoThatNeverComesDoesNotKeepThePlayerForEver) {
+  Enter(kRoomStage);
+  StrikeDown();
+  mPhone.silentTo = {"Play"};
+  Run("until BattleReviveWin\ntap ReviveBtn\nwait 9");
+  EXPECT_TRUE(Drive().IsShown("BattleReviveWin"));
+  Run("until SettlementWin 8");
+}
+
 TEST_F(BattlePopupsTest, TheSettlementShowsEachLevelGainedBeforeItLetsThePlayerGo) {
   Enter(kRoomStage);
   RetreatWith({{AppConst::ExpId, Level(3).nextLevelExp}});

@@ -8,6 +8,7 @@
 #include "data/game_db.h"
 #include "engine/scene/time.h"
 #include "engine/ui/widgets.h"
+#include "platform/ads/ad_manager.h"
 #include "platform/ads/player_pop_ads_proxy.h"
 #include "platform/ads/player_video_proxy.h"
 #include "ui/battle/gauges/pulse.h"
@@ -53,7 +54,10 @@ void BattleReviveWin::OnShow() {
   SoundManager::Instance().PlayGamePlayerDead();
 }
 
-void BattleReviveWin::Continue() {
+Routine BattleReviveWin::Continue() {
+  // A watched video is reported after this has begun, and stops it.
+  do co_await NextFrame();
+  while (AdManager::IsAnyAdShowing());
   Log::Debug("BattleReviveWin   Continue");
   StartTimeCount();
 }
@@ -73,6 +77,8 @@ Routine BattleReviveWin::CountDown() {
     Pulse(mUIRes()->TimeText.GetNode(), kPulseScale, kPulseTime);
     co_await Seconds(1);
   }
+  // A video that was given up for lost may have come after all.
+  while (AdManager::IsAnyAdShowing()) co_await NextFrame();
   CloseWin();
 }
 
@@ -87,11 +93,13 @@ void BattleReviveWin::OnClickReviveButton() {
   if (view->IsDecided || !view->IsOffering()) return;
   PauseCountTime();
   view->ShowReviveButton(false);
-  const auto onFail = [this, view, request = ++mRequest](VideoResult) {
-    if (request == mRequest && !view->IsDecided) Continue();
+  // The count is the only way to decline, so it also goes on when the network never answers.
+  const auto offerAgain = [this, view] {
+    if (view->IsDecided) return;
+    view->ShowReviveButton(true);
+    view->StartRoutine(Continue());
   };
-  DB().PlayerVideoProxy->ShowVideo(EVideoType::Revive, {view, [this] { Revive(); }}, {view, onFail},
-                                   {view, [view] { view->ShowReviveButton(true); }});
+  DB().PlayerVideoProxy->ShowVideo(EVideoType::Revive, {view, [this] { Revive(); }}, {}, {view, offerAgain});
 }
 
 void BattleReviveWin::Revive() {

@@ -17,7 +17,7 @@ class BattleReviveWin : public Window<BattleReviveBhvr> {
   void OnSetBehavior() override;
   void OnShow() override;
 
-  void Continue();
+  Routine Continue();
   void StartTimeCount();
   Routine CountDown();
   void PauseCountTime();
@@ -28,8 +28,6 @@ class BattleReviveWin : public Window<BattleReviveBhvr> {
   /// The seconds that are still to be shown.
   int time = 0;
   Tween mFill;
-  /// Numbers the video requests, of which only the latest may start the count again.
-  int mRequest = 0;
 };
 
 }  // namespace kestrow
