@@ -57,7 +57,7 @@ void GameConfigManager::LoadFrom(size_t index, Delegate<void(bool)> onLoaded) {
 void GameConfigManager::LoadTable(std::string_view name, std::string_view document) {
   const Json json = Json::Parse(document);
 #define KESTROW_TABLE(table, Row, Key) \
-  if (name == #table) return ReadJson(json.At("Dic"), table.Dic);
+  if (name == #table) return table.Read(json.At("Dic"));
   KESTROW_TABLES(KESTROW_TABLE)
 #undef KESTROW_TABLE
   throw std::invalid_argument("There is no table " + std::string(name));

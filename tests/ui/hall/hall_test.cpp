@@ -128,21 +128,27 @@ TEST_F(HallTest, ASecondPowerChangeRestartsTheTip) {
   EXPECT_FALSE(Drive().IsShown("AbilityChangeTipWin"));
 }
 
+template <class Row>
+void AddRow(Table<Row>& table, const Row& added) {
+  Json rows = Json::Object();
+  for (const auto& [id, row] : table.Dic) rows.Set(std::to_string(id), ToJson(row));
+  rows.Set(std::to_string(added.id), ToJson(added));
+  table.Read(rows);
+}
+
 /// With two more chapters in the table, and a player who has reached the last.
 class TalentTabTest : public HallFixture {
  protected:
   void SetUp() override {
     Enter(1002001);
     ASSERT_FALSE(Shown("PerksToggle")->GetComponent<Toggle>()->IsInteractable());
-    auto& chapters = Tables().CfgChapter.Dic;
-    auto& stages = Tables().CfgChapterStage.Dic;
     for (const int id : {1003, 1004}) {
-      ChapterData chapter = chapters.at(1002);
-      ChapterStageData stage = stages.at(1002001);
+      ChapterData chapter = Tables().CfgChapter.At(1002);
+      ChapterStageData stage = Tables().CfgChapterStage.At(1002001);
       stage.chapterId = chapter.id = id;
       stage.id = chapter.startStage = chapter.endStage = id * 1000 + 1;
-      chapters[id] = chapter;
-      stages[stage.id] = stage;
+      AddRow(Tables().CfgChapter, chapter);
+      AddRow(Tables().CfgChapterStage, stage);
     }
     DB().PlayerChapterProxy->UnlockChapter(1004);
     Reload();
