@@ -1,14 +1,15 @@
 #include "host/desktop_native_side.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <utility>
 
 #include "base/date.h"
+#include "base/digest.h"
 #include "base/random.h"
 #include "core/config/client_config.h"
 #include "core/log.h"
 #include "data/save/storage_util.h"
+#include "engine/io/file_system.h"
 #include "engine/scene/time.h"
 
 namespace kestrow {
@@ -59,11 +60,7 @@ NativeValue DesktopNativeSide::CallAdNetwork(std::string_view method, const std:
 
 NativeValue DesktopNativeSide::CallUtility(std::string_view method, const std::vector<NativeValue>& args) {
   if (method == "GetVersion") return ClientConfig::ShowVersion;
-  if (method == "GetAvailableDiskSpace") {
-    std::error_code error;
-    const std::filesystem::space_info space = std::filesystem::space(TextAt(args, 0), error);
-    return error ? std::int64_t{0} : static_cast<std::int64_t>(space.available);
-  }
+  if (method == "GetAvailableDiskSpace") return Files().FreeBytes(TextAt(args, 0));
   if (method == "AddNotify") {
     const DateTime when = DateTime::FromUnixSeconds(static_cast<double>(NumberAt(args, 3)) / 1000);
     Log::Debug("[desktop] would notify at {}: {}", when.ToString(), TextAt(args, 1));
@@ -89,8 +86,7 @@ std::vector<NativeMessage> DesktopNativeSide::TakeMessages() {
 std::string DesktopNativeSide::DeviceId() {
   std::string id = StorageUtil::Load(kDeviceFile).value_or("");
   if (id.empty()) {
-    for (const unsigned char byte : SecureRandomBytes(kDeviceIdBytes)) id += fmt::format("{:02x}", byte);
-    id = mNewDeviceId.value_or(id);
+    id = mNewDeviceId.value_or(ToHex(SecureRandomBytes(kDeviceIdBytes)));
     StorageUtil::Save(kDeviceFile, id);
   }
   return id;

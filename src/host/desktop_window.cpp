@@ -11,6 +11,11 @@
 #include "engine/scene/application.h"
 #include "engine/scene/input.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the graphics driver loaded to the end. Else what its own globals hold would be reported as our leaks.
+extern "C" int dlclose(void*) { return 0; }
+#endif
+
 namespace kestrow {
 namespace {
 

@@ -27,10 +27,14 @@ using Duration = std::chrono::duration<double>;
 
 constexpr Duration kRedrawWhileAway{0.1};
 
-template <class Clock>
-double SecondsNow() {
-  return Duration(Clock::now().time_since_epoch()).count();
+double SecondsOn(clockid_t clock) {
+  timespec time{};
+  clock_gettime(clock, &time);
+  return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
 }
+
+/// Nobody can set this clock, and it goes on while the computer sleeps, as the game's own clock must.
+double SecondsSinceBoot() { return SecondsOn(CLOCK_BOOTTIME); }
 
 int LocalZoneOffset() {
   const std::time_t now = std::time(nullptr);
@@ -38,13 +42,20 @@ int LocalZoneOffset() {
   return localtime_r(&now, &local) ? static_cast<int>(local.tm_gmtoff) : 0;
 }
 
+/// Neither a log reader that has gone nor a terminal that is closed may end the game before it has saved.
+void OutliveTheTerminal() {
+  std::signal(SIGPIPE, SIG_IGN);
+  const auto quit = [](int) { std::raise(SIGTERM); };
+  if (std::signal(SIGHUP, quit) == SIG_IGN) std::signal(SIGHUP, SIG_IGN);
+}
+
 void RunUntilQuit(Engine& engine, DesktopWindow& window, Renderer& renderer) {
   FramePacer pacer;
   bool isAway = false;
-  double lastTurn = SecondsNow<std::chrono::steady_clock>();
+  double lastTurn = SecondsSinceBoot();
   while (!Application::IsQuitRequested()) {
     window.PumpEvents();
-    const double now = SecondsNow<std::chrono::steady_clock>();
+    const double now = SecondsSinceBoot();
     const double elapsed = now - std::exchange(lastTurn, now);
     const FramePacer::Due due = isAway ? FramePacer::Due{0, elapsed} : pacer.Advance(elapsed);
     engine.SkipRealTime(due.skippedSeconds);
@@ -74,7 +85,7 @@ void Play(const Options& options) {
   Engine engine({.contentFolder = contentFolder,
                  .dataFolder = dataFolder,
                  .seed = std::random_device()(),
-                 .wallClock = SecondsNow<std::chrono::system_clock>,
+                 .wallClock = [] { return SecondsOn(CLOCK_REALTIME); },
                  .zoneOffset = LocalZoneOffset(),
                  .screenSize = window.PixelSize(),
                  .screenDpi = DesktopWindow::DpiFor(window.PixelSize())});
@@ -92,7 +103,7 @@ void Play(const Options& options) {
 }  // namespace kestrow
 
 int main(int argc, char** argv) {
-  std::signal(SIGPIPE, SIG_IGN);  // A log reader that has gone must not end the game before it saves.
+  kestrow::OutliveTheTerminal();
   kestrow::Options options;
   if (const auto status = kestrow::ParseOptions(argc, argv, "Kestrow, a cover shooter", options)) return *status;
   try {

@@ -255,6 +255,29 @@ TEST_F(ServerTest, NoBadLoginHangsTheStartOrTouchesTheRecordAndRetryGetsIn) {
   EXPECT_EQ(PlayerRecord().GoldStr, "77");
 }
 
+TEST_F(ServerTest, ABindingAndFeedbackAreAnsweredInAToast) {
+  const Override channel(ClientConfig::Channel, ChannelType::TesmoCatappult);
+  Start(kUid, 3, "0");
+  Run("tap GuestBtn\nuntil HallWin 5\nwait 1");
+  Open(ViewName::RoleInfo);
+  const auto bind = [this] {
+    Run("wait 1.5\ntap BindAccountRight\ntap FBBtn");
+    return Toast();
+  };
+  mServer.AnswerNextWith({R"({"code": 301})"});
+  EXPECT_EQ(bind(), "That account is already linked");
+  EXPECT_EQ(bind(), "Account linked");
+  EXPECT_EQ(mServer.LastData()["Uid"].AsInt64(), kUid);
+  EXPECT_THAT(mServer.LastData()["openId"].ToText(), ::testing::StartsWith("fb|"));
+  EXPECT_FALSE(Drive().FindTouchable("BindAccountRight"));
+
+  Open(ViewName::FeedBack);
+  Run("wait 1.5\ntap Star5\ntap CommentText\ntype More maps\ntap SendButton");
+  EXPECT_EQ(Toast(), "Thanks for your feedback!");
+  EXPECT_EQ(mServer.LastData()["score"], Json("5"));
+  EXPECT_EQ(mServer.LastData()["content"], Json("More maps"));
+}
+
 TEST_F(ServerTest, AStandaloneBuildSendsNothing) {
   const Override standalone(ClientConfig::IsStandalone, true);
   Start(AppConst::StandaloneUid, 1, "0");

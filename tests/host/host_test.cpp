@@ -95,11 +95,12 @@ TEST_F(ProgramTest, TellsItsVersionWithNoDisplay) {
 }
 
 TEST_F(ProgramTest, RunsWithNoSoundDeviceKeepsItsFilesInTheDataHomeAndQuitsOnASignal) {
-  for (const std::string signal : {"TERM", "INT"}) {
+  for (const std::string signal : {"TERM", "INT", "HUP"}) {
     // The game takes the shell's place, since a shell's background jobs are deaf to SIGINT.
     const auto [status, output] =
         Shell("rm -f log; (until grep -qs ClientConfig log || ! kill -0 $$; do sleep 0.1; done; kill -" + signal +
-              R"( $$) & XDG_DATA_HOME=$PWD/data SDL_VIDEODRIVER=offscreen exec "$GAME" --size 160x300 >log 2>&1)");
+              R"( $$) & XDG_DATA_HOME=$PWD/data SDL_VIDEODRIVER=offscreen )"
+              R"(exec env --default-signal "$GAME" --size 160x300 >log 2>&1)");
     EXPECT_EQ(Shell("grep -c ClientConfig log").output, "3\n");
     EXPECT_EQ(status, 0) << signal << output;
   }

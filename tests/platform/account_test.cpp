@@ -5,9 +5,12 @@
 #include "base/date.h"
 #include "core/analytics/statistics.h"
 #include "core/config/client_config.h"
+#include "core/events/event_manager.h"
+#include "data/game_db.h"
 #include "data/save/storage_util.h"
 #include "platform/account/account_holder.h"
 #include "platform/account/account_tools.h"
+#include "platform/ads/player_video_proxy.h"
 #include "platform/native_util.h"
 #include "support/game/override.h"
 #include "support/game/phone_test.h"
@@ -129,6 +132,22 @@ TEST_F(AccountTest, OnlyConversionEventsReachTheAnalyticsBridge) {
   LaunchToHall();
   GDTStatistics::TriggerUpdateLevel(4);
   EXPECT_THAT(mPhone.Calls("LogEvent"), ElementsAre(Args{"GDTACTION", "UPDATE_LEVEL", R"({"level":4})"}));
+}
+
+TEST_F(AccountTest, TheCatalogueReportsAVideosEndOnlyAfterItWasShown) {
+  LaunchToHall();
+  Statistics::Instance(VrelGStatistics::kKey).Init();
+  Events().Trigger(EventName::EVENT_ON_AD_BUTTON_CLICK, EVideoType::Revive);
+  Events().Trigger(EventName::EVENT_ON_AD_END, false);
+  EXPECT_THAT(mPhone.Calls("LogEvent"), SizeIs(1));
+
+  DB().PlayerVideoProxy->ShowVideo(EVideoType::Task, {});
+  Drive().Wait(2);
+  const std::vector<Args> sent = mPhone.Calls("LogEvent");
+  ASSERT_THAT(sent, SizeIs(4));
+  EXPECT_EQ(sent.back(), (Args{"VrelG", "brisca_game_show_end",
+                               R"({"ad_type":"激励视频","ad_position_type":"任务","ad_position":"任务",)"
+                               R"("rit_id":"be_null","result":"成功"})"}));
 }
 
 TEST_F(AccountTest, OnlyWebAndStorePagesOpenAndOnlyUpdatesInstall) {

@@ -4,6 +4,7 @@
 
 #include "core/config/client_config.h"
 #include "core/log.h"
+#include "core/util/path_util.h"
 #include "engine/assets/assets.h"
 #include "engine/scene/engine.h"
 
@@ -26,8 +27,6 @@ void Open(ABRef& bundle, ABPathType source) {
     Log::Error("asset download error:not found url:{}", folder);
   }
 }
-
-bool IsSlash(char c) { return c == '/' || c == '\\'; }
 
 }  // namespace
 
@@ -60,14 +59,7 @@ ABPathType ABContainer::GetABPathType() {
 }
 
 std::string ABContainer::AssetPathOf(std::string_view url, ABPathType source) {
-  return JoinPath(source == ABPathType::AssetPack ? "res" : "AssetBundles", url);
-}
-
-std::string ABContainer::JoinPath(std::string_view first, std::string_view second) {
-  if (first.empty() || second.empty()) return std::string(first.empty() ? second : first);
-  if (IsSlash(first.back())) first.remove_suffix(1);
-  if (IsSlash(second.front())) second.remove_prefix(1);
-  return fmt::format("{}/{}", first, second);
+  return PathUtil::JoinPath({source == ABPathType::AssetPack ? "res" : "AssetBundles", url});
 }
 
 }  // namespace kestrow

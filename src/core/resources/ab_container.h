@@ -30,8 +30,6 @@ struct ABContainer {
   static ABPathType GetABPathType();
   /// The asset path of a file or bundle of that source.
   static std::string AssetPathOf(std::string_view url, ABPathType source);
-  /// Joins with exactly one "/"; an empty part gives the other.
-  static std::string JoinPath(std::string_view first, std::string_view second);
 };
 
 }  // namespace kestrow

@@ -29,7 +29,7 @@ struct LoadItem {
     isLoaded = true;
     if (bundle && bundle->Error) return Log::Error("[SyncLoadAssets] error. mABRef.assetBundle == null");
     if (bundle && uri.mName.empty()) return;
-    const std::string path = bundle ? ABContainer::JoinPath(bundle->assetBundle, uri.mName) : uri.mPath;
+    const std::string path = bundle ? bundle->assetBundle + "/" + uri.mName : uri.mPath;
     if (Assets::Exists(path)) {
       assetPath = path;
       // Has a template built now, so that its first use costs no time.

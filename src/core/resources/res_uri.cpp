@@ -1,6 +1,6 @@
 #include "core/resources/res_uri.h"
 
-#include <algorithm>
+#include "base/text.h"
 
 namespace kestrow {
 
@@ -13,7 +13,7 @@ void ResURI::SetURI(std::string_view uri) {
   std::string rest(uri.substr(colon + 1));
 
   if (head.find_first_of("bB") != std::string_view::npos) {
-    std::ranges::transform(rest, rest.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
+    rest = ToLower(rest);
     const size_t extension = rest.rfind(BundleExtension);
     if (extension == std::string::npos) return;
     const size_t pathEnd = extension + BundleExtension.size();

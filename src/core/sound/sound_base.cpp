@@ -57,8 +57,8 @@ bool SoundTCache::Spawn(Ref<Node> parent, Vec3 position, float lifeTime, SoundAc
 
 bool SoundTCache::Spawn(Ref<Node> parent, Vec3 position, float lifeTime, SoundAction then, Pool pool) {
   if (!IsWorking() || !then) return false;
-  SpawnFrom("r:sounds/AudioSourcePrefabs/" + std::string(pool.name), pool.cap, parent, position, Quat(1, 0, 0, 0),
-            lifeTime, [then](Ref<SoundBase> sound) { then(*sound); });
+  SpawnFrom("r:sounds/AudioSourcePrefabs/" + std::string(pool.name), pool.cap, parent, position, kNoRotation, lifeTime,
+            [then](Ref<SoundBase> sound) { then(*sound); });
   return true;
 }
 

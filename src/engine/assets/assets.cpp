@@ -4,6 +4,7 @@
 #include <map>
 #include <typeindex>
 
+#include "base/text.h"
 #include "engine/assets/template.h"
 #include "engine/assets/xml.h"
 #include "engine/assets/xml_shorthands.h"
@@ -13,14 +14,6 @@
 
 namespace kestrow {
 namespace {
-
-std::string KeyOf(std::string_view path) {
-  std::string key(path);
-  for (char& letter : key) {
-    if (letter >= 'A' && letter <= 'Z') letter += 'a' - 'A';
-  }
-  return key;
-}
 
 struct Entry {
   std::string path;
@@ -36,7 +29,7 @@ struct Catalogue {
     for (const std::string& file : Files().List(Engine::Config().contentFolder)) {
       const size_t dot = file.rfind('.');
       if (dot == file.npos) continue;
-      Entry& entry = entries[KeyOf(file.substr(0, dot))];
+      Entry& entry = entries[ToLower(file.substr(0, dot))];
       entry.path = file.substr(0, dot);
       entry.extensions.push_back(file.substr(dot));
     }
@@ -47,7 +40,7 @@ struct Catalogue {
 
 Entry* FindEntry(std::string_view path) {
   auto& entries = Service<Catalogue>().entries;
-  const auto found = entries.find(KeyOf(path));
+  const auto found = entries.find(ToLower(path));
   return found == entries.end() ? nullptr : &found->second;
 }
 
@@ -118,7 +111,7 @@ bool Assets::FolderExists(std::string_view folder) { return !List(std::string(fo
 
 std::vector<std::string> Assets::List(std::string_view prefix, std::string_view extension) {
   const auto& entries = Service<Catalogue>().entries;
-  const std::string key = KeyOf(prefix);
+  const std::string key = ToLower(prefix);
   std::vector<std::string> paths;
   for (auto entry = entries.lower_bound(key); entry != entries.end() && entry->first.starts_with(key); ++entry) {
     if (extension.empty() || entry->second.Has(extension)) paths.push_back(entry->second.path);

@@ -18,12 +18,20 @@ constexpr int kMaxNameLength = 14;
 constexpr int kMinCodeLength = 3;
 constexpr int kMaxCodeLength = 8;
 
+/// An input method types wider blanks than the space bar does.
+bool IsBlank(const std::string& text) {
+  constexpr std::u32string_view kBlanks =
+      U" \t\n\v\f\r\u0085\u00a0\u1680\u2000\u2001\u2002\u2003\u2004\u2005\u2006\u2007\u2008\u2009\u200a"
+      U"\u2028\u2029\u202f\u205f\u3000";
+  return ToUtf32(text).find_first_not_of(kBlanks) == std::u32string::npos;
+}
+
 /// The error code that refuses the name; empty for a good one.
 std::string_view FaultOfName(const std::string& name) {
   if (name.empty()) return ErrorCode::InvalidName;
   if (LogicUtil::StrLength(name) > kMaxNameLength) return ErrorCode::InvalidNameLen;
   if (name == PlayerRecord().CharName) return ErrorCode::RepeatName;
-  if (Trim(name).empty() || FilterWordUtil::IsInvaild(name)) return ErrorCode::InvalidName;
+  if (IsBlank(name) || FilterWordUtil::IsInvaild(name)) return ErrorCode::InvalidName;
   return {};
 }
 

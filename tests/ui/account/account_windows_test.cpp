@@ -60,6 +60,7 @@ TEST_F(AccountWindowsTest, ANameIsCheckedThenShownAsTypedAndKept) {
   const std::string& words = FilterWordUtil::filterWord().AllFilterWord;
   const std::pair<std::string, const char*> refused[] = {{"", "10003"},
                                                          {"   ", "10003"},
+                                                         {"\u3000 \u00a0", "10003"},
                                                          {words.substr(0, words.find('\n')), "10003"},
                                                          {"abcdefghijklmno", "10005"},
                                                          {"一二三四五六七八", "10005"},

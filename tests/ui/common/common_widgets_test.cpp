@@ -86,6 +86,11 @@ TEST_F(CommonWidgetsTest, ARollingNumberEndsOnTheAmountThatWasAskedForLast) {
   Drive().Wait(2);
   EXPECT_EQ(TextOf("Label"), "50");
   EXPECT_EQ(roll->GetNode()->LocalScale(), kOne);
+
+  roll->ToNumber(700, 1);
+  Drive().Wait(0.5f);
+  for (const bool isActive : {false, true}) roll->GetNode()->SetActive(isActive);
+  EXPECT_EQ(TextOf("Label"), "700");
 }
 
 TEST_F(CommonWidgetsTest, TheTypewriterWritesWholeCharactersAndCanBeSkipped) {

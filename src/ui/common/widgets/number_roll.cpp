@@ -20,6 +20,7 @@ void NumberRoll::Describe(Fields& f) { f("isShowDiamond", mIsShowDiamond); }
 
 void NumberRoll::SetValue(const Decimal& value) {
   StopAllRoutines();
+  mTarget = value;
   Display(value);
 }
 
@@ -36,16 +37,21 @@ void NumberRoll::ToNumber(const Decimal& value, float duration) {
   Tween::KillAll(node);
   Tween::Scale(node, kSwollen, duration / 2).OnComplete({node, [=] { Tween::Scale(node, kOne, duration / 2); }});
   StopAllRoutines();
-  StartRoutine(Count(value, duration));
+  mTarget = value;
+  StartRoutine(Count(duration));
 }
 
-Routine NumberRoll::Count(Decimal target, float duration) {
-  const Decimal gap = mValue - target;
+void NumberRoll::OnDisable() {
+  if (mValue != mTarget) SetValue(mTarget);
+}
+
+Routine NumberRoll::Count(float duration) {
+  const Decimal gap = mValue - mTarget;
   for (float elapsed = 0; elapsed < duration; elapsed += Time::Delta()) {
-    Display(target + gap * Decimal(1 - elapsed / duration));
+    Display(mTarget + gap * Decimal(1 - elapsed / duration));
     co_await NextFrame();
   }
-  Display(target);
+  Display(mTarget);
 }
 
 void NumberRoll::Display(const Decimal& value) {

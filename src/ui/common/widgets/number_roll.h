@@ -18,11 +18,16 @@ class NumberRoll : public UIComponent {
   /// Counts there on game time while the text swells once, unless the compact text would not change.
   void ToNumber(const Decimal& value, float duration);
 
+ protected:
+  /// A count that is cut short ends on its amount.
+  void OnDisable() override;
+
  private:
   void Display(const Decimal& value);
-  Routine Count(Decimal target, float duration);
+  Routine Count(float duration);
 
   Decimal mValue;
+  Decimal mTarget;
   bool mIsShowDiamond = false;
 };
 
