@@ -151,6 +151,21 @@ TEST_F(BossTest, TheMortarsShellsLeaveItsTubesAndLandAtTheSoldiersFeet) {
   Await([&] { return shell->Position().y < 0.2f && Distance(shell->Position(), Soldier().Position()) < 2; }, 8);
 }
 
+TEST_F(BossTest, AMachineThatLacksSomeOfItsPartsStillFalls) {
+  Open(kMechStage);
+  AddEnemy(kRifleman);  // Keeps the stage from being cleared.
+  for (const int id : {kPlainDrone, kGunMech, kPlane}) {
+    mBoss = AddEnemy(id);
+    for (const char* name : {"jiang", "role", "dunpai", "dunpai_01", "dying", "die", "AimBody"}) {
+      if (Part(name)) Part(name)->DestroyNow();
+    }
+    Drive().Wait(2);
+    Hit(mBoss, mBoss->CurHp);
+    Await([&] { return mBoss->IsDead(); }, 3);
+    Drive().Wait(4);
+  }
+}
+
 TEST_F(BossTest, OneThatIsBeatenDuringItsEntranceStillFalls) {
   Meet(kGunMech);
   Hit(mBoss, mBoss->CurHp);
