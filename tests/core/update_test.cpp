@@ -10,6 +10,7 @@
 #include "core/update/downloader.h"
 #include "core/update/update_controller.h"
 #include "engine/io/file_system.h"
+#include "engine/net/transfer.h"
 #include "engine/scene/application.h"
 #include "engine/ui/ui_system.h"
 #include "support/engine/loopback_server.h"
@@ -50,7 +51,7 @@ struct FilesHolder {
 
 class UpdateTest : protected FilesHolder, public PhoneTest {
  protected:
-  UpdateTest() {
+  explicit UpdateTest(const std::string& certifiedHost = {}) : FilesHolder{LoopbackServer(certifiedHost)} {
     mServer.On(kSettings, {"{}"});
     mServer.On(kPackage, {kPackageBytes});
   }
@@ -80,6 +81,11 @@ class UpdateTest : protected FilesHolder, public PhoneTest {
 
   bool Quits() { return Drive().WaitFor(Application::IsQuitRequested, 1); }
   bool HasStarted() { return Drive().IsShown("PrivacyDialog"); }
+};
+
+class SecureUpdateTest : public UpdateTest {
+ protected:
+  SecureUpdateTest() : UpdateTest("localhost") {}
 };
 
 TEST(UpdateRulesTest, TheDocumentForcesOffersOrSaysNothing) {
@@ -147,6 +153,25 @@ TEST_F(UpdateTest, OnlySafeAddressesAreFollowedAndAForcedUpdateCannotBeDeclined)
   EXPECT_TRUE(Quits());
 }
 
+TEST_F(SecureUpdateTest, BothTheDocumentAndThePackageNeedATrustedCertificate) {
+  Offer("1.0.2");
+  Drive().Wait(5);
+  EXPECT_TRUE(HasStarted()) << "a stranger can't force an update";
+
+  const Override trust(Transfer::AuthoritiesFile, mServer.CertificateFile());
+  LoopbackServer stranger("localhost");
+  stranger.On(kPackage, {kPackageBytes});
+  Offer("1.0.2", stranger.Url(kPackage));
+  AwaitDownloads();
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("certificate")));
+
+  Offer("1.0.2");
+  AwaitDownloads();
+  Drive().Tap("ButtonYes");
+  EXPECT_TRUE(Quits());
+  EXPECT_THAT(mPhone.Calls("InstallApk"), SizeIs(1));
+}
+
 TEST_F(UpdateTest, TheQueueRunsTwoDownloadsAtATimeAndReportsEachOnce) {
   Start();
   mServer.On("/held", {.body = "held", .isHeld = true});
@@ -192,9 +217,10 @@ TEST_F(UpdateTest, RemoteSettingsAreRetriedAndThoseThatWouldBreakTheGameSkipped)
   EXPECT_EQ(mServer.RequestCount(kSettings), 4);
   mServer.On(kSettings, {R"({"enableAd": "false", "enableRoulette": false, "AppConst": {
       "SaoDangNeedEnergy": 9, "FirstDropEquipIds": [1000002], "Unknown": 1, "ChapterCostEnergy": "much",
-      "EnergyRecoverInterval": 0, "SkillColors": [], "TotalSkillIcon": 3, "FilterWordPath": "../../etc/passwd"}})"});
+      "EnergyRecoverInterval": 0, "SkillColors": [], "TotalSkillIcon": 3, "FilterWordPath": "../../etc/passwd",
+      "TotalEquipQualityList": [0, 1, 2, 3, 4, 5, 0, 1, 2, 3, 4, 99]}})"});
   Drive().Wait(3);
-  EXPECT_THAT(TakeErrors(), ::testing::AllOf(SizeIs(5), Each(HasSubstr("load AppConst dyn property["))));
+  EXPECT_THAT(TakeErrors(), ::testing::AllOf(SizeIs(6), Each(HasSubstr("load AppConst dyn property["))));
   EXPECT_EQ(std::pair(AppConst::SaoDangNeedEnergy, AppConst::ChapterCostEnergy), std::pair(9, 5));
   EXPECT_THAT(AppConst::FirstDropEquipIds, ElementsAre(1000002));
   EXPECT_TRUE(DynConfigData::IsAdEnable());

@@ -15,6 +15,7 @@
 #include "data/server/encryption.h"
 #include "data/server/server_data.h"
 #include "data/server/server_db.h"
+#include "engine/net/transfer.h"
 #include "support/engine/loopback_server.h"
 #include "support/game/override.h"
 #include "support/game/phone_test.h"
@@ -35,11 +36,12 @@ constexpr double kServerTime = 1800000000;
 /// A game server with one player. It checks each signature with code of its own.
 class GameServer {
  public:
-  GameServer() {
+  explicit GameServer(const std::string& certifiedHost) : mHttp(certifiedHost) {
     mHttp.On("/game", [this](const LoopbackServer::Request& request) { return Serve(request); });
   }
 
   std::string Url() const { return mHttp.Url("/game"); }
+  std::string CertificateFile() const { return mHttp.CertificateFile(); }
   /// The next request gets this in place of the proper reply.
   void AnswerNextWith(Reply reply) {
     Locked([&] { mOverride = std::move(reply); });
@@ -132,6 +134,8 @@ struct ServerHolder {
 
 class ServerTest : protected ServerHolder, public PhoneTest {
  protected:
+  explicit ServerTest(const std::string& certifiedHost = {}) : ServerHolder{GameServer(certifiedHost)} {}
+
   /// The record on the device is made as the arguments say.
   void Start(uint32_t uid, uint32_t level, const std::string& gold) {
     mOptions.prepare = [=] {
@@ -164,6 +168,50 @@ class ServerTest : protected ServerHolder, public PhoneTest {
   static bool IsInGame() { return AppState::Instance().IsInitComplete; }
 };
 
+class SecureServerTest : public ServerTest {
+ protected:
+  SecureServerTest() : ServerTest("localhost") {}
+};
+
+TEST_F(SecureServerTest, OnlyAServerWithATrustedCertificateHearsOfThePlayer) {
+  Start(kUid, 3, "77");
+  EXPECT_FALSE(IsInGame());
+  EXPECT_THAT(TakeErrors(), Contains(HasSubstr("certificate")));
+  EXPECT_THAT(mServer.TakeOps(), IsEmpty());
+
+  const Override trust(Transfer::AuthoritiesFile, mServer.CertificateFile());
+  Run("tap TipButton\nwait 4");
+  ASSERT_TRUE(IsInGame());
+  LogicUtil::AddItem(AppConst::GoldId, 3, "test");
+  Drive().Quit();
+  EXPECT_THAT(mServer.TakeOps(), ElementsAre("LOGIN", "CREATE", "UPLOAD"));
+  EXPECT_EQ(mServer.Record()["GoldStr"].ToText(), "80");
+}
+
+TEST_F(ServerTest, EachRequestCarriesItsFieldsAndIsAnswered) {
+  Start(kUid, 1, "77");
+  mServer.TakeOps();
+  ServerDB& server = ServerDB::Instance();
+  int replies = 0;
+  const auto count = [&replies](const Json&) { ++replies; };
+  const auto expectSent = [this](const std::string& op, const std::string& fields) {
+    Drive().Wait(0.1f);
+    EXPECT_THAT(mServer.TakeOps(), ElementsAre(op));
+    EXPECT_THAT(mServer.LastData().Dump(), ::testing::StartsWith(R"({"Uid":4711,)" + fields + R"(,"token":)"));
+  };
+  server.SendGetMailData(count, {});
+  expectSent("GET_MAIL_DATA", R"("CharLevel":1)");
+  server.SendGetNotices(count, {});
+  expectSent("GET_Announcement", R"("CharLevel":1)");
+  server.SendReadSingleMail(7, count, {});
+  expectSent("MAIL_STATUS", R"("CharLevel":1,"mails":[{"mailId":7,"mailStatus":1}])");
+  server.SendFeedback("5", "a&b=c", count, {});
+  expectSent("FEEDBACK", R"("CharLevel":1,"score":"5","content":"a&b=c")");
+  server.SendBind("2|ada", count, {});
+  expectSent("BIND", R"("openId":"2|ada")");
+  EXPECT_EQ(replies, 5);
+}
+
 TEST_F(ServerTest, AStandaloneRecordIsAdoptedAndKeptUpToDate) {
   Start(AppConst::StandaloneUid, 1, "77");
   ASSERT_TRUE(IsInGame());
@@ -181,7 +229,7 @@ TEST_F(ServerTest, AStandaloneRecordIsAdoptedAndKeptUpToDate) {
   ServerDB::Instance().SendCharName("Ada");
   Drive().Wait(0.1f);
   Json reply;
-  ServerDB::Instance().SendMailStatus({{"12", MailStatus::Read}, {"7", MailStatus::Delete}},
+  ServerDB::Instance().SendMailStatus({{12, MailStatus::Read}, {7, MailStatus::Delete}},
                                       [&](const Json& answer) { reply = answer; }, {});
   Drive().Wait(0.1f);
   EXPECT_THAT(mServer.TakeOps(), ElementsAre("UPLOAD", "LOGIN", "MAIL_STATUS"));

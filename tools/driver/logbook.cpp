@@ -1,8 +1,10 @@
 #include "driver/logbook.h"
 
+#include "battle/progression/player_battle_skill_proxy.h"
 #include "battle/session/game.h"
 #include "battle/session/game_play.h"
 #include "battle/session/player/player.h"
+#include "data/game_db.h"
 #include "driver/driver.h"
 #include "engine/scene/time.h"
 
@@ -38,7 +40,9 @@ void Logbook::Observe() {
   const bool wasInStage = std::exchange(mIsInStage, stage && stage->IsBegin && soldier);
   if (!mIsInStage) return;
   if (!wasInStage || mEntries.back().stageId != stage->CurStageId()) {
-    mEntries.push_back({.stageId = stage->CurStageId(), .power = stage->CurPower()});
+    mEntries.push_back({.stageId = stage->CurStageId(),
+                        .power = stage->CurPower(),
+                        .skills = DB().PlayerBattleSkillProxy->mSkillSelectIdList});
   }
 
   Entry& entry = mEntries.back();

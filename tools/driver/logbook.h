@@ -18,6 +18,8 @@ class Logbook {
     float power = 0;
     int deaths = 0;
     bool isWon = false;
+    /// What the run had picked before the stage.
+    std::vector<int> skills = {};
   };
 
   /// Takes the driver's `AroundFrame` for as long as it lives.

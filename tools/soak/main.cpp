@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <CLI/CLI.hpp>
 #include <iostream>
 
@@ -27,10 +29,11 @@ void Campaign(Driver& driver, AutoplayHabits habits, int tries) {
     PlayOneBattle(player);
   }
   for (const Logbook::Entry& entry : logbook.Entries()) {
-    fmt::print(R"({{"seed":{},"stage":{},"won":{},"seconds":{:.1f},"deaths":{},"lowest_health":{:.2f},"power":{:.0f}}})"
+    fmt::print(R"({{"seed":{},"stage":{},"won":{},"seconds":{:.1f},"deaths":{},"lowest_health":{:.2f},"power":{:.0f},)"
+               R"("skills":[{}]}})"
                "\n",
                driver.GetOptions().seed, entry.stageId, entry.isWon, entry.seconds, entry.deaths, entry.lowestHealth,
-               entry.power);
+               entry.power, fmt::join(entry.skills, ","));
   }
 }
 

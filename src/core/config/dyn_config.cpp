@@ -29,6 +29,8 @@ constexpr float kRetryDelay = 5;
 /// The constants that something is divided by, or that count the steps of a loop.
 constexpr std::string_view kPositiveConstants[] = {"DesignWidth", "DesignHeight",          "DefaultHP",
                                                    "MaxEnergy",   "EnergyRecoverInterval", "EquipCanComposeNum"};
+/// The lists whose items are places in another list. As built, each holds the last of those places.
+constexpr std::string_view kListsOfPlaces[] = {"TotalSkillIcon", "TotalEquipQualityList"};
 
 template <class T>
 void Read(const Json& json, T& value) {
@@ -36,7 +38,8 @@ void Read(const Json& json, T& value) {
 }
 
 void Read(const Json& json, Color& color) {
-  color = {json.At("r").AsFloat(), json.At("g").AsFloat(), json.At("b").AsFloat(), json.Has("a") ? json["a"].AsFloat() : 1};
+  color = {json.At("r").AsFloat(), json.At("g").AsFloat(), json.At("b").AsFloat(),
+           json.Has("a") ? json["a"].AsFloat() : 1};
 }
 
 template <class T>
@@ -55,6 +58,11 @@ void SetAppConstField(std::string_view name, T& field, const Json& json) {
     if (!(value > 0) && std::ranges::count(kPositiveConstants, name) > 0) throw JsonError("The value is not positive");
   } else if constexpr (std::is_same_v<T, std::string>) {
     if (name.ends_with("Path") && !Assets::Exists(value)) throw JsonError("The game has no such asset");
+  } else if constexpr (std::is_same_v<T, std::vector<int>>) {
+    const auto isPlace = [&field](int item) { return item >= 0 && item <= std::ranges::max(field); };
+    if (std::ranges::count(kListsOfPlaces, name) > 0 && !std::ranges::all_of(value, isPlace)) {
+      throw JsonError("An item is out of range");
+    }
   }
   field = std::move(value);
 }
@@ -69,7 +77,8 @@ void TryLoad(Action then, int failCount) {
     Log::Info("load dyn config fail: {}", error);
     CoroutineUtil::StartDelayExec(failCount < kQuickRetries ? 0 : kRetryDelay, [=] { TryLoad(then, failCount + 1); });
   };
-  ConfigLoader::LoadConfig(PathUtil::JoinPath({ServerDef::ConfigURLRoot(), "config", file}), /*isSecureOnly=*/false, apply, retry);
+  ConfigLoader::LoadConfig(PathUtil::JoinPath({ServerDef::ConfigURLRoot(), "config", file}), /*isSecureOnly=*/false,
+                           apply, retry);
 }
 
 }  // namespace
@@ -81,8 +90,9 @@ bool& DynConfigData::IsRouletteEnable() { return Switches::Instance().isRoulette
 bool& DynConfigData::IsEnableATTReq() { return Switches::Instance().isEnableATTReq; }
 
 void DynConfigData::LoadData(const Json& document) {
-  for (const auto& [name, isOn] :
-       {std::pair("enableAd", &IsAdEnable()), {"enableRoulette", &IsRouletteEnable()}, {"enableATTReq", &IsEnableATTReq()}}) {
+  for (const auto& [name, isOn] : {std::pair("enableAd", &IsAdEnable()),
+                                   {"enableRoulette", &IsRouletteEnable()},
+                                   {"enableATTReq", &IsEnableATTReq()}}) {
     if (document[name].IsBool()) *isOn = document[name].AsBool();
   }
   const Json& constants = document["AppConst"];

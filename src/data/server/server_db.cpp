@@ -52,7 +52,7 @@ Json BaseBody(std::initializer_list<Json::Member> further = {}) {
   return body;
 }
 
-Json MailStatusBody(const std::vector<std::pair<std::string, MailStatus>>& mails) {
+Json MailStatusBody(const std::vector<std::pair<int, MailStatus>>& mails) {
   Json list = Json::Array();
   for (const auto& [id, status] : mails) list.Add(Json::Object({{"mailId", id}, {"mailStatus", ToJson(status)}}));
   return BaseBody({{"mails", list}});
@@ -193,11 +193,11 @@ void ServerDB::SendGetMailData(ReplyAction onReply, FailAction onFail) {
   Send(OpName::GET_MAIL_DATA, BaseBody(), onReply, onFail);
 }
 
-void ServerDB::SendReadSingleMail(const std::string& mailId, ReplyAction onReply, FailAction onFail) {
+void ServerDB::SendReadSingleMail(int mailId, ReplyAction onReply, FailAction onFail) {
   Send(OpName::MAIL_STATUS, MailStatusBody({{mailId, MailStatus::Read}}), onReply, onFail);
 }
 
-void ServerDB::SendMailStatus(const std::vector<std::pair<std::string, MailStatus>>& mails, ReplyAction onReply,
+void ServerDB::SendMailStatus(const std::vector<std::pair<int, MailStatus>>& mails, ReplyAction onReply,
                               FailAction onFail) {
   const auto unblockThen = [](auto action) {
     return [action](const auto& answer) {

@@ -24,9 +24,9 @@ class ServerAccount {
   virtual void SetAdUserId(const std::string& userId) = 0;
 };
 
-/// The session with the game server. Once a login, when the hall scene has loaded, it settles which record the game runs
-/// on. A standalone build never logs in: every request is then refused at once with `ServerCode::LoginFail`, and a new
-/// player's record is made on the device.
+/// The session with the game server. Once a login, when the hall scene has loaded, it settles which record the game
+/// runs on. A standalone build never logs in: every request is then refused at once with `ServerCode::LoginFail`, and a
+/// new player's record is made on the device.
 class ServerDB : public SingleManger<ServerDB> {
  public:
   using ReplyAction = NetSender::ReplyAction;
@@ -55,10 +55,9 @@ class ServerDB : public SingleManger<ServerDB> {
   void SendBind(const std::string& openId, ReplyAction onReply, FailAction onFail);
   void SendGetNotices(ReplyAction onReply, FailAction onFail);
   void SendGetMailData(ReplyAction onReply, FailAction onFail);
-  void SendReadSingleMail(const std::string& mailId, ReplyAction onReply, FailAction onFail);
+  void SendReadSingleMail(int mailId, ReplyAction onReply, FailAction onFail);
   /// Touches are blocked until the answer.
-  void SendMailStatus(const std::vector<std::pair<std::string, MailStatus>>& mails, ReplyAction onReply,
-                      FailAction onFail);
+  void SendMailStatus(const std::vector<std::pair<int, MailStatus>>& mails, ReplyAction onReply, FailAction onFail);
 
  private:
   using LoginAction = Delegate<void(const ServerData&)>;

@@ -10,6 +10,15 @@ namespace {
 
 constexpr char kCannotWrite[] = "The file can't be written";
 
+/// Replaces the file by one of that size. Whatever goes wrong shows when it is written to.
+std::ofstream MakeFile(const std::filesystem::path& path, int64_t size) {
+  std::error_code ignored;
+  std::filesystem::create_directories(path.parent_path(), ignored);
+  std::ofstream file(path, std::ios::binary);
+  std::filesystem::resize_file(path, static_cast<uintmax_t>(size), ignored);
+  return file;
+}
+
 }  // namespace
 
 FileDownload::FileDownload(std::string url, std::string path, int64_t freeBytes) {
@@ -18,20 +27,20 @@ FileDownload::FileDownload(std::string url, std::string path, int64_t freeBytes)
 }
 
 void FileDownload::Work(std::stop_token stop, const std::string& url, const std::string& path, int64_t freeBytes) {
-  std::error_code shownByOpening;
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), shownByOpening);
-  std::ofstream file(path, std::ios::binary);
-
+  std::optional<std::ofstream> file;
   const auto receive = [&](std::string_view piece, int64_t size) {
     const int64_t transferred = mTransferred + std::ssize(piece);
     if (std::max(size, transferred) > freeBytes) throw std::runtime_error("Disk full");
-    if (!file.write(piece.data(), std::ssize(piece))) throw std::runtime_error(kCannotWrite);
     mFileSize = std::max<int64_t>(size, 0);
+    if (!file) file = MakeFile(path, mFileSize);
+    if (!file->write(piece.data(), std::ssize(piece))) throw std::runtime_error(kCannotWrite);
     mTransferred = transferred;
   };
   std::optional<std::string> error = Transfer{{.url = url, .isSecureOnly = true}, std::nullopt, receive}.Perform(stop);
-  file.close();
-  if (!error && !file) error = kCannotWrite;
+  // An empty reply has brought no piece.
+  if (!error && !file) file = MakeFile(path, 0);
+  if (file) file->close();
+  if (!error && !*file) error = kCannotWrite;
   mError = error.value_or("");
   mState = error ? State::EndedWithError : State::Ended;
 }

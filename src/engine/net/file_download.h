@@ -7,8 +7,9 @@
 
 namespace kestrow {
 
-/// Fetches an address into a file, on a thread of its own, over checked https or from this device only. It starts when
-/// it is made and stops when it is destroyed. An existing file is replaced, and a missing folder made.
+/// Fetches an address into a file, as one segment on a thread of its own, over checked https or from this device only.
+/// It starts when it is made and stops when it is destroyed. Once the reply has begun and is known to fit, a missing
+/// folder is made, and an existing file replaced by one of the whole size, which is then filled.
 class FileDownload {
  public:
   enum class State { Working, Ended, EndedWithError };

@@ -62,23 +62,17 @@ class BuffsTest : public EngineTest {
       BuffEventCenter::Trigger(EVENT_SHOOT, 0, hit, head, kills);
     };
     const auto change = [](int before, int after) {
-      for (const auto event : {EVENT_HP_CHANGED, EVENT_AMMO_CHANGED, EVENT_TARGET_HP_CHANGED}) {
+      for (const auto event :
+           {EVENT_HP_CHANGED, EVENT_AMMO_CHANGED, EVENT_TARGET_HP_CHANGED, EVENT_SHELTER_HP_CHAGNGED}) {
         BuffEventCenter::Trigger(event, before, 100, after, 100);
       }
     };
-    static const std::map<char, std::string_view> kPlain = {{'B', EVENT_BE_HIT},
-                                                            {'W', EVENT_CHANGE_WEAPON},
-                                                            {'R', EVENT_RELOAD_AMMO},
-                                                            {'C', EVENT_CAUSE_CRITICAL_DAMAGE},
-                                                            {'[', EVENT_ENTER_NEW_STAGE},
-                                                            {']', EVENT_FINISH_STAGE},
-                                                            {'(', EVENT_AIM_TARGET_BEGIN},
-                                                            {')', EVENT_AIM_TARGET_END},
-                                                            {'<', EVENT_ENTER_SHOOT_STATE},
-                                                            {'>', EVENT_EXIT_SHOOT_STATE},
-                                                            {'D', EVENT_PLAYER_DEAD},
-                                                            {'V', EVENT_PLAYER_REVIVE},
-                                                            {'$', EVENT_SLOT_MACHINE_RANDOM_SKILL}};
+    static const std::map<char, std::string_view> kPlain = {
+        {'B', EVENT_BE_HIT},          {'S', EVENT_CHAGNGE_SHELTER},   {'X', EVENT_SHELTER_BE_BROKEN},
+        {'W', EVENT_CHANGE_WEAPON},   {'R', EVENT_RELOAD_AMMO},       {'C', EVENT_CAUSE_CRITICAL_DAMAGE},
+        {'[', EVENT_ENTER_NEW_STAGE}, {']', EVENT_FINISH_STAGE},      {'(', EVENT_AIM_TARGET_BEGIN},
+        {')', EVENT_AIM_TARGET_END},  {'<', EVENT_ENTER_SHOOT_STATE}, {'>', EVENT_EXIT_SHOOT_STATE},
+        {'D', EVENT_PLAYER_DEAD},     {'V', EVENT_PLAYER_REVIVE},     {'$', EVENT_SLOT_MACHINE_RANDOM_SKILL}};
     switch (step) {
       case '.': return Ticker::Tick(1);
       case 'k': return BuffEventCenter::Trigger(EVENT_KILL, 0, nullptr);
@@ -143,6 +137,12 @@ TEST_F(BuffsTest, EachConditionStartsItsBuffWhenItsRuleIsMet) {
                             "*  "},
       {When::CauseCritHit, 0, "RWC",
                               "  *"},
+      {When::ShelterBeHitCount, 30, "v^_vS_v",
+                                    "  *   *"},
+      {When::ShelterBeHitPercent, 0.25f, "v^_vS_v",
+                                         "  *   *"},
+      {When::ShelterBeBroken, 0, "vSX",
+                                 "  *"},
       {When::EnterNewStage, 0, "[][",
                                "* *"},
       {When::MakeFirstDamage, 0, "mh[h",

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "base/record.h"
 #include "battle/enemies/spawning/enemy_manager.h"
 #include "battle/progression/buffs/buff_container.h"
 #include "battle/progression/buffs/debuff.h"
@@ -199,6 +200,54 @@ TEST_F(SkillsTest, TimedBonusesComeWithTheirOccasionAndGoAgain) {
   Soldier().GetWeaponData()->BaseCritRate = 0;
   const auto [gain, promised] = GainBy(14, damage);
   EXPECT_NEAR(gain, promised * 55, 2 * kSlack);
+}
+
+// No skill is made of these, so the test brings rows of its own.
+TEST_F(SkillsTest, BuffsCanRewardACritOrAThrowForAWhileAndGiveRevives) {
+  OpenWithDummy();
+  auto give = [id = 90000](BuffConditionType when, BuffEffectType effect) mutable {
+    const BuffData row{++id,
+                       static_cast<int>(BuffTargetType::Player),
+                       static_cast<int>(when),
+                       0,
+                       static_cast<int>(effect),
+                       0.5f,
+                       0,
+                       -1,
+                       0};
+    Tables().LoadTable("CfgBuff", Json::Object({{"Dic", Json::Object({{std::to_string(id), ToJson(row)}})}}).Dump());
+    Soldier().AddSkillBuff(id);
+  };
+  const auto expectBoost = [this](const std::function<float()>& measure, const std::function<void()>& occasion) {
+    const float plain = measure();
+    occasion();
+    Await([&] { return measure() != plain; }, 3);
+    EXPECT_NEAR(measure() / plain, 1.5f, kSlack);
+    Drive().Wait(5.1f);
+    EXPECT_EQ(measure(), plain);
+  };
+  give(BuffConditionType::CritHitTimestamp, BuffEffectType::None);
+  give(BuffConditionType::WorkNow, BuffEffectType::CritHitShootSpeedAdditionForAWhile);
+  expectBoost(FireRate, [this] {
+    Soldier().GetWeaponData()->BaseCritRate = 1;
+    Damage();
+    Soldier().GetWeaponData()->BaseCritRate = 0;
+  });
+  give(BuffConditionType::ThrowGrenadeTimestamp, BuffEffectType::None);
+  give(BuffConditionType::WorkNow, BuffEffectType::ThrowGrenadeDamageAdditionForAWhile);
+  mDummy->InitBlood(100 * kDummyHp);
+  expectBoost([this] { return Damage(); },
+              [this] {
+                Soldier().AddBoom(1);
+                Drive().Tap("Boom");
+              });
+
+  PlayerBattleProxy& books = *DB().PlayerBattleProxy;
+  while (books.CanReviveByGameType()) books.CostReviveNum();
+  give(BuffConditionType::WorkNow, BuffEffectType::AddFreeRevice);
+  EXPECT_TRUE(books.CanReviveByGameType());
+  books.CostReviveNum();
+  EXPECT_FALSE(books.CanReviveByGameType());
 }
 
 TEST_F(SkillsTest, SteadyFireBuildsUpAndAnAmbushLastsASecond) {

@@ -111,10 +111,16 @@ TEST_F(HttpTest, ADownloadFillsItsFileIfThereIsRoomAndStopsWithItsOwner) {
     }
     return download.LastError();
   };
+  constexpr int64_t kAmpleRoom = int64_t{1} << 32;
+  EXPECT_EQ(errorOf(path, kAmpleRoom), "");
   EXPECT_EQ(errorOf(path, std::ssize(package) - 1), "Disk full");
-  EXPECT_EQ(errorOf(path, int64_t{1} << 32), "");
-  EXPECT_TRUE(Files().Read(path).bytes == package);
-  EXPECT_NE(errorOf(path + "/below a file", int64_t{1} << 32), "");
+  EXPECT_TRUE(Files().Read(path).bytes == package) << "a download that can't begin leaves the file alone";
+  EXPECT_NE(errorOf(path + "/below a file", kAmpleRoom), "");
+  for (const char* shorter : {"short", ""}) {
+    mPlain.On("/package", {shorter});
+    EXPECT_EQ(errorOf(path, kAmpleRoom), "");
+    EXPECT_EQ(Files().Read(path).bytes, shorter);
+  }
 
   mPlain.On("/package", {.body = package, .isHeld = true});
   const FileDownload abandoned(mPlain.Url("/package"), path, 0);

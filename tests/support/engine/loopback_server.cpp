@@ -68,7 +68,9 @@ LoopbackServer::LoopbackServer(const std::string& certifiedHost) : mState(std::m
   mState->listener = std::thread([&server] { server.listen_after_bind(); });
   while (!server.is_running()) Pause();
   // The library sets up some statics at its first request, behind guards that the thread sanitizer can't see.
-  if (!isSecure) httplib::Client(mState->root).Get("/first");
+  httplib::Client first(mState->root);
+  first.enable_server_certificate_verification(false);
+  first.Get("/first");
 }
 
 LoopbackServer::~LoopbackServer() {
