@@ -87,7 +87,8 @@ SKILLS = [
     Skill(46, "frost-grenade", SUPPORT, BLUE + 20, 1, 0, Buff(FROST_GRENADE), badge=7),
     Skill(47, "dark-grenade", SUPPORT, BLUE + 20, 1, 0, Buff(DARK_GRENADE), badge=8),
     Skill(48, "shock-burst", AMMO, ORANGE + 30, 1, 0, Buff(SHOCK_BURST), needs=(60, 45)),
-    Skill(49, "settle", AMMO, ORANGE + 25, 1, 5, Buff(SETTLE), needs=DAMAGING_ELEMENTS, chapter=1002),
+    # Fells bosses too. It follows fire, which rolls once a second: with shocks, which roll at every hit, it is a jackpot.
+    Skill(49, "settle", AMMO, ORANGE + 25, 1, 5, Buff(SETTLE), needs=(39,), chapter=1002),
     Skill(50, "absorb", FIREPOWER, ORANGE + 25, 1, 15, Buff(ABSORB), needs=ELEMENT_ROUNDS, chapter=1002),
     Skill(51, "disciple", FIREPOWER, PURPLE + 20, 1, 30, Buff(DISCIPLE_1), needs=DAMAGING_ELEMENTS, chapter=1002),
     Skill(52, "master", FIREPOWER, ORANGE + 10, 1, 50, Buff(DISCIPLE_2), needs=(51,), chapter=1002),
