@@ -42,8 +42,10 @@ def _cab(m, width, y, z, length, height, color):
 
 
 def _grille(m, width, y, z):
-    for step in range(-2, 3):
-        m.box((width / 8, 0.34, 0.05), RUBBER, at=(step * width / 5, y, z))
+    """A dark intake that narrows downwards, behind a striped ram bar."""
+    m.prism([(-width * 0.36, -0.18), (width * 0.36, -0.18), (width * 0.62, 0.18), (-width * 0.62, 0.18)], 0.06, RUBBER,
+            axis="z", at=(0, y, z))
+    hazard_stripes(m, width * 1.1, 0.13, at=(0, y - 0.04, z + 0.06))
 
 
 def _plate(m, name, at, size, color, marked=True):

@@ -14,6 +14,7 @@ constexpr float kFirstFollowDelay = 0.2f;
 constexpr float kFollowTime = 1;
 constexpr float kAboveFeet = 1.8f;
 constexpr float kAboveRotor = 0.8f;
+constexpr Vec2 kNameRoom{110, 36};
 constexpr Color kInk = Color::Hex(0x0b1020);
 constexpr Color kNormalHpColor = Color::Hex(0xee4101);
 constexpr Color kEliteHpColor = Color::Hex(0xee01da);
@@ -24,6 +25,17 @@ Vec3 PointAbove(const Node& enemy) {
   if (enemy.ChildCount() > 0 && enemy.Child(0)->Name() == "jiang")
     return enemy.Child(0)->Position() + kUp * kAboveRotor;
   return enemy.Position() + kUp * kAboveFeet;
+}
+
+/// Whether an older bar shows so near that their names would run into each other.
+bool IsCrowded(const Node& bar) {
+  const Ref<Node> root = bar.Parent();
+  for (int i = 0; root->Child(i).Get() != &bar; ++i) {
+    const Ref<Node> other = root->Child(i);
+    const Vec3 apart = other->LocalPosition() - bar.LocalPosition();
+    if (other->IsActiveInTree() && std::abs(apart.x) < kNameRoom.x && std::abs(apart.y) < kNameRoom.y) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -95,6 +107,7 @@ void BattleEnemyHPView::UpdatePos(float deltaTime) {
   if (!mTarget) return;
   GetNode()->SetLocalPosition(Utils::World2ScreenPos(PointAbove(*mTarget)));
   if (mActiveTime <= 0) return;
+  NameText.SetActive(!IsCrowded(*GetNode()));
   mActiveTime -= deltaTime;
   if (mActiveTime <= 0) Hide();
 }

@@ -97,7 +97,7 @@ void SkillSelectItem::SetState(SelectState state) {
 
 void SkillSelectItem::ShowPassing(int skillId) {
   SkillSelectNewItem::ShowPassing(skillId);
-  mFace.TitleText->SetColor(SkillFace::ColorOf(PlayerBattleSkillProxy::GetSkillQuality(skillId)));
+  SkillFace::Tint(*mFace.TitleText, PlayerBattleSkillProxy::GetSkillQuality(skillId));
 }
 
 }  // namespace kestrow

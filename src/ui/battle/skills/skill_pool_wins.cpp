@@ -32,7 +32,7 @@ class ShowSkillMessageWin : public Window<ShowSkillMessageBhvr> {
   void OnShow() override {
     Window::OnShow();
     mUIRes()->Face.Show(mSkillId);
-    mUIRes()->Face.DesText->SetColor(SkillFace::ColorOf(PlayerBattleSkillProxy::GetSkillQuality(mSkillId)));
+    SkillFace::Tint(*mUIRes()->Face.DesText, PlayerBattleSkillProxy::GetSkillQuality(mSkillId));
   }
 
   int mSkillId = 0;

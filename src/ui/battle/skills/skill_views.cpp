@@ -90,10 +90,15 @@ void SkillFace::ShowHeading(int skillId) const {
 void SkillFace::NameQuality(Text& text, SkillQuality quality) {
   const int order = LogicUtil::GetQualityOrderIdByQuality(static_cast<int>(quality));
   text.SetText(LanguageUtil::GetLanguage(fmt::format("Quality{}", order)));
-  text.SetColor(ColorOf(quality));
+  Tint(text, quality);
 }
 
-Color SkillFace::ColorOf(SkillQuality quality) { return AppConst::SkillColors.at(static_cast<size_t>(quality)); }
+void SkillFace::Tint(Text& text, SkillQuality quality) {
+  constexpr Color kInk = Color::Hex(0x0b1020);
+  constexpr Color kPale = Color::Hex(0xfaf0ff);
+  text.SetColor(AppConst::SkillColors.at(static_cast<size_t>(quality)));
+  text.SetOutlineColor(quality == SkillQuality::Purple ? kPale : kInk);
+}
 
 void SkillSelectImage::UpdateData(int) { mFace.Show(GetData<int>().value()); }
 

@@ -18,7 +18,8 @@ class SkillFace {
   /// The name, the frame and the quality alone.
   void ShowHeading(int skillId) const;
 
-  static Color ColorOf(SkillQuality quality);
+  /// Gives a text the quality's colour, and an outline that it can be read against.
+  static void Tint(Text& text, SkillQuality quality);
   static void NameQuality(Text& text, SkillQuality quality);
 
   Widget<Image> IcomImage;
