@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "base/rounding.h"
-#include "base/text.h"
+#include "base/text/text.h"
 
 namespace kestrow {
 namespace {

@@ -44,7 +44,6 @@ class DateTime {
   DateTime Date() const;
 
   DateTime AddSeconds(double seconds) const;
-  DateTime AddMinutes(double minutes) const { return AddSeconds(minutes * 60); }
   DateTime AddHours(double hours) const { return AddSeconds(hours * 3600); }
   DateTime AddDays(double days) const { return AddSeconds(days * 86400); }
   /// Negative when `earlier` is in fact later.

@@ -7,7 +7,7 @@
 #include <ostream>
 #include <stdexcept>
 
-#include "base/text.h"
+#include "base/text/text.h"
 
 namespace kestrow {
 namespace {

@@ -1,7 +1,7 @@
 #include "core/singletons.h"
 
 #include "core/type_name.h"
-#include "engine/scene/application.h"
+#include "engine/scene/device/application.h"
 #include "engine/scene/scenes.h"
 
 namespace kestrow {

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "base/text.h"
+#include "base/text/text.h"
 
 namespace kestrow::LogicUtil {
 namespace {

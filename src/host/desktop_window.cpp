@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/render/texture.h"
-#include "engine/scene/application.h"
-#include "engine/scene/input.h"
+#include "engine/scene/device/application.h"
+#include "engine/scene/device/input.h"
 
 #ifdef __SANITIZE_ADDRESS__
 // Keeps the graphics driver loaded to the end. Else what its own globals hold would be reported as our leaks.

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <map>
 
-#include "base/text.h"
+#include "base/text/text.h"
 #include "core/config/client_config.h"
 
 namespace kestrow {

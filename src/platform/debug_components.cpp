@@ -1,11 +1,11 @@
 // Aids that a developer puts into a scene by hand. None of them changes the game's state.
 
-#include "base/format.h"
+#include "base/text/format.h"
 #include "core/config/client_config.h"
 #include "core/log.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/device/input.h"
 #include "engine/scene/fields.h"
-#include "engine/scene/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "engine/ui/text.h"

@@ -5,9 +5,9 @@
 
 #include "base/date.h"
 #include "base/rounding.h"
-#include "base/text.h"
+#include "base/text/text.h"
 #include "core/log.h"
-#include "engine/scene/application.h"
+#include "engine/scene/device/application.h"
 #include "platform/native/native_bridge.h"
 
 namespace kestrow {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "base/text.h"
+#include "base/text/text.h"
 #include "core/analytics/statistics.h"
 #include "core/log.h"
 #include "core/time/coroutine_util.h"

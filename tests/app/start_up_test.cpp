@@ -11,7 +11,7 @@
 #include "data/save/client_data_manager.h"
 #include "data/save/storage_util.h"
 #include "engine/io/console.h"
-#include "engine/scene/application.h"
+#include "engine/scene/device/application.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"

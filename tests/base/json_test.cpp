@@ -1,9 +1,9 @@
-#include "base/json.h"
+#include "base/json/json.h"
 
 #include <gtest/gtest.h>
 
+#include "base/json/record.h"
 #include "base/ordered_map.h"
-#include "base/record.h"
 
 namespace kestrow {
 namespace {
@@ -30,10 +30,10 @@ TEST(Json, RefusesBrokenDocumentsAndNeverWritesOne) {
 enum class Rule { Keep, Larger };
 using Counts = OrderedMap<int, Decimal>;
 
-#define KESTROW_SAMPLE_FIELDS(FIELD)                                                           \
-  FIELD(int, id)                                                                               \
-  FIELD(std::string, name, "new") FIELD(uint32_t, best, 1, Rule::Larger) FIELD(Counts, counts) \
-      FIELD(std::vector<float>, weights) FIELD(Rule, rule)
+#define KESTROW_SAMPLE_FIELDS(FIELD) \
+  FIELD(int, id)                     \
+  FIELD(std::string, name, "new")    \
+  FIELD(uint32_t, best, 1, Rule::Larger) FIELD(Counts, counts) FIELD(std::vector<float>, weights) FIELD(Rule, rule)
 struct Sample {
   KESTROW_RECORD(Sample, KESTROW_SAMPLE_FIELDS)
 };

@@ -1,8 +1,8 @@
-#include "base/text.h"
+#include "base/text/text.h"
 
 #include <gtest/gtest.h>
 
-#include "base/format.h"
+#include "base/text/format.h"
 
 namespace kestrow {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "base/text.h"
+#include "base/text/text.h"
 #include "core/windows/panel_manager.h"
 #include "data/tables/game_config_manager.h"
 #include "data/tables/text_rows.h"

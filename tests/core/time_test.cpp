@@ -6,7 +6,7 @@
 #include "core/time/ticker.h"
 #include "core/time/timeout.h"
 #include "core/time/timer_manager.h"
-#include "engine/scene/application.h"
+#include "engine/scene/device/application.h"
 
 namespace kestrow {
 namespace {

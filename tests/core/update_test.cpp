@@ -3,7 +3,7 @@
 #include <thread>
 
 #include "base/digest.h"
-#include "base/text.h"
+#include "base/text/text.h"
 #include "core/config/app_const.h"
 #include "core/config/client_config.h"
 #include "core/config/dyn_config.h"
@@ -11,7 +11,7 @@
 #include "core/update/update_controller.h"
 #include "engine/io/file_system.h"
 #include "engine/net/transfer.h"
-#include "engine/scene/application.h"
+#include "engine/scene/device/application.h"
 #include "engine/ui/ui_system.h"
 #include "support/engine/loopback_server.h"
 #include "support/game/override.h"

@@ -5,7 +5,7 @@
 #include "core/windows/ui_tools.h"
 #include "engine/scene/time.h"
 #include "engine/ui/image.h"
-#include "engine/ui/ui_rect.h"
+#include "engine/ui/layout/ui_rect.h"
 #include "support/game/phone_test.h"
 #include "ui/account/feedback_wins.h"
 #include "ui/common/windows/loading_win.h"

@@ -5,7 +5,7 @@
 #include <mutex>
 #include <ranges>
 
-#include "base/text.h"
+#include "base/text/text.h"
 #include "core/app_state.h"
 #include "core/config/client_config.h"
 #include "core/util/date_time_util.h"

@@ -1,4 +1,4 @@
-#include "base/record.h"
+#include "base/json/record.h"
 #include "data/save/client_data_manager.h"
 #include "driver/autoplay/autoplayer.h"
 #include "driver/scenarios.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "base/json.h"
+#include "base/json/json.h"
 #include "engine/io/folders.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/node.h"

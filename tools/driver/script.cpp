@@ -4,7 +4,7 @@
 #include <ostream>
 #include <sstream>
 
-#include "base/text.h"
+#include "base/text/text.h"
 #include "driver/autoplay/autoplayer.h"
 #include "driver/driver.h"
 #include "driver/monkey.h"

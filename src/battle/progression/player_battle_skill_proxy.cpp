@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/format.h"
+#include "base/text/format.h"
 #include "battle/progression/buffs/buff_event_center.h"
 #include "battle/progression/player_battle_proxy.h"
 #include "battle/progression/player_chapter_proxy.h"

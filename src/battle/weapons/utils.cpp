@@ -10,12 +10,12 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/scene/application.h"
+#include "engine/scene/device/application.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
-#include "engine/ui/ui_rect.h"
+#include "engine/ui/layout/ui_rect.h"
 #include "platform/native_util.h"
 
 namespace kestrow {

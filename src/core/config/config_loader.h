@@ -4,7 +4,7 @@
 #include <string>
 
 #include "base/delegate.h"
-#include "base/json.h"
+#include "base/json/json.h"
 
 namespace kestrow {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/record.h"
+#include "base/json/record.h"
 #include "core/config/app_const.h"
 #include "core/config/client_config.h"
 #include "core/config/config_loader.h"

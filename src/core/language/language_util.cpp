@@ -1,7 +1,7 @@
 #include "core/language/language_util.h"
 
 #include "base/seam.h"
-#include "base/text.h"
+#include "base/text/text.h"
 #include "core/events/event_manager.h"
 
 namespace kestrow {

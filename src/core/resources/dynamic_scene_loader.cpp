@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/text.h"
+#include "base/text/text.h"
 #include "core/log.h"
 #include "core/resources/ab_container.h"
 #include "core/resources/obj_cache.h"

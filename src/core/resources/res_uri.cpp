@@ -1,6 +1,6 @@
 #include "core/resources/res_uri.h"
 
-#include "base/text.h"
+#include "base/text/text.h"
 
 namespace kestrow {
 

@@ -3,7 +3,7 @@
 #include "core/sound/control_sounds.h"
 
 #include "core/sound/sound_manager.h"
-#include "engine/scene/application.h"
+#include "engine/scene/device/application.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/ui_system.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/text.h"
+#include "base/text/text.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/scenes.h"

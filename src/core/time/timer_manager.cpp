@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/events/event_manager.h"
-#include "engine/scene/application.h"
+#include "engine/scene/device/application.h"
 #include "engine/scene/time.h"
 
 namespace kestrow {

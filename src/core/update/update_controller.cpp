@@ -2,7 +2,7 @@
 
 #include "base/digest.h"
 #include "base/seam.h"
-#include "base/text.h"
+#include "base/text/text.h"
 #include "core/config/client_config.h"
 #include "core/config/config_loader.h"
 #include "core/log.h"
@@ -11,7 +11,7 @@
 #include "core/update/update_panels.h"
 #include "core/update/update_platform.h"
 #include "engine/io/file_system.h"
-#include "engine/scene/application.h"
+#include "engine/scene/device/application.h"
 
 namespace kestrow {
 namespace {

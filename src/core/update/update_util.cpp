@@ -1,10 +1,10 @@
 #include "core/update/update_util.h"
 
-#include "base/json.h"
-#include "base/text.h"
+#include "base/json/json.h"
+#include "base/text/text.h"
 #include "core/config/client_config.h"
 #include "core/util/path_util.h"
-#include "engine/scene/application.h"
+#include "engine/scene/device/application.h"
 
 namespace kestrow {
 namespace {
@@ -19,7 +19,8 @@ std::vector<int> ParseVersion(std::string_view version) {
 std::string GetLocalFileRootDir() {
   const std::string& data = Application::DataFolder();
   if (PlatformDef::GetPlatform() == Platform::Android) return data;
-  return data.substr(0, data.rfind('/')) + (PlatformDef::GetPlatform() == Platform::iOS ? "/Library" : "/Publish") + "/LocalRes";
+  return data.substr(0, data.rfind('/')) + (PlatformDef::GetPlatform() == Platform::iOS ? "/Library" : "/Publish") +
+         "/LocalRes";
 }
 
 }  // namespace
@@ -44,7 +45,8 @@ bool UpdateUtil::IsLeftLessEqualThanRight(std::string_view left, std::string_vie
 }
 
 std::string UpdateUtil::GetDocumentUrl() {
-  return PathUtil::JoinPath({ServerDef::ConfigURLRoot(), "update", ToLower(ChannelDef::CurChannelItem().Name) + ".json"});
+  return PathUtil::JoinPath(
+      {ServerDef::ConfigURLRoot(), "update", ToLower(ChannelDef::CurChannelItem().Name) + ".json"});
 }
 
 std::string UpdateUtil::GetApkPath() { return GetLocalFileRootDir() + "/install/install.apk"; }

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "base/decimal.h"
-#include "base/text.h"
+#include "base/text/text.h"
 
 namespace kestrow {
 

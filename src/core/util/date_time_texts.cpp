@@ -1,6 +1,6 @@
-#include "base/format.h"
 #include "base/rounding.h"
-#include "base/text.h"
+#include "base/text/format.h"
+#include "base/text/text.h"
 #include "core/language/language_util.h"
 #include "core/util/date_time_util.h"
 

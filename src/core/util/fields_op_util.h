@@ -3,7 +3,7 @@
 #include <functional>
 #include <typeinfo>
 
-#include "base/record.h"
+#include "base/json/record.h"
 
 namespace kestrow {
 

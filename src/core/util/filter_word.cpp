@@ -1,6 +1,6 @@
 #include "core/util/filter_word.h"
 
-#include "base/text.h"
+#include "base/text/text.h"
 #include "engine/scene/engine.h"
 
 namespace kestrow {

@@ -1,6 +1,6 @@
 #include "core/util/string_util.h"
 
-#include "base/format.h"
+#include "base/text/format.h"
 
 namespace kestrow {
 

@@ -7,9 +7,9 @@
 #include "core/resources/resource_manager.h"
 #include "core/time/exec.h"
 #include "engine/io/console.h"
-#include "engine/scene/application.h"
+#include "engine/scene/device/application.h"
 #include "engine/scene/scenes.h"
-#include "engine/ui/ui_rect.h"
+#include "engine/ui/layout/ui_rect.h"
 
 namespace kestrow {
 

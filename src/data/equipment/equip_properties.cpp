@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "base/format.h"
 #include "base/ranges.h"
+#include "base/text/format.h"
 #include "core/config/app_const.h"
 #include "core/util/string_util.h"
 #include "data/equipment/equip_rules.h"

@@ -1,6 +1,6 @@
 #include "data/equipment/player_free_level_up_proxy.h"
 
-#include "base/format.h"
+#include "base/text/format.h"
 #include "core/config/app_const.h"
 #include "core/util/date_time_util.h"
 #include "data/game_db.h"

@@ -1,7 +1,7 @@
 #include "data/items/item_rules.h"
 
 #include "base/seam.h"
-#include "base/text.h"
+#include "base/text/text.h"
 #include "core/analytics/statistics_tools.h"
 #include "core/config/app_const.h"
 #include "core/events/event_manager.h"

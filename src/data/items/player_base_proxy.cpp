@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/format.h"
+#include "base/text/format.h"
 #include "core/analytics/statistics_tools.h"
 #include "core/events/event_manager.h"
 #include "core/util/date_time_util.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/record.h"
+#include "base/json/record.h"
 #include "core/singletons.h"
 
 namespace kestrow {

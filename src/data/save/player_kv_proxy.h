@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "base/json.h"
+#include "base/json/json.h"
 #include "data/data_interface.h"
 #include "data/save/kv_key.h"
 

@@ -1,7 +1,7 @@
 #include "data/save/player_simple_data.h"
 
 #include "base/seam.h"
-#include "base/text.h"
+#include "base/text/text.h"
 #include "data/save/device_identity.h"
 
 namespace kestrow {

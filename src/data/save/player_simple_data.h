@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "base/record.h"
+#include "base/json/record.h"
 #include "core/config/app_const.h"
 
 namespace kestrow {

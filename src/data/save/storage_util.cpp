@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "base/text.h"
+#include "base/text/text.h"
 #include "core/log.h"
 #include "engine/io/file_system.h"
-#include "engine/scene/application.h"
+#include "engine/scene/device/application.h"
 
 namespace kestrow::StorageUtil {
 namespace {

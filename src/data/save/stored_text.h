@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/ordered_map.h"
-#include "base/text.h"
+#include "base/text/text.h"
 
 // Readers for texts out of the player record. One bad entry must cost neither the start nor the other entries, so
 // they skip it and report the damage. `field` names the text in the log.

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "base/format.h"
 #include "base/ordered_map.h"
-#include "base/text.h"
+#include "base/text/format.h"
+#include "base/text/text.h"
 
 /// How lists ("1|2|3", or "0" when empty) and maps ("1,5|2,7") are kept in the text fields of the player record.
 /// The readers here are strict and throw; `data/save/stored_text.h` has the forgiving ones.

@@ -4,8 +4,8 @@
 #include <ranges>
 
 #include "base/digest.h"
-#include "base/json.h"
-#include "base/text.h"
+#include "base/json/json.h"
+#include "base/text/text.h"
 
 namespace kestrow {
 namespace {
@@ -33,7 +33,8 @@ std::string Encryption::GenParamStr(const Json& token) {
   using Piece = std::pair<std::u16string, std::string>;
   std::vector<Piece> pieces;
   if (token.IsObject()) {
-    for (const auto& [name, value] : token.Members()) pieces.emplace_back(ToUtf16(name), name + "=" + GenParamStr(value));
+    for (const auto& [name, value] : token.Members())
+      pieces.emplace_back(ToUtf16(name), name + "=" + GenParamStr(value));
   } else {
     for (const Json& item : token.Items()) {
       const std::string text = GenParamStr(item);
@@ -44,8 +45,10 @@ std::string Encryption::GenParamStr(const Json& token) {
   return Join(pieces | std::views::values, "&");
 }
 
-std::string Encryption::Sign(std::string_view privateKey, std::string_view action, const Json& data, std::string_view timestamp) {
-  return ToHex(HmacSha1(privateKey, GenParamStr(Json::Object({{"action", action}, {"data", data}, {"timestamp", timestamp}}))));
+std::string Encryption::Sign(std::string_view privateKey, std::string_view action, const Json& data,
+                             std::string_view timestamp) {
+  return ToHex(
+      HmacSha1(privateKey, GenParamStr(Json::Object({{"action", action}, {"data", data}, {"timestamp", timestamp}}))));
 }
 
 }  // namespace kestrow

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "base/record.h"
+#include "base/json/record.h"
 #include "core/config/client_config.h"
 #include "core/log.h"
 #include "data/server/encryption.h"
@@ -27,7 +27,8 @@ Json MakeEnvelope(OpName op, Json data, const NetSender::Credentials& credential
 
 }  // namespace
 
-void NetSender::SendToServer(OpName op, Json data, const Credentials& credentials, ReplyAction onReply, FailAction onFail) {
+void NetSender::SendToServer(OpName op, Json data, const Credentials& credentials, ReplyAction onReply,
+                             FailAction onFail) {
   const auto fail = [onFail](const std::string& error) {
     Log::Error(error);
     onFail(ServerCode::HttpError);

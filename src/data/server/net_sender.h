@@ -5,7 +5,7 @@
 
 #include "base/delegate.h"
 #include "base/enum_names.h"
-#include "base/json.h"
+#include "base/json/json.h"
 
 namespace kestrow {
 
@@ -21,10 +21,22 @@ enum class ServerCode {
 KESTROW_ENUM_NAMES(ServerCode, OK, Maintain, LoginFail, DataNotOK, ServerDataHigher, HttpError, OtherError)
 
 /// An operation travels as its name.
-enum class OpName { LOGIN, CREATE, UPLOAD, GET_MAIL_DATA, DEL_MAIL, MAIL_STATUS, GET_Announcement, FEEDBACK, BIND = 12 };
-KESTROW_ENUM_NAMES(OpName, LOGIN, CREATE, UPLOAD, GET_MAIL_DATA, DEL_MAIL, MAIL_STATUS, GET_Announcement, FEEDBACK, BIND)
+enum class OpName {
+  LOGIN,
+  CREATE,
+  UPLOAD,
+  GET_MAIL_DATA,
+  DEL_MAIL,
+  MAIL_STATUS,
+  GET_Announcement,
+  FEEDBACK,
+  BIND = 12
+};
+KESTROW_ENUM_NAMES(OpName, LOGIN, CREATE, UPLOAD, GET_MAIL_DATA, DEL_MAIL, MAIL_STATUS, GET_Announcement, FEEDBACK,
+                   BIND)
 
-/// Wraps a request in its signed envelope and posts it to the game server. The envelope holds credentials: never log it.
+/// Wraps a request in its signed envelope and posts it to the game server. The envelope holds credentials: never log
+/// it.
 struct NetSender {
   using ReplyAction = Delegate<void(const Json&)>;
   using FailAction = Delegate<void(ServerCode)>;
@@ -37,7 +49,8 @@ struct NetSender {
   };
 
   /// `onReply` gets an object that has a "code", whichever that is. Any other reply, and none, is `HttpError`.
-  static void SendToServer(OpName op, Json data, const Credentials& credentials, ReplyAction onReply, FailAction onFail);
+  static void SendToServer(OpName op, Json data, const Credentials& credentials, ReplyAction onReply,
+                           FailAction onFail);
 };
 
 }  // namespace kestrow

@@ -1,6 +1,6 @@
 #include "data/server/server_data.h"
 
-#include "base/text.h"
+#include "base/text/text.h"
 #include "core/log.h"
 
 namespace kestrow {

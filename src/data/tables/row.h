@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "base/decimal.h"
-#include "base/record.h"
+#include "base/json/record.h"
 
 // Runs of numbered columns for a row's field list. The table generator reads the same lists, and knows these two.
 // clang-format off

@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <utility>
 
-#include "base/record.h"
+#include "base/json/record.h"
 
 namespace kestrow {
 

@@ -1,6 +1,6 @@
 #include "engine/anim/animator.h"
 
-#include "base/text.h"
+#include "base/text/text.h"
 #include "engine/anim/animator_layer.h"
 #include "engine/io/console.h"
 #include "engine/scene/engine.h"
@@ -142,8 +142,6 @@ float Animator::NormalizedTime(int layer) { return FindLayer(layer) ? FindLayer(
 void Animator::SetLayerWeight(int layer, float weight) {
   if (layer > 0 && FindLayer(layer)) FindLayer(layer)->weight = weight;
 }
-
-float Animator::LayerWeight(int layer) { return FindLayer(layer) ? FindLayer(layer)->weight : 0; }
 
 float Animator::ClipLength(std::string_view clip) const {
   const auto found = mController ? mController->FindClip(clip) : nullptr;

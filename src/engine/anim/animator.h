@@ -53,7 +53,6 @@ class Animator : public Component {
   int LayerCount() const { return mController ? static_cast<int>(mController->layers.size()) : 0; }
   /// The first layer always shows, whatever its weight.
   void SetLayerWeight(int layer, float weight);
-  float LayerWeight(int layer);
 
   float Speed() const { return mSpeed; }
   void SetSpeed(float speed) { mSpeed = speed; }

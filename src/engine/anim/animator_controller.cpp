@@ -1,6 +1,6 @@
 #include "engine/anim/animator_controller.h"
 
-#include "base/text.h"
+#include "base/text/text.h"
 #include "engine/assets/xml.h"
 
 namespace kestrow {

@@ -1,6 +1,6 @@
 #include "engine/anim/clip.h"
 
-#include "base/text.h"
+#include "base/text/text.h"
 #include "engine/assets/gltf_loader.h"
 #include "engine/assets/xml.h"
 

@@ -29,11 +29,4 @@ bool ClipPlayer::IsPlaying() {
   return clip && (clip->loops || NormalizedTime() < 1);
 }
 
-std::vector<std::string> ClipPlayer::ClipNames() const {
-  std::vector<std::string> names;
-  if (!mClips) return names;
-  for (const auto& clip : mClips->clips) names.push_back(clip->name);
-  return names;
-}
-
 }  // namespace kestrow

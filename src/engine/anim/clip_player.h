@@ -18,9 +18,6 @@ class ClipPlayer : public Animator {
   void Stop() { Animator::Play(""); }
   bool IsPlaying();
 
-  /// In the order of their file.
-  std::vector<std::string> ClipNames() const;
-
   void OnCreate() override;
   void OnEnable() override;
 

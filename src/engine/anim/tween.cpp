@@ -67,10 +67,6 @@ Tween Tween::Move(Ref<Node> node, Vec3 to, float seconds) {
   return Value(node, node->Position(), to, seconds, [node](Vec3 value) { node->SetPosition(value); });
 }
 
-Tween Tween::LocalMove(Ref<Node> node, Vec3 to, float seconds) {
-  return Value(node, node->LocalPosition(), to, seconds, [node](Vec3 value) { node->SetLocalPosition(value); });
-}
-
 Tween Tween::Scale(Ref<Node> node, Vec3 to, float seconds) {
   return Value(node, node->LocalScale(), to, seconds, [node](Vec3 value) { node->SetLocalScale(value); });
 }

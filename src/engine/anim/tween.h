@@ -34,7 +34,6 @@ class Tween {
 
   /// From where the node, which owns the tween, is at the call.
   static Tween Move(Ref<Node> node, Vec3 to, float seconds);
-  static Tween LocalMove(Ref<Node> node, Vec3 to, float seconds);
   static Tween Scale(Ref<Node> node, Vec3 to, float seconds);
   /// Through the local Euler angles as they are given, so it can turn more than once.
   static Tween Rotate(Ref<Node> node, Vec3 to, float seconds);

@@ -4,7 +4,7 @@
 #include <map>
 #include <typeindex>
 
-#include "base/text.h"
+#include "base/text/text.h"
 #include "engine/assets/template.h"
 #include "engine/assets/xml.h"
 #include "engine/assets/xml_shorthands.h"

@@ -55,12 +55,6 @@ bool FileSystem::MakeFolder(const std::string& path) {
   return !error;
 }
 
-bool FileSystem::RemoveFolder(const std::string& path) {
-  std::error_code error;
-  fs::remove_all(path, error);
-  return !error;
-}
-
 std::vector<std::string> FileSystem::List(const std::string& folder) {
   std::vector<std::string> files;
   std::error_code error;

@@ -35,8 +35,6 @@ class FileSystem {
 
   /// Makes the missing parents too.
   virtual bool MakeFolder(const std::string& path);
-  /// Removes the folder with all that is in it.
-  virtual bool RemoveFolder(const std::string& path);
   /// The files at any depth below a folder, relative to it and sorted.
   virtual std::vector<std::string> List(const std::string& folder);
   virtual int64_t FreeBytes(const std::string& folder);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/texture.h"
-#include "engine/scene/application.h"
+#include "engine/scene/device/application.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"

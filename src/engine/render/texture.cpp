@@ -61,13 +61,6 @@ void Texture::Write(int x, int y, int width, std::span<const Color32> pixels) {
   mChangedRows = Rows{std::min(before.first, y), std::max(before.end, y + height)};
 }
 
-void Texture::WriteCoverage(int x, int y, int width, std::span<const uint8_t> coverage) {
-  std::vector<Color32> pixels;
-  pixels.reserve(coverage.size());
-  for (const uint8_t opacity : coverage) pixels.push_back({255, 255, 255, opacity});
-  Write(x, y, width, pixels);
-}
-
 std::optional<Texture::Rows> Texture::TakeChangedRows() const { return std::exchange(mChangedRows, std::nullopt); }
 
 }  // namespace kestrow

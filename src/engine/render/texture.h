@@ -35,9 +35,6 @@ class Texture : public Asset, public std::enable_shared_from_this<Texture> {
   /// Replaces the block whose top left corner is (x, y) by rows of `width` pixels. Throws when it does not fit.
   void Write(int x, int y, int width, std::span<const Color32> pixels);
 
-  /// The same for white pixels with the given opacities, as a glyph has them.
-  void WriteCoverage(int x, int y, int width, std::span<const uint8_t> coverage);
-
   /// Whether the picture repeats outside [0, 1].
   bool repeats = false;
   /// Whether smaller copies are made, which keep a shrunken picture smooth. On for decoded files.

@@ -1,12 +1,12 @@
 #include "engine/ui/canvas.h"
 
 #include "engine/render/frame/draw_list.h"
-#include "engine/scene/application.h"
+#include "engine/scene/device/application.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/node.h"
 #include "engine/ui/draw/atlas.h"
 #include "engine/ui/draw/painter.h"
-#include "engine/ui/ui_rect.h"
+#include "engine/ui/layout/ui_rect.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widget_part.h"
 
@@ -49,16 +49,10 @@ Vec2 Canvas::ScreenToLocal(const Node& widget, Vec2 pixel) {
   return glm::inverse(axes) * (Vec2(ScreenToWorld(pixel)) - Vec2(world[3]));
 }
 
-void Canvas::SetDesignSize(Vec2 size) {
-  mDesignSize = glm::max(size, Vec2(1));
-  mScreenSize = Vec2i(0);
-  FitScreen();
-}
-
 void Canvas::FitScreen() {
   if (std::exchange(mScreenSize, Screen::Size()) == mScreenSize) return;
   const Vec2 screen = ScreenPixels();
-  mScale = std::min(screen.x / mDesignSize.x, screen.y / mDesignSize.y);
+  mScale = std::min(screen.x / kDesignSize.x, screen.y / kDesignSize.y);
   GetNode()->SetLocalScale(Vec3(mScale / PixelsPerWorldUnit()));
   GetNode()->GetOrAddComponent<UiRect>()->SetSize(screen / mScale);
 }

@@ -17,7 +17,6 @@ class Canvas : public Drawable {
   static Vec3 ScreenToWorld(Vec2 pixel);
   static Vec2 ScreenToLocal(const Node& widget, Vec2 pixel);
 
-  void SetDesignSize(Vec2 size);
   /// Pixels to an interface unit.
   float Scale() const { return mScale; }
 
@@ -30,7 +29,6 @@ class Canvas : public Drawable {
   void OnDisable() override;
 
  private:
-  Vec2 mDesignSize = kDesignSize;
   Vec2i mScreenSize{0};
   float mScale = 1;
 };

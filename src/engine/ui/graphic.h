@@ -10,7 +10,6 @@ class Graphic : public WidgetPart {
   const Color& GetColor() const { return mColor; }
   void SetColor(const Color& color) { mColor = color; }
   void SetAlpha(float alpha) { mColor.a = alpha; }
-  void SetBlocksTouches(bool blocks) { mBlocks = blocks; }
 
   bool CatchesTouch() const override { return mBlocks; }
   void Describe(Fields& f) override;

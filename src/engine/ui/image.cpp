@@ -5,8 +5,8 @@
 #include "engine/scene/fields.h"
 #include "engine/ui/draw/atlas.h"
 #include "engine/ui/draw/painter.h"
+#include "engine/ui/layout/ui_rect.h"
 #include "engine/ui/sprite.h"
-#include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_system.h"
 
 namespace kestrow {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/assets/assets.h"
-#include "engine/ui/ui_units.h"
+#include "engine/ui/layout/ui_units.h"
 
 namespace kestrow {
 

@@ -6,7 +6,7 @@
 #include "engine/ui/draw/atlas.h"
 #include "engine/ui/draw/font.h"
 #include "engine/ui/draw/painter.h"
-#include "engine/ui/ui_rect.h"
+#include "engine/ui/layout/ui_rect.h"
 #include "engine/ui/ui_system.h"
 
 namespace kestrow {
@@ -69,10 +69,6 @@ void Text::SetText(std::string text) {
 
 void Text::SetMarkup(bool enabled) {
   if (std::exchange(mHasMarkup, enabled) != enabled) Changed();
-}
-
-void Text::SetFontSize(float size) {
-  if (std::exchange(mFontSize, size) != size) Changed();
 }
 
 void Text::Changed() {

@@ -7,7 +7,7 @@
 #include "base/signal.h"
 #include "engine/ui/draw/text_layout.h"
 #include "engine/ui/graphic.h"
-#include "engine/ui/ui_units.h"
+#include "engine/ui/layout/ui_units.h"
 
 namespace kestrow {
 
@@ -40,10 +40,8 @@ class Text : public Graphic {
 
   void SetMarkup(bool enabled);
   float FontSize() const { return mFontSize; }
-  void SetFontSize(float size);
   /// The point of the rectangle that the text keeps to, in shares of it.
   Vec2 Alignment() const { return mAlign.min; }
-  void SetOutline(float width) { mOutline = width; }
   void SetOutlineColor(const Color& color) { mOutlineColor = color; }
 
   std::vector<TextLine> Lines();

@@ -6,7 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/touch_router.h"
-#include "engine/ui/ui_rect.h"
+#include "engine/ui/layout/ui_rect.h"
 
 namespace kestrow {
 namespace {

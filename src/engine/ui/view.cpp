@@ -1,6 +1,6 @@
 #include "engine/ui/view.h"
 
-#include "base/text.h"
+#include "base/text/text.h"
 
 namespace kestrow {
 namespace {

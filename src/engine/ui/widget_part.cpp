@@ -1,7 +1,7 @@
 #include "engine/ui/widget_part.h"
 
 #include "engine/scene/node.h"
-#include "engine/ui/ui_rect.h"
+#include "engine/ui/layout/ui_rect.h"
 #include "engine/ui/ui_system.h"
 
 namespace kestrow {

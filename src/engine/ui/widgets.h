@@ -7,6 +7,6 @@
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout/ui_rect.h"
 #include "engine/ui/text.h"
-#include "engine/ui/ui_rect.h"
 #include "engine/ui/view.h"

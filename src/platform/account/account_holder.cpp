@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "base/text.h"
+#include "base/text/text.h"
 #include "core/singletons.h"
 #include "data/save/storage_util.h"
 

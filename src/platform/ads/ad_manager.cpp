@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "base/json.h"
+#include "base/json/json.h"
 #include "core/events/event_manager.h"
 #include "core/time/ticker.h"
 #include "engine/scene/time.h"

@@ -1,6 +1,6 @@
 #include "ui/account/privacy_dialogs.h"
 
-#include "base/text.h"
+#include "base/text/text.h"
 #include "core/language/language_util.h"
 #include "core/log.h"
 #include "core/time/coroutine_util.h"

@@ -1,6 +1,6 @@
 #include "ui/account/role_info_win.h"
 
-#include "base/format.h"
+#include "base/text/format.h"
 #include "core/config/app_const.h"
 #include "core/config/client_config.h"
 #include "core/util/string_util.h"

@@ -1,6 +1,6 @@
 // The two windows that the profile opens for the player to type into.
 
-#include "base/text.h"
+#include "base/text/text.h"
 #include "core/config/client_config.h"
 #include "core/util/filter_word.h"
 #include "core/windows/ui_tools.h"

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "base/record.h"
+#include "base/json/record.h"
 #include "battle/progression/buffs/buff_container.h"
 #include "battle/progression/buffs/buff_event_center.h"
 #include "battle/progression/buffs/happen_generatror.h"

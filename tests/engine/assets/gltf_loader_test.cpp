@@ -1,6 +1,6 @@
 #include "engine/assets/gltf_loader.h"
 
-#include "base/text.h"
+#include "base/text/text.h"
 #include "engine/render/mesh_renderer.h"
 #include "support/engine/engine_test.h"
 

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "base/signal.h"
+#include "engine/scene/device/input.h"
 #include "engine/scene/fields.h"
-#include "engine/scene/input.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"

@@ -1,6 +1,6 @@
-#include "base/text.h"
-#include "engine/scene/application.h"
-#include "engine/ui/layout_group.h"
+#include "base/text/text.h"
+#include "engine/scene/device/application.h"
+#include "engine/ui/layout/layout_group.h"
 #include "engine/ui/widget_fixture.h"
 
 namespace kestrow {

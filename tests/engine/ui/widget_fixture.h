@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/assets/tree_loader.h"
-#include "engine/scene/input.h"
+#include "engine/scene/device/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widgets.h"

@@ -13,7 +13,7 @@
 #include "ui/battle/guide/each_taking_win.h"
 #include "ui/battle/guide/guide_win.h"
 #include "ui/battle/hud_fixture.h"
-#include "ui/common/widgets/loop_item_base_view.h"
+#include "ui/common/items/loop_item_base_view.h"
 
 namespace kestrow {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <regex>
 
-#include "base/text.h"
+#include "base/text/text.h"
 #include "core/language/language_util.h"
-#include "engine/scene/application.h"
+#include "engine/scene/device/application.h"
 #include "engine/scene/engine.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/scroll_area.h"

@@ -17,7 +17,7 @@
 #include "data/tables/item_rows.h"
 #include "driver/driver.h"
 #include "driver/scenarios.h"
-#include "engine/ui/ui_rect.h"
+#include "engine/ui/layout/ui_rect.h"
 #include "engine/ui/ui_system.h"
 #include "ui/account/privacy_dialogs.h"
 #include "ui/battle/guide/each_taking_win.h"

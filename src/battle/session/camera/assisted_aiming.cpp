@@ -1,6 +1,6 @@
 #include "battle/session/camera/assisted_aiming.h"
 
-#include "base/text.h"
+#include "base/text/text.h"
 #include "battle/enemies/enemy.h"
 #include "battle/session/game.h"
 #include "battle/session/game_play.h"

@@ -15,13 +15,13 @@
 #include "engine/anim/tween.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
-#include "engine/scene/application.h"
+#include "engine/scene/device/application.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "engine/ui/ui_rect.h"
+#include "engine/ui/layout/ui_rect.h"
 
 namespace kestrow {
 

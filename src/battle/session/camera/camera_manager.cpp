@@ -17,7 +17,7 @@
 #include "engine/anim/easing.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
-#include "engine/scene/application.h"
+#include "engine/scene/device/application.h"
 #include "engine/scene/time.h"
 #include "engine/ui/canvas.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/text.h"
+#include "base/text/text.h"
 #include "battle/weapons/weapon_property.h"
 #include "core/log.h"
 #include "data/equipment/equip_types.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "base/record.h"
+#include "base/json/record.h"
 
 namespace kestrow {
 

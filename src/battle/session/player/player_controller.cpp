@@ -5,7 +5,7 @@
 #include "battle/session/game.h"
 #include "battle/session/player/player.h"
 #include "core/events/event_manager.h"
-#include "engine/scene/input.h"
+#include "engine/scene/device/input.h"
 #include "engine/scene/time.h"
 #include "engine/ui/ui_system.h"
 

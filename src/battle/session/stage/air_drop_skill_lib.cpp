@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/random.h"
-#include "base/text.h"
+#include "base/text/text.h"
 #include "data/tables/game_config_manager.h"
 #include "data/tables/skill_rows.h"
 #include "engine/scene/engine.h"

@@ -2,7 +2,7 @@
 
 #include "engine/scene/fields.h"
 #include "engine/ui/draw/painter.h"
-#include "engine/ui/ui_rect.h"
+#include "engine/ui/layout/ui_rect.h"
 #include "engine/ui/ui_system.h"
 
 namespace kestrow {

@@ -2,8 +2,8 @@
 
 #include "engine/scene/fields.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/layout/ui_rect.h"
 #include "engine/ui/text.h"
-#include "engine/ui/ui_rect.h"
 
 namespace kestrow {
 

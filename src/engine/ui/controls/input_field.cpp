@@ -1,11 +1,11 @@
 #include "engine/ui/controls/input_field.h"
 
-#include "base/text.h"
+#include "base/text/text.h"
+#include "engine/scene/device/input.h"
 #include "engine/scene/fields.h"
-#include "engine/scene/input.h"
 #include "engine/scene/time.h"
+#include "engine/ui/layout/ui_rect.h"
 #include "engine/ui/text.h"
-#include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_system.h"
 
 namespace kestrow {

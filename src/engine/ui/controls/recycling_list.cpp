@@ -4,7 +4,7 @@
 
 #include "engine/io/console.h"
 #include "engine/scene/fields.h"
-#include "engine/ui/ui_rect.h"
+#include "engine/ui/layout/ui_rect.h"
 #include "engine/ui/ui_system.h"
 
 namespace kestrow {

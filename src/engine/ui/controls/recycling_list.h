@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/ui/controls/scroll_area.h"
-#include "engine/ui/ui_units.h"
+#include "engine/ui/layout/ui_units.h"
 
 namespace kestrow {
 

@@ -4,7 +4,7 @@
 #include "engine/scene/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/draw/painter.h"
-#include "engine/ui/ui_rect.h"
+#include "engine/ui/layout/ui_rect.h"
 #include "engine/ui/ui_system.h"
 
 namespace kestrow {

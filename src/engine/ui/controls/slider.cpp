@@ -2,7 +2,7 @@
 
 #include "engine/scene/fields.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/ui_rect.h"
+#include "engine/ui/layout/ui_rect.h"
 
 namespace kestrow {
 
@@ -33,11 +33,6 @@ void Slider::SetValue(float value) {
 void Slider::SetRange(float min, float max) {
   mMin = min;
   mMax = max;
-  SetValue(mValue);
-}
-
-void Slider::SetWholeNumbers(bool whole) {
-  mIsWhole = whole;
   SetValue(mValue);
 }
 

@@ -18,7 +18,6 @@ class Slider : public PointerTarget {
   float Min() const { return mMin; }
   float Max() const { return mMax; }
   void SetRange(float min, float max);
-  void SetWholeNumbers(bool whole);
 
   Ref<UiRect> Fill() const { return mFill; }
   void SetFill(Ref<UiRect> fill);

@@ -1,8 +1,8 @@
 #include "engine/ui/controls/touch_router.h"
 
 #include "engine/io/console.h"
-#include "engine/scene/application.h"
-#include "engine/scene/input.h"
+#include "engine/scene/device/application.h"
+#include "engine/scene/device/input.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"

@@ -2,7 +2,7 @@
 
 #include "core/sound/sound_manager.h"
 #include "core/util/string_util.h"
-#include "engine/scene/application.h"
+#include "engine/scene/device/application.h"
 #include "engine/scene/fields.h"
 
 namespace kestrow {

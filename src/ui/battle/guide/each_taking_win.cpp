@@ -1,6 +1,6 @@
 #include "ui/battle/guide/each_taking_win.h"
 
-#include "base/text.h"
+#include "base/text/text.h"
 #include "core/language/language_util.h"
 #include "core/windows/ui_tools.h"
 #include "data/game_db.h"

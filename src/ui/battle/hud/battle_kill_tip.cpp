@@ -1,5 +1,5 @@
 #include "battle/session/actors/hurt_types.h"
-#include "ui/battle/hud/hud_panel.h"
+#include "ui/battle/hud/panels/hud_panel.h"
 
 namespace kestrow {
 namespace {

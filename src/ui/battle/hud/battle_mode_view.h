@@ -6,8 +6,8 @@
 #include "battle/session/game_play_mode.h"
 #include "engine/anim/clip_player.h"
 #include "ui/battle/gauges/battle_fly_view.h"
-#include "ui/battle/hud/hud_panel.h"
-#include "ui/battle/hud/skill_panel.h"
+#include "ui/battle/hud/panels/hud_panel.h"
+#include "ui/battle/hud/panels/skill_panel.h"
 
 namespace kestrow {
 

@@ -1,7 +1,7 @@
 #include "core/config/app_const.h"
 #include "core/windows/panel_manager.h"
 #include "engine/scene/fields.h"
-#include "engine/ui/ui_rect.h"
+#include "engine/ui/layout/ui_rect.h"
 
 namespace kestrow {
 namespace {

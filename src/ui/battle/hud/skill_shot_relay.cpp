@@ -6,7 +6,7 @@
 #include "battle/weapons/projectiles/boom.h"
 #include "battle/weapons/utils.h"
 #include "engine/scene/engine.h"
-#include "ui/battle/hud/hud_panel.h"
+#include "ui/battle/hud/panels/hud_panel.h"
 
 namespace kestrow {
 namespace {

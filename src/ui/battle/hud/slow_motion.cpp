@@ -1,7 +1,7 @@
 #include "battle/session/game.h"
 #include "core/sound/sound_manager.h"
 #include "engine/scene/time.h"
-#include "ui/battle/hud/hud_panel.h"
+#include "ui/battle/hud/panels/hud_panel.h"
 
 namespace kestrow {
 namespace {

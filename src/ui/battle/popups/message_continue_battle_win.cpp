@@ -1,6 +1,6 @@
 #include "ui/battle/popups/message_continue_battle_win.h"
 
-#include "base/format.h"
+#include "base/text/format.h"
 #include "battle/progression/player_battle_proxy.h"
 #include "battle/progression/player_chapter_proxy.h"
 #include "core/language/language_util.h"

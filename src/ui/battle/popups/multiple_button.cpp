@@ -1,7 +1,7 @@
 #include "ui/battle/popups/multiple_button.h"
 
-#include "base/format.h"
 #include "base/random.h"
+#include "base/text/format.h"
 #include "core/analytics/statistics_tools.h"
 #include "core/language/language_util.h"
 #include "core/log.h"

@@ -1,6 +1,6 @@
 #include "ui/battle/popups/pause_win.h"
 
-#include "base/format.h"
+#include "base/text/format.h"
 #include "battle/progression/player_battle_proxy.h"
 #include "battle/session/game.h"
 #include "battle/session/game_play.h"

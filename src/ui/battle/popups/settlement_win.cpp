@@ -1,8 +1,8 @@
 #include "ui/battle/popups/settlement_win.h"
 
-#include "base/format.h"
 #include "base/random.h"
 #include "base/rounding.h"
+#include "base/text/format.h"
 #include "battle/progression/player_battle_proxy.h"
 #include "battle/progression/player_chapter_proxy.h"
 #include "battle/session/entry/game_play_serializer.h"

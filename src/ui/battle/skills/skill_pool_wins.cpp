@@ -1,6 +1,6 @@
 #include "ui/battle/skills/skill_pool_wins.h"
 
-#include "base/format.h"
+#include "base/text/format.h"
 #include "battle/progression/player_battle_skill_proxy.h"
 #include "battle/progression/player_chapter_proxy.h"
 #include "battle/progression/player_skill_pool_proxy.h"

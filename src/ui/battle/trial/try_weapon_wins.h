@@ -3,7 +3,7 @@
 #include "core/windows/ui_window.h"
 #include "engine/anim/clip_player.h"
 #include "engine/ui/widgets.h"
-#include "ui/common/widgets/item_picture.h"
+#include "ui/common/items/item_picture.h"
 
 namespace kestrow {
 

@@ -1,9 +1,9 @@
 #include "ui/common/widgets/layout_fitters.h"
 
-#include "engine/scene/application.h"
+#include "engine/scene/device/application.h"
 #include "engine/scene/fields.h"
-#include "engine/ui/layout_group.h"
-#include "engine/ui/ui_rect.h"
+#include "engine/ui/layout/layout_group.h"
+#include "engine/ui/layout/ui_rect.h"
 
 namespace kestrow {
 

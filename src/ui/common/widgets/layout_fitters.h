@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "engine/ui/ui_units.h"
+#include "engine/ui/layout/ui_units.h"
 
 namespace kestrow {
 

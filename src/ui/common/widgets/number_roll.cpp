@@ -1,6 +1,6 @@
 #include "ui/common/widgets/number_roll.h"
 
-#include "base/format.h"
+#include "base/text/format.h"
 #include "core/util/string_util.h"
 #include "engine/anim/tween.h"
 #include "engine/scene/fields.h"

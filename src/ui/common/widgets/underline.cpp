@@ -1,8 +1,8 @@
 #include "engine/scene/node.h"
 #include "engine/ui/controls/pointer_target.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout/ui_rect.h"
 #include "engine/ui/text.h"
-#include "engine/ui/ui_rect.h"
 
 namespace kestrow {
 namespace {

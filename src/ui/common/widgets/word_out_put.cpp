@@ -1,6 +1,6 @@
 #include "ui/common/widgets/word_out_put.h"
 
-#include "base/text.h"
+#include "base/text/text.h"
 #include "core/time/timer_manager.h"
 #include "data/game_db.h"
 #include "data/save/player_kv_proxy.h"

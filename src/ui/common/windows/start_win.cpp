@@ -1,6 +1,6 @@
 #include "ui/common/windows/start_win.h"
 
-#include "base/format.h"
+#include "base/text/format.h"
 #include "core/config/client_config.h"
 #include "core/language/language_util.h"
 #include "engine/ui/widgets.h"

@@ -2,7 +2,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/ui/widgets.h"
-#include "ui/common/widgets/item_picture.h"
+#include "ui/common/items/item_picture.h"
 
 namespace kestrow {
 

@@ -3,7 +3,7 @@
 #include "data/equipment/equip_rules.h"
 #include "data/guide/player_guide_proxy.h"
 #include "engine/ui/widgets.h"
-#include "ui/common/widgets/item_picture.h"
+#include "ui/common/items/item_picture.h"
 #include "ui/hall/equip_detail/equip_property_views.h"
 #include "ui/hall/equip_tab/equip_guide.h"
 

@@ -3,7 +3,7 @@
 #include "core/util/string_util.h"
 #include "core/windows/panel_manager.h"
 #include "engine/ui/widgets.h"
-#include "ui/common/widgets/item_picture.h"
+#include "ui/common/items/item_picture.h"
 #include "ui/hall/equip_detail/equip_detail_win.h"
 #include "ui/hall/equip_detail/equip_property_views.h"
 

@@ -1,6 +1,6 @@
 #include "ui/hall/equip_detail/equip_detail_win.h"
 
-#include "base/format.h"
+#include "base/text/format.h"
 #include "core/language/language_util.h"
 #include "core/windows/panel_manager.h"
 #include "data/equipment/equip_rules.h"

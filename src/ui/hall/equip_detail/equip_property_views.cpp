@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/format.h"
+#include "base/text/format.h"
 #include "core/config/app_const.h"
 #include "core/language/language_util.h"
 #include "core/util/string_util.h"

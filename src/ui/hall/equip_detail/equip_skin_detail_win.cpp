@@ -2,7 +2,7 @@
 
 #include "data/guide/player_guide_proxy.h"
 #include "engine/ui/widgets.h"
-#include "ui/common/widgets/item_picture.h"
+#include "ui/common/items/item_picture.h"
 #include "ui/hall/equip_tab/equip_guide.h"
 
 namespace kestrow {

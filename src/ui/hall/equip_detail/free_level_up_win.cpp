@@ -1,6 +1,6 @@
 #include "ui/hall/equip_detail/free_level_up_win.h"
 
-#include "base/format.h"
+#include "base/text/format.h"
 #include "core/analytics/statistics_tools.h"
 #include "core/language/language_util.h"
 

@@ -1,7 +1,7 @@
 #include "ui/hall/equip_tab/equip_bag_item_view.h"
 
-#include "base/format.h"
 #include "base/seam.h"
+#include "base/text/format.h"
 #include "data/equipment/player_equip_proxy.h"
 #include "data/game_db.h"
 #include "data/items/reward_display.h"

@@ -3,7 +3,7 @@
 #include "core/windows/loop_item_view.h"
 #include "data/equipment/equip_item.h"
 #include "engine/ui/widgets.h"
-#include "ui/common/widgets/item_picture.h"
+#include "ui/common/items/item_picture.h"
 
 namespace kestrow {
 

@@ -3,7 +3,7 @@
 #include "data/game_db.h"
 #include "data/guide/player_guide_proxy.h"
 #include "engine/scene/node.h"
-#include "engine/ui/layout_group.h"
+#include "engine/ui/layout/layout_group.h"
 
 namespace kestrow {
 

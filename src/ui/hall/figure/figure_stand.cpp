@@ -5,10 +5,10 @@
 
 #include "core/windows/panel_manager.h"
 #include "engine/render/camera.h"
-#include "engine/scene/application.h"
+#include "engine/scene/device/application.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/controls/pointer_target.h"
-#include "engine/ui/ui_rect.h"
+#include "engine/ui/layout/ui_rect.h"
 
 namespace kestrow {
 

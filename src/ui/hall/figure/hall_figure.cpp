@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/text.h"
+#include "base/text/text.h"
 #include "battle/session/player/generate_character_com.h"
 #include "battle/session/player/person_control.h"
 #include "battle/weapons/utils.h"

@@ -3,7 +3,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/windows/panel_manager.h"
 #include "data/logic_util.h"
-#include "ui/common/widgets/item_picture.h"
+#include "ui/common/items/item_picture.h"
 #include "ui/hall/hall_win.h"
 #include "ui/hall/rewards/reward_cards.h"
 

@@ -1,6 +1,6 @@
 #include "ui/hall/rewards/reward_cards.h"
 
-#include "base/format.h"
+#include "base/text/format.h"
 #include "core/events/event_manager.h"
 #include "core/language/language_util.h"
 #include "core/util/string_util.h"
@@ -8,7 +8,7 @@
 #include "data/logic_util.h"
 #include "data/tables/equipment_rows.h"
 #include "data/tables/game_config_manager.h"
-#include "ui/common/widgets/item_picture.h"
+#include "ui/common/items/item_picture.h"
 
 namespace kestrow {
 

@@ -4,7 +4,7 @@
 #include "data/items/base_item.h"
 #include "engine/anim/animator.h"
 #include "engine/ui/widgets.h"
-#include "ui/common/widgets/equip_icon_size_fitter.h"
+#include "ui/common/items/equip_icon_size_fitter.h"
 
 namespace kestrow {
 

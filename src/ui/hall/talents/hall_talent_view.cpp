@@ -1,7 +1,7 @@
 #include <array>
 
-#include "base/format.h"
 #include "base/seam.h"
+#include "base/text/format.h"
 #include "core/analytics/statistics_tools.h"
 #include "core/config/app_const.h"
 #include "core/language/language_util.h"

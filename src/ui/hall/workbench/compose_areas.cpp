@@ -1,6 +1,6 @@
 #include "ui/hall/workbench/compose_areas.h"
 
-#include "base/format.h"
+#include "base/text/format.h"
 #include "core/events/event_manager.h"
 #include "core/language/language_util.h"
 #include "data/equipment/player_equip_compose_proxy.h"

@@ -15,7 +15,7 @@
 #include "data/logic_util.h"
 #include "engine/ui/widgets.h"
 #include "ui/common/fly_effect.h"
-#include "ui/common/widgets/item_picture.h"
+#include "ui/common/items/item_picture.h"
 #include "ui/hall/workbench/decompose_warnings.h"
 
 namespace kestrow {

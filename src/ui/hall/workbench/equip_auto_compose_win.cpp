@@ -7,7 +7,7 @@
 #include "data/guide/player_guide_proxy.h"
 #include "data/items/item_type.h"
 #include "engine/ui/widgets.h"
-#include "ui/common/widgets/item_picture.h"
+#include "ui/common/items/item_picture.h"
 #include "ui/hall/equip_tab/equip_guide.h"
 #include "ui/hall/workbench/equip_compose_win.h"
 

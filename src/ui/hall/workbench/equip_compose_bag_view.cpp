@@ -1,12 +1,12 @@
 #include "ui/hall/workbench/equip_compose_bag_view.h"
 
-#include "base/format.h"
+#include "base/text/format.h"
 #include "core/language/language_util.h"
 #include "core/log.h"
 #include "data/game_db.h"
 #include "data/items/player_stuff_proxy.h"
 #include "engine/ui/controls/button.h"
-#include "ui/common/widgets/item_picture.h"
+#include "ui/common/items/item_picture.h"
 #include "ui/hall/equip_detail/equip_property_views.h"
 
 namespace kestrow {

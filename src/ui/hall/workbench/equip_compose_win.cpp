@@ -1,6 +1,6 @@
 #include "ui/hall/workbench/equip_compose_win.h"
 
-#include "base/format.h"
+#include "base/text/format.h"
 #include "core/language/language_util.h"
 #include "core/windows/panel_manager.h"
 #include "core/windows/ui_tools.h"

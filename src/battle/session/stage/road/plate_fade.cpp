@@ -1,6 +1,6 @@
 #include "battle/session/stage/road/plate_fade.h"
 
-#include "base/text.h"
+#include "base/text/text.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/node.h"
 

@@ -1,8 +1,0 @@
-#include "ui/common/widgets/equip_star_view.h"
-
-namespace kestrow {
-
-KESTROW_COMPONENT(EquipStarView);
-KESTROW_COMPONENT(EquipStarView2);
-
-}  // namespace kestrow
