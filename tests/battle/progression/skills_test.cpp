@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "base/record.h"
+#include "base/json/record.h"
 #include "battle/enemies/spawning/enemy_manager.h"
 #include "battle/progression/buffs/buff_container.h"
 #include "battle/progression/buffs/debuff.h"
