@@ -19,8 +19,10 @@ def _vault():
 
 
 def _slide():
-    low = RUNNING.but(hips=(0, 0.27, 0), lean=(-32, 22, 6), chest=(22, 0, 0), left_foot=(-0.12, 0.13, 0.74),
-                      left_toe=(-45, 0, 0), right_foot=(0.1, 0.13, 0.12), right_toe=(20, 70, 0), aim=(-30, -40, 0))
+    """On one knee, banked, with a leg and an arm flung out, so that it reads as a skid from behind."""
+    low = RUNNING.but(hips=(0, 0.42, 0), lean=(-14, -10, 20), chest=(18, 8, -6), left_foot=(-0.2, 0.17, -0.36),
+                      left_toe=(70, -20, 0), right_foot=(0.5, 0.13, 0.56), right_toe=(-35, 25, 0), gun=(0.4, -0.08, 0.2),
+                      aim=(-40, 14, 0)).reach((-0.62, -0.3, -0.14), (30, 0, -60))
     return motion.breathing(low, 0.3)
 
 
