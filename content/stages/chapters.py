@@ -22,13 +22,13 @@ TRAINING = Chapter(
 DUST_MARKET = Chapter(
     1001, DESERT_TOWN, health=(1.1, 2.6), attack=(0.5, 0.7), power=(200, 250), cover_hp=3000, music="Battle", next_chapter=1002, plot=2,
     stages=[
-        Stage([{RIFLEMAN: 10}], "sandbags -2.1 9.5 8, drum -2.6 6, crates 3.8 10 12, crate 2.6 6.2 30, lorry 1.6 22.5 -80", "street", "morning"),
-        Stage([{RIFLEMAN: 6, RUNNER: 5}], "cart 2.1 9 -10, jars -2.5 6, wall -2.4 12 5, crates -4.1 9 -10", "oasis", "morning"),
+        Stage([{RIFLEMAN: 10}], "sandbags -2.1 9.5 8, drum -2.6 6, crates 4.6 10 12, crate 2.6 6.2 30, lorry 1.6 22.5 -80", "street", "morning"),
+        Stage([{RIFLEMAN: 6, RUNNER: 5}], "cart 2.1 9 -10, jars -2.5 6, wall -2.4 12 5, crates -4.6 9 -10", "oasis", "morning"),
         Stage([{RIFLEMAN: 7, RUNNER: 2, SNIPER: 2}], "sandbags -2 10 5, sandbags 2.1 11.5 -6, drums 2.7 6.5 20, jars -3.3 7.5", "bazaar"),
         Stage([{RIFLEMAN: 4, RUNNER: 3}, {RIFLEMAN: 4, DRONE: 4}], "wall 2.2 8 -8, tyres -2.6 6.5, crate -2.6 12 20", "square"),
-        Stage([{SHIELD: 2, RIFLEMAN: 8, RUNNER: 3}], "cart -2.3 11 12, jars 2.6 6.2, drum 3.1 10, crates -4 8 8, lorry -2 24 75", "alley"),
+        Stage([{SHIELD: 2, RIFLEMAN: 8, RUNNER: 3}], "cart -2.3 11 12, jars 2.6 6.2, drum 3.1 10, crates -4.6 8 8, lorry -2 24 75", "alley"),
         Stage([{RIFLEMAN: 10, GRENADIER: 2, DRONE: 4}], "barrier -2.1 10.5 6, wall 2.2 11.5 -5, crate 2.5 6.5 -20, drum -2.8 6.5", "outskirts"),
-        Stage([{GATLING: 1, RIFLEMAN: 10, SNIPER: 1, RUNNER: 4}], "sandbags 2.3 11.5 -8, drums -2.7 7 -15, crates 4 8.5 -12", "railway", "evening"),
+        Stage([{GATLING: 1, RIFLEMAN: 10, SNIPER: 1, RUNNER: 4}], "sandbags 2.3 11.5 -8, drums -2.7 7 -15, crates 4.6 8.5 -12", "railway", "evening"),
         Stage([{MECH_GATLING: 1}], "drum -3 5.5, jars 3.1 6, crates -4.2 14.5 10", "gate", "evening", skills=0, escort={RIFLEMAN: 2}, strength=1.15),
     ])
 

@@ -13,7 +13,7 @@ class Stage:
     """A wave is {enemy: count}. A stage with several is timed, and one whose waves hold vehicles is fought on the road.
 
     `field` lists what stands between the soldier and the enemies, as "prop x z [yaw], ..." (see art/places/props.py).
-    Keep tall props beyond x = 3.7 or z = 14, so that nobody can hide behind them for good. `setting` and `light` name
+    Enemies stand within x = 4: keep tall props at 4.6 or from z = 13 on, or one hides for good. `setting` and `light` name
     one each of those that the chapter's place has; on the road, `setting` names a route.
     """
     waves: list
