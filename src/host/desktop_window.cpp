@@ -14,6 +14,8 @@
 #ifdef __SANITIZE_ADDRESS__
 // Keeps the graphics driver loaded to the end. Else what its own globals hold would be reported as our leaks.
 extern "C" int dlclose(void*) { return 0; }
+// On a desktop with no session bus, SDL drops the error that the bus library hands it.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
 #endif
 
 namespace kestrow {

@@ -112,8 +112,9 @@ TEST_F(ProgramTest, IsClickedThroughConsentAndStartInAResizedWindow) {
     "$GAME" --lang en --size 320x600 --data-dir saves & game=$!
     running() { kill -0 $game || exit 1; sleep 0.3; }
     until window=$(xdotool search --onlyvisible --name Kestrow); do running; done
-    xdotool windowsize $window 500 600
-    click_until() { until [ -e saves/$3 ]; do xdotool mousemove --window $window $1 $2 click 1; running; done; }
+    # Resized before every click, as a window that is still opening may take its first size back.
+    click() { xdotool windowsize $window 500 600 mousemove --window $window $1 $2 click 1; }
+    click_until() { until [ -e saves/$3 ]; do click $1 $2; running; done; }
     click_until 310 366 policy
     click_until 250 507 player.data
     kill -TERM $game
