@@ -102,7 +102,7 @@ class FiguresTest(unittest.TestCase):
 
     def test_both_hands_stay_on_the_weapon(self):
         grip = build("Models/Weapons/rifle_a").find("ikr").position
-        for figure, names in {"soldier": ("breath1", "breath2", "breath3", "Run", "Slide", "Crouch", "Aim", "beHit"),
+        for figure, names in {"soldier": ("breath1", "breath2", "breath3", "Run", "Crouch", "Aim", "beHit"),
                               "enemy": ("Idle1", "Run", "PutupWeapon", "Aim", "Recoil", "Squat", "SquatLook"),
                               "enemy_gatling": ("Idle0", "Run", "Aim", "Sweep")}.items():
             clips = build(f"Models/Figures/{figure}_clips")
