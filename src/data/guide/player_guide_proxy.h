@@ -41,6 +41,8 @@ class PlayerGuideProxy : public DataInterface {
   void UnlockGuide(GuideType type);
   /// Starts whichever tutorial the player's chapter calls for. Runs at every entry into the hall.
   void UnLockGuide();
+  /// Moves the chain of tutorials on to the one that the player's chapter calls for next.
+  void SetGuide();
   void TryUnlockSkinGuide(const std::vector<BaseItem>& rewards);
   /// Starts the material tutorial, once, when a material is worth composing.
   bool TryUnlockMaterial();
@@ -48,7 +50,6 @@ class PlayerGuideProxy : public DataInterface {
  private:
   EventTable Handlers();
   void Resume();
-  void SetGuide();
   void CheckChipGuide();
   void TryUnlockGuide(uint32_t level, uint32_t previousLevel);
   void OnComposeSomeEquip();

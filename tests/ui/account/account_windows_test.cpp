@@ -112,9 +112,17 @@ TEST_F(AccountWindowsTest, OnlyTheBuildsGiftCodePassesAndItGrantsNothing) {
   OpenProfile();
   Drive().Tap("EnterButton");
   for (const char* code : {"", "90", "907383"}) EXPECT_EQ(Submit(code, "GetGiftButton"), "That code is not valid");
-  const std::string record = Drive().State()["record"].Dump();
+  // Every save notes its time; all else stays as it was.
+  const auto record = [this] {
+    Json state = Drive().State()["record"];
+    Json store = Json::Parse(state["KV"].AsString());
+    store.Remove(KVKey::GetOfflineTime);
+    state.Set("KV", store.Dump());
+    return state.Dump();
+  };
+  const std::string before = record();
   EXPECT_EQ(Submit("907382", "GetGiftButton"), "");
-  EXPECT_EQ(Drive().State()["record"].Dump(), record);
+  EXPECT_EQ(record(), before);
 }
 
 TEST_F(AccountWindowsTest, ALanguageIsSwitchedOnlyAfterAYes) {

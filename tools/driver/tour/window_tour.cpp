@@ -3,6 +3,7 @@
 #include <set>
 
 #include "battle/enemies/enemy.h"
+#include "battle/idle/income/player_fang_zhi_proxy.h"
 #include "battle/progression/player_battle_proxy.h"
 #include "battle/progression/player_battle_skill_proxy.h"
 #include "battle/progression/player_try_weapon_proxy.h"
@@ -42,6 +43,7 @@
 #include "ui/hall/workbench/decompose_warnings.h"
 #include "ui/hall/workbench/decompose_windows.h"
 #include "ui/hall/workbench/equip_compose_win.h"
+#include "ui/idle/income/quickly_reward_win.h"
 
 namespace kestrow {
 namespace {
@@ -91,6 +93,7 @@ class Tour {
   void Gear();
   void Workbench();
   void Messages();
+  void Idle();
   void Skills();
   void Fight();
   void BattleWindows();
@@ -200,6 +203,15 @@ void Tour::Workbench() {
   Visit("workbench/warning");
   Visit("workbench/new piece warning", ViewName::MessageWithNewEquip);
   GetWindow<HallWin>()->JumpChildView(HallChildViewType::Chapter);
+}
+
+void Tour::Idle() {
+  Visit("idle/income", ViewName::InComeLay);
+  Visit("idle/offline", ViewName::OfflineReward);
+  GetWindow<QuicklyRewardWin>()->ShowByRewards(DB().PlayerFangZhiProxy->GetQRecieve());
+  Visit("idle/quick");
+  Visit("idle/stage", ViewName::FangZhiMessage);
+  Visit("idle/stamina", ViewName::FangZhiDetail);
 }
 
 void Tour::Messages() {
@@ -332,7 +344,7 @@ void PrepareWindowTour(DriverOptions& options) { StartAsVeteran(options, MakeSta
 std::vector<std::string> TourWindows(Driver& driver, const std::function<void(const std::string&)>& look) {
   Tour tour(driver, look);
   for (const auto leg : {&Tour::Start, &Tour::Hall, &Tour::Account, &Tour::Gear, &Tour::Workbench, &Tour::Messages,
-                         &Tour::Skills, &Tour::Fight, &Tour::BattleWindows, &Tour::Results}) {
+                         &Tour::Idle, &Tour::Skills, &Tour::Fight, &Tour::BattleWindows, &Tour::Results}) {
     (tour.*leg)();
   }
   return tour.Missed();

@@ -1,9 +1,11 @@
 #include "battle/idle/income/player_fang_zhi_proxy.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <initializer_list>
 
+#include "base/random.h"
 #include "base/seam.h"
 #include "base/text/format.h"
 #include "battle/idle/income/fang_zhi_list.h"
@@ -25,6 +27,7 @@
 #include "data/tables/game_config_manager.h"
 #include "data/tables/idle_rows.h"
 #include "data/talents/player_talent_proxy.h"
+#include "engine/scene/engine.h"
 
 namespace kestrow {
 namespace {
@@ -98,6 +101,23 @@ double PayWithin(std::initializer_list<Span> spans, float rate) {
 
 }  // namespace
 
+/// While it lives, the shared draws come from the idle income's own stream, so that what the income rolls leaves the
+/// draws of a battle as they would be without it.
+class PlayerFangZhiProxy::OwnDraws {
+ public:
+  explicit OwnDraws(Random& stream) : mStream(stream), mShared(SharedRandom()) { SharedRandom() = mStream; }
+  ~OwnDraws() {
+    mStream = SharedRandom();
+    SharedRandom() = mShared;
+  }
+  OwnDraws(const OwnDraws&) = delete;
+  OwnDraws& operator=(const OwnDraws&) = delete;
+
+ private:
+  Random& mStream;
+  Random mShared;
+};
+
 KESTROW_PROXY(PlayerFangZhiProxy);
 
 EventTable PlayerFangZhiProxy::Handlers() {
@@ -109,6 +129,7 @@ EventTable PlayerFangZhiProxy::Handlers() {
 }
 
 void PlayerFangZhiProxy::Init() {
+  mDraws.Seed(std::bit_cast<uint64_t>(Now()) ^ static_cast<uint64_t>(PlayerRecord().Uid));
   IsInit();
   Events().Register(Handlers());
 }
@@ -283,7 +304,9 @@ void PlayerFangZhiProxy::saoDang() {
 void PlayerFangZhiProxy::OnlineEquip() { GetEquipProduce(1, true); }
 
 std::vector<BaseItem> PlayerFangZhiProxy::GetTotalEquips(int times, bool isOnline) {
-  return EnemyDropUtil::DropFangZhiItems(GetMiniGameStage(1), times, isOnline);
+  const int stage = GetMiniGameStage(1);
+  const OwnDraws draws(mDraws);
+  return EnemyDropUtil::DropFangZhiItems(stage, times, isOnline);
 }
 
 void PlayerFangZhiProxy::GetEquipProduce(int times, bool isOnline) {
@@ -514,6 +537,7 @@ std::vector<BaseItem> PlayerFangZhiProxy::FreeRewardShow() {
   // A challenge that began in an earlier run of the app left no stage to count from.
   if (ChallegeStageNum < 1) return rewards;
   for (int stage = ChallegeStageNum; stage <= current; ++stage) {
+    const OwnDraws draws(mDraws);
     for (const BaseItem& item : PlayerMiniProxy::HaveBossRewards(stage)) AddTo(rewards, item);
   }
   return rewards;

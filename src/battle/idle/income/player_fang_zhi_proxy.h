@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/random.h"
 #include "core/events/event_manager.h"
 #include "core/time/timer_manager.h"
 #include "data/data_interface.h"
@@ -152,6 +153,8 @@ class PlayerFangZhiProxy : public DataInterface {
   uint64_t mClaimCount = 0;
   Timer mMaterialTimer;
   Timer mEquipTimer;
+  class OwnDraws;
+  Random mDraws;
 };
 
 }  // namespace kestrow

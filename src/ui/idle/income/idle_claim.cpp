@@ -1,0 +1,65 @@
+#include "ui/idle/income/idle_claim.h"
+
+#include "base/text/format.h"
+#include "core/language/language_util.h"
+#include "core/time/coroutine_util.h"
+#include "core/windows/loop_item_view.h"
+#include "core/windows/panel_manager.h"
+#include "data/items/item_rules.h"
+#include "data/items/item_type.h"
+#include "ui/common/fly_effect.h"
+#include "ui/idle/income/fang_zhi_win.h"
+#include "ui/idle/income/offline_fang_zhi_win.h"
+#include "ui/idle/income/quickly_reward_win.h"
+
+namespace kestrow {
+namespace {
+
+constexpr float kLateFlight = 1;
+
+void FlyLater(int id, const Decimal& count, bool toEquipTab) {
+  CoroutineUtil::StartDelayExec(kLateFlight, [id, count, toEquipTab] {
+    if (toEquipTab) {
+      FlyEffect::Fly(id, FlyEffect::Positions().HallEquipTogglePosition, {.count = count});
+    } else {
+      FlyEffect::Fly(id, {.count = count});
+    }
+  });
+}
+
+}  // namespace
+
+void GrantIdleRewards(const std::vector<BaseItem>& items, std::string_view reason, IdleFlights flights) {
+  for (size_t place = 0; place < items.size(); ++place) {
+    const BaseItem& item = items[place];
+    switch (LogicUtil::GetTypeById(item.id)) {
+      case ItemType::Gold: FlyEffect::Fly(item.id, {.count = item.value}); break;
+      case ItemType::Equip:
+        if (place < flights.equipmentPlaces) {
+          FlyEffect::Fly(item.id, FlyEffect::Positions().HallEquipTogglePosition, {.count = item.value});
+        }
+        break;
+      case ItemType::Diamond:
+      case ItemType::Energy: FlyLater(item.id, item.value, false); break;
+      case ItemType::StrengthenStuff:
+      case ItemType::TransformStuff: FlyLater(item.id, item.value, true); break;
+      default: break;
+    }
+    LogicUtil::AddItem(item.id, item.value * flights.times, reason);
+  }
+}
+
+std::string IdleBonusText(float share) {
+  return LanguageUtil::GetLanguage("TuJianAddition") + "+" + ToText(share * 100, "F0") + "%";
+}
+
+std::string IdleRateText(float perHour) {
+  return Format(LanguageUtil::GetLanguage("eachHour"), "+" + ToText(perHour, "F0"));
+}
+
+bool IsIdleWindowShown() {
+  return GetWindow<FangZhiWin>()->FangZhiShow() || GetWindow<OfflineFangZhiWin>()->FangZhiShow() ||
+         GetWindow<QuicklyRewardWin>()->FangZhiShow();
+}
+
+}  // namespace kestrow

@@ -1,0 +1,167 @@
+#include "ui/idle/income/offline_fang_zhi_win.h"
+
+#include "base/text/format.h"
+#include "battle/idle/income/player_fang_zhi_proxy.h"
+#include "battle/idle/progression/player_mini_proxy.h"
+#include "battle/progression/player_chapter_proxy.h"
+#include "core/analytics/statistics_tools.h"
+#include "core/language/language_util.h"
+#include "core/util/date_time_util.h"
+#include "core/windows/loop_item_view.h"
+#include "core/windows/panel_manager.h"
+#include "data/game_db.h"
+#include "data/items/player_base_proxy.h"
+#include "data/tables/game_config_manager.h"
+#include "data/tables/idle_rows.h"
+#include "engine/ui/widgets.h"
+#include "platform/ads/player_pop_ads_proxy.h"
+#include "platform/ads/player_video_proxy.h"
+#include "ui/battle/popups/level_up_win.h"
+#include "ui/hall/hall_win.h"
+#include "ui/idle/income/idle_claim.h"
+
+namespace kestrow {
+namespace {
+
+constexpr double kAwayCloses = 1800;
+constexpr uint32_t kActivityLevel = 7;
+
+PlayerFangZhiProxy& Income() { return *DB().PlayerFangZhiProxy; }
+
+}  // namespace
+
+struct OfflineFangZhiBhvr : UIBehavior {
+  Widget<Text> TitleText{this, "TitleText"};
+  Widget<Button> DoubleButton{this, "DoubleButton"};
+  Widget<Button> CloseButton{this, "CloseButton"};
+  Widget<Text> GoldEachTimeText{this, "GoldEachTimeText"};
+  Widget<Text> EnergyText{this, "EnergyText"};
+  Widget<Text> FangZhiTimeText{this, "FangZhiTimeText"};
+  Widget<LoopList> LoopVerticalScroll{this, "LoopVerticalScroll"};
+  Widget<Text> RecieveAddtionText{this, "RecieveAddtionText"};
+  Widget<Text> TuJianText{this, "TuJianText"};
+  Widget<Text> TianFuText{this, "TianFuText"};
+  Widget<Text> TuJianAddText{this, "TuJianAddText"};
+  Widget<Text> TianFuAddText{this, "TianFuAddText"};
+  Widget<LoopList> HorizentalEquipScroll{this, "HorizentalEquipScroll"};
+};
+
+KESTROW_COMPONENT(OfflineFangZhiBhvr);
+KESTROW_WINDOW(OfflineFangZhiWin, OfflineReward);
+
+EventTable OfflineFangZhiWin::ListenEvents() {
+  return {{EventName::EVENT_FANGZHI_DATA_CHANGE, {this, &OfflineFangZhiWin::UpdateData}},
+          {EventName::EVENT_APPLICATION_RESUME, {this, &OfflineFangZhiWin::UnDisPlay}}};
+}
+
+void OfflineFangZhiWin::OnSetBehavior() {
+  OfflineFangZhiBhvr& view = *mUIRes();
+  view.DoubleButton->OnClick.Add(this, &OfflineFangZhiWin::OnClickDoubleButton);
+  view.CloseButton->OnClick.Add(this, &OfflineFangZhiWin::OnClickSingleButton);
+  view.LoopVerticalScroll->SetSource([this](int index) { return mRewards.at(static_cast<size_t>(index)); });
+  view.HorizentalEquipScroll->SetSource([this](int index) { return EquipRewards.at(static_cast<size_t>(index)); });
+}
+
+void OfflineFangZhiWin::OnShow() {
+  mFzShow = true;
+  mPrevLevel = DB().PlayerBaseProxy->Level();
+  mClaimMark = Income().ClaimCount();
+  // The one read that rolls the equipment of the time away.
+  mRewards = Income().CombineOfflineReward(true);
+  UpdateData();
+  UpdataEquipData();
+  ShowTexts();
+  StatisticsTools::TriggerAdButtonShow(EVideoType::OfflineRewards);
+  Window::OnShow();
+  DB().PlayerPopAdsProxy->CheckPopAdsCount(EPopAdsType::OfflineRewardDouble,
+                                           {this, &OfflineFangZhiWin::OnClickDoubleButton});
+}
+
+void OfflineFangZhiWin::UpdateData() {
+  if (mClaimMark) mRewards = Income().CombineOfflineReward();
+  if (!mUIRes()) return;
+  mUIRes()->LoopVerticalScroll->SetCount(static_cast<int>(mRewards.size()));
+  mUIRes()->LoopVerticalScroll->Refill();
+}
+
+void OfflineFangZhiWin::UpdataEquipData() {
+  EquipRewards = Income().GetAllEquip();
+  mUIRes()->HorizentalEquipScroll->SetCount(static_cast<int>(EquipRewards.size()));
+  mUIRes()->HorizentalEquipScroll->Refill();
+}
+
+void OfflineFangZhiWin::ShowTexts() {
+  OfflineFangZhiBhvr& view = *mUIRes();
+  PlayerMiniProxy& mini = *DB().PlayerMiniProxy;
+  const int index = mini.GetCurrentFangZhiIndex();
+  const FangZhiStageData& row = Tables().CfgFangZhiStage.At(index);
+  const int stageId = mini.GetStageItemByIndex(index)->StageId;
+  const float talent = Income().PerksAddition();
+  const PlayerMiniProxy::Bonuses passive = mini.GetPassivitySkillAddition();
+  const PlayerMiniProxy::Bonuses automatic = mini.GetAutoSkillAddition();
+  const std::string idle =
+      DateTimeUtil::SecondToString(std::max(Income().GetFangZhiTime(), 0.0), DateTimeUtil::TimeLanguage::Symbol,
+                                   DateTimeUtil::TimePrecision::Mutant);
+  view.FangZhiTimeText->SetText(Format(LanguageUtil::GetLanguage("fangZhiTime"), idle));
+  view.RecieveAddtionText->SetText(Format(LanguageUtil::GetLanguage("FangzhiTips_01"),
+                                          LogicUtil::GetShowChapterByChapterId(LogicUtil::GetChapterByStageId(stageId)),
+                                          LogicUtil::GetStepByStageId(stageId)));
+  view.TuJianAddText->SetText(LanguageUtil::GetLanguage("FangZhiTuJianText"));
+  view.TianFuAddText->SetText(LanguageUtil::GetLanguage("FangZhiTianFuText"));
+  view.TuJianText->SetText(IdleBonusText(Income().HandleBookAddition()));
+  view.TianFuText->SetText(IdleBonusText(talent));
+  view.GoldEachTimeText->SetText(IdleRateText(row.dropGold * (1 + talent + passive[0] + automatic[0]) * 3600));
+  view.EnergyText->SetText(IdleRateText(row.dropExp * (1 + passive[1]) * 3600));
+}
+
+/// Records the claim, if this showing may still make one: nothing was claimed since it opened, here or elsewhere.
+bool OfflineFangZhiWin::TakeClaim() {
+  if (!mClaimMark || *mClaimMark != Income().ClaimCount()) return false;
+  mClaimMark.reset();
+  mPrevLevel = DB().PlayerBaseProxy->Level();
+  Income().SetIsFirstGet();
+  Income().IsTure();
+  Income().PickAllReward(mRewards);
+  return true;
+}
+
+void OfflineFangZhiWin::OnClickSingleButton() {
+  if (TakeClaim()) {
+    GrantIdleRewards(mRewards, StatisticsTools::ResouceChangeReason::Offline);
+    Finish();
+    DB().PlayerPopAdsProxy->AddPopAdsCount(EPopAdsType::OfflineRewardDouble);
+  }
+  Hide();
+}
+
+void OfflineFangZhiWin::OnClickDoubleButton() {
+  DB().PlayerVideoProxy->ShowVideo(EVideoType::OfflineRewards, [this] {
+    if (!TakeClaim()) return;
+    GrantIdleRewards(mRewards, StatisticsTools::ResouceChangeReason::Offline, {.equipmentPlaces = 0, .times = 2});
+    Finish();
+    Hide();
+  });
+}
+
+void OfflineFangZhiWin::Finish() {
+  const uint32_t level = DB().PlayerBaseProxy->Level();
+  if (level > mPrevLevel) {
+    mFzShow = false;
+    GetWindow<LevelUpWin>()->ShowByPrevLevel(static_cast<int>(mPrevLevel), static_cast<int>(level));
+  }
+  if (level > kActivityLevel) Events().Trigger(EventName::EVENT_OFFLINEFANGZHI_LEVEL_ACTIVITY);
+}
+
+void OfflineFangZhiWin::UnDisPlay(double secondsAway) {
+  if (secondsAway >= kAwayCloses) Hide();
+}
+
+void OfflineFangZhiWin::OnHide() {
+  Window::OnHide();
+  mFzShow = false;
+  mClaimMark.reset();
+  if (DB().PlayerBaseProxy->Level() > mPrevLevel) CheckLvlUp = true;
+  if (!CheckLvlUp) GetWindow<HallWin>()->CheckGuide();
+}
+
+}  // namespace kestrow
