@@ -2,6 +2,7 @@
 
 #include "app/entry.h"
 #include "base/seam.h"
+#include "battle/idle/income/player_fang_zhi_proxy.h"
 #include "battle/progression/player_battle_proxy.h"
 #include "battle/progression/run_screens.h"
 #include "battle/session/game.h"
@@ -37,6 +38,7 @@
 #include "ui/hall/hall_win.h"
 #include "ui/hall/rewards/common_reward_new_win.h"
 #include "ui/hall/rewards/common_reward_win.h"
+#include "ui/idle/income/offline_fang_zhi_win.h"
 
 namespace kestrow {
 namespace {
@@ -142,6 +144,10 @@ class BattleWindows : public RunWindows {
   }
 };
 
+class IdleWindows : public OfflineIncomeDisplay {
+  void ShowOfflineIncome() override { GetWindow<OfflineFangZhiWin>()->ImdShow(); }
+};
+
 template <class Role, class Player>
 void Connect() {
   Seam<Role>::Connect(std::make_unique<Player>());
@@ -169,6 +175,7 @@ void ConnectSeams() {
   Connect<RewardDisplay, RewardWindows>();
   Connect<HallNavigation, HallWindows>();
   Connect<BattleHome, HallWindows>();
+  Connect<OfflineIncomeDisplay, IdleWindows>();
 }
 
 }  // namespace kestrow
