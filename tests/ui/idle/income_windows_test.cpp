@@ -1,0 +1,142 @@
+#include "base/text/format.h"
+#include "battle/idle/income/player_fang_zhi_proxy.h"
+#include "core/config/app_const.h"
+#include "core/util/date_time_util.h"
+#include "data/items/item_rules.h"
+#include "data/items/player_base_proxy.h"
+#include "data/save/client_data_manager.h"
+#include "data/save/player_kv_proxy.h"
+#include "ui/hall/hall_fixture.h"
+#include "ui/idle/income/fang_zhi_win.h"
+#include "ui/idle/income/offline_fang_zhi_win.h"
+#include "ui/idle/income/quickly_reward_win.h"
+
+namespace kestrow {
+namespace {
+
+constexpr double kHour = 3600;
+
+class IdleWindowsTest : public HallFixture {
+ protected:
+  /// At the top level, where no claim's exp brings the gold of a level-up.
+  void SetUp() override {
+    Enter(1002001);
+    LogicUtil::AddItem(AppConst::ExpId, 10'000'000, {});
+    ASSERT_TRUE(DB().PlayerBaseProxy->IsAchieveMaxLevel());
+    PanelManager::Instance().ForceHideAll();
+    Drive().Wait(0.5f);
+  }
+
+  static PlayerFangZhiProxy& Income() { return *DB().PlayerFangZhiProxy; }
+  static Decimal Gold() { return DB().PlayerBaseProxy->RealGold(); }
+  static void Later(double seconds) { DateTimeUtil::SetGameBeginRealTime(DateTimeUtil::GetTimeNow() + seconds); }
+  static Decimal GoldIn(const std::vector<BaseItem>& list) {
+    const auto gold = std::ranges::find(list, AppConst::GoldId, &BaseItem::id);
+    return gold == list.end() ? Decimal() : gold->value;
+  }
+
+  /// Has the player claim once, then leave for `seconds`.
+  void ClaimAndLeave(double seconds) {
+    const std::vector<BaseItem> list = Income().CombineGoldAndEnergyReward();
+    Income().SetIsFirstGet();
+    Income().IsTure();
+    Income().PickAllReward(list);
+    DB().Serialize();
+    Later(seconds);
+  }
+};
+
+TEST_F(IdleWindowsTest, TheOfflineWindowPaysWhatItListsUnlessAnotherClaimCameFirst) {
+  for (const bool isClaimedElsewhere : {false, true}) {
+    ClaimAndLeave(5 * kHour);
+    GetWindow<OfflineFangZhiWin>()->ImdShow();
+    Drive().Wait(1);
+    const Decimal listed = GoldIn(Income().CombineOfflineReward());
+    ASSERT_GT(listed, 0);
+    if (isClaimedElsewhere) ClaimAndLeave(0);
+    const Decimal before = Gold();
+    Drive().Tap("CloseButton");
+    Drive().Wait(1);
+    EXPECT_FALSE(Drive().IsShown("OfflineFangZhiWin"));
+    EXPECT_EQ(Gold() - before, isClaimedElsewhere ? Decimal() : listed) << isClaimedElsewhere;
+  }
+}
+
+TEST_F(IdleWindowsTest, TheOfflineWindowDoublesEveryAmountForAVideo) {
+  ClaimAndLeave(5 * kHour);
+  const Decimal before = Gold();
+  GetWindow<OfflineFangZhiWin>()->ImdShow();
+  Drive().Wait(1);
+  const Decimal listed = GoldIn(Income().CombineOfflineReward());
+  Drive().Tap("DoubleButton");
+  Drive().Wait(2);
+  EXPECT_FALSE(Drive().IsShown("OfflineFangZhiWin"));
+  EXPECT_EQ(Gold() - before, listed * 2);
+}
+
+TEST_F(IdleWindowsTest, TheIdleWindowPaysWhatIsPendingAtTheClaimOnce) {
+  ClaimAndLeave(kHour);
+  GetWindow<FangZhiWin>()->Show();
+  Drive().Wait(61);
+  const Decimal before = Gold();
+  const Decimal pending = GoldIn(Income().CombineGoldAndEnergyReward());
+  Drive().Tap("GetRewardButton");
+  Drive().Wait(1);
+  EXPECT_FALSE(Drive().IsShown("FangZhiWin"));
+  EXPECT_EQ(Gold() - before, pending);
+  EXPECT_LT(Income().GetFangZhiTime(), 2);
+}
+
+TEST_F(IdleWindowsTest, AReturnAfterHalfAnHourClosesTheWindowsUnclaimed) {
+  for (const auto& [away, isClosed] : {std::pair{1799.0, false}, std::pair{1800.0, true}}) {
+    GetWindow<FangZhiWin>()->Show();
+    GetWindow<QuicklyRewardWin>()->ShowByRewards(Income().GetQRecieve());
+    Drive().Wait(1);
+    const Decimal before = Gold();
+    Events().Trigger(EventName::EVENT_APPLICATION_RESUME, away);
+    Drive().Wait(1);
+    EXPECT_EQ(Drive().IsShown("FangZhiWin"), !isClosed) << away;
+    EXPECT_EQ(Drive().IsShown("QuicklyRewardWin"), !isClosed) << away;
+    EXPECT_EQ(Gold(), before);
+    EXPECT_EQ(Income().getCount, 0);
+    PanelManager::Instance().ForceHideAll();
+  }
+}
+
+TEST_F(IdleWindowsTest, AQuickRewardIsTakenOnceAShowingByEitherButton) {
+  for (const char* button : {"CloseButton", "RecieveButton"}) {
+    const int taken = Income().getCount;
+    const std::vector<BaseItem> list = Income().GetQRecieve();
+    const Decimal before = Gold();
+    GetWindow<QuicklyRewardWin>()->ShowByRewards(list);
+    Drive().Wait(1);
+    Drive().Tap(button);
+    Drive().Wait(1);
+    EXPECT_EQ(Income().getCount, taken + 1) << button;
+    EXPECT_EQ(Gold() - before, GoldIn(list)) << button;
+    EXPECT_FALSE(Drive().IsShown("QuicklyRewardWin"));
+  }
+}
+
+TEST_F(IdleWindowsTest, TheQuickButtonWaitsOutItsFiveMinutesAndTheDaysSix) {
+  struct Case {
+    int taken;
+    double since;
+    std::string shows;
+  };
+  for (const Case& c : {Case{5, 299, "00:01"}, Case{6, 400, "No more today"}, Case{5, 300, ""}}) {
+    DB().PlayerKVProxy->Set(KVKey::TodayGetQuicklyRecieveCount, std::to_string(c.taken));
+    DB().PlayerKVProxy->Set(KVKey::LastGetQuicklyRecieveTime, FormatRoundTrip(DateTimeUtil::GetTimeNow() - c.since));
+    Income().GetQuicklyTime();
+    GetWindow<FangZhiWin>()->Show();
+    Drive().Wait(0.5f);
+    EXPECT_EQ(static_cast<bool>(Shown("QuicklyRewardButton")), c.shows.empty()) << c.taken << " " << c.since;
+    if (!c.shows.empty()) {
+      EXPECT_EQ(TextOf("DisableRoot1Text"), c.shows);
+    }
+    PanelManager::Instance().ForceHideAll();
+  }
+}
+
+}  // namespace
+}  // namespace kestrow
