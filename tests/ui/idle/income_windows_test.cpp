@@ -140,3 +140,27 @@ TEST_F(IdleWindowsTest, TheQuickButtonWaitsOutItsFiveMinutesAndTheDaysSix) {
 
 }  // namespace
 }  // namespace kestrow
+
+namespace kestrow {
+namespace {
+
+class IdleLevelUpTest : public HallFixture {};
+
+TEST_F(IdleLevelUpTest, AClaimThatRaisesTheLevelLeavesTheTutorialCheckToTheLevelUpWindow) {
+  Enter(1002001);
+  const uint32_t level = DB().PlayerBaseProxy->Level();
+  GetWindow<FangZhiWin>()->Show();
+  Drive().Wait(1);
+  Drive().Tap("GetRewardButton");
+  Drive().Wait(1);
+  ASSERT_GT(DB().PlayerBaseProxy->Level(), level) << "eight hours of exp";
+  EXPECT_TRUE(Drive().IsShown("LevelUpWin"));
+  EXPECT_TRUE(GetWindow<FangZhiWin>()->mIsLvlUp());
+  Drive().Tap("GetButton");
+  Drive().Wait(1);
+  EXPECT_FALSE(Drive().IsShown("LevelUpWin"));
+  EXPECT_FALSE(GetWindow<FangZhiWin>()->mIsLvlUp());
+}
+
+}  // namespace
+}  // namespace kestrow

@@ -3,12 +3,17 @@
 #include "core/analytics/statistics_tools.h"
 #include "core/config/app_const.h"
 #include "core/sound/sound_manager.h"
+#include "core/windows/panel_manager.h"
 #include "data/game_db.h"
+#include "data/guide/player_guide_proxy.h"
 #include "data/items/item_type.h"
 #include "data/tables/game_config_manager.h"
 #include "data/tables/item_rows.h"
 #include "platform/ads/player_pop_ads_proxy.h"
 #include "ui/battle/popups/multiple_button.h"
+#include "ui/hall/hall_win.h"
+#include "ui/idle/income/fang_zhi_win.h"
+#include "ui/idle/income/offline_fang_zhi_win.h"
 
 namespace kestrow {
 namespace {
@@ -77,6 +82,22 @@ void LevelUpWin::OnShow() {
   GDTStatistics::TriggerUpdateLevel(mNextLevel);
   StatisticsTools::TriggerBriscaLevelUp(mPrevLevel, mNextLevel);
   StatisticsTools::SetLevel(mNextLevel);
+}
+
+void LevelUpWin::OnHide() {
+  Window::OnHide();
+  // An idle window that raised the level left its tutorial check to this window.
+  FangZhiWin& income = *GetWindow<FangZhiWin>();
+  OfflineFangZhiWin& offline = *GetWindow<OfflineFangZhiWin>();
+  if (income.mIsLvlUp() || offline.mIsLvlUp()) {
+    income.ResetCheck();
+    offline.ResetCheck();
+    GetWindow<HallWin>()->CheckGuide();
+  }
+  if (DB().PlayerGuideProxy->isFangZhiGuide()) {
+    DB().PlayerGuideProxy->SetGuide();
+    GetWindow<HallWin>()->CheckGuide();
+  }
 }
 
 void LevelUpWin::OnClickGet() {

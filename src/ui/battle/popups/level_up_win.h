@@ -18,6 +18,7 @@ class LevelUpWin : public Window<LevelUpBhvr> {
   EventTable ListenEvents() override;
   void OnSetBehavior() override;
   void OnShow() override;
+  void OnHide() override;
   void OnClickGet();
 
   int mPrevLevel = 0;
