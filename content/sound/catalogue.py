@@ -8,12 +8,12 @@ from functools import partial
 
 
 def clip(recipe, level):
-    """A sound that plays once, peaking at `level`."""
-    return lambda: [recipe().highpass(25).fade(0.0005, 0.005).peak(level)]
+    """A sound that plays once, its true peak at `level` (or the ceiling), ending where it falls silent."""
+    return lambda: [recipe().highpass(25).fade(0.0005, 0.005).level(level).trimmed().centred(keep_ends=True).level(level)]
 
 
 def loop(recipe, level):
-    return lambda: [recipe().peak(level)]
+    return lambda: [recipe().centred().level(level)]
 
 
 def music(recipe):
