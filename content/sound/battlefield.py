@@ -119,7 +119,8 @@ def sounds():
     return {
         # By place: 0-4 stone, 5 a hit, 6 a kill, 7 a kill by head shot, 8-12 metal, 13-17 wood.
         "weapon_hit/HitSound": variants(5, stone, 0.6) + confirmations + variants(5, metal, 0.5) + variants(5, wood, 0.6),
-        "Explosion/Explosion": variants(3, explosion, 0.95),
+        # Low enough that a blast at every hit of a burst leaves room for the guns and the music.
+        "Explosion/Explosion": variants(3, explosion, 0.35),
         "Explosion/Rupture": [clip(rupture, 0.9)],
         # The soldier's first, then the enemies'.
         "NPC/NpcFootStep/NpcFootStep": variants(4, footstep, 0.35) + variants(4, partial(footstep, weight=1.35), 0.4),

@@ -198,10 +198,10 @@ std::unique_ptr<AudioDevice> AudioDevice::OpenSpeakers() {
   return OpenAlDevice::Open(alcOpenDevice(nullptr), attributes, false);
 }
 
-std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback() {
+std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback(bool isLimited) {
   // clang-format off
   const ALCint format[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                           ALC_FREQUENCY, kLoopbackRate, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+                           ALC_FREQUENCY, kLoopbackRate, ALC_OUTPUT_LIMITER_SOFT, isLimited ? ALC_TRUE : ALC_FALSE, 0};
   // clang-format on
   return OpenAlDevice::Open(alcLoopbackOpenDeviceSOFT(nullptr), format, true);
 }
