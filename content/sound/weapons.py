@@ -61,10 +61,10 @@ def tail(gun, take):
 
 
 def action(gun, take):
-    """The take moves the pitch of both clicks and the second one's timing."""
-    first, second = (gun.body + 2200) * spread(take, 0.3), (gun.body + 1100) * spread(take, -0.35)
-    later = click(second, take + 9, 0.011).at(gun.decay * spread(take, 0.6))
-    return click(first, take, 0.008 * spread(take, -0.4)) + later * 0.7
+    """The take moves the pitch and length of both clicks, and the second one's timing and weight."""
+    first, second = (gun.body + 2200) * spread(take, 0.45), (gun.body + 1100) * spread(take, -0.3)
+    later = click(second, take + 9, 0.011 * spread(take, 0.45)).at(gun.decay * spread(take, 0.6))
+    return click(first, take, 0.008 * spread(take, -0.2)) + later * 0.7 * spread(take, 0.5)
 
 
 def put_down(gun):

@@ -1,7 +1,9 @@
 #include "battle/weapons/battle_sounds.h"
 
+#include "base/random.h"
 #include "battle/weapons/utils.h"
 #include "core/resources/obj_cache.h"
+#include "engine/scene/engine.h"
 
 namespace kestrow {
 namespace {
@@ -37,7 +39,8 @@ void BattleSounds::PlayShotLayer(ESoundGroup group, Vec3 position, const std::st
 
 void BattleSounds::PlayStep(Vec3 position, const std::string& address, bool isSoldier, bool varyPitch) {
   const int first = isSoldier ? 0 : kStepsPerFigure;
-  const int entry = Utils::RandomRange(first, first + kStepsPerFigure);
+  // Drawn as the sound list itself would draw any take, so that the game's other draws stay as they were.
+  const int entry = SharedRandom().Range(first, first + kStepsPerFigure);
   Start(ESoundGroup::NPCFootstep, position, address, varyPitch, entry, /*spatial=*/true);
 }
 
