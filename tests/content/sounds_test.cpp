@@ -114,6 +114,20 @@ double Loudness(const AudioClip& clip) {
   return lufs(gatedMean(lufs(gatedMean(-70)) - 10));
 }
 
+/// What is left of `samples` in a third of an octave around `centre`, through two band-passes one after the other.
+std::vector<double> Band(const std::vector<double>& samples, double centre, double rate) {
+  const double angle = 2 * std::numbers::pi * centre / rate, alpha = std::sin(angle) / (2 * 4.32), scale = 1 + alpha;
+  const std::array<double, 3> b{alpha / scale, 0, -alpha / scale};
+  const std::array<double, 2> a{-2 * std::cos(angle) / scale, (1 - alpha) / scale};
+  return Biquad(Biquad(samples, b, a), b, a);
+}
+
+double Energy(const std::vector<double>& samples, size_t start, size_t length) {
+  double sum = 0;
+  for (size_t i = start; i < std::min(samples.size(), start + length); ++i) sum += samples[i] * samples[i];
+  return sum;
+}
+
 using SoundsTest = EngineTest;
 
 TEST_F(SoundsTest, EverySoundStaysUnderTheCeilingEndsWhereItFallsSilentAndHoldsNoOffset) {
@@ -151,6 +165,72 @@ TEST_F(SoundsTest, MusicIsOnItsLoudness) {
     const auto clip = Assets::Load<AudioClip>(path);
     ASSERT_TRUE(clip) << path;
     EXPECT_NEAR(Loudness(*clip), target, 0.5) << path;
+  }
+}
+
+TEST_F(SoundsTest, AHitRingsAboveEveryGunsBurst) {
+  // The fastest that each gun fires, in seconds between shots.
+  const std::vector<std::pair<std::string, double>> guns{{"rifle", 0.125}, {"smg", 0.0667}, {"mg", 0.0833},
+                                                         {"shotgun", 0.4}, {"sniper", 0.6}, {"launcher", 1}};
+  const auto mixer = Assets::Load<AudioMixer>("sounds/AudioMixer");
+  const auto gainOf = [&](const char* group) {
+    return static_cast<double>(mixer->FindGroup(group)->TotalEffect().gain);
+  };
+  const auto samplesOf = [](const std::string& path) {
+    const auto clip = Assets::Load<AudioClip>(path);
+    EXPECT_TRUE(clip && clip->channels == 1) << path;
+    return clip ? Channel(*clip, 0) : std::vector<double>{};
+  };
+  const auto hitClip = Assets::Load<AudioClip>("sounds/weapon_hit/HitSound_5");
+  ASSERT_TRUE(hitClip);
+  const double rate = hitClip->rate;
+  std::vector<double> hit = Channel(*hitClip, 0);
+  for (double& sample : hit) sample *= gainOf("Feedback");
+  std::vector<double> centres, hitEnergies;
+  for (int third = -6; third <= 12; ++third) {
+    centres.push_back(1000 * std::pow(2, third / 3.0));
+    hitEnergies.push_back(Energy(Band(hit, centres.back(), rate), 0, hit.size()));
+  }
+  const double strongest = *std::ranges::max_element(hitEnergies);
+
+  for (const auto& [gun, interval] : guns) {
+    SCOPED_TRACE(gun);
+    const int shots = 12;
+    std::vector<double> burst(static_cast<size_t>((shots * interval + 2) * rate));
+    const auto put = [&](const std::string& path, double start, double gain, double end) {
+      const std::vector<double> samples = samplesOf("sounds/weapon/" + gun + "/" + path);
+      const auto first = static_cast<size_t>(start * rate), last = static_cast<size_t>(end * rate);
+      for (size_t i = 0; i < samples.size() && first + i < std::min(last, burst.size()); ++i) {
+        burst[first + i] += samples[i] * gain;
+      }
+    };
+    mixer->SetParameter("Weap_Mechanic_Volume", -2);
+    for (int shot = 0; shot < shots; ++shot) {
+      const std::string take = "_" + std::to_string(shot % 3);
+      const double start = shot * interval;
+      mixer->SetParameter("Weap_Main_Volume", std::max(5 - 1.5f * static_cast<float>(shot), -5.f));
+      put("Fire" + take, start, gainOf("WeapMain"), 1e9);
+      put("Mechanic" + take, start, gainOf("WeapMechanic"), 1e9);
+      put("LFE_0", start, gainOf("Weapon"), 1e9);
+      put("Atmo_" + std::to_string(shot % 2), start, gainOf("Weapon"), start + interval);
+    }
+    std::vector<std::vector<double>> bands;
+    for (const double centre : centres) bands.push_back(Band(burst, centre, rate));
+
+    // How far the hit stands out in its best band, landing at a third of the way through each shot.
+    std::vector<double> margins;
+    for (int moment = 0; moment < shots * 3; ++moment) {
+      const auto start = static_cast<size_t>(moment * interval / 3 * rate);
+      double best = -1e9;
+      for (size_t band = 0; band < centres.size(); ++band) {
+        if (hitEnergies[band] < strongest / 100) continue;
+        best = std::max(best, 10 * std::log10(hitEnergies[band] / Energy(bands[band], start, hit.size())));
+      }
+      margins.push_back(best);
+    }
+    std::ranges::sort(margins);
+    EXPECT_GE(margins[margins.size() / 2], 6);
+    EXPECT_GE(margins.front(), 0);
   }
 }
 
