@@ -4,8 +4,7 @@ import random
 from functools import partial
 
 from sound.foley import bell, burst, click, scatter, swish, thump
-from sound.catalogue import clip, loop, variants
-from sound.weapons import spread
+from sound.catalogue import clip, loop, spread, variants
 from synth import mix, noise, ring, tone
 
 VOWELS = ((730, 1090, 2440), (530, 1840, 2480), (570, 840, 2410), (390, 1990, 2550), (640, 1190, 2390))

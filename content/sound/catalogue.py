@@ -20,6 +20,11 @@ def music(recipe):
     return recipe
 
 
+def spread(take, amount):
+    """A take's share of a change of `amount`: the first take is the plain recipe, the others lie on either side."""
+    return 1 + amount * (0, 1, -1, 0.5, -0.5)[take % 5]
+
+
 def variants(count, recipe, level):
     """Takes of one sound; the recipe is given the take's number."""
     return [clip(partial(recipe, take), level) for take in range(count)]

@@ -3,7 +3,7 @@
 from collections import namedtuple
 
 from sound.foley import burst, click, swish, thump
-from sound.catalogue import clip, variants
+from sound.catalogue import clip, spread, variants
 from synth import mix, noise, ring, tone
 
 # The centre of the report in hertz, its length, the pitch of the thump, the length of the tail, and the reload's.
@@ -17,11 +17,6 @@ GUNS = {
     "launcher": Gun(260, 0.13, 44, 1.0, 1.5),
 }
 TAKES = 3
-
-
-def spread(take, amount):
-    """A take's share of a change: the first take is the plain recipe, the others lie on either side of it."""
-    return 1 + amount * (0, 1, -1, 0.5, -0.5)[take % 5]
 
 
 def report(gun, take, seed=0):

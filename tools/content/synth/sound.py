@@ -188,7 +188,7 @@ def true_peak(samples):
     for i, sample in enumerate(samples):
         if abs(sample) * _GAIN >= peak:
             near[i:i + 2 * REACH] = bytes([1]) * (2 * REACH)
-    for i in (i - REACH for i, flag in enumerate(near) if flag and i >= REACH):
+    for i in (i - REACH for i, flag in enumerate(near) if flag and i >= REACH - 1):
         window = padded[i + 1:i + 1 + 2 * REACH]
         for tap in INTERPOLATORS:
             peak = max(peak, abs(sum(map(mul, tap, window))))
@@ -224,7 +224,9 @@ def loudness(*channels):
     block, hop = frames(0.4), frames(0.1)
     blocks = [sum((p[start + block] - p[start]) / block for p in powers)
               for start in range(0, len(channels[0]) - block + 1, hop)]
-    lufs = lambda power: -0.691 + 10 * math.log10(power) if power > 0 else -math.inf
+    def lufs(power):
+        return -0.691 + 10 * math.log10(power) if power > 0 else -math.inf
+
     gated = [power for power in blocks if lufs(power) > -70]
     relative = lufs(sum(gated) / len(gated)) - 10
     gated = [power for power in gated if lufs(power) > relative]
