@@ -18,7 +18,6 @@
 #include "engine/ui/widgets.h"
 #include "platform/ads/player_pop_ads_proxy.h"
 #include "platform/ads/player_video_proxy.h"
-#include "ui/battle/popups/level_up_win.h"
 #include "ui/hall/hall_win.h"
 #include "ui/idle/income/idle_claim.h"
 #include "ui/idle/income/quickly_reward_win.h"
@@ -110,33 +109,24 @@ void FangZhiWin::Refresh() {
 
 void FangZhiWin::UpdateData() {
   mRewards = Income().CombineGoldAndEnergyReward();
-  if (!mUIRes()) return;
-  mUIRes()->LoopVerticalScroll->SetCount(static_cast<int>(mRewards.size()));
-  mUIRes()->LoopVerticalScroll->Refill();
+  if (mUIRes()) Refill(*mUIRes()->LoopVerticalScroll, mRewards.size());
 }
 
 void FangZhiWin::UpdataEquipData() {
   EquipRewards = Income().GetAllEquip();
-  mUIRes()->HorizentalEquipScroll->SetCount(static_cast<int>(EquipRewards.size()));
-  mUIRes()->HorizentalEquipScroll->Refill();
+  Refill(*mUIRes()->HorizentalEquipScroll, EquipRewards.size());
 }
 
 void FangZhiWin::RewardsDisplay() {
   FangZhiBhvr& view = *mUIRes();
-  PlayerMiniProxy& mini = *DB().PlayerMiniProxy;
-  const int index = mini.GetCurrentFangZhiIndex();
-  const FangZhiStageData& row = Tables().CfgFangZhiStage.At(index);
-  const int stageId = mini.GetStageItemByIndex(index)->StageId;
+  const PlayerMiniProxy& mini = *DB().PlayerMiniProxy;
+  const FangZhiStageData& row = CurrentIdleStage().row;
   const float talent = Income().PerksAddition();
   const PlayerMiniProxy::Bonuses passive = mini.GetPassivitySkillAddition();
   const PlayerMiniProxy::Bonuses running = mini.GetTimeNowSkillAddition();
   view.TitleText->SetText(LanguageUtil::GetLanguage("FangZhiTitle"));
-  view.MaxChapterText->SetText(Format(LanguageUtil::GetLanguage("FangzhiTips_01"),
-                                      LogicUtil::GetShowChapterByChapterId(LogicUtil::GetChapterByStageId(stageId)),
-                                      LogicUtil::GetStepByStageId(stageId)));
-  view.FangZhiTotalTime->SetText(DateTimeUtil::SecondToString(std::max(Income().GetFangZhiTime(), 0.0),
-                                                              DateTimeUtil::TimeLanguage::Symbol,
-                                                              DateTimeUtil::TimePrecision::Mutant));
+  view.MaxChapterText->SetText(IdleStageText("FangzhiTips_01"));
+  view.FangZhiTotalTime->SetText(IdleTimeText());
   view.TuJianText->SetText(IdleBonusText(Income().HandleBookAddition()));
   view.TianFuText->SetText(IdleBonusText(talent));
   view.GoldEachTimeText->SetText(IdleRateText(row.dropGold * (1 + talent + passive[0] + running[0]) * 3600));
@@ -174,11 +164,7 @@ void FangZhiWin::OnClickSingleButton() {
     Income().IsTure();
     Income().PickAllReward(rewards);
     GrantIdleRewards(rewards, StatisticsTools::ResouceChangeReason::FangZhi);
-    const uint32_t level = DB().PlayerBaseProxy->Level();
-    if (level > mPrevLevel) {
-      mFzShow = false;
-      GetWindow<LevelUpWin>()->ShowByPrevLevel(static_cast<int>(mPrevLevel), static_cast<int>(level));
-    }
+    ShowLevelUp();
   }
   Events().Trigger(EventName::EVENT_GETSINGLE_FANGZHIREWARDS);
   Hide();
@@ -223,8 +209,7 @@ void FangZhiWin::OnHide() {
   if (mUIRes() && mUIRes()->QuicklyRewardButton.IsActive()) {
     DB().PlayerPopAdsProxy->AddPopAdsCount(EPopAdsType::PlaceReward);
   }
-  if (DB().PlayerBaseProxy->Level() > mPrevLevel) CheckLvlUp = true;
-  if (!CheckLvlUp) GetWindow<HallWin>()->CheckGuide();
+  NoteLevelOnHide();
 }
 
 }  // namespace kestrow

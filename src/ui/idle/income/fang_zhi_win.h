@@ -6,6 +6,7 @@
 #include "core/time/timer_manager.h"
 #include "core/windows/ui_window.h"
 #include "data/items/base_item.h"
+#include "ui/idle/income/idle_claim.h"
 
 namespace kestrow {
 
@@ -13,14 +14,11 @@ struct FangZhiBhvr;
 
 /// The idle income gathered in the game: what a claim pays now, the idle stage's rates an hour with their bonuses,
 /// what the stage may drop, and the quick reward, three hours' worth for a video.
-class FangZhiWin : public Window<FangZhiBhvr> {
+class FangZhiWin : public Window<FangZhiBhvr>, public IdleClaimWindow {
  public:
   std::string UIPath() const override { return "Builds/fangzhi/fangzhi"; }
 
   void ImdShow() { Show(); }
-  bool FangZhiShow() const { return mFzShow; }
-  bool mIsLvlUp() const { return CheckLvlUp; }
-  void ResetCheck() { CheckLvlUp = false; }
 
  private:
   EventTable ListenEvents() override;
@@ -47,10 +45,7 @@ class FangZhiWin : public Window<FangZhiBhvr> {
   Timer mTickTimer;
   Timer UpgradeTimer;
   Timer ChangeRewardsTimer;
-  bool mFzShow = false;
-  bool CheckLvlUp = false;
   bool mIsClaimed = false;
-  uint32_t mPrevLevel = 0;
 };
 
 }  // namespace kestrow

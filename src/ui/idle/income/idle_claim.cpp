@@ -1,13 +1,23 @@
 #include "ui/idle/income/idle_claim.h"
 
 #include "base/text/format.h"
+#include "battle/idle/income/player_fang_zhi_proxy.h"
+#include "battle/idle/progression/player_mini_proxy.h"
+#include "battle/progression/player_chapter_proxy.h"
 #include "core/language/language_util.h"
 #include "core/time/coroutine_util.h"
+#include "core/util/date_time_util.h"
 #include "core/windows/loop_item_view.h"
 #include "core/windows/panel_manager.h"
+#include "data/game_db.h"
 #include "data/items/item_rules.h"
 #include "data/items/item_type.h"
+#include "data/items/player_base_proxy.h"
+#include "data/tables/game_config_manager.h"
+#include "data/tables/idle_rows.h"
+#include "ui/battle/popups/level_up_win.h"
 #include "ui/common/fly_effect.h"
+#include "ui/hall/hall_win.h"
 #include "ui/idle/income/fang_zhi_win.h"
 #include "ui/idle/income/offline_fang_zhi_win.h"
 #include "ui/idle/income/quickly_reward_win.h"
@@ -55,6 +65,42 @@ std::string IdleBonusText(float share) {
 
 std::string IdleRateText(float perHour) {
   return Format(LanguageUtil::GetLanguage("eachHour"), "+" + ToText(perHour, "F0"));
+}
+
+IdleStage CurrentIdleStage() {
+  const PlayerMiniProxy& mini = *DB().PlayerMiniProxy;
+  const int index = mini.GetCurrentFangZhiIndex();
+  const int stageId = mini.GetStageItemByIndex(index)->StageId;
+  return {Tables().CfgFangZhiStage.At(index),
+          LogicUtil::GetShowChapterByChapterId(LogicUtil::GetChapterByStageId(stageId)),
+          LogicUtil::GetStepByStageId(stageId)};
+}
+
+std::string IdleStageText(std::string_view key) {
+  const IdleStage stage = CurrentIdleStage();
+  return Format(LanguageUtil::GetLanguage(key), stage.chapter, stage.step);
+}
+
+std::string IdleTimeText() {
+  return DateTimeUtil::SecondToString(std::max(DB().PlayerFangZhiProxy->GetFangZhiTime(), 0.0),
+                                      DateTimeUtil::TimeLanguage::Symbol, DateTimeUtil::TimePrecision::Mutant);
+}
+
+void Refill(LoopList& list, size_t count) {
+  list.SetCount(static_cast<int>(count));
+  list.Refill();
+}
+
+void IdleClaimWindow::ShowLevelUp() {
+  const uint32_t level = DB().PlayerBaseProxy->Level();
+  if (level <= mPrevLevel) return;
+  mFzShow = false;
+  GetWindow<LevelUpWin>()->ShowByPrevLevel(static_cast<int>(mPrevLevel), static_cast<int>(level));
+}
+
+void IdleClaimWindow::NoteLevelOnHide() {
+  if (DB().PlayerBaseProxy->Level() > mPrevLevel) CheckLvlUp = true;
+  if (!CheckLvlUp) GetWindow<HallWin>()->CheckGuide();
 }
 
 bool IsIdleWindowShown() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +9,9 @@
 #include "data/items/base_item.h"
 
 namespace kestrow {
+
+struct FangZhiStageData;
+class LoopList;
 
 /// How a claim of idle rewards shows itself.
 struct IdleFlights {
@@ -26,6 +30,39 @@ std::string IdleBonusText(float share);
 
 /// The idle stage's rate an hour, "+2160/h".
 std::string IdleRateText(float perHour);
+
+/// The current idle stage's row, with the chapter number and the step of the main-line stage that it stands for.
+struct IdleStage {
+  const FangZhiStageData& row;
+  int chapter;
+  int step;
+};
+IdleStage CurrentIdleStage();
+/// The text of `key` with the current idle stage's chapter and step.
+std::string IdleStageText(std::string_view key);
+/// The idle time as the windows show it: never below zero, and with hours from an hour on.
+std::string IdleTimeText();
+/// Shows the first `count` rows of the list's source.
+void Refill(LoopList& list, size_t count);
+
+/// What the windows that pay idle rewards share: whether one shows, and the level-up that a claim may bring.
+class IdleClaimWindow {
+ public:
+  bool FangZhiShow() const { return mFzShow; }
+  /// The level rose while the window was open; the level-up window then looks at the tutorials.
+  bool mIsLvlUp() const { return CheckLvlUp; }
+  void ResetCheck() { CheckLvlUp = false; }
+
+ protected:
+  /// After a claim: a level that rose since `mPrevLevel` opens the level-up window.
+  void ShowLevelUp();
+  /// On hide: notes a level that rose while the window was open, or else has the hall look at its tutorials.
+  void NoteLevelOnHide();
+
+  bool mFzShow = false;
+  bool CheckLvlUp = false;
+  uint32_t mPrevLevel = 0;
+};
 
 /// Some idle window that pays shows: the reward cells then leave the bonus mark off gold.
 bool IsIdleWindowShown();

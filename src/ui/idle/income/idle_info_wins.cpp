@@ -44,18 +44,14 @@ void FangZhiMessageWin::OnShow() {
 
 void FangZhiMessageWin::Additions() {
   FangZhiMessageBhvr& view = *mUIRes();
-  const PlayerMiniProxy& mini = *DB().PlayerMiniProxy;
-  const int index = mini.GetCurrentFangZhiIndex();
-  const FangZhiStageData& row = Tables().CfgFangZhiStage.At(index);
-  const int stageId = mini.GetStageItemByIndex(index)->StageId;
+  const IdleStage stage = CurrentIdleStage();
+  const FangZhiStageData& row = stage.row;
   view.GoldEachTimeText->SetText(IdleRateText(row.dropGold * 3600));
   view.EnergyText->SetText(IdleRateText(row.dropExp * 3600));
   view.TuJianText->SetText(IdleBonusText(DB().PlayerFangZhiProxy->HandleBookAddition()));
   view.TianFuText->SetText(IdleBonusText(DB().PlayerFangZhiProxy->PerksAddition()));
-  const std::string stage = Format(LanguageUtil::GetLanguage("FangZhiMessagePrograme"),
-                                   LogicUtil::GetShowChapterByChapterId(LogicUtil::GetChapterByStageId(stageId)),
-                                   LogicUtil::GetStepByStageId(stageId));
-  view.RecieveAddtionText->SetText(Format(LanguageUtil::GetLanguage("BestChapterRecored"), stage));
+  const std::string place = Format(LanguageUtil::GetLanguage("FangZhiMessagePrograme"), stage.chapter, stage.step);
+  view.RecieveAddtionText->SetText(Format(LanguageUtil::GetLanguage("BestChapterRecored"), place));
 }
 
 EventTable FangZhiDetailWin::ListenEvents() {

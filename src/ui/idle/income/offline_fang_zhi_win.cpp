@@ -16,7 +16,6 @@
 #include "engine/ui/widgets.h"
 #include "platform/ads/player_pop_ads_proxy.h"
 #include "platform/ads/player_video_proxy.h"
-#include "ui/battle/popups/level_up_win.h"
 #include "ui/hall/hall_win.h"
 #include "ui/idle/income/idle_claim.h"
 
@@ -79,33 +78,23 @@ void OfflineFangZhiWin::OnShow() {
 
 void OfflineFangZhiWin::UpdateData() {
   if (mClaimMark) mRewards = Income().CombineOfflineReward();
-  if (!mUIRes()) return;
-  mUIRes()->LoopVerticalScroll->SetCount(static_cast<int>(mRewards.size()));
-  mUIRes()->LoopVerticalScroll->Refill();
+  if (mUIRes()) Refill(*mUIRes()->LoopVerticalScroll, mRewards.size());
 }
 
 void OfflineFangZhiWin::UpdataEquipData() {
   EquipRewards = Income().GetAllEquip();
-  mUIRes()->HorizentalEquipScroll->SetCount(static_cast<int>(EquipRewards.size()));
-  mUIRes()->HorizentalEquipScroll->Refill();
+  Refill(*mUIRes()->HorizentalEquipScroll, EquipRewards.size());
 }
 
 void OfflineFangZhiWin::ShowTexts() {
   OfflineFangZhiBhvr& view = *mUIRes();
-  PlayerMiniProxy& mini = *DB().PlayerMiniProxy;
-  const int index = mini.GetCurrentFangZhiIndex();
-  const FangZhiStageData& row = Tables().CfgFangZhiStage.At(index);
-  const int stageId = mini.GetStageItemByIndex(index)->StageId;
+  const PlayerMiniProxy& mini = *DB().PlayerMiniProxy;
+  const FangZhiStageData& row = CurrentIdleStage().row;
   const float talent = Income().PerksAddition();
   const PlayerMiniProxy::Bonuses passive = mini.GetPassivitySkillAddition();
   const PlayerMiniProxy::Bonuses automatic = mini.GetAutoSkillAddition();
-  const std::string idle =
-      DateTimeUtil::SecondToString(std::max(Income().GetFangZhiTime(), 0.0), DateTimeUtil::TimeLanguage::Symbol,
-                                   DateTimeUtil::TimePrecision::Mutant);
-  view.FangZhiTimeText->SetText(Format(LanguageUtil::GetLanguage("fangZhiTime"), idle));
-  view.RecieveAddtionText->SetText(Format(LanguageUtil::GetLanguage("FangzhiTips_01"),
-                                          LogicUtil::GetShowChapterByChapterId(LogicUtil::GetChapterByStageId(stageId)),
-                                          LogicUtil::GetStepByStageId(stageId)));
+  view.FangZhiTimeText->SetText(Format(LanguageUtil::GetLanguage("fangZhiTime"), IdleTimeText()));
+  view.RecieveAddtionText->SetText(IdleStageText("FangzhiTips_01"));
   view.TuJianAddText->SetText(LanguageUtil::GetLanguage("FangZhiTuJianText"));
   view.TianFuAddText->SetText(LanguageUtil::GetLanguage("FangZhiTianFuText"));
   view.TuJianText->SetText(IdleBonusText(Income().HandleBookAddition()));
@@ -144,12 +133,8 @@ void OfflineFangZhiWin::OnClickDoubleButton() {
 }
 
 void OfflineFangZhiWin::Finish() {
-  const uint32_t level = DB().PlayerBaseProxy->Level();
-  if (level > mPrevLevel) {
-    mFzShow = false;
-    GetWindow<LevelUpWin>()->ShowByPrevLevel(static_cast<int>(mPrevLevel), static_cast<int>(level));
-  }
-  if (level > kActivityLevel) Events().Trigger(EventName::EVENT_OFFLINEFANGZHI_LEVEL_ACTIVITY);
+  ShowLevelUp();
+  if (DB().PlayerBaseProxy->Level() > kActivityLevel) Events().Trigger(EventName::EVENT_OFFLINEFANGZHI_LEVEL_ACTIVITY);
 }
 
 void OfflineFangZhiWin::UnDisPlay(double secondsAway) {
@@ -160,8 +145,7 @@ void OfflineFangZhiWin::OnHide() {
   Window::OnHide();
   mFzShow = false;
   mClaimMark.reset();
-  if (DB().PlayerBaseProxy->Level() > mPrevLevel) CheckLvlUp = true;
-  if (!CheckLvlUp) GetWindow<HallWin>()->CheckGuide();
+  NoteLevelOnHide();
 }
 
 }  // namespace kestrow

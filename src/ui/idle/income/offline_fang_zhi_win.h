@@ -6,6 +6,7 @@
 
 #include "core/windows/ui_window.h"
 #include "data/items/base_item.h"
+#include "ui/idle/income/idle_claim.h"
 
 namespace kestrow {
 
@@ -13,14 +14,11 @@ struct OfflineFangZhiBhvr;
 
 /// Greets a player who comes back with the idle income of the time away. Closing it takes the income once; a video
 /// takes it twice over. It pays once a showing, and nothing once another idle window has claimed since it opened.
-class OfflineFangZhiWin : public Window<OfflineFangZhiBhvr> {
+class OfflineFangZhiWin : public Window<OfflineFangZhiBhvr>, public IdleClaimWindow {
  public:
   std::string UIPath() const override { return "Builds/fangzhi/Offlinefangzhi"; }
 
   void ImdShow() { Show(); }
-  bool FangZhiShow() const { return mFzShow; }
-  bool mIsLvlUp() const { return CheckLvlUp; }
-  void ResetCheck() { CheckLvlUp = false; }
 
  private:
   EventTable ListenEvents() override;
@@ -39,9 +37,6 @@ class OfflineFangZhiWin : public Window<OfflineFangZhiBhvr> {
 
   std::vector<BaseItem> mRewards;
   std::vector<BaseItem> EquipRewards;
-  bool mFzShow = false;
-  bool CheckLvlUp = false;
-  uint32_t mPrevLevel = 0;
   /// The proxy's count of claims when the window opened; a window that has claimed holds none.
   std::optional<uint64_t> mClaimMark;
 };

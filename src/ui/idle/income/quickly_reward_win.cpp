@@ -12,7 +12,6 @@
 #include "engine/ui/widgets.h"
 #include "platform/ads/player_pop_ads_proxy.h"
 #include "platform/ads/player_video_proxy.h"
-#include "ui/battle/popups/level_up_win.h"
 #include "ui/hall/hall_win.h"
 #include "ui/idle/income/fang_zhi_win.h"
 #include "ui/idle/income/idle_claim.h"
@@ -100,11 +99,7 @@ bool QuicklyRewardWin::Take(int times, size_t equipmentPlaces) {
   GrantIdleRewards(Income().GetQRecieve(), StatisticsTools::ResouceChangeReason::FangZhi,
                    {.equipmentPlaces = equipmentPlaces, .times = times});
   std::exchange(mGetAction, {})();
-  const uint32_t level = DB().PlayerBaseProxy->Level();
-  if (level > mPrevLevel) {
-    mFzShow = false;
-    GetWindow<LevelUpWin>()->ShowByPrevLevel(static_cast<int>(mPrevLevel), static_cast<int>(level));
-  }
+  ShowLevelUp();
   return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/windows/ui_window.h"
 #include "data/items/base_item.h"
+#include "ui/idle/income/idle_claim.h"
 
 namespace kestrow {
 
@@ -13,12 +14,11 @@ struct QuicklyRewardBhvr;
 
 /// Shows a quick reward and pays it: the receive button and the close button both take it, once a showing, and count
 /// it among the day's six.
-class QuicklyRewardWin : public Window<QuicklyRewardBhvr> {
+class QuicklyRewardWin : public Window<QuicklyRewardBhvr>, public IdleClaimWindow {
  public:
   std::string UIPath() const override { return "Builds/fangzhi/kuaisushouyi"; }
 
   void ShowByRewards(std::vector<BaseItem> items, Action get = {});
-  bool FangZhiShow() const { return mFzShow; }
 
  private:
   EventTable ListenEvents() override;
@@ -36,8 +36,6 @@ class QuicklyRewardWin : public Window<QuicklyRewardBhvr> {
 
   std::vector<BaseItem> mItems;
   Action mGetAction;
-  uint32_t mPrevLevel = 0;
-  bool mFzShow = false;
   bool mIsClaimed = false;
 };
 
