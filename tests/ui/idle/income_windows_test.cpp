@@ -4,6 +4,7 @@
 #include "core/util/date_time_util.h"
 #include "data/items/item_rules.h"
 #include "data/items/player_base_proxy.h"
+#include "data/items/player_stuff_proxy.h"
 #include "data/save/client_data_manager.h"
 #include "data/save/player_kv_proxy.h"
 #include "ui/hall/hall_fixture.h"
@@ -51,7 +52,7 @@ TEST_F(IdleWindowsTest, TheOfflineWindowPaysWhatItListsUnlessAnotherClaimCameFir
     ClaimAndLeave(5 * kHour);
     GetWindow<OfflineFangZhiWin>()->ImdShow();
     Drive().Wait(1);
-    const Decimal listed = GoldIn(Income().CombineOfflineReward());
+    const Decimal listed = GoldIn(GetWindow<OfflineFangZhiWin>()->Rewards());
     ASSERT_GT(listed, 0);
     if (isClaimedElsewhere) ClaimAndLeave(0);
     const Decimal before = Gold();
@@ -67,7 +68,7 @@ TEST_F(IdleWindowsTest, TheOfflineWindowDoublesEveryAmountForAVideo) {
   const Decimal before = Gold();
   GetWindow<OfflineFangZhiWin>()->ImdShow();
   Drive().Wait(1);
-  const Decimal listed = GoldIn(Income().CombineOfflineReward());
+  const Decimal listed = GoldIn(GetWindow<OfflineFangZhiWin>()->Rewards());
   Drive().Tap("DoubleButton");
   Drive().Wait(2);
   EXPECT_FALSE(Drive().IsShown("OfflineFangZhiWin"));
@@ -160,6 +161,36 @@ TEST_F(IdleLevelUpTest, AClaimThatRaisesTheLevelLeavesTheTutorialCheckToTheLevel
   Drive().Wait(1);
   EXPECT_FALSE(Drive().IsShown("LevelUpWin"));
   EXPECT_FALSE(GetWindow<FangZhiWin>()->mIsLvlUp());
+}
+
+}  // namespace
+}  // namespace kestrow
+
+namespace kestrow {
+namespace {
+
+class IdleReturnTest : public HallFixture {};
+
+TEST_F(IdleReturnTest, APlayerBackFiveHoursLaterIsGreetedOnReturnAndGetsExactlyWhatIsListed) {
+  Enter(1002001);
+  LogicUtil::AddItem(AppConst::ExpId, 10'000'000, {});
+  PanelManager::Instance().ForceHideAll();
+  mOptions.now = DateTimeUtil::GetTimeNow() + 5 * kHour;
+  LaunchAndSignIn();
+  Drive().Wait(1);
+  EXPECT_FALSE(Drive().IsShown("OfflineFangZhiWin"));
+  Run("away 301\nwait 1");
+  ASSERT_TRUE(Drive().IsShown("OfflineFangZhiWin"));
+  EXPECT_EQ(TextOf("FangZhiTimeText"), "Patrolled for 08:00:00");
+  const std::vector<BaseItem> listed = GetWindow<OfflineFangZhiWin>()->Rewards();
+  const Decimal gold = DB().PlayerBaseProxy->RealGold();
+  const int material = DB().PlayerStuffProxy->GetCount(listed.at(2).id);
+  Drive().Tap("CloseButton");
+  Drive().Wait(1);
+  EXPECT_EQ(DB().PlayerBaseProxy->RealGold() - gold, listed.at(0).value);
+  EXPECT_EQ(DB().PlayerStuffProxy->GetCount(listed.at(2).id) - material, listed.at(2).value.ToInt());
+  Run("away 301\nwait 1");
+  EXPECT_FALSE(Drive().IsShown("OfflineFangZhiWin")) << "claimed a moment ago";
 }
 
 }  // namespace

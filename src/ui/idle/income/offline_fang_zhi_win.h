@@ -19,6 +19,8 @@ class OfflineFangZhiWin : public Window<OfflineFangZhiBhvr>, public IdleClaimWin
   std::string UIPath() const override { return "Builds/fangzhi/Offlinefangzhi"; }
 
   void ImdShow() { Show(); }
+  /// The list as the window shows it.
+  const std::vector<BaseItem>& Rewards() const { return mRewards; }
 
  private:
   EventTable ListenEvents() override;
