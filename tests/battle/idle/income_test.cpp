@@ -122,6 +122,25 @@ TEST_F(IdleIncomeTest, TheOfflineWindowOpensOnReturnAfterFiveMinutesAndAnHourOfI
   EXPECT_EQ(Income().GetOfflineGold().value, Ceil(8 * kHour * Stage(1).dropGold));
 }
 
+TEST_F(IdleIncomeTest, TheAutomaticModePaysFromTheLastClaimAndForEightHoursAtMost) {
+  struct Case {
+    double online;
+    double away;
+    double autoAfterLeaving;  // when the automatic mode ends, from the last save
+    double paid;
+  };
+  for (const Case& c :
+       {Case{kHour, 3 * kHour, 100 * kHour, 4 * kHour}, Case{2 * kHour, 10 * kHour, 100 * kHour, 8 * kHour},
+        Case{2 * kHour, 10 * kHour, kHour, 8 * kHour}, Case{kHour, 2 * kHour, kHour, 3 * kHour}}) {
+    Claim();
+    SetClock(Now() + c.online);
+    PlayerRecord().AutoSkillEndTime = Now() + c.autoAfterLeaving;
+    Away(c.away);
+    EXPECT_EQ(Income().GetOfflineGold().value, Ceil(c.paid * Stage(1).dropGold)) << c.online << " " << c.away;
+    EXPECT_EQ(Income().GetOfflineExp().value, Ceil(c.paid * Stage(1).dropExp)) << c.online << " " << c.away;
+  }
+}
+
 TEST_F(IdleIncomeTest, AClockSetBackOffersNothingAndTakesNothing) {
   Grant(AppConst::ExpId, 1500);
   Events().Trigger(EventName::EVENT_GAME_HALL_READY);
