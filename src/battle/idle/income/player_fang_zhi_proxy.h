@@ -42,6 +42,8 @@ class PlayerFangZhiProxy : public DataInterface {
   /// product is formed and raised to a whole number in double precision.
   static Decimal IdleGold(double idle, float dropGold, float talent, float collection, float skill);
   BaseItem GetExpReward() const;
+  /// Offline gold and exp: since the last claim, or since the last save when the claim was within the hour; at the
+  /// automatic mode's bonus for as long as it ran; eight hours at most, of which the latest seconds are cut first.
   BaseItem GetOfflineGold() const;
   BaseItem GetOfflineExp() const;
   /// What a claim now pays, in display order, the pending equipment last.
