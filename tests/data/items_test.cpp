@@ -1,7 +1,9 @@
+#include "base/seam.h"
 #include "core/events/event_manager.h"
 #include "core/util/date_time_util.h"
 #include "data/equipment/player_equip_proxy.h"
 #include "data/equipment/player_free_level_up_proxy.h"
+#include "data/items/chest_opener.h"
 #include "data/items/player_base_proxy.h"
 #include "data/items/player_stuff_proxy.h"
 #include "data/logic_util.h"
@@ -103,6 +105,21 @@ TEST_F(ItemsTest, StoresIgnoreNegativesAndStopAtTheirLimits) {
 TEST_F(ItemsTest, AStackTakesAWholeGrantUntilItIsFull) {
   for (const int count : {9998, 10, 1}) Grant(kBlueprint, count);
   EXPECT_EQ(DB().PlayerStuffProxy->GetCount(kBlueprint), 10008);
+}
+
+TEST_F(ItemsTest, AChestIsOpenedOnceWhateverTheAmountAndOnlyWhereChestsCanBeOpened) {
+  struct Opener : ChestOpener {
+    void OpenSupplyBox(int chestItemId) override { opened.push_back(chestItemId); }
+    std::vector<int> opened;
+  } opener;
+  Grant(2001, 5);
+  Seam<ChestOpener>::Connect(&opener);
+  Grant(2009, 5);
+  Grant(2004, 0);
+  CostItem(2004, 1, "test");
+  Seam<ChestOpener>::Disconnect();
+  EXPECT_EQ(opener.opened, std::vector<int>{2009});
+  EXPECT_TRUE(TakeErrors().empty());
 }
 
 TEST_F(ItemsTest, GoldThatIsShownLaterCanAlreadyBeSpent) {
