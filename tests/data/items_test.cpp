@@ -140,8 +140,9 @@ TEST_F(ItemsTest, EveryLevelPassedPaysItsRewardsBeforeTheLevelUpIsAnnounced) {
   EXPECT_EQ(ComputeLevelByExp(100).nextLevelExp, 200);
 
   std::string seen;
-  Events().Register(EventName::EVENT_GAME_LEVEL_UP,
-                    [&](int level, int previous) { seen += Format("{0}>{1} {2}", previous, level, Base().Gold()); });
+  Events().Register(EventName::EVENT_GAME_LEVEL_UP, [&](uint32_t level, uint32_t previous) {
+    seen += Format("{0}>{1} {2}", previous, level, Base().Gold());
+  });
   Grant(kExp, 350);
   Grant(kExp, 5000);
   EXPECT_EQ(seen, "1>3 50");
