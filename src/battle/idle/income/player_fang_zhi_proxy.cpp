@@ -15,6 +15,7 @@
 #include "battle/progression/player_chapter_proxy.h"
 #include "core/analytics/statistics_tools.h"
 #include "core/config/app_const.h"
+#include "core/util/daily_count.h"
 #include "core/util/date_time_util.h"
 #include "data/game_db.h"
 #include "data/guide/player_guide_proxy.h"
