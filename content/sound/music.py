@@ -13,7 +13,7 @@ ALL, FIRST_HALF, SECOND_HALF = range(BARS), range(8), range(8, BARS)
 CHORDS = {
     "Am": "A1 A3 C4 E4", "F": "F1 A3 C4 F4", "C": "C2 G3 C4 E4", "G": "G1 G3 B3 D4", "Dm": "D2 A3 D4 F4",
     "Em": "E2 G3 B3 E4", "Bb": "Bb1 Bb3 D4 F4", "Gm": "G1 G3 Bb3 D4", "A": "A1 A3 C#4 E4", "D": "D2 A3 D4 F#4",
-    "B": "B1 F#3 B3 D#4",
+    "B": "B1 F#3 B3 D#4", "E": "E2 G#3 B3 E4",
 }
 
 
@@ -54,6 +54,11 @@ THEMES = {
                      "E4:2 G4:2 B4:4 .:2 B4:2 D5:2 B4:2 | E5:6 B4:6 .:4 | C5:3 B4:3 A4:4 E4:2 A4:4 | B4:8 D#5:4 F#5:4",
                      "G5:6 E5:6 C5:4 | F#5:6 D5:6 A5:4 | G5:3 F#5:3 E5:2 B5:8 | B5:4 A5:4 G5:4 D5:4 |"
                      "E5:6 G5:6 C6:4 | A5:6 F#5:6 D5:4 | F#5:6 A5:2 G5:4 F#5:4 | D#5:8 .:8"),
+    "Harbour": Theme(140, "Am Am F G Am Am Dm E F G Am C F G E E", "X..x..X...X..x..", "0-.0-00-0-.0-00-",
+                     "A4:3 C5:3 E5:4 D5:2 C5:2 B4:2 | A4:8 .:8 | F4:3 A4:3 C5:4 B4:2 A4:2 G4:2 | E4:8 .:8 |"
+                     "A4:3 C5:3 E5:4 G5:2 E5:2 C5:2 | A5:8 .:8 | F5:3 E5:3 D5:4 C5:2 B4:4 | G#4:8 B4:4 E5:4",
+                     "E5:6 C5:2 A4:4 C5:4 | D5:6 B4:2 G4:4 B4:4 | C5:3 B4:3 A4:2 E5:8 | .:4 E5:2 D5:2 C5:4 B4:4 |"
+                     "A4:6 C5:2 F5:6 E5:2 | D5:6 B4:2 G4:4 D5:4 | E5:8 D5:2 C5:2 B4:4 | G#4:8 .:8"),
 }
 
 

@@ -26,6 +26,8 @@ enum EnemyId {
   kPlainDrone = 10011,
   kDodgeDrone,
   kSniperDrone,
+  kRobotThrower,
+  kBombRobot,
   kGunMech = 10101,
   kRocketMech,
   kMortarMech,

@@ -6,6 +6,7 @@
 #include "battle/bosses/plane_ai.h"
 #include "battle/enemies/ai/cover_ai.h"
 #include "battle/enemies/ai/infantry_ai.h"
+#include "battle/enemies/ai/robot_ai.h"
 #include "battle/enemies/enemy.h"
 #include "battle/session/game.h"
 #include "battle/session/game_play.h"
@@ -40,6 +41,8 @@ constexpr AIType kTypes[] = {
     {"gatling", kClass<AIGatling>, kMiddle},
     {"hide", kClass<AIHide>, kFar},
     {"grenade", kClass<AIGrenade>, kFar},
+    {"buynlarge", kClass<AIBuynlarge>, kFar},
+    {"walle", kClass<AIWallE>, kAnywhere, kAnywhere, EHumanType::wallE},
     {"droneBase", kClass<AIEnemyBaseDrone>, kAir, kAir, EHumanType::droneE},
     {"droneDodge", kClass<AIEnemyDodgeDrone>, kAir, kAir, EHumanType::droneE},
     {"droneSniper", kClass<AIEnemyDodgeHide>, kAir, kAir, EHumanType::droneE},
