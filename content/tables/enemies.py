@@ -11,7 +11,7 @@ DRONE, DODGE_DRONE, SNIPER_DRONE = range(10011, 10014)
 ROBOT_THROWER, BOMB_ROBOT = range(10014, 10016)
 MECH_GATLING, MECH_ROCKET, MECH_GRENADE, MECH_KING = range(10101, 10105)
 PLANE = 10111
-TRUCK, JEEP, SUV, ARMORED = range(1, 5)
+TRUCK, JEEP, SUV, ARMORED, GUNBOAT, PATROL_BOAT = range(1, 7)
 
 
 NORMAL_RANK, BOSS_RANK, ELITE_RANK = 1, 2, 3
@@ -137,7 +137,8 @@ ENEMIES = {
 }
 
 # Name, which is also its AI, and its HP as a multiple of the stage's.
-VEHICLES = {TRUCK: ("truck", 1.4), JEEP: ("jeep", 0.8), SUV: ("suv", 1), ARMORED: ("armored", 1.8)}
+VEHICLES = {TRUCK: ("truck", 1.4), JEEP: ("jeep", 0.8), SUV: ("suv", 1), ARMORED: ("armored", 1.8), GUNBOAT: ("gunboat", 0.9),
+            PATROL_BOAT: ("patrol_boat", 1.6)}
 
 
 def vehicle(vehicle_id, name, hp_rate):

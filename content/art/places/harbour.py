@@ -13,6 +13,7 @@ SHALLOWS, DEEP = "#3cc4d8", "#1a6db0"
 HULL_RED, HULL_NAVY, CRANE_ORANGE = "#c8412f", "#2b3f63", "#f06a24"
 SIDES = (-1, 1)
 WATER_LEVEL = -0.7
+OPEN_WATER = -0.25  # where the boats float
 
 
 def water_at(x, z):
@@ -220,7 +221,7 @@ def breakwater(site):
 
 def _water_plate(site, middle=0.0):
     zs = [PLATE_LENGTH * (i / 4 - 0.5) for i in range(5)]
-    site.put(nature.ground, 0, middle, 0, [-220, -60, -24, -8, 8, 24, 60, 220], zs, water_at, 0.0, mesh="flat", y=WATER_LEVEL)
+    site.put(nature.ground, 0, middle, 0, [-220, -60, -24, -8, 8, 24, 60, 220], zs, water_at, 0.0, mesh="flat", y=OPEN_WATER)
     site.scatter(buoy, 3, (7, 14), (middle - 30, middle + 30), mirror=True, mesh="flat")
 
 
@@ -228,7 +229,7 @@ def _moorings(site):
     _water_plate(site)
     for side in SIDES:
         for z in (-24, -8, 8, 24):
-            site.put(boat, side * site.rng.uniform(10, 13), z, site.rng.uniform(-10, 10), site.rng.uniform(5, 8), y=WATER_LEVEL + 0.2,
+            site.put(boat, side * site.rng.uniform(10, 13), z, site.rng.uniform(-10, 10), site.rng.uniform(5, 8), y=OPEN_WATER + 0.2,
                      mesh="flat")
 
 
@@ -240,8 +241,8 @@ def _freighters(site):
 
 def _dock_side(site):
     _water_plate(site)
-    site.put(nature.ground, 0, 0, 0, [-60, -16], [-PLATE_LENGTH / 2, PLATE_LENGTH / 2], lambda x, z: QUAY, 0.0, mesh="flat")
-    site.put(quay_wall, -16, 0, 0, PLATE_LENGTH, mesh="flat")
+    site.put(nature.ground, 0, 0, 0, [-60, -16], [-PLATE_LENGTH / 2, PLATE_LENGTH / 2], lambda x, z: QUAY, 0.0, mesh="flat", y=0.5)
+    site.put(quay_wall, -16, 0, 0, PLATE_LENGTH, mesh="flat", y=0.5)
     for z in (-22, 0, 22):
         site.put(gantry_crane, -21, z, 0, mesh="flat")
     for z in (-28, -14, 14, 28):
@@ -252,12 +253,12 @@ def _open_sea(site):
     _water_plate(site)
     site.put(lighthouse, 26, 10, 0, mesh="flat")
     for z in (-20, 10):
-        site.put(nature.rock, 24 + site.rng.uniform(-2, 2), z, 0, 3, "#8a8f96", mesh="flat", y=WATER_LEVEL)
+        site.put(nature.rock, 24 + site.rng.uniform(-2, 2), z, 0, 3, "#8a8f96", mesh="flat", y=OPEN_WATER)
 
 
 def _fuel_pier(site):
     _water_plate(site)
-    site.put(nature.ground, 0, 0, 0, [10, 14], [-10, 10], lambda x, z: palette.WOOD, 0.0, mesh="flat")
+    site.put(nature.ground, 0, 0, 0, [10, 14], [-10, 10], lambda x, z: palette.WOOD, 0.0, mesh="flat", y=0.3)
     site.put(shed, 16, 0, -90, 10, 6, "#e3e0d5", mesh="flat")
 
 
@@ -279,4 +280,4 @@ LIGHTS = {
 
 ROUTES = {"moorings": (_moorings, _dock_side), "freighters": (_freighters, _moorings), "sea": (_open_sea, _freighters)}
 
-HARBOUR = Place("harbour", LIGHTS, (quay, container_yard, pier, fish_market, breakwater), horizon, ROUTES, _fuel_pier)
+HARBOUR = Place("harbour", LIGHTS, (quay, container_yard, pier, fish_market, breakwater), horizon, ROUTES, _fuel_pier, "boat")
