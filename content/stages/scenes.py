@@ -117,7 +117,7 @@ def _road_lists(stage, plates):
         "PlateList": [_marker("PlatePoint", (0, 0, 0), row=row, Type="PetrolStation" if is_station else "Ground")
                       for row, is_station in plates],
         "SpawnPointList": [_spawn(ANY_ENEMY, x, z, yaw=0) for x, z in ((-3, 42), (0, 48), (3, 45))] +
-                          ([_spawn(enemies.BOSS, 0, 16, y=3)] if stage.escort else []),
+                          ([_spawn(enemies.BOSS, 0, 16, y=0 if enemies.AFLOAT & set(stage.waves[0]) else 3)] if stage.escort else []),
     }
 
 

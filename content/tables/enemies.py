@@ -11,6 +11,9 @@ DRONE, DODGE_DRONE, SNIPER_DRONE = range(10011, 10014)
 ROBOT_THROWER, BOMB_ROBOT = range(10014, 10016)
 MECH_GATLING, MECH_ROCKET, MECH_GRENADE, MECH_KING = range(10101, 10105)
 PLANE = 10111
+BOAT_BOSS = 10121
+# Bosses that float, and so come in at the water's height.
+AFLOAT = {BOAT_BOSS}
 TRUCK, JEEP, SUV, ARMORED, GUNBOAT, PATROL_BOAT = range(1, 7)
 
 
@@ -134,6 +137,7 @@ ENEMIES = {
     MECH_GRENADE: boss("mech_grenade", "robotGrenade", [CORE_GUN, MOUNT_MORTAR], 2400, 70, 0.7, 4, speedAdd=0.6),
     MECH_KING: boss("mech_king", "robotKing", [CORE_GUN, MOUNT_GUN, MOUNT_MORTAR], 3200, 48, 0.6, 2.6, speedAdd=0.6),
     PLANE: boss("plane", "plane", [CORE_GUN, MOUNT_GUN], 2200, 32, 0.7, 2.4),
+    BOAT_BOSS: boss("boat_boss", "boatBOSS", [CORE_GUN, MOUNT_GUN], 650, 36, 0.7, 2.4),
 }
 
 # Name, which is also its AI, and its HP as a multiple of the stage's.

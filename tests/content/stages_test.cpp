@@ -73,8 +73,10 @@ TEST_F(StagesTest, EveryStepHoldsSomebodyAndComesInItsMode) {
 
 TEST_F(StagesTest, OnTheRoadEverySeatIsTakenAndEveryoneHasOneOrFlies) {
   ForEachStaging([this](const Staging& stage) {
+    // The boat boss rides no seat either: it floats.
     const auto flies = [](int id) {
-      return EnemyTableReader(id).AIType().starts_with("drone") || EnemyTableReader(id).AIType() == "plane";
+      const std::string& type = EnemyTableReader(id).AIType();
+      return type.starts_with("drone") || type == "plane" || type == "boatBOSS";
     };
     for (const EnemyStepData& step : stage.plan.steps) {
       std::multiset<int> seats, riders;
@@ -96,7 +98,8 @@ TEST_F(StagesTest, OnTheRoadEverySeatIsTakenAndEveryoneHasOneOrFlies) {
 TEST_F(StagesTest, EveryoneWhoTakesCoverFindsAStopPoint) {
   ForEachStaging([](const Staging& stage) {
     const size_t takers = stage.CountPersons([](const EnemyTableReader& row) {
-      return row.AIType() == "hide" || row.AIType() == "grenade" || row.AIType() == "droneSniper";
+      return row.AIType() == "hide" || row.AIType() == "grenade" || row.AIType() == "buynlarge" ||
+             row.AIType() == "droneSniper";
     });
     EXPECT_TRUE(stage.IsOnTheRoad() || takers <= stage.layout->GetComponentsInChildren<AIStopPoint>().size());
   });

@@ -157,7 +157,8 @@ def quay(site):
     _quay(site)
     _bollards(site, 9.5, (2, 12, 22))
     for side in SIDES:
-        _stacks(site, side * 6.6, (12.5, 19, 25.5), (2, 1, 3) if side < 0 else (1, 3, 2))
+        # The lane from z = 17 to 20, where the enemies come in, stays open.
+        _stacks(site, side * 6.6, (11.5, 25.5), (2, 3) if side < 0 else (3, 2))
     site.put(gantry_crane, 0, 33, -90)
     site.put(ship, -17, 30, 0, 40, mesh="flat")
     site.put(works.street_lamp, 5.4, 3, -90)
@@ -169,8 +170,8 @@ def container_yard(site):
     for x in (-3.3, 0, 3.3):
         site.put(surfaces.stripe, x, 10, 0, 0.12, 24, palette.WHITE, mesh="flat")
     for side in SIDES:
-        _stacks(site, side * 6.4, (3, 9.5, 16, 22.5), (3, 2, 3, 1) if side > 0 else (2, 3, 1, 2))
-        _stacks(site, side * 9.6, (6, 12.5, 19), (3, 3, 2))
+        _stacks(site, side * 6.4, (3, 9.5, 25), (3, 2, 1) if side > 0 else (2, 3, 2))
+        _stacks(site, side * 9.6, (6, 12.5, 29), (3, 3, 2))
     for x in (-2.6, 2.6):
         site.put(works.container, x, 30, 0, y=0, solid=True)
         site.put(works.container, x, 30, 0, y=2.45)
@@ -181,11 +182,11 @@ def container_yard(site):
 
 
 def pier(site):
-    _quay(site, 6.5, reach=30)
-    _bollards(site, 6.5, (0, 8, 16, 24))
+    _quay(site, 9.2, reach=30)
+    _bollards(site, 9.2, (0, 8, 16, 24))
     for side, z in ((-1, 6), (1, 14), (-1, 22), (1, 30)):
-        site.put(boat, side * 9.5, z, site.rng.uniform(-8, 8), site.rng.uniform(5, 8), y=WATER_LEVEL + 0.2, mesh="flat")
-    site.scatter(buoy, 8, (11, 24), (4, 50), mirror=True, mesh="flat")
+        site.put(boat, side * 12.2, z, site.rng.uniform(-8, 8), site.rng.uniform(5, 8), y=WATER_LEVEL + 0.2, mesh="flat")
+    site.scatter(buoy, 8, (14, 24), (4, 50), mirror=True, mesh="flat")
     site.put(lighthouse, 3, 56, 0, mesh="flat")
     site.put(shed, 0, 40, 180, 12, 7, "#9fb4c7", mesh="flat")
     for z in (5, 19):
@@ -206,10 +207,10 @@ def fish_market(site):
 
 
 def breakwater(site):
-    _quay(site, 7, reach=26, markings=False)
+    _quay(site, 9.2, reach=26, markings=False)
     for side in SIDES:
         for z in range(-4, 30, 3):
-            site.put(nature.rock, side * (7.5 + site.rng.uniform(0, 1.5)), z + site.rng.uniform(-1, 1), 0, 1.6, "#8a8f96",
+            site.put(nature.rock, side * (9.7 + site.rng.uniform(0, 1.5)), z + site.rng.uniform(-1, 1), 0, 1.6, "#8a8f96",
                      mesh="flat", y=WATER_LEVEL, scale=site.rng.uniform(0.8, 1.4))
     site.put(lighthouse, 0, 32, 0, solid=(5, 15, 5, 0))
     site.scatter(buoy, 6, (12, 26), (0, 40), mirror=True, mesh="flat")

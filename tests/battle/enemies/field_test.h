@@ -33,9 +33,10 @@ enum EnemyId {
   kMortarMech,
   kKingMech,
   kPlane = 10111,
+  kBoatBoss = 10121,
 };
 
-constexpr int kMechStage = 1001008, kPlaneStage = 1002010;
+constexpr int kMechStage = 1001008, kPlaneStage = 1002010, kBoatStage = 1003012;
 
 /// A running stage whose own enemies are gone, and on which nothing harms the soldier.
 class FieldTest : public BattleTest {

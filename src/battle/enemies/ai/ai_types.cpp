@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/bosses/boat_ai.h"
 #include "battle/bosses/mech_ai.h"
 #include "battle/bosses/plane_ai.h"
 #include "battle/enemies/ai/cover_ai.h"
@@ -47,6 +48,7 @@ constexpr AIType kTypes[] = {
     {"droneDodge", kClass<AIEnemyDodgeDrone>, kAir, kAir, EHumanType::droneE},
     {"droneSniper", kClass<AIEnemyDodgeHide>, kAir, kAir, EHumanType::droneE},
     {"plane", kClass<AIPlane>, kNear, kNear, EHumanType::plane},
+    {"boatBOSS", kClass<AIBoatBOSS>, kNear, kNear, EHumanType::boatBoss},
     {"robotGatling", kClass<AIRobotBase>, kFar, kFar, EHumanType::robot},
     {"robotRPG", kClass<AIRobotBase>, kFar, kFar, EHumanType::robot},
     {"robotGrenade", kClass<AIRobotBase>, kFar, kFar, EHumanType::robot},
