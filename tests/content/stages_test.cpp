@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "battle/enemies/ai/ai_types.h"
 #include "battle/enemies/enemy_table_reader.h"
 #include "battle/enemies/spawning/enemy_plan.h"
 #include "battle/enemies/spawning/spawn_point_manager.h"
@@ -73,11 +74,7 @@ TEST_F(StagesTest, EveryStepHoldsSomebodyAndComesInItsMode) {
 
 TEST_F(StagesTest, OnTheRoadEverySeatIsTakenAndEveryoneHasOneOrFlies) {
   ForEachStaging([this](const Staging& stage) {
-    // The boat boss rides no seat either: it floats.
-    const auto flies = [](int id) {
-      const std::string& type = EnemyTableReader(id).AIType();
-      return type.starts_with("drone") || type == "plane" || type == "boatBOSS";
-    };
+    const auto flies = [](int id) { return AITraitsOf(EnemyTableReader(id).AIType()).flies; };
     for (const EnemyStepData& step : stage.plan.steps) {
       std::multiset<int> seats, riders;
       for (const int id : step.VehicleList) {
@@ -97,10 +94,8 @@ TEST_F(StagesTest, OnTheRoadEverySeatIsTakenAndEveryoneHasOneOrFlies) {
 
 TEST_F(StagesTest, EveryoneWhoTakesCoverFindsAStopPoint) {
   ForEachStaging([](const Staging& stage) {
-    const size_t takers = stage.CountPersons([](const EnemyTableReader& row) {
-      return row.AIType() == "hide" || row.AIType() == "grenade" || row.AIType() == "buynlarge" ||
-             row.AIType() == "droneSniper";
-    });
+    const size_t takers =
+        stage.CountPersons([](const EnemyTableReader& row) { return AITraitsOf(row.AIType()).takesCover; });
     EXPECT_TRUE(stage.IsOnTheRoad() || takers <= stage.layout->GetComponentsInChildren<AIStopPoint>().size());
   });
 }
