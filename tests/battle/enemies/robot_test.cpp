@@ -32,14 +32,19 @@ class RobotTest : public FieldTest {
   }
 
   static int State(const Ref<Enemy>& robot) { return robot->ai->Int(ai_key::kEnemyState); }
+
+  /// Lets the soldier be hurt, and answers the first robot that is thrown at him.
+  Ref<Enemy> ThrowAtAVulnerableSoldier() {
+    Open();
+    Soldier().GuideNoHert = false;
+    AddStanding(kRobotThrower);
+    return NextRobot();
+  }
 };
 
 TEST_F(RobotTest, TheTossedRobotIsOutOfReachUntilItHoversAndBlowsUpOnceAtTheSoldier) {
-  Open();
-  Soldier().GuideNoHert = false;
+  const Ref<Enemy> robot = ThrowAtAVulnerableSoldier();
   const int soldierHp = Soldier().CurHp;
-  AddStanding(kRobotThrower);
-  const Ref<Enemy> robot = NextRobot();
   EventCounter blasts(EVENT_BOOM_OUT), kills(EVENT_KILL_ENEMY);
 
   Drive().Wait(0.9f);
@@ -56,11 +61,8 @@ TEST_F(RobotTest, TheTossedRobotIsOutOfReachUntilItHoversAndBlowsUpOnceAtTheSold
 }
 
 TEST_F(RobotTest, ShotDownItSparesTheSoldierAndHurtsTheEnemiesAroundIt) {
-  Open();
-  Soldier().GuideNoHert = false;
+  const Ref<Enemy> robot = ThrowAtAVulnerableSoldier();
   const int soldierHp = Soldier().CurHp;
-  AddStanding(kRobotThrower);
-  const Ref<Enemy> robot = NextRobot();
   Await([&] { return CanBeAimedAt(robot); }, 3);
   const Ref<Enemy> near = AddEnemy(kRifleman), far = AddEnemy(kRifleman);
   near->Warp(robot->Position() + Vec3(1.5f, 0, 0) - kUp * robot->Position().y);
