@@ -132,7 +132,7 @@ def _bomb_rack(m, u):
     with m.bone(CHEST), m.at((0, 0.1, -0.12 - 0.14 * u.bulk)):
         m.box((0.46, 0.5, 0.12), u.gear, bevel=0.03)
         for x, y in ((-0.14, 0.16), (0.14, 0.16), (0, -0.13)):
-            m.sphere(0.11, u.plate, 8, 4, at=(x, y, -0.1))
+            m.sphere(0.11, u.plate, 6, 3, at=(x, y, -0.1))
             m.box((0.09, 0.03, 0.02), u.lamp, at=(x, y, -0.205))
 
 
@@ -147,7 +147,7 @@ def robot_thrower(m, u):
     gear.heavy_cuirass(m, u, _bomb_rack)
     gear.tassets(m, u)
     for _ in rig.both(m, "Forearm"):
-        m.box((0.16, 0.3, 0.16), u.plate, bevel=0.03, at=(0, -0.17, 0))
+        m.box((0.16, 0.3, 0.16), u.plate, at=(0, -0.17, 0))
 
 
 def pilot(m, u):
