@@ -116,6 +116,19 @@ TEST_F(BossTest, TheBoatFiresVolleyAfterVolleyAndFromItsBowOnceExposed) {
   EXPECT_EQ(WatchShots(60, 16).size(), 16u);
 }
 
+TEST_F(BossTest, TheBoatsTurretsShareTheirGunUntilOneIsShotOff) {
+  Meet(kBoatBoss);
+  const float right = Part("R")->Position().x - mBoss->Position().x;
+  const auto fromTheRight = [&](const std::vector<Vec3>& starts) {
+    return std::ranges::count_if(starts, [&](Vec3 start) { return (start.x - mBoss->Position().x) * right > 0.5f; });
+  };
+  const std::vector<Vec3> before = WatchShots(60, 30);
+  EXPECT_GT(fromTheRight(before), 0);
+  EXPECT_LT(fromTheRight(before), std::ssize(before));
+  ShootOff("wr");
+  EXPECT_EQ(fromTheRight(WatchShots(60, 30)), 0);
+}
+
 TEST_F(BossTest, BelowAFifthOfItsHealthThePilotIsExposedAtOnce) {
   Meet(kPlane);
   Drive().Wait(2);
