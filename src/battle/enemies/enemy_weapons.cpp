@@ -170,7 +170,7 @@ void Enemy::ThrowWallE(Vec3 offset, Vec3 endOffset, float upSpeed) {
         Log::Error("created the obj have no AIWallE script");
         continue;
       }
-      ai->StartBeThrow(this, kRobotWait, from, endOffset, kRobotFlyTime, upSpeed);
+      ai->StartBeThrow(this, Game::Soldier(), kRobotWait, from, endOffset, kRobotFlyTime, upSpeed);
     }
   };
   stage->EnemyManager->Summon(SummonAIType::WallE, this, {this, launch});

@@ -3,7 +3,6 @@
 #include "base/seam.h"
 #include "battle/enemies/enemy.h"
 #include "battle/session/battle_hud.h"
-#include "battle/session/game.h"
 #include "battle/session/layers.h"
 #include "battle/session/player/player.h"
 #include "battle/weapons/battle_sounds.h"
@@ -34,8 +33,6 @@ constexpr float kEffectLife = 3, kRemovalDelay = 2;
 constexpr int kFlying = 1;
 const Vec3 kWaitingPlace{0, -100, 0}, kRemovedPlace{0, 0, 10000};
 
-Vec3 SoldierBodyPos() { return Game::Soldier() ? Game::Soldier()->GetBodyPos() : kZero; }
-
 }  // namespace
 
 void AIWallE::Init() {
@@ -57,8 +54,10 @@ bt::NodePtr AIWallE::CreateBehaviourTree() {
                                                      When(kEnemyState, kMove, Hold([this] { ChangeState(); }))))));
 }
 
-void AIWallE::StartBeThrow(Ref<Enemy> owner, float waitTime, Vec3 pos, Vec3, float flyTime, float upSpeed) {
+void AIWallE::StartBeThrow(Ref<Enemy> owner, Ref<Player> target, float waitTime, Vec3 pos, Vec3, float flyTime,
+                           float upSpeed) {
   mOwner = owner;
+  mTarget = target;
   GetNode()->SetPosition(kWaitingPlace);
   StartRoutine(DelayBeTrow(waitTime, pos, flyTime, upSpeed));
   if (IsOwnerLost()) Dead();
@@ -66,10 +65,12 @@ void AIWallE::StartBeThrow(Ref<Enemy> owner, float waitTime, Vec3 pos, Vec3, flo
 
 bool AIWallE::IsOwnerLost() const { return !mOwner || mOwner->IsDead(); }
 
+Vec3 AIWallE::PlayerCenterPos() const { return mTarget ? mTarget->GetBodyPos() : kZero; }
+
 Routine AIWallE::DelayBeTrow(float waitTime, Vec3 pos, float flyTime, float upSpeed) {
   co_await Seconds(waitTime);
   GetNode()->SetPosition(pos);
-  mParabola.Launch(pos, SoldierBodyPos(), flyTime, upSpeed);
+  mParabola.Launch(pos, PlayerCenterPos(), flyTime, upSpeed);
   if (IsOwnerLost()) Dead();
 }
 
@@ -88,7 +89,7 @@ Routine AIWallE::DelayFly(float waitTime) {
 }
 
 void AIWallE::FlyTo() {
-  mAimedAt = SoldierBodyPos();
+  mAimedAt = PlayerCenterPos();
   GetNode()->LookAt(mAimedAt);
   if (mAni) mAni->SetInteger("state", kFlying);
   mSpeed = Normalize(mAimedAt - GetNode()->Position()) * kFlySpeed;
@@ -100,7 +101,7 @@ void AIWallE::OnFixedStep() {
   const Ref<Node> node = GetNode();
   if (mIsTossOver || mParabola.GetFlyTime() > kTossBeforeHittable) {
     if (!std::exchange(mIsTossOver, true)) SetCanBeHit();
-    node->LookAt(SoldierBodyPos());
+    node->LookAt(PlayerCenterPos());
     SaveState(kMove);
   } else {
     node->SetPosition(mParabola.Advance(Time::kFixedStep));
@@ -111,7 +112,7 @@ void AIWallE::OnFixedStep() {
   node->SetPosition(before + mSpeed * Time::kFixedStep);
   // Past the point that it aimed at, it would fly on for good.
   const bool hasPassed = Dot(mAimedAt - node->Position(), mSpeed) <= 0;
-  if (Length(SoldierBodyPos() - node->Position()) < kReach || hasPassed) {
+  if (Length(PlayerCenterPos() - node->Position()) < kReach || hasPassed) {
     mIsStreetFly = false;
     return BoomOK(/*useSound=*/true);
   }

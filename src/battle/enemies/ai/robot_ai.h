@@ -6,14 +6,17 @@
 namespace kestrow {
 
 class Animator;
+class Player;
 
 /// The flying bomb robot that the robot thrower tosses. It hovers, announces itself and flies straight at the
 /// soldier's body, to blow up within a metre of it. Shot down, it blows up where it is, and its blast hurts the enemies
 /// about it instead of him.
 class AIWallE : public EnemyPersonAI {
  public:
-  /// Starts the toss from `pos` after `waitTime`. `fixPos` is the thrower's end offset, which the robot has no use for.
-  void StartBeThrow(Ref<Enemy> owner, float waitTime, Vec3 pos, Vec3 fixPos, float flyTime, float upSpeed);
+  /// Starts the toss at `target` from `pos` after `waitTime`. `fixPos` is the thrower's end offset, which the robot has
+  /// no use for.
+  void StartBeThrow(Ref<Enemy> owner, Ref<Player> target, float waitTime, Vec3 pos, Vec3 fixPos, float flyTime,
+                    float upSpeed);
   void OnFixedStep() override;
 
  protected:
@@ -32,12 +35,15 @@ class AIWallE : public EnemyPersonAI {
   void SetCanBeHit();
   void EndFollowBoom() const;
   bool IsOwnerLost() const;
+  /// The middle of the soldier's body.
+  Vec3 PlayerCenterPos() const;
   Routine DelayBeTrow(float waitTime, Vec3 pos, float flyTime, float upSpeed);
   Routine DelayFly(float waitTime);
 
   Parabola mParabola;
   Ref<Animator> mAni;
   Ref<Enemy> mOwner;
+  Ref<Player> mTarget;
   /// Where the straight flight aims, and which way it goes.
   Vec3 mAimedAt{0.f};
   Vec3 mSpeed{0.f};
