@@ -40,7 +40,7 @@ void BossAI::Offer(const Ref<Node>& point) {
 }
 
 void BossAI::Withdraw(const Ref<Node>& point) {
-  if (point) Events().Trigger(EventName::EVENT_PASS_ENEMY, point, -1, 0, 0);
+  if (point) Events().Trigger(EventName::EVENT_PASS_ENEMY, point, -1, EBehurtType::body, EnemyType::None);
 }
 
 void BossAI::Announce(const Ref<Node>& point) {
