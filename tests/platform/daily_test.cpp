@@ -10,7 +10,6 @@
 #include "core/windows/ui_tools.h"
 #include "data/items/player_base_proxy.h"
 #include "data/save/player_kv_proxy.h"
-#include "engine/io/console.h"
 #include "platform/ads/player_video_proxy.h"
 #include "platform/daily/player_daily_online_proxy.h"
 #include "platform/daily/player_free_diamond_proxy.h"
@@ -266,8 +265,7 @@ TEST_P(DailyTest, StoredOnlineSlotsAreReadAsTheRecordsOtherLists) {
                         {"1|3|0|0|0", "1|3|0|0|0", 1},
                         {"3|3", "3|3|0|0|0", 1},
                         {"3|x|2|0|0", "3|2|0|0|0", 1}};
-  std::vector<std::string> warnings;
-  Console::SetSink([&](Severity, std::string_view line) { warnings.emplace_back(line); });
+  TakeWarnings();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored);
     PlayerRecord().OnlineDailyRewardList = c.stored;
@@ -277,7 +275,7 @@ TEST_P(DailyTest, StoredOnlineSlotsAreReadAsTheRecordsOtherLists) {
     EXPECT_EQ(PlayerRecord().OnlineDailyRewardList, c.read);
     EXPECT_EQ(Online().GetCurHighlightRewardIndex(), c.highlight);
   }
-  Console::SetSink(nullptr);
+  const std::vector<std::string> warnings = TakeWarnings();
   EXPECT_THAT(warnings, ::testing::Contains(::testing::HasSubstr("OnlineDailyRewardList: x")));
 }
 
