@@ -8,6 +8,7 @@
 #include "core/events/event_manager.h"
 #include "core/language/language_util.h"
 #include "core/util/date_time_util.h"
+#include "core/windows/red_dot.h"
 #include "data/game_db.h"
 #include "data/guide/player_guide_proxy.h"
 #include "data/items/item_rules.h"
@@ -31,6 +32,9 @@ bool IsEquip(int itemId) { return LogicUtil::GetTypeById(itemId) == ItemType::Eq
 }  // namespace
 
 KESTROW_PROXY(PlayerSignProxy);
+// The chapter tab's sign-in button, while today's sign or its extra is offered.
+KESTROW_RED_DOT(Sign, {EventName::EVENT_REFRESH_SIGN_VIEW},
+                [] { return DB().PlayerSignProxy && DB().PlayerSignProxy->CheckTodayCanSignNormalOrExtra(); });
 
 void PlayerSignProxy::Init() {
   CheckResetSignData();

@@ -155,6 +155,7 @@ void Tour::Hall() {
   Events().Trigger(EventName::EVENT_ABILITY_CHANGE, 11250, 12480);
   Visit("hall/power", 1.6f);
   Visit("hall/chapters");
+  Visit("hall/sign-in", ViewName::Sign);
   GetWindow<UnlockChapterMessageWin>()->UnLockChapter(kChapter);
   Visit("hall/unlocked", 1.5f);
   GetWindow<HallWin>()->JumpChildView(HallChildViewType::Talent);

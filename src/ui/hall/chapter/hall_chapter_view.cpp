@@ -41,6 +41,7 @@ void HallChapterView::Initialize() {
   BeginBattleButton->OnClick.Add(this, &HallChapterView::OnClickItemBattle);
   SettingButton->OnClick.Add([] { ShowWindow(ViewName::RoleInfo); });
   TotalSkill->OnClick.Add([] { ShowWindow(ViewName::TotalSkillPool); });
+  SignButton->OnClick.Add([] { ShowWindow(ViewName::Sign); });
   Events().Register(ListenEvents());
 }
 
