@@ -200,7 +200,7 @@ TEST_P(DailyTest, OnlineTimeCountsOnlyOnceBegunAndNeverWhileAway) {
   EXPECT_EQ(PlayerRecord().DailyOnlineTime, 10);
   Events().Trigger(EventName::EVENT_APPLICATION_PAUSE);
   RunSeconds(5);
-  Events().Trigger(EventName::EVENT_APPLICATION_RESUME);
+  Events().Trigger(EventName::EVENT_APPLICATION_RESUME, 5.0);
   RunSeconds(50.2f);
   EXPECT_EQ(PlayerRecord().DailyOnlineTime, 60);
   EXPECT_EQ(Online().GetRewardStateByIndex(0), OnlineRewardState::CanGetReward);

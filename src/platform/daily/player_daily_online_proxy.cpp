@@ -8,7 +8,7 @@
 #include "core/config/app_const.h"
 #include "core/events/event_manager.h"
 #include "core/time/timer_manager.h"
-#include "core/util/date_time_util.h"
+#include "core/util/daily_count.h"
 #include "data/game_db.h"
 #include "data/items/item_rules.h"
 #include "data/save/client_data_manager.h"
@@ -67,12 +67,8 @@ void PlayerDailyOnlineProxy::Uninit() {
 void PlayerDailyOnlineProxy::BeginInit() {
   PlayerSimpleData& record = PlayerRecord();
   mIsAlreadyBeginFirstCountTime = DB().PlayerKVProxy->HasFlag(KVKey::IsCountDailyOnlineTime);
-  const bool isNewDay =
-      !DateTimeUtil::GetIsSameLocalDay(DateTimeUtil::GetUTCDateTime(record.LastResetOnlineRewardTime));
-  if (isNewDay) {
-    record.LastResetOnlineRewardTime = DateTimeUtil::GetTimeNow();
+  if (DailyCount(DayRule::LocalDate, record.LastResetOnlineRewardTime, record.DailyOnlineTime).Refresh()) {
     record.OnlineDailyRewardList = kNoSlotTaken;
-    record.DailyOnlineTime = 0;
     record.OnlineDailyRewardListShow = kNoSlotTaken;
   }
   mCountPause = false;

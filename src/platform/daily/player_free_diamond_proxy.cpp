@@ -7,6 +7,7 @@
 #include "base/text/text.h"
 #include "core/config/app_const.h"
 #include "core/events/event_manager.h"
+#include "core/util/daily_count.h"
 #include "core/util/date_time_util.h"
 #include "data/game_db.h"
 #include "data/items/reward_display.h"
@@ -37,7 +38,7 @@ void PlayerFreeDiamondProxy::LoadState() {
   } else {
     mLastViewTime = TryParse<double>(time).value_or(0);
   }
-  const bool isOtherDay = !DateTimeUtil::GetIsSameLocalDay(DateTimeUtil::GetUTCDateTime(mLastViewTime));
+  const bool isOtherDay = !IsToday(DayRule::LocalDate, mLastViewTime);
   if (store.Get(KVKey::FreeDiamondLookViewCounts).empty() || (isOtherDay && !CompareServerTime())) {
     mLookViewCount = 0;
     store.Set(KVKey::FreeDiamondLookViewCounts, "0");
@@ -55,7 +56,7 @@ void PlayerFreeDiamondProxy::OnZeroRefresh() {
 }
 
 void PlayerFreeDiamondProxy::OnApplicationContinue() {
-  if (DateTimeUtil::GetIsSameLocalDay(DateTimeUtil::GetUTCDateTime(mLastViewTime))) return;
+  if (IsToday(DayRule::LocalDate, mLastViewTime)) return;
   DB().PlayerKVProxy->Set(KVKey::FreeDiamondLastLookViewFinishTime, "");
   LoadState();
 }

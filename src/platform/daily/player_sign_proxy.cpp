@@ -7,6 +7,7 @@
 #include "core/analytics/statistics_tools.h"
 #include "core/events/event_manager.h"
 #include "core/language/language_util.h"
+#include "core/util/daily_count.h"
 #include "core/util/date_time_util.h"
 #include "core/windows/red_dot.h"
 #include "data/game_db.h"
@@ -25,7 +26,7 @@ namespace {
 
 using Reason = StatisticsTools::ResouceChangeReason;
 
-bool IsToday(double time) { return DateTimeUtil::GetIsSameLocalDay(DateTimeUtil::GetUTCDateTime(time)); }
+bool IsToday(double time) { return IsToday(DayRule::LocalDate, time); }
 
 bool IsEquip(int itemId) { return LogicUtil::GetTypeById(itemId) == ItemType::Equip; }
 
