@@ -27,8 +27,6 @@ namespace {
 constexpr int kStagesPerPoint = 5;
 constexpr int kMinPointNum = 3;
 constexpr float kUnlockPause = 0.1f;
-/// A chest stands this far left of its stage's place on the bar.
-constexpr float kChestOffset = 15;
 
 /// Shares of the bar's length: where its first knot starts and ends, and where its last one ends.
 struct BarShape {
@@ -95,13 +93,14 @@ void ChapterItemViewNew::ShowChests(const ChapterData& chapter, bool isUnlocked)
   for (const Ref<Node>& marker : mChestPanel->Children()) marker->DestroyNow();
   if (!isUnlocked) return;
   const int stageCount = chapter.endStage - chapter.startStage + 1;
-  const float width = mProgressBack->GetComponent<UiRect>()->Size().x;
   for (int stageId = chapter.startStage; stageId <= chapter.endStage; ++stageId) {
     if (PlayerChapterPassRewardProxy::GetChapterStageRewardList(stageId).empty()) continue;
     const Ref<Node> marker = mChestMarker->Clone(mChestPanel.GetNode());
     marker->SetActive(true);
     const float share = ChapterProgressShare(LogicUtil::GetStepByStageId(stageId), stageCount);
-    marker->GetComponent<UiRect>()->SetAnchoredPosition({share * width - kChestOffset, 0});
+    // Anchored at its share of the bar, so that it keeps its place whatever width the bar is laid out to; the
+    // layout sets it a little to the left of that.
+    marker->GetComponent<UiRect>()->SetAnchors({share, 0.5f}, {share, 0.5f});
     marker->GetComponent<ChapterItemChestView>()->ShowItem(stageId, chapter.id);
   }
 }
