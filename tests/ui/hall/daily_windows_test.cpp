@@ -6,8 +6,10 @@
 #include "data/items/player_base_proxy.h"
 #include "data/save/client_data_manager.h"
 #include "data/save/player_kv_proxy.h"
+#include "engine/assets/template.h"
 #include "hall_fixture.h"
 #include "platform/daily/player_daily_online_proxy.h"
+#include "platform/daily/player_free_diamond_proxy.h"
 #include "platform/daily/player_sign_proxy.h"
 #include "ui/daily/online_reward_win.h"
 
@@ -107,6 +109,31 @@ TEST_F(DailyWindowsTest, AChestOnTheCardOpensOnceAndIsSpentAfterItsExtra) {
   EXPECT_EQ(DB().PlayerChapterPassRewardProxy->GetRewardStateByChapterStageId(1001003),
             ChapterStagePassRewardState::Empty);
   EXPECT_FALSE(panel->Child(0)->FindDescendant("GoChestEffect")->IsActive());
+}
+
+TEST_F(DailyWindowsTest, TheFreeDiamondPanelWaitsOutTheCooldownAndStopsAtTheDaysCap) {
+  const Ref<Node> panel =
+      Assets::Load<Template>("Builds/shop/freeDiamond")->Root()->Clone(Hall().Behavior()->GetNode());
+  Drive().Wait(0.5f);
+  EXPECT_TRUE(Shown("DoubleTitle"));
+  EXPECT_EQ(TextOf("DiamondCount"), "x20");
+  EXPECT_EQ(TextOf("GetButtonText"), "Free (5/5)");
+  const uint64_t before = DB().PlayerBaseProxy->RealDiamond();
+  Drive().Tap("GetButton");
+  Drive().Wait(1.5f);
+  EXPECT_EQ(DB().PlayerBaseProxy->RealDiamond() - before, 20u);
+  EXPECT_FALSE(Shown("DoubleTitle"));
+  EXPECT_EQ(TextOf("DiamondCount"), "x25");
+  EXPECT_TRUE(Shown("CantGetButton"));
+  EXPECT_FALSE(Shown("GetButton"));
+  for (int view = 1; view < 5; ++view) DB().PlayerFreeDiamondProxy->LookViewTimes();
+  Drive().Wait(1.2f);
+  EXPECT_TRUE(Shown("LimitButton"));
+  EXPECT_EQ(TextOf("DiamondCount"), "x25") << "the amount is shown again only after a view";
+  panel->SetActive(false);
+  panel->SetActive(true);
+  Drive().Wait(0.2f);
+  EXPECT_EQ(TextOf("DiamondCount"), "x70");
 }
 
 }  // namespace
