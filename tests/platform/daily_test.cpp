@@ -14,6 +14,7 @@
 #include "platform/daily/player_daily_online_proxy.h"
 #include "platform/daily/player_free_diamond_proxy.h"
 #include "platform/daily/player_sign_proxy.h"
+#include "support/game/held_curtain.h"
 #include "support/game/override.h"
 #include "support/game/player_data_test.h"
 
@@ -22,25 +23,6 @@ namespace {
 
 constexpr double kUtcMidnight = 1769904000;  // 2026-02-01 00:00 UTC
 constexpr int kGold = 1001;
-
-/// Lets a video through at once, or holds it until the test lets it answer.
-struct HeldCurtain : Tracked, VideoCurtain {
-  void ShowBlock(Action shown) override {
-    if (isHolding) {
-      held.push_back(std::move(shown));
-    } else {
-      shown();
-    }
-  }
-  void HideBlock() override {}
-  void Release() {
-    for (Action& shown : held) shown();
-    held.clear();
-  }
-
-  bool isHolding = false;
-  std::vector<Action> held;
-};
 
 /// Keeps the toasts.
 struct NotedDialogs : Tracked, CommonDialogs {

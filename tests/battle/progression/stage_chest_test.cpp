@@ -9,6 +9,7 @@
 #include "core/events/event_manager.h"
 #include "data/items/player_base_proxy.h"
 #include "platform/ads/player_video_proxy.h"
+#include "support/game/held_curtain.h"
 #include "support/game/override.h"
 #include "support/game/player_data_test.h"
 
@@ -16,15 +17,6 @@ namespace kestrow {
 namespace {
 
 using enum ChapterStagePassRewardState;
-
-/// Lets a video through at once, or holds it until the test lets it answer.
-struct HeldCurtain : Tracked, VideoCurtain {
-  void ShowBlock(Action shown) override { isHolding ? held.push_back(std::move(shown)) : shown(); }
-  void HideBlock() override {}
-
-  bool isHolding = false;
-  std::vector<Action> held;
-};
 
 class StageChestTest : public PlayerDataTest {
  protected:
@@ -89,7 +81,7 @@ TEST_F(StageChestTest, AVideoThatFindsTheChestMovedOnPaysNothing) {
   Chests().GetChapterStagePassReward(1001003, true);
   Chests().GetChapterStagePassReward(1001003, false);
   const Decimal afterSingle = Gold();
-  for (Action& shown : mCurtain.held) shown();
+  mCurtain.Release();
   RunFrames(2);
   EXPECT_EQ(Gold(), afterSingle);
   EXPECT_EQ(Chests().GetRewardStateByChapterStageId(1001003), CanGetExtra);
