@@ -7,6 +7,7 @@
 #include "core/windows/ui_tools.h"
 #include "data/game_db.h"
 #include "data/items/base_item.h"
+#include "data/items/item_type.h"
 #include "data/tables/game_config_manager.h"
 #include "data/tables/reward_rows.h"
 #include "engine/ui/canvas_group.h"
@@ -38,6 +39,7 @@ class SignNewItem : public UIComponent {
     SignDaysText->SetText(Format(LanguageUtil::GetLanguage("SignDate_01"), index + 1));
     if (const SignInData* row = Tables().CfgSignIn[static_cast<int>(signId)]) {
       Item->UpdateData(BaseItem{row->itemID, Decimal(row->itemCount)});
+      ItemNameText->SetText(LanguageUtil::GetLanguage(LogicUtil::GetItemNameKey(row->itemID)));
     }
     SetLook(SignedCanvasGroup, Sign().CheckIsSignByIndex(index));
     bool isHighlighted = false;
@@ -55,6 +57,7 @@ class SignNewItem : public UIComponent {
 
  private:
   Widget<Text> SignDaysText{this, "SignDaysText"};
+  Widget<Text> ItemNameText{this, "ItemNameText"};
   Widget<LoopItemBaseView> Item{this, "Item"};
   Widget<CanvasGroup> SignedCanvasGroup{this, "SignedCanvasGroup"};
   Widget<CanvasGroup> SignedTodayCanvasGroup{this, "SignedTodayCanvasGroup"};
