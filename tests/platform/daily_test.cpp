@@ -9,6 +9,7 @@
 #include "core/util/date_time_util.h"
 #include "core/windows/ui_tools.h"
 #include "data/items/player_base_proxy.h"
+#include "data/items/reward_display.h"
 #include "data/save/player_kv_proxy.h"
 #include "platform/ads/player_video_proxy.h"
 #include "platform/daily/player_daily_online_proxy.h"
@@ -31,6 +32,17 @@ struct NotedDialogs : Tracked, CommonDialogs {
   void Ask(Question) override {}
 
   std::vector<std::string> toasts;
+};
+
+/// Counts the cards of each reveal.
+struct NotedDisplay : Tracked, RewardDisplay {
+  void Fly(const BaseItem&, const Vec3&, Action onLanded) override { onLanded(); }
+  void Reveal(std::vector<BaseItem> items, Action onClosed) override {
+    reveals.push_back(items.size());
+    onClosed();
+  }
+
+  std::vector<size_t> reveals;
 };
 
 /// The parameter is the zone's offset east of UTC. The clock starts at 23:00 local time.
@@ -158,6 +170,21 @@ TEST_P(DailyTest, AVideoThatAnswersAfterMidnightSignsNothing) {
   EXPECT_EQ(Gold(), before);
   EXPECT_EQ(Sign().GetAccumulateSignDays(), 0u);
   EXPECT_EQ(Sign().GetTodaySignState(), static_cast<int>(SignState::CanSignSingleAndDouble));
+}
+
+TEST_P(DailyTest, AnEquipmentDayIsRevealedOneCardAPiece) {
+  NotedDisplay display;
+  Seam<RewardDisplay>::Connect(&display);
+  PlayerRecord().SignDays = 6;
+  RestartProxies();
+  Sign().DoSign(Vec3(0), false);
+  Watch();
+  PassMidnight();
+  PlayerRecord().SignDays = 13;
+  RestartProxies();
+  Sign().DoSign(Vec3(0), true);
+  Seam<RewardDisplay>::Disconnect();
+  EXPECT_THAT(display.reveals, ::testing::ElementsAre(2u)) << "the seventh day of the second round is a chest";
 }
 
 TEST_P(DailyTest, AnOldRecordLosesItsSignsOnceOnly) {
