@@ -7,6 +7,7 @@
 #include "core/config/dyn_config.h"
 #include "core/events/event_manager.h"
 #include "core/util/date_time_util.h"
+#include "core/windows/red_dot.h"
 #include "core/windows/ui_tools.h"
 #include "data/items/player_base_proxy.h"
 #include "data/items/reward_display.h"
@@ -291,14 +292,18 @@ TEST_P(DailyTest, StoredOnlineSlotsAreReadAsTheRecordsOtherLists) {
 // Free diamonds
 
 TEST_P(DailyTest, FreeDiamondsWaitOutTheirCooldownAndStartAgainAtMidnight) {
+  const auto dot = [] { return RedDots::Find("FreeDiamond").count(); };
   EXPECT_EQ(Free().LookViewCount(), 0);
   EXPECT_EQ(Free().IsRewardOrTime(), 0);
+  EXPECT_EQ(dot(), 1);
   Free().LookViewTimes();
+  EXPECT_EQ(dot(), 0);
   EXPECT_EQ(Free().GetDiamond(), 20);
   EXPECT_FALSE(Free().IsTrue());
   EXPECT_NEAR(Free().IsRewardOrTime(), 300, 1);
   PassSeconds(300);
   EXPECT_TRUE(Free().IsTrue() && Free().RedTimesTiShi());
+  EXPECT_EQ(dot(), 1);
   Free().LookViewTimes();
   EXPECT_EQ(Free().GetDiamond(), 25);
   RestartProxies();

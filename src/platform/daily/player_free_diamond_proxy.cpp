@@ -9,6 +9,7 @@
 #include "core/events/event_manager.h"
 #include "core/util/daily_count.h"
 #include "core/util/date_time_util.h"
+#include "core/windows/red_dot.h"
 #include "data/game_db.h"
 #include "data/items/reward_display.h"
 #include "data/save/player_kv_proxy.h"
@@ -19,6 +20,12 @@
 namespace kestrow {
 
 KESTROW_PROXY(PlayerFreeDiamondProxy);
+// The shop's share of its tab's dot: a free view is ready.
+KESTROW_RED_DOT(FreeDiamond, {EventName::EVENT_FREEDIAMOND_CHECK_CHANGE, EventName::EVENT_FREEDIAMOND_ZREOREFREASH},
+                [] {
+                  const PlayerFreeDiamondProxy* free = DB().PlayerFreeDiamondProxy.Get();
+                  return free && free->IsTrue() && free->RedTimesTiShi();
+                });
 
 void PlayerFreeDiamondProxy::Init() {
   mLimitTime = AppConst::CutDownTime;
