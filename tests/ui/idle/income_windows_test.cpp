@@ -1,3 +1,4 @@
+#include "base/seam.h"
 #include "base/text/format.h"
 #include "battle/idle/income/player_fang_zhi_proxy.h"
 #include "core/config/app_const.h"
@@ -7,6 +8,7 @@
 #include "data/items/player_stuff_proxy.h"
 #include "data/save/client_data_manager.h"
 #include "data/save/player_kv_proxy.h"
+#include "support/game/held_curtain.h"
 #include "ui/hall/hall_fixture.h"
 #include "ui/idle/income/fang_zhi_win.h"
 #include "ui/idle/income/offline_fang_zhi_win.h"
@@ -61,6 +63,24 @@ TEST_F(IdleWindowsTest, TheOfflineWindowPaysWhatItListsUnlessAnotherClaimCameFir
     EXPECT_FALSE(Drive().IsShown("OfflineFangZhiWin"));
     EXPECT_EQ(Gold() - before, isClaimedElsewhere ? Decimal() : listed) << isClaimedElsewhere;
   }
+}
+
+TEST_F(IdleWindowsTest, AVideoThatAnswersAfterTheOfflineWindowWasClosedPaysNothingMore) {
+  HeldCurtain curtain;
+  curtain.isHolding = true;
+  Seam<VideoCurtain>::Connect(&curtain);
+  ClaimAndLeave(5 * kHour);
+  GetWindow<OfflineFangZhiWin>()->ImdShow();
+  Drive().Wait(1);
+  const Decimal listed = GoldIn(GetWindow<OfflineFangZhiWin>()->Rewards());
+  const Decimal before = Gold();
+  Drive().Tap("DoubleButton");
+  Drive().Tap("CloseButton");
+  Drive().Wait(1);
+  curtain.Release();
+  Drive().Wait(2);
+  EXPECT_EQ(Gold() - before, listed);
+  Seam<VideoCurtain>::Disconnect();
 }
 
 TEST_F(IdleWindowsTest, TheOfflineWindowDoublesEveryAmountForAVideo) {
