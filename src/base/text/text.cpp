@@ -44,7 +44,6 @@ std::optional<Number> ParseNumber(std::string_view text) {
 
 }  // namespace
 
-
 std::string ToValidUtf8(std::string_view text) {
   std::string valid;
   utf8::replace_invalid(text.begin(), text.end(), std::back_inserter(valid));
