@@ -26,6 +26,8 @@ class Seam {
     mOwned = std::move(player);
   }
 
+  static void Disconnect() { Connect(static_cast<Role*>(nullptr)); }
+
   /// Null while nothing is connected.
   static Role* Find() { return mHandle == Handle{} || mHandle.IsAlive() ? mPlayer : nullptr; }
 
