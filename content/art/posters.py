@@ -56,8 +56,8 @@ class Set:
                       sky=(day.horizon, day.skyMiddle, day.skyTop), fog=(day.fogStart, day.fogEnd), shadows=((0, 0, 11), 14))
 
 
-def _rifleman(stance=motion.AIM, kind="rifleman"):
-    return _figure(kind, "enemy_rifle", stance, is_firing=stance is motion.AIM)
+def _rifleman(stance=motion.AIM, kind="rifleman", weapon="enemy_rifle"):
+    return _figure(kind, weapon, stance, is_firing=stance is motion.AIM)
 
 
 STANCES = {"aiming": motion.AIM, "standing": motion.STAND}
@@ -80,8 +80,9 @@ def chapter_poster(chapter):
     poster = chapter.poster
     stage = Set(chapter.place, poster.setting, poster.light, poster.seed)
     for who, x, z, yaw, *options in poster.cast:
-        stance, _, kind = who.partition(" ")
-        stage.put(_rifleman(STANCES[stance], kind) if stance in STANCES else who, x, z, yaw, **(options or [{}])[0])
+        stance, *figure = who.split()
+        actor = _rifleman(STANCES[stance], *figure) if stance in STANCES else who
+        stage.put(actor, x, z, yaw, **(options or [{}])[0])
     return stage.shoot(Camera(*poster.camera), CHAPTER_SIZE)
 
 

@@ -53,7 +53,8 @@ Talk = namedtuple("Talk", "stem speakers")
 
 # The chapter's picture: its place dressed for `setting` in `light`, and the `cast` put on it. A member of the cast is
 # (who, x, z, yaw[, {"y", "scale", "roll"}]), where who is a prop, a model's address, or "aiming KIND" or
-# "standing KIND" for a figure with an enemy's rifle. `camera` is (position, target, vertical angle of view).
+# "standing KIND" for a figure with an enemy's rifle ("standing KIND WEAPON" with another weapon). `camera` is
+# (position, target, vertical angle of view).
 Poster = namedtuple("Poster", "setting light seed camera cast")
 
 # What reaching the chapter opens: the number of places in each talent tree.
