@@ -11,6 +11,9 @@ void HallLeg(Tour& tour) {
   Events().Trigger(EventName::EVENT_ABILITY_CHANGE, 11250, 12480);
   tour.Visit("hall/power", 1.6f);
   tour.Visit("hall/chapters");
+}
+
+void HallTabsLeg(Tour& tour) {
   GetWindow<UnlockChapterMessageWin>()->UnLockChapter(kChapter);
   tour.Visit("hall/unlocked", 1.5f);
   GetWindow<HallWin>()->JumpChildView(HallChildViewType::Talent);

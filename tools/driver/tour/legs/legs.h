@@ -8,8 +8,12 @@ class Tour;
 
 /// From the consent to the hall, where the player is given a rich player's things.
 void StartLeg(Tour& tour);
-/// The hall's tabs, and the card of a chapter that opens.
+/// The hall as it opens, on its chapter tab.
 void HallLeg(Tour& tour);
+/// The sign-in, the rewards for time online and the stage chests.
+void DailyLeg(Tour& tour);
+/// The card of a chapter that opens, and the talent tab.
+void HallTabsLeg(Tour& tour);
 /// The player's profile and what it leads to.
 void AccountLeg(Tour& tour);
 /// The gear tab and the windows of one piece.
