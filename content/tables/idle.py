@@ -1,11 +1,14 @@
 """The idle income: a ladder of idle stages, each standing for a main-line stage, and the idle skills they raise."""
 
 import drops
-from drops import GEAR, GREEN, WHITE
+from qualities import GEAR, GREEN, WHITE
+from stages.chapters import CHAPTERS
+from stages.stage import FixedLoot
 
 FIRST_CHAPTER, CHAPTER_COUNT = 1001, 10
-STEPS = {1001: 8, 1002: 10}  # of the chapters that are built; the later ones are counted as ten steps long
+LATER_STEPS = 10  # of each chapter that is not built yet
 RUNGS = 3  # idle stages to a chapter, at the ends of its thirds
+BUILT = {chapter.id: chapter for chapter in CHAPTERS if chapter.main_line and not isinstance(chapter.loot, FixedLoot)}
 
 GOLD, EXP = 0.6, 0.2  # per second on the first idle stage
 GOLD_STEP, EXP_STEP = 0.12, 0.03  # more per second with each idle stage
@@ -31,7 +34,7 @@ def chapter_ids():
 
 def rungs():
     for chapter in chapter_ids():
-        steps = STEPS.get(chapter, 10)
+        steps = len(BUILT[chapter].stages) if chapter in BUILT else LATER_STEPS
         for third in range(1, RUNGS + 1):
             yield chapter, round(steps * third / RUNGS)
 
@@ -43,7 +46,7 @@ def materials(index):
 
 
 def stage(index, chapter, step):
-    bags_of = min(chapter, max(drops.CHAPTERS))  # chapters without loot of their own drop the last one's
+    bags_of = BUILT[min(chapter, max(BUILT))]  # chapters that are not built yet drop the last one's loot
     row = {"id": index, "stageId": chapter * 1000 + step,
            "dropGold": round(GOLD + GOLD_STEP * (index - 1), 4), "dropExp": round(EXP + EXP_STEP * (index - 1), 4),
            "dropBag": drops.drop_string((drops.common_bag(bags_of), GEAR_CHANCE)),

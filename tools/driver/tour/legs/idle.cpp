@@ -1,0 +1,19 @@
+#include "battle/idle/income/player_fang_zhi_proxy.h"
+#include "core/windows/panel_manager.h"
+#include "data/game_db.h"
+#include "driver/tour/legs/legs.h"
+#include "driver/tour/tour.h"
+#include "ui/idle/income/quickly_reward_win.h"
+
+namespace kestrow::tour {
+
+void IdleLeg(Tour& tour) {
+  tour.Visit("idle/income", ViewName::InComeLay);
+  tour.Visit("idle/offline", ViewName::OfflineReward);
+  GetWindow<QuicklyRewardWin>()->ShowByRewards(DB().PlayerFangZhiProxy->GetQRecieve());
+  tour.Visit("idle/quick");
+  tour.Visit("idle/stage", ViewName::FangZhiMessage);
+  tour.Visit("idle/stamina", ViewName::FangZhiDetail);
+}
+
+}  // namespace kestrow::tour
