@@ -3,7 +3,7 @@
 from kit import Camera, Light, build, glow, linear, palette, picture, render
 
 from .figures import motion, rig
-from .places import desert_town, harbour, highway, training_range
+from .places import clinic, desert_town, harbour, highway, training_range
 from .places.props import PROPS
 from .places.site import Site
 
@@ -106,5 +106,16 @@ def harbour_front():
     stage.put("Enemies/bomb_robot", 0.9, 8, 200, y=2.4)
     stage.put(_rifleman(), 2.2, 12, 200)
     stage.put("sandbags", -2, 10.5, 6)
+    stage.put("drums", 2.6, 6.5)
+    return stage.shoot(Camera((0, 1.3, 1.6), (0, 4.6, 24), 48), CHAPTER_SIZE)
+
+
+@picture("Pictures/chapter_1004")
+def pine_ridge_clinic():
+    stage = Set(clinic.CLINIC, "courtyard", "morning", 6)
+    stage.put(_figure("medical_doctor", "muzzle", motion.STAND), -1.3, 10.5, 160)
+    stage.put(_figure("mad_doctor", "muzzle", motion.STAND), 1.2, 9, 205)
+    stage.put(_rifleman(), 2.6, 12.5, 200)
+    stage.put("sandbags", -2, 10, 6)
     stage.put("drums", 2.6, 6.5)
     return stage.shoot(Camera((0, 1.3, 1.6), (0, 4.6, 24), 48), CHAPTER_SIZE)

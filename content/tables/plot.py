@@ -14,6 +14,7 @@ TALKS = {
     2: ("PlotMarket", [COMMANDER, WARLORD, SOLDIER]),
     3: ("PlotConvoy", [COMMANDER, WARLORD, COMMANDER, SOLDIER]),
     4: ("PlotHarbour", [COMMANDER, SOLDIER, WARLORD, COMMANDER]),
+    5: ("PlotClinic", [COMMANDER, SOLDIER, WARLORD, COMMANDER]),
 }
 
 

@@ -9,6 +9,7 @@
 #include "data/chapter_progress.h"
 #include "data/game_db.h"
 #include "data/guide/player_guide_proxy.h"
+#include "data/tables/game_config_manager.h"
 #include "driver/autoplay/outfitter.h"
 #include "driver/driver.h"
 #include "engine/scene/time.h"
@@ -171,7 +172,11 @@ void Autoplayer::PlayHall() {
 }
 
 void Autoplayer::StartFurthestChapter() {
-  while (FindVisible("BeginBattleButton") && TapAny({{"RightButton"}})) Think();
+  // A record off the main line stands past its last chapter, where the right button is shown but turns no further.
+  for (size_t turns = Tables().CfgChapter.Dic.size();
+       turns > 0 && FindVisible("BeginBattleButton") && TapAny({{"RightButton"}}); --turns) {
+    Think();
+  }
   while (!FindVisible("BeginBattleButton") && TapAny({{"LeftButton"}})) Think();
   if (!TapAny({{"BeginBattleButton"}})) return;
   if (mDriver.WaitFor([] { return Game::Stage() != nullptr; }, kStartPatience)) {
