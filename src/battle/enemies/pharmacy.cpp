@@ -3,7 +3,6 @@
 #include "base/random.h"
 #include "battle/enemies/enemy.h"
 #include "battle/session/actors/game_level.h"
-#include "battle/session/game.h"
 #include "battle/session/layers.h"
 #include "battle/weapons/damage_calculator.h"
 #include "core/resources/obj_cache.h"
@@ -29,9 +28,10 @@ void Pharmacy::CreatePharmacy(Ref<Human> owner, bool isAddBlood, Vec3 pos, Deleg
   const Quat rotation = owner ? owner->Rotation() : kNoRotation;
   const char* address = isAddBlood ? "r:weapon/shaoping_02" : "r:weapon/shaoping_01";
   ObjCache::Load(address, [=](std::shared_ptr<Template> model) {
-    if (!model || !Game::Stage()) return;
+    // The flask belongs to its thrower's battle, and comes to nothing once he or that battle has gone.
+    if (!model || !owner || !owner->GameLevel) return;
     const Ref<Node> node = model->Instantiate(pos, rotation);
-    const Ref<Pharmacy> flask = Game::Level().CreateActor<Pharmacy>(owner.Get(), false, node.Get());
+    const Ref<Pharmacy> flask = owner->GameLevel->CreateActor<Pharmacy>(owner.Get(), false, node.Get());
     node->SetName("shoulei_p");
     flask->Instigator = owner;
     flask->mBuffType = isAddBlood ? AIBuffType::Cure : AIBuffType::Rage;
