@@ -96,8 +96,8 @@ HILL_CLINIC = Chapter(
         Stage([{GATLING: 1, MEDICAL_DOCTOR: 1, RIFLEMAN: 4}], "lockers 2.2 10.5, wall -2.2 11.5 5, crate 2.6 6.5 -15, tyres -2.8 7",
               "helipad"),
         Stage([{SNIPER: 1, MAD_DOCTOR: 1, RUNNER: 3}, {MEDICAL_DOCTOR: 1, GRENADIER: 1, RIFLEMAN: 3}],
-              "barrier -2.2 10.5 4, sandbags 2.3 9 -8, jars 2.8 6.2, crates -4.6 13 10", "laboratory"),
-        Stage([{ROBOT_THROWER: 1, MAD_DOCTOR: 1, MEDICAL_DOCTOR: 1, RIFLEMAN: 4}],
+              "barrier -2.2 10.5 4, sandbags 2.3 9 -8, lockers 0.2 12.8, wall 2.4 12 -5, jars 2.8 6.2", "laboratory"),
+        Stage([{MAD_DOCTOR: 1, MEDICAL_DOCTOR: 1, RIFLEMAN: 3, DODGER: 1}],
               "sandbags 2.1 9.5 -6, barrier -2.2 11.5 5, lockers 0.2 12.8, drum -2.7 6.2, crates 4.6 12 -10", "courtyard", "morning"),
     ])
 
