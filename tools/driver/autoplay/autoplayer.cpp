@@ -2,6 +2,7 @@
 
 #include "app/launch.h"
 #include "base/seam.h"
+#include "battle/progression/player_chapter_proxy.h"
 #include "battle/session/game.h"
 #include "battle/session/game_play.h"
 #include "core/config/app_const.h"
@@ -10,6 +11,7 @@
 #include "data/game_db.h"
 #include "data/guide/player_guide_proxy.h"
 #include "data/tables/game_config_manager.h"
+#include "data/tables/stage_rows.h"
 #include "driver/autoplay/outfitter.h"
 #include "driver/driver.h"
 #include "engine/scene/time.h"
@@ -68,7 +70,12 @@ void Autoplayer::PassChapter(int chapterId) {
   PlayUntil([&] { return IsAtRestInHall() && HasPassed(chapterId); }, kChapterPatience);
 }
 
-bool Autoplayer::HasPassed(int chapterId) const { return Seam<ChapterProgress>::Get().IsChapterComplete(chapterId); }
+bool Autoplayer::HasPassed(int chapterId) const {
+  if (Seam<ChapterProgress>::Get().IsChapterComplete(chapterId)) return true;
+  // A chapter off the main line keeps the record at its first stage until it is won, and then at its last.
+  return LogicUtil::IsSpecialChapter(chapterId) &&
+         DB().PlayerChapterProxy->EasyStageId() == Tables().CfgChapter.At(chapterId).endStage;
+}
 
 void Autoplayer::PlayFor(float seconds) {
   for (const double end = Time::RealNow() + seconds; Time::RealNow() < end;) PlayOn();
