@@ -9,25 +9,47 @@
 #include "data/data_interface.h"
 
 // clang-format off
-/// Every proxy, in the order in which they are made, started, resumed and stopped.
+/// Every proxy, in the order in which they are made, started, resumed and stopped. A proxy's `Init` may use only those
+/// above it. A name whose source file is not built yet is skipped, and its member stays empty.
 #define KESTROW_PROXIES(PROXY) \
   PROXY(PlayerKVProxy) \
   PROXY(PlayerBaseProxy) \
   PROXY(PlayerVideoProxy) \
   PROXY(PlayerChapterProxy) \
+  PROXY(PlayerSignProxy) \
   PROXY(PlayerEquipProxy) \
   PROXY(PlayerStuffProxy) \
+  PROXY(PlayerShopCurrencyProxy) \
+  PROXY(PlayerTaskProxy) \
   PROXY(PlayerBattleSkillProxy) \
   PROXY(PlayerBattleProxy) \
   PROXY(PlayerGuideProxy) \
+  PROXY(PlayerTuJianProxy) \
+  PROXY(PlayerFreeDiamondProxy) \
+  PROXY(PlayerSupplyProxy) \
   PROXY(PlayerTryWeaponProxy) \
   PROXY(PlayerFreeLevelUpProxy) \
+  PROXY(PlayerLuckDrawProxy) \
+  PROXY(PlayerGetStrongProxy) \
+  PROXY(PlayerLegendProxy) \
+  PROXY(PlayerMailProxy) \
+  PROXY(PlayerNoticeProxy) \
+  PROXY(PlayerActivityProxy) \
+  PROXY(PlayerShopEquipmentProxy) \
+  PROXY(PlayerDailyOnlineProxy) \
+  PROXY(PlayerJumpStageProxy) \
   PROXY(PlayerSaveClientDataProxy) \
   PROXY(PlayerEquipComposeProxy) \
+  PROXY(PlayerMiniProxy) \
+  PROXY(PlayerFangZhiProxy) \
+  PROXY(PlayerChapterPassRewardProxy) \
   PROXY(PlayerPopAdsProxy) \
   PROXY(PlayerTalentProxy) \
+  PROXY(PlayerChestProxy) \
   PROXY(PlayerSkillPoolProxy) \
-  PROXY(PlayerVipProxy)
+  PROXY(PlayerSuitIllustratedProxy) \
+  PROXY(PlayerVipProxy) \
+  PROXY(PlayerBeginProxy)
 // clang-format on
 
 /// In the source file of a listed proxy: tells `GameDB`, which knows only its name, how to make it.

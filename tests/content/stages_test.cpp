@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "battle/enemies/ai/ai_types.h"
 #include "battle/enemies/enemy_table_reader.h"
 #include "battle/enemies/spawning/enemy_plan.h"
 #include "battle/enemies/spawning/spawn_point_manager.h"
@@ -73,9 +74,7 @@ TEST_F(StagesTest, EveryStepHoldsSomebodyAndComesInItsMode) {
 
 TEST_F(StagesTest, OnTheRoadEverySeatIsTakenAndEveryoneHasOneOrFlies) {
   ForEachStaging([this](const Staging& stage) {
-    const auto flies = [](int id) {
-      return EnemyTableReader(id).AIType().starts_with("drone") || EnemyTableReader(id).AIType() == "plane";
-    };
+    const auto flies = [](int id) { return AITraitsOf(EnemyTableReader(id).AIType()).flies; };
     for (const EnemyStepData& step : stage.plan.steps) {
       std::multiset<int> seats, riders;
       for (const int id : step.VehicleList) {
@@ -95,9 +94,8 @@ TEST_F(StagesTest, OnTheRoadEverySeatIsTakenAndEveryoneHasOneOrFlies) {
 
 TEST_F(StagesTest, EveryoneWhoTakesCoverFindsAStopPoint) {
   ForEachStaging([](const Staging& stage) {
-    const size_t takers = stage.CountPersons([](const EnemyTableReader& row) {
-      return row.AIType() == "hide" || row.AIType() == "grenade" || row.AIType() == "droneSniper";
-    });
+    const size_t takers =
+        stage.CountPersons([](const EnemyTableReader& row) { return AITraitsOf(row.AIType()).takesCover; });
     EXPECT_TRUE(stage.IsOnTheRoad() || takers <= stage.layout->GetComponentsInChildren<AIStopPoint>().size());
   });
 }

@@ -1,5 +1,6 @@
 #include "battle/enemies/enemy.h"
 
+#include "battle/enemies/ai/ai_types.h"
 #include "battle/enemies/enemy_sounds.h"
 #include "battle/session/game.h"
 #include "battle/session/player/person_control.h"
@@ -69,7 +70,7 @@ void Enemy::OnFrame() {
     ai->SetInFOV(Utils::IsInFOV(Position()));
   }
 
-  if (mRun || mClipMove || Type == EHumanType::droneE) Events().Trigger(EventName::EVENT_ENEMY_DIS, GetNode(), 0.f);
+  if (mRun || mClipMove || BodyKindOf(Type).hovers) Events().Trigger(EventName::EVENT_ENEMY_DIS, GetNode(), 0.f);
   if (mIsPause || (mRun && !UpdateRun())) return;
   if (mSlide) UpdateSlide();
   if (mClipMove) UpdateClipMove();

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "battle/bosses/vehicle.h"
+#include "battle/enemies/ai/ai_types.h"
 #include "battle/enemies/enemy.h"
 #include "battle/progression/player_battle_proxy.h"
 #include "battle/session/game.h"
@@ -22,11 +23,6 @@
 namespace kestrow {
 namespace {
 
-using enum EHumanType;
-
-/// Their AI decides what remains of them.
-constexpr EHumanType kLeftAsWrecks[] = {spaceShip, robot, boatSpicialBoss, boatSpicial};
-
 constexpr float kRagdollPush = 75, kDronePush = 10;
 constexpr float kDroneWreckRadius = 0.3f;
 constexpr float kEffectDelay = 2, kClearDelay = 3, kDropDelay = 1;
@@ -44,22 +40,21 @@ void Enemy::Dead() {
   if (mAgent) mAgent->SetEnabled(false);
   TellVehicle();
 
-  switch (Type) {
-    case enemy: Utils::CreateRagdoll(GetNode(), {this, &Enemy::BecomeRagdoll}); break;
-    case droneE: FallAsWreck(); break;
-    case spaceShip: mAnimator.SetDead(); break;
-    case giftBox: DelayDeathEffect(0); break;
-    case wallE:
-    case boatSpicialBoss:
-    case boatSpicial: break;
-    default: DelayDeathEffect(kEffectDelay);
+  const BodyKind& body = BodyKindOf(Type);
+  switch (body.death) {
+    case BodyKind::Death::Ragdoll: Utils::CreateRagdoll(GetNode(), {this, &Enemy::BecomeRagdoll}); break;
+    case BodyKind::Death::Wreck: FallAsWreck(); break;
+    case BodyKind::Death::Clip: mAnimator.SetDead(); break;
+    case BodyKind::Death::AtOnce: DelayDeathEffect(0); break;
+    case BodyKind::Death::Left: break;
+    case BodyKind::Death::WithDelay: DelayDeathEffect(kEffectDelay);
   }
 
   CurHp = 0;
-  if (Type != boatSpicial && Type != giftBox) CheckLastEnemySlow();
+  if (body.slowsLastKill) CheckLastEnemySlow();
   RaiseKill();
   RaiseKillEnemy();
-  if (Type == wallE) GetNode()->SetActive(false);
+  if (body.vanishes) GetNode()->SetActive(false);
   EnemyDrop();
 }
 
@@ -86,7 +81,7 @@ void Enemy::SetSuicide() {
 }
 
 void Enemy::TellVehicle() const {
-  if (!Game::IsVehicleStage() || Type == spaceShip) return;
+  if (!Game::IsVehicleStage() || !BodyKindOf(Type).tellsCarrier) return;
   if (const Ref<Vehicle> carrier = GetNode()->GetComponentInParent<Vehicle>()) carrier->OnPersonDead();
 }
 
@@ -127,7 +122,7 @@ void Enemy::CheckLastEnemySlow() const {
 
 void Enemy::RaiseKillEnemy() const {
   Events().Trigger(EventName::EVENT_KILL_ENEMY, GetNode(), ai->GUID, mLastHurtType,
-                   Type == giftBox ? EnemyType::GiftBox : Rank());
+                   BodyKindOf(Type).isGift ? EnemyType::GiftBox : Rank());
 }
 
 void Enemy::DelayDeathEffect(float seconds) {
@@ -140,7 +135,7 @@ void Enemy::ShowDeathEffect() {
   if (const auto effect = ObjCache::GetObj(ai->GetEnemyData().enemyDie)) {
     mDeadEffect = effect->Instantiate(GetRootPos(mRagdoll ? mRagdoll : GetNode()), kNoRotation);
   }
-  if (std::ranges::count(kLeftAsWrecks, Type) == 0) {
+  if (!BodyKindOf(Type).staysAsWreck) {
     TimerManager::Instance().Register(kClearDelay, {this, &Enemy::ClearAll}, {.owner = this});
     GetNode()->SetActive(false);
   }

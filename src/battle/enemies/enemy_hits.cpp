@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "battle/enemies/ai/ai_types.h"
 #include "battle/enemies/enemy.h"
 #include "battle/enemies/enemy_sounds.h"
 #include "battle/session/game.h"
@@ -69,8 +70,9 @@ void Enemy::OnSurvived(const Strike& strike) {
 
 void Enemy::OnKilled(const Blow& blow) {
   if (mIsFreeze) SetFrozen(false);
-  if (Type != EHumanType::boatSpicialBoss && Type != EHumanType::boatSpicial) StopAgent();
-  if (Type == EHumanType::droneE || Type == EHumanType::giftBox) return;
+  const BodyKind& body = BodyKindOf(Type);
+  if (body.stopsWhenKilled) StopAgent();
+  if (!body.criesWhenKilled) return;
   Confirm(blow.isHead ? Confirmation::HeadKill : Confirmation::Kill);
   BattleSounds::Play(ESoundGroup::NPCDeath, Position(), enemy_sound::kDeath);
 }
@@ -102,7 +104,7 @@ void Enemy::TakeDamage(EBehurtType type, int amount) {
   ApplyDamage(kZero, GetBody(), amount, type);
   if (CurHp > 0 || !mLastSounds) return;
   CheckLastEnemySlow();
-  if (Type != EHumanType::giftBox) Confirm(Confirmation::Kill);
+  if (!BodyKindOf(Type).isGift) Confirm(Confirmation::Kill);
 }
 
 void Enemy::UpdateBloodBar(EBehurtType type, int damage) const { ReportHp(GetBody(), type, damage); }

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "battle/enemies/ai/ai_types.h"
 #include "battle/enemies/enemy.h"
 #include "battle/weapons/utils.h"
 #include "engine/nav/nav_agent.h"
@@ -11,8 +12,6 @@ namespace {
 
 using enum EnemyState;
 
-constexpr EHumanType kNeverTurning[] = {EHumanType::boatBoss, EHumanType::robot, EHumanType::boatSpicialBoss,
-                                        EHumanType::boatSpicial};
 constexpr float kLookDelay = 0.3f;
 
 constexpr float kBaseSpeed = 3.5f;
@@ -34,7 +33,7 @@ void Enemy::LookAtPos(Vec3 point) {
 }
 
 void Enemy::LookAtPlayer(int extraYaw) {
-  if (std::ranges::count(kNeverTurning, Type) > 0) return;
+  if (!BodyKindOf(Type).turnsToSoldier) return;
   LookAtPos(kZero);
   if (extraYaw != 0) GetNode()->SetRotation(Rotation() * AngleAxis(static_cast<float>(extraYaw), kUp));
 }
@@ -84,7 +83,7 @@ void Enemy::EndRun() {
 }
 
 void Enemy::MoveTo(Vec3 point, Action arrived, Action eachFrame, bool canInterrupt) {
-  if (Type != EHumanType::robot) LookAtPos(point);
+  if (BodyKindOf(Type).facesItsRun) LookAtPos(point);
   mClipMove.reset();
   mRun = Run{point, arrived, eachFrame, canInterrupt};
   if (mAgent) mAgent->speed = kBaseSpeed * mRunSpeed * mRunSpeedPercent * mSlowPercent;
@@ -152,7 +151,7 @@ void Enemy::Dodge(Action done, float distance) {
   LookAtPlayer();
   const bool goesRight = Position().x > 0;
   const bool isLong = Utils::RandomRange(0, 2) == 1;
-  if (isLong && Type == EHumanType::enemy) distance *= kLeapFactor;
+  if (isLong && BodyKindOf(Type).leaps) distance *= kLeapFactor;
   mAnimator.SetEnemyState(isLong ? (goesRight ? MissL2 : MissR2) : (goesRight ? MissL : MissR));
   mSlide = Slide{Position() + GetNode()->Right() * (goesRight ? distance : -distance), isLong};
 

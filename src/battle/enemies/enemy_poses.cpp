@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "battle/enemies/ai/ai_types.h"
 #include "battle/enemies/enemy.h"
 #include "battle/enemies/enemy_sounds.h"
 #include "battle/weapons/battle_sounds.h"
@@ -26,7 +27,7 @@ void Enemy::Say(const char* line) const {
 
 void Enemy::Idle() {
   LookAtPlayer();
-  const int choices = static_cast<int>(std::size(kIdles)) - (Type == EHumanType::droneE ? 0 : 1);
+  const int choices = static_cast<int>(std::size(kIdles)) - (BodyKindOf(Type).hovers ? 0 : 1);
   mAnimator.SetEnemyState(kIdles[Utils::RandomRange(0, choices)]);
   Say(enemy_sound::kIdleLine);
 }

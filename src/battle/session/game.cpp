@@ -3,6 +3,7 @@
 #include "base/seam.h"
 #include "battle/progression/run_screens.h"
 #include "battle/session/actors/game_level.h"
+#include "battle/session/camera/camera_manager.h"
 #include "battle/session/entry/game_init_param.h"
 #include "battle/session/entry/game_play_serializer.h"
 #include "battle/session/game_play.h"
@@ -41,31 +42,45 @@ class Battle : public Tracked {
   void GotoNextStage() {
     if (!param || mIsLoading) return;
     mIsLoading = true;
-    LoadingMask::Instance().Show({level.GamePlay, [this] { LoadNextStage(); }});
+    LoadingMask::Instance().Show({stage, [this] { LoadNextStage(); }});
   }
 
   void Clear() {
     StopWaitingForOverlay();
+    stage = nullptr;
     level.ClearAll();
     param.reset();
     mIsLoading = false;
   }
 
-  void Tick(float deltaTime) { level.Tick(deltaTime); }
+  /// Ends a stage: only the camera and the soldier, with what he owns, go on to the next.
+  void ClearStage() {
+    stage = nullptr;
+    level.ClearExcept([](Actor& actor) {
+      return &actor.GetTopOwner() == PlayerController::Instance() || &actor == CameraManager::Instance();
+    });
+  }
+
+  void Tick(float deltaTime) {
+    if (!stage) return;
+    stage->Tick(deltaTime);
+    level.Purge();
+  }
 
   GameLevel level;
+  Ref<GamePlay> stage;
   std::shared_ptr<GameInitParam> param;
   bool hasLoadFailed = false;
 
  private:
   void LoadStage(Action onLoaded) {
     mIsLoading = true;
-    level.GamePlay = level.CreateActor<GamePlay>(nullptr, false);
-    level.GamePlay->Init(param, std::move(onLoaded), {this, &Battle::OnLoadFailed});
+    stage = level.CreateActor<GamePlay>(nullptr, false);
+    stage->Init(param, std::move(onLoaded), {this, &Battle::OnLoadFailed});
   }
 
   void LoadNextStage() {
-    Game::ClearStageGameData();
+    ClearStage();
     ++param->StepId;
     LoadStage({this, &Battle::OnNextStageLoaded});
   }
@@ -73,7 +88,7 @@ class Battle : public Tracked {
   void OnFirstStageLoaded() {
     const float left = kMinLoadingTime - static_cast<float>(Time::RealNowPrecise() - mLoadingSince);
     if (left <= 0.f) return ShowOverlay();
-    level.GamePlay->After(Seconds(left), {this, &Battle::ShowOverlay});
+    stage->After(Seconds(left), {this, &Battle::ShowOverlay});
   }
 
   /// The skipped stages' rewards, or the chapter's opening talk, come between the loading screen and the fight.
@@ -97,16 +112,16 @@ class Battle : public Tracked {
       GamePlaySerializer::Save();
     }
     mIsLoading = false;
-    level.GamePlay->Begin();
-    level.GamePlay->After(Seconds(kPauseAllowedAfter), AllowPause);
+    stage->Begin();
+    stage->After(Seconds(kPauseAllowedAfter), AllowPause);
   }
 
   void OnNextStageLoaded() {
     // The stage's own load writes no file in a battle that was entered by skipping.
     if (param->IsSkipStage) GamePlaySerializer::Save();
     mIsLoading = false;
-    level.GamePlay->Begin();
-    LoadingMask::Instance().Hide({level.GamePlay, AllowPause});
+    stage->Begin();
+    LoadingMask::Instance().Hide({stage, AllowPause});
   }
 
   void OnLoadFailed() {
@@ -130,7 +145,7 @@ Battle& Current() { return Service<Battle>(); }
 void Game::Init() { Ticker::BeginTick({&Current(), &Battle::Tick}); }
 
 GameLevel& Game::Level() { return Current().level; }
-GamePlay* Game::Stage() { return Level().GamePlay.Get(); }
+GamePlay* Game::Stage() { return Current().stage.Get(); }
 GameInitParam* Game::CurGameParam() { return Current().param.get(); }
 bool Game::IsPaused() { return Stage() && Stage()->IsPause; }
 bool Game::IsVehicleStage() { return Stage() && Stage()->IsVehicleStage(); }
@@ -189,6 +204,6 @@ void Game::GotoHall(Action backHallAction) {
 }
 
 void Game::ClearAllGameData() { Current().Clear(); }
-void Game::ClearStageGameData() { Level().ClearNPA(); }
+void Game::ClearStageGameData() { Current().ClearStage(); }
 
 }  // namespace kestrow

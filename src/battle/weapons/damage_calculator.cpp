@@ -7,7 +7,6 @@
 #include "battle/progression/buffs/buff_event_center.h"
 #include "battle/progression/buffs/debuff.h"
 #include "battle/progression/buffs/happen_generatror.h"
-#include "battle/session/actors/game_level.h"
 #include "battle/session/game.h"
 #include "battle/session/game_play.h"
 #include "battle/session/player/player.h"
@@ -32,7 +31,8 @@ Player* AsStrikingPlayer(Human& attacker, const Human& sufferer) {
   return sufferer.IsPlayer ? nullptr : dynamic_cast<Player*>(&attacker);
 }
 
-const SceneGenerator& Stage() { return Game::Level().GamePlay->SceneGenerator; }
+/// Throws outside a stage.
+const SceneGenerator& Stage() { return Ref<GamePlay>(Game::Stage())->SceneGenerator; }
 
 float Power(float base, int exponent) { return std::pow(base, static_cast<float>(exponent)); }
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "battle/bosses/vehicle.h"
+#include "battle/enemies/ai/ai_types.h"
 #include "battle/enemies/enemy.h"
 #include "battle/enemies/strike.h"
 #include "battle/session/game.h"
@@ -34,16 +35,15 @@ class BlastSurvey {
     }
     if (!fighter) return;
 
-    switch (fighter->Type) {
-      case EHumanType::none: return ReportShootable(collider);
-      case EHumanType::vehicle:
+    switch (BodyKindOf(fighter->Type).blast) {
+      case BodyKind::Blast::PartOnly: return ReportShootable(collider);
+      case BodyKind::Blast::Riders:
         Add(fighter);
         for (Ref<Node> above = node; above && above != root; above = above->Parent()) Add(above->GetComponent<Enemy>());
         return;
-      case EHumanType::plane:
-      case EHumanType::robot: ReportArmor(collider, root); break;
-      case EHumanType::spaceShip: ReportShootable(collider); break;
-      default: break;
+      case BodyKind::Blast::Armour: ReportArmor(collider, root); break;
+      case BodyKind::Blast::PartAndBody: ReportShootable(collider); break;
+      case BodyKind::Blast::Body: break;
     }
     Add(fighter);
   }
@@ -81,7 +81,7 @@ void PushAway(Node& node, Vec3 boomPos) {
 
 /// Until its armour is gone, only the armour of the plane and the mech feels a blast.
 bool IsArmored(const Ref<Human>& fighter) {
-  if (fighter->Type != EHumanType::plane && fighter->Type != EHumanType::robot) return false;
+  if (BodyKindOf(fighter->Type).blast != BodyKind::Blast::Armour) return false;
   return fighter.As<Enemy>()->ai->GetStageNum() < 1;
 }
 

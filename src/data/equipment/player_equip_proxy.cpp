@@ -7,6 +7,7 @@
 #include "base/random.h"
 #include "base/ranges.h"
 #include "core/events/event_manager.h"
+#include "core/windows/red_dot.h"
 #include "data/equipment/equip_rules.h"
 #include "data/game_db.h"
 #include "data/save/client_data_manager.h"
@@ -33,9 +34,20 @@ int SuitOf(int skinId) {
   return 0;
 }
 
+const std::vector<std::string_view> kHallTagEvents = {
+    EventName::EVENT_EQUIP_DATA_CHANGE, EventName::EVENT_GAME_MAIN_GOLD, EventName::EVENT_STUFF_DATA_CHANGE,
+    EventName::EVENT_NEW_EQUIP_TAG_CHANGE};
+
+bool HasNewPiece() { return !DB().PlayerEquipProxy->GetNewGetEquips().empty(); }
+
 }  // namespace
 
 KESTROW_PROXY(PlayerEquipProxy);
+// The hall's equipment tab tells of a new piece, or else of how many worn pieces can be strengthened now.
+KESTROW_RED_DOT(EquipNew, kHallTagEvents, HasNewPiece);
+KESTROW_RED_DOT(Equip, kHallTagEvents, [] {
+  return HasNewPiece() ? 0 : static_cast<int>(DB().PlayerEquipProxy->GetCanStrengthenEquip().size());
+});
 
 void PlayerEquipProxy::Init() {
   Events().Register(EventName::EVENT_GAME_ENTER_HALL, {this, &PlayerEquipProxy::OnEnterHall});

@@ -1,6 +1,8 @@
 #include "ui/hall/hall_win.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 #include "battle/progression/player_chapter_proxy.h"
 #include "battle/session/game.h"
@@ -45,6 +47,18 @@ constexpr TabStep kTabSteps[] = {
 };
 // clang-format on
 
+/// A tab that stays locked until the player has reached the tutorial that opens it.
+struct TabLock {
+  Tab tab;
+  GuideType opensWith;
+};
+
+constexpr TabLock kTabLocks[] = {
+    {Tab::Shop, GuideType::OpenChest},  // its first lesson is a chest, taught once chapter 1002 is passed
+    {Tab::Talent, GuideType::FangZhi},  // the next thing to spend on, so it comes with idle income after chapter 1003
+    {Tab::Task, GuideType::FangZhi},    // the idle battle's own tab, so it opens with idle income
+};
+
 /// How many starting weapons the compose tutorial merges.
 constexpr int kComposeGuidePieces = 3;
 
@@ -67,10 +81,19 @@ bool TryCompleteGuide(Tab tab) {
 
 }  // namespace
 
-/// Keeps a tab's toggle locked until the player has reached the chapter that opens it.
+/// Names the tab of the toggle that it stands on, and keeps that toggle locked until the player has reached the
+/// tutorial that opens the tab (`kTabLocks`). A tab that the hall has no view for stays locked.
 class HallLockView : public View {
  public:
   void Describe(Fields& f) override { f("tab", mTab); }
+
+  Tab TabOf() const { return mTab; }
+  Toggle& TabToggle() const { return *mToggle; }
+  /// The hall tells, once it has made its tab views.
+  void SetHasView(bool hasView) {
+    mHasView = hasView;
+    CheckLock();
+  }
 
  private:
   void OnEnable() override {
@@ -80,12 +103,9 @@ class HallLockView : public View {
   void OnDisable() override { Events().Unregister(EventName::EVENT_GAME_LEVEL_UP, {this, &HallLockView::CheckLock}); }
 
   bool IsUnlocked() const {
-    switch (mTab) {
-      case Tab::Equip:
-      case Tab::Chapter: return true;
-      case Tab::Talent: return DB().PlayerGuideProxy->isUnlockGuideType(GuideType::FangZhi);
-      default: return false;
-    }
+    if (!mHasView) return false;
+    const auto lock = std::ranges::find(kTabLocks, mTab, &TabLock::tab);
+    return lock == std::end(kTabLocks) || DB().PlayerGuideProxy->isUnlockGuideType(lock->opensWith);
   }
 
   void CheckLock() {
@@ -96,6 +116,7 @@ class HallLockView : public View {
   }
 
   Tab mTab = Tab::None;
+  bool mHasView = false;
   Widget<Node> mLock{this, "Lock"};
   Widget<Node> mUnlock{this, "Unlock"};
   Widget<Toggle> mToggle{this, ""};
@@ -103,18 +124,9 @@ class HallLockView : public View {
 
 struct HallBhvr : UIBehavior {
   Widget<Node> ChildViewRoot{this, "ChildViewRoot"};
+  Widget<Node> ToggleGroup{this, "ToggleGroup"};
   Widget<Toggle> EquipToggle{this, "EquipToggle"};
-  Widget<Toggle> ChatperToggle{this, "ChatperToggle"};
-  Widget<Toggle> PerksToggle{this, "PerksToggle"};
-  Widget<Node> EquipRedTag{this, "EquipToggle/EquipRedTag"};
-  Widget<Text> EquipRedCountText{this, "EquipToggle/EquipRedCountText"};
-  Widget<Node> EquipNewTag{this, "EquipToggle/EquipNewTag"};
   Widget<Node> TalentRedPoint{this, "PerksToggle/TalentRedPoint"};
-
-  /// `tab` must have a view.
-  Toggle& ToggleOf(Tab tab) const {
-    return tab == Tab::Equip ? *EquipToggle : tab == Tab::Talent ? *PerksToggle : *ChatperToggle;
-  }
 };
 
 KESTROW_COMPONENT(HallLockView);
@@ -122,27 +134,30 @@ KESTROW_COMPONENT(HallBhvr);
 KESTROW_WINDOW(HallWin, Hall);
 
 EventTable HallWin::ListenEvents() {
-  return {{EventName::EVENT_EQUIP_DATA_CHANGE, {this, &HallWin::UpdateEquipRedTag}},
-          {EventName::EVENT_GAME_MAIN_GOLD, {this, &HallWin::UpdateEquipRedTag}},
-          {EventName::EVENT_STUFF_DATA_CHANGE, {this, &HallWin::UpdateEquipRedTag}},
-          {EventName::EVENT_NEW_EQUIP_TAG_CHANGE, {this, &HallWin::UpdateEquipRedTag}},
-          {EventName::EVENT_GO_TO_HALL_FROM_GAME, {this, &HallWin::InitHallView}},
+  return {{EventName::EVENT_GO_TO_HALL_FROM_GAME, {this, &HallWin::InitHallView}},
           {EventName::EVENT_GAME_ENTER_HALL, {this, &HallWin::OnEnterHall}},
           {EventName::EVENT_CHECK_TRAIN_OR_GUIDE, {this, &HallWin::CheckTrainOrGuide}},
           {EventName::EVENT_TALENTREDPOINT_CHANGE, {this, &HallWin::UpdateTalentRedTag}}};
 }
 
 void HallWin::OnSetBehavior() {
+  // Found once: a tutorial lifts the toggle that it points at out of the row for a while.
+  mTabs.clear();
+  for (const Ref<HallLockView>& lock :
+       mUIRes()->ToggleGroup->GetComponentsInChildren<HallLockView>(Search::InactiveToo)) {
+    mTabs[lock->TabOf()] = lock;
+  }
   mChildViews.clear();
   for (const Ref<Node>& child : mUIRes()->ChildViewRoot->Children()) {
     const Ref<HallChildView> view = child->GetComponent<HallChildView>();
     const Tab tab = view->Type();
     view->Initialize();
     mChildViews[tab] = view;
-    mUIRes()->ToggleOf(tab).OnValueChanged.Add(this, [this, tab](bool isOn) {
+    ToggleOf(tab).OnValueChanged.Add(this, [this, tab](bool isOn) {
       if (isOn) SwitchChildView(tab, true);
     });
   }
+  for (const auto& [tab, lock] : mTabs) lock->SetHasView(static_cast<bool>(GetChildView(tab)));
 }
 
 void HallWin::OnShow() {
@@ -168,6 +183,13 @@ Ref<HallChildView> HallWin::GetChildView(Tab type) const {
   return found == mChildViews.end() ? nullptr : found->second;
 }
 
+Toggle& HallWin::ToggleOf(Tab tab) const {
+  const auto found = mTabs.find(tab);
+  if (found == mTabs.end())
+    throw std::invalid_argument("the hall has no toggle for the tab " + std::string(EnumName(tab)));
+  return found->second->TabToggle();
+}
+
 Ref<HallChapterView> HallWin::ChapterView() const { return GetChildView(Tab::Chapter).As<HallChapterView>(); }
 
 void HallWin::JumpChildView(Tab type) {
@@ -181,7 +203,7 @@ void HallWin::ShowChapter(int chapterId) {
 
 void HallWin::SwitchChildView(Tab type, bool isByClickToggle) {
   if (type == mCurChildViewType || !IsActive()) return;
-  mUIRes()->ToggleOf(type).SetOnSilently(true);
+  ToggleOf(type).SetOnSilently(true);
   const bool isActiveGuideComplete = TryCompleteGuide(type);
   if (const Ref<HallChildView> shown = GetChildView(std::exchange(mCurChildViewType, type))) shown->Hide();
   GetChildView(type)->Show(isActiveGuideComplete, isByClickToggle);
@@ -195,7 +217,6 @@ void HallWin::OnEnterHall() {
 
 void HallWin::InitHallView() {
   FlyEffect::Positions().HallEquipTogglePosition = mUIRes()->EquipToggle->GetComponent<UiRect>()->WorldCenter();
-  UpdateEquipRedTag();
   SoundManager::Instance().PlayHallBGM();
 }
 
@@ -233,7 +254,7 @@ bool HallWin::CheckGuide() {
     if (row.tab == mCurChildViewType) continue;
     GuideOptions options;
     if (row.type == GuideType::Compose && row.step == 1) options.beginGuide = CheckEquipGuideEquipment;
-    if (guide.TryActiveGuideStep(row.type, row.step, {mUIRes()->ToggleOf(row.tab).GetNode()}, options)) return true;
+    if (guide.TryActiveGuideStep(row.type, row.step, {ToggleOf(row.tab).GetNode()}, options)) return true;
   }
   return mCurChildViewType == Tab::Chapter && ChapterView()->TryActiveBattleGuide();
 }
@@ -242,14 +263,6 @@ void HallWin::ReadyCompleteHall() {
   if (mCurChildViewType != Tab::Chapter) return;
   Events().Trigger(EventName::EVENT_GAME_HALL_READY);
   mUIRes()->After(EndOfFrame(), [] { Events().Trigger(EventName::EVENT_CREATE_3D_ROLE); });
-}
-
-void HallWin::UpdateEquipRedTag() {
-  const bool hasNew = !DB().PlayerEquipProxy->GetNewGetEquips().empty();
-  const size_t upgradable = hasNew ? 0 : DB().PlayerEquipProxy->GetCanStrengthenEquip().size();
-  mUIRes()->EquipNewTag.SetActive(hasNew);
-  mUIRes()->EquipRedTag.SetActive(upgradable > 0);
-  mUIRes()->EquipRedCountText->SetText(std::to_string(upgradable));
 }
 
 void HallWin::UpdateTalentRedTag(int state) { mUIRes()->TalentRedPoint.SetActive(state == 1); }

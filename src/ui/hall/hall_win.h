@@ -9,10 +9,12 @@ namespace kestrow {
 
 struct HallBhvr;
 class HallChapterView;
+class HallLockView;
+class Toggle;
 
-/// The hall: its tabs and their red tags, and what happens on arriving there (the training stage, the tutorial's next
-/// step, the offer to resume a battle). It keeps its view while a battle runs. Raises `EVENT_GAME_HALL_READY`, and
-/// `EVENT_CREATE_3D_ROLE` at the end of that frame.
+/// The hall: its tabs and the talent tab's red tag, and what happens on arriving there (the training stage, the
+/// tutorial's next step, the offer to resume a battle). It keeps its view while a battle runs. Raises
+/// `EVENT_GAME_HALL_READY`, and `EVENT_CREATE_3D_ROLE` at the end of that frame.
 class HallWin : public Window<HallBhvr> {
  public:
   std::string UIPath() const override { return "Builds/Hall/Hall"; }
@@ -42,6 +44,8 @@ class HallWin : public Window<HallBhvr> {
   void OnHide() override;
 
   void SwitchChildView(HallChildViewType type, bool isByClickToggle);
+  /// The toggle whose layout names that tab. Throws when there is none.
+  Toggle& ToggleOf(HallChildViewType tab) const;
   Ref<HallChapterView> ChapterView() const;
 
   void OnEnterHall();
@@ -50,10 +54,10 @@ class HallWin : public Window<HallBhvr> {
   void DoTrain();
   void ReadyCompleteHall();
 
-  void UpdateEquipRedTag();
   void UpdateTalentRedTag(int state);
 
   HallChildViewType mCurChildViewType = HallChildViewType::None;
+  std::map<HallChildViewType, Ref<HallLockView>> mTabs;
   std::map<HallChildViewType, Ref<HallChildView>> mChildViews;
 };
 

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "battle/enemies/ai/ai_types.h"
+#include "battle/enemies/ai/cover_ai.h"
 #include "battle/enemies/field_test.h"
 #include "battle/session/stage/cover/shelter_manager.h"
 #include "battle/session/stage/cover/shlter_be_shoot.h"
@@ -34,6 +36,9 @@ class EveryKindTest : public FieldTest, public testing::WithParamInterface<Kind>
 TEST_P(EveryKindTest, TakesItsStandAttacksAndDiesOnce) {
   Open();
   const Ref<Enemy> enemy = AddStanding(GetParam().id);
+  // What the stage checks read of its type has to be what its class and body do.
+  EXPECT_EQ(AITraitsOf(enemy->ai->Type()).takesCover, static_cast<bool>(enemy->ai.As<CoverAI>()));
+  EXPECT_EQ(AITraitsOf(enemy->ai->Type()).flies, BodyKindOf(enemy->Type).hovers);
   EXPECT_LT(std::abs(enemy->Position().x), 4.3f);
   EXPECT_THAT(enemy->Position().z,
               testing::AllOf(testing::Gt(GetParam().nearest - 1), testing::Lt(GetParam().farthest + 1)));

@@ -52,6 +52,21 @@ TEST_F(StagePartsTest, TheRegistryHidesDestroyedActorsAtOnce) {
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("actor is not in dictionary")));
 }
 
+TEST_F(StagePartsTest, AClearSparesWhatItsCallerKeepsAndLiftsItOutOfTheScene) {
+  GameLevel level;
+  const Ref<Actor> kept = level.CreateActor<Actor>(nullptr, false);
+  const Ref<Human> follower = level.CreateActor<Human>(kept, false, Node::Create("follower", Node::Create("scenery")));
+  const Ref<Human> stranger = level.CreateActor<Human>(nullptr, false);
+  const int strangerId = stranger->ActorId;
+
+  level.ClearExcept([&](Actor& actor) { return &actor.GetTopOwner() == kept.Get(); });
+  EXPECT_EQ(level.GetActor(kept->ActorId), kept.Get());
+  EXPECT_THAT(level.GetActors<Human>(), ElementsAre(follower));
+  EXPECT_EQ(follower->GetNode()->Parent(), nullptr);
+  EXPECT_FALSE(stranger);
+  EXPECT_FALSE(level.Actors().contains(strangerId));
+}
+
 TEST_F(StagePartsTest, AWaiterCountsEachItemOnce) {
   ResultWaiter waiter;
   const Action early = waiter.AddItem(), late = waiter.AddItem();

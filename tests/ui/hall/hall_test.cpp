@@ -128,6 +128,25 @@ TEST_F(HallTest, ASecondPowerChangeRestartsTheTip) {
   EXPECT_FALSE(Drive().IsShown("AbilityChangeTipWin"));
 }
 
+TEST_F(HallTest, TheGearTabTellsOfANewPieceBeforeItTellsWhatCanBeStrengthened) {
+  Enter(1002001);
+  const auto tags = [] { return TextOf("EquipRedCountText") + "/" + (Shown("EquipNewTag") ? "new" : "-"); };
+  LogicUtil::CostItem(kGold, DB().PlayerBaseProxy->Gold(), "");
+  EXPECT_EQ(tags(), "(hidden)/-");
+  LogicUtil::AddItem(kGold, 1000000, "");
+  EXPECT_EQ(tags(), "(hidden)/-") << "gold alone pays for no level";
+  for (const EquipItemPtr& piece : DB().PlayerEquipProxy->GetCurrentEquips()) {
+    const auto stuff = DB().PlayerStuffProxy->GetStrengthenStuffItem(piece->EquipType(), piece->EquipQuality());
+    if (stuff) LogicUtil::AddItem(stuff->GetId(), 1000, "");
+  }
+  EXPECT_EQ(tags(), "2/-");
+
+  DB().PlayerEquipProxy->PushEquip(1000001, 1);
+  EXPECT_EQ(tags(), "(hidden)/new");
+  DB().PlayerEquipProxy->RemoveNewEquipList(DB().PlayerEquipProxy->GetNewGetEquips());
+  EXPECT_EQ(tags(), "2/-");
+}
+
 template <class Row>
 void AddRow(Table<Row>& table, const Row& added) {
   Json rows = Json::Object();
@@ -163,6 +182,21 @@ class TalentTabTest : public HallFixture {
     return Shown("Points")->Child(place)->Find("Text")->GetComponent<Text>()->GetText();
   }
 };
+
+TEST_F(TalentTabTest, ATabOpensWithItsTutorialAndOnlyIfTheHallHasItsView) {
+  const struct {
+    const char* toggle;
+    bool isOpen;
+  } cases[] = {{"ShopToggle", false},
+               {"EquipToggle", true},
+               {"ChatperToggle", true},
+               {"PerksToggle", true},
+               {"TaskToggle", false}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(Shown(c.toggle)->GetComponent<Toggle>()->IsInteractable(), c.isOpen) << c.toggle;
+    EXPECT_NE(Shown(c.toggle)->Find("Lock")->IsActive(), c.isOpen) << c.toggle;
+  }
+}
 
 TEST_F(TalentTabTest, ATalentIsLearntByTouchAndKept) {
   LogicUtil::AddItem(kGold, 3000 - DB().PlayerBaseProxy->Gold(), "");

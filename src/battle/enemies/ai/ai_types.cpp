@@ -1,4 +1,6 @@
-// Which class, body and band each AI type of the enemy table stands for.
+// Which class, body, band and traits each AI type of the enemy table stands for, and what each body kind decides.
+
+#include "battle/enemies/ai/ai_types.h"
 
 #include <algorithm>
 
@@ -20,13 +22,52 @@ namespace {
 using Band = EnemyPersonAI::Band;
 constexpr Band kNear{5, 8}, kMiddle{8, 10}, kFar{10, 12}, kAir{9, 12}, kAnywhere{5, 12};
 
+using enum EHumanType;
+using Death = BodyKind::Death;
+using Blast = BodyKind::Blast;
+using Aim = BodyKind::Aim;
+
+/// One row for each `EHumanType`, in its order.
+constexpr BodyKind kBodyKinds[] = {
+    {.type = none, .blast = Blast::PartOnly},
+    {.type = player},
+    {.type = enemy, .death = Death::Ragdoll, .leaps = true},
+    {.type = vehicle, .blast = Blast::Riders},
+    {.type = plane, .blast = Blast::Armour, .aim = Aim::BelowHull, .hasPilot = true},
+    {.type = droneE, .death = Death::Wreck, .aim = Aim::Hull, .hovers = true, .criesWhenKilled = false},
+    {.type = boatBoss, .turnsToSoldier = false, .hasPilot = true},
+    {.type = spaceShip, .death = Death::Clip, .blast = Blast::PartAndBody, .staysAsWreck = true, .tellsCarrier = false},
+    {.type = robot, .blast = Blast::Armour, .staysAsWreck = true, .turnsToSoldier = false, .facesItsRun = false},
+    {.type = wallE, .death = Death::Left, .vanishes = true},
+    {.type = boatSpicialBoss,
+     .death = Death::Left,
+     .staysAsWreck = true,
+     .turnsToSoldier = false,
+     .stopsWhenKilled = false},
+    {.type = boatSpicial,
+     .death = Death::Left,
+     .staysAsWreck = true,
+     .turnsToSoldier = false,
+     .stopsWhenKilled = false,
+     .slowsLastKill = false},
+    {.type = giftBox, .death = Death::AtOnce, .criesWhenKilled = false, .slowsLastKill = false, .isGift = true},
+};
+static_assert(std::ranges::all_of(kBodyKinds, [](const BodyKind& row) {
+  return &row - kBodyKinds == static_cast<std::ptrdiff_t>(row.type);
+}));
+static_assert(std::size(kBodyKinds) == static_cast<size_t>(giftBox) + 1);
+
+constexpr AITraits kWalks{}, kTakesCover{.takesCover = true}, kFlies{.flies = true};
+constexpr AITraits kFliesToCover{.takesCover = true, .flies = true};
+
 struct AIType {
   std::string_view name;
   Component::Factory make;
   Band band;
+  AITraits traits = kWalks;
+  EHumanType body = enemy;
   /// Infantry keeps in front of a boss.
   Band bandOnBossStage = kNear;
-  EHumanType body = EHumanType::enemy;
 };
 
 template <class T>
@@ -38,27 +79,38 @@ constexpr AIType kTypes[] = {
     {"shield", kClass<AIShield>, kMiddle},
     {"dodge", kClass<AIDodge>, kMiddle},
     {"gatling", kClass<AIGatling>, kMiddle},
-    {"hide", kClass<AIHide>, kFar},
-    {"grenade", kClass<AIGrenade>, kFar},
-    {"droneBase", kClass<AIEnemyBaseDrone>, kAir, kAir, EHumanType::droneE},
-    {"droneDodge", kClass<AIEnemyDodgeDrone>, kAir, kAir, EHumanType::droneE},
-    {"droneSniper", kClass<AIEnemyDodgeHide>, kAir, kAir, EHumanType::droneE},
-    {"plane", kClass<AIPlane>, kNear, kNear, EHumanType::plane},
-    {"robotGatling", kClass<AIRobotBase>, kFar, kFar, EHumanType::robot},
-    {"robotRPG", kClass<AIRobotBase>, kFar, kFar, EHumanType::robot},
-    {"robotGrenade", kClass<AIRobotBase>, kFar, kFar, EHumanType::robot},
-    {"robotKing", kClass<AIRobotBase>, kFar, kFar, EHumanType::robot},
+    {"hide", kClass<AIHide>, kFar, kTakesCover},
+    {"grenade", kClass<AIGrenade>, kFar, kTakesCover},
+    {"droneBase", kClass<AIEnemyBaseDrone>, kAir, kFlies, droneE, kAir},
+    {"droneDodge", kClass<AIEnemyDodgeDrone>, kAir, kFlies, droneE, kAir},
+    {"droneSniper", kClass<AIEnemyDodgeHide>, kAir, kFliesToCover, droneE, kAir},
+    {"plane", kClass<AIPlane>, kNear, kFlies, plane, kNear},
+    {"robotGatling", kClass<AIRobotBase>, kFar, kWalks, robot, kFar},
+    {"robotRPG", kClass<AIRobotBase>, kFar, kWalks, robot, kFar},
+    {"robotGrenade", kClass<AIRobotBase>, kFar, kWalks, robot, kFar},
+    {"robotKing", kClass<AIRobotBase>, kFar, kWalks, robot, kFar},
 };
-constexpr AIType kUnknownType{"", kClass<AINormal>, kAnywhere, kAnywhere};
+constexpr AIType kUnknownType{"", kClass<AINormal>, kAnywhere, kWalks, enemy, kAnywhere};
+
+const AIType* LookUp(std::string_view name) {
+  const auto found = std::ranges::find(kTypes, name, &AIType::name);
+  return found != std::end(kTypes) ? found : nullptr;
+}
 
 const AIType& FindType(const std::string& name) {
-  const auto found = std::ranges::find(kTypes, name, &AIType::name);
-  if (found != std::end(kTypes)) return *found;
+  if (const AIType* type = LookUp(name)) return *type;
   Log::Error("cant find type {}", name);
   return kUnknownType;
 }
 
 }  // namespace
+
+const BodyKind& BodyKindOf(EHumanType type) { return kBodyKinds[static_cast<size_t>(type)]; }
+
+AITraits AITraitsOf(std::string_view aiType) {
+  const AIType* type = LookUp(aiType);
+  return type ? type->traits : kWalks;
+}
 
 Ref<EnemyPersonAI> EnemyPersonAI::AddAIPersonComponent(Node& node, const std::string& aiType, int aiId) {
   const EnemyData& row = Tables().CfgEnemy.At(aiId);

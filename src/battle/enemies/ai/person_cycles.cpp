@@ -1,6 +1,7 @@
 // The move cycle and the fire cycle of `EnemyPersonAI`.
 
 #include "battle/bosses/vehicle.h"
+#include "battle/enemies/ai/ai_types.h"
 #include "battle/enemies/ai/enemy_person_ai.h"
 #include "battle/enemies/enemy.h"
 #include "battle/session/game.h"
@@ -52,7 +53,7 @@ std::vector<bt::NodePtr> EnemyPersonAI::MoveCycle() {
                   When(kEnemyState, kCheck, Hold([this] { CheckPos(); })), When(kEnemyState, kFight, FireAIN()));
 }
 
-bool EnemyPersonAI::IsCanUseNav() const { return !Game::IsVehicleStage() || mEnemy->Type == EHumanType::droneE; }
+bool EnemyPersonAI::IsCanUseNav() const { return !Game::IsVehicleStage() || BodyKindOf(mEnemy->Type).hovers; }
 
 bool EnemyPersonAI::IsTooFarBack(Vec3 position) const {
   // One with rockets may stand beyond its band.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "battle/enemies/ai/ai_types.h"
 #include "battle/enemies/enemy.h"
 #include "battle/enemies/spawning/enemy_step_timer.h"
 #include "battle/progression/buffs/buff_event_center.h"
@@ -84,7 +85,7 @@ void EnemyManager::LoadChapterEnemy(int chapterId) {
   mChapterAIList.clear();
   for (const auto& [id, row] : Tables().CfgEnemy.Dic) {
     const bool isFootSoldier =
-        static_cast<EnemyType>(row.enemyType) != EnemyType::Boss && !row.AIType.starts_with("drone");
+        static_cast<EnemyType>(row.enemyType) != EnemyType::Boss && !AITraitsOf(row.AIType).flies;
     if (isFootSoldier && row.inMission == chapterId % kChaptersPerLine) mChapterAIList.push_back(id);
   }
 }

@@ -1,8 +1,5 @@
 #include "battle/session/actors/game_level.h"
 
-#include "battle/session/camera/camera_manager.h"
-#include "battle/session/game_play.h"
-#include "battle/session/player/player_controller.h"
 #include "core/log.h"
 #include "engine/scene/scenes.h"
 
@@ -32,12 +29,6 @@ void GameLevel::RemoveActor(int actorId) {
   }
 }
 
-void GameLevel::Tick(float deltaTime) {
-  if (!GamePlay) return;
-  GamePlay->Tick(deltaTime);
-  Purge();
-}
-
 void GameLevel::Purge() {
   std::erase_if(mActors, [](const auto& entry) { return !entry.second || entry.second->IsDestroyed; });
 }
@@ -59,20 +50,16 @@ void GameLevel::DestroyAllActors() {
 void GameLevel::ClearAll() {
   DetachActors();
   IsResetting = true;
-  GamePlay = nullptr;
   DestroyAllActors();
   mActors.clear();
   IsResetting = false;
 }
 
-void GameLevel::ClearNPA() {
+void GameLevel::ClearExcept(const Keep& keep) {
   IsResetting = true;
   DetachActors();
-  GamePlay = nullptr;
   for (const Ref<Actor>& actor : GetActors<Actor>()) {
-    if (!actor || actor->IsDestroyed) continue;
-    const bool stays = &actor->GetTopOwner() == PlayerController::Instance() || actor == CameraManager::Instance();
-    if (!stays) actor->Destroy();
+    if (actor && !actor->IsDestroyed && !keep(*actor)) actor->Destroy();
   }
   Purge();
   IsResetting = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -8,11 +9,12 @@
 
 namespace kestrow {
 
-class GamePlay;
-
-/// The registry of a battle's actors, in the order of their creation.
+/// The registry of a battle's actors, in the order of their creation. Each battle owns one, and ticks its own stage.
 class GameLevel {
  public:
+  /// True for an actor that a clear spares.
+  using Keep = std::function<bool(Actor&)>;
+
   /// Adds a `T` to `node` (a new node when null), names the node after it, keeps it across scene loads, registers the
   /// actor and initialises it.
   template <class T>
@@ -38,25 +40,23 @@ class GameLevel {
 
   /// Marks an actor destroyed; it leaves the registry at the next tick or clear.
   void RemoveActor(int actorId);
-  /// Ticks the running stage and forgets destroyed actors. Does nothing without a stage.
-  void Tick(float deltaTime);
+  /// Forgets destroyed actors.
+  void Purge();
 
   void DestroyAllActors();
   /// Ends the battle: destroys every actor.
   void ClearAll();
-  /// Ends a stage: destroys every actor but the camera, the soldier's controller and what that owns.
-  void ClearNPA();
+  /// Ends a stage: destroys every actor but those that `keep` spares.
+  void ClearExcept(const Keep& keep);
 
   const std::map<int, Ref<Actor>>& Actors() const { return mActors; }
 
-  Ref<kestrow::GamePlay> GamePlay;
   /// True during a clear.
   bool IsResetting = false;
 
  private:
   void Register(Actor& actor, Ref<Actor> owner, bool mapActor);
   void DetachActors();
-  void Purge();
 
   std::map<int, Ref<Actor>> mActors;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/enemies/ai/ai_types.h"
 #include "battle/enemies/enemy.h"
 #include "battle/progression/buffs/buff_event_center.h"
 #include "battle/session/camera/camera_manager.h"
@@ -44,7 +45,7 @@ Ref<Node> ThrowTarget() {
   const CameraManager& camera = *CameraManager::Instance();
   const Ref<Node> target = camera.Target();
   if (!target) return nullptr;
-  if (const Ref<Enemy> enemy = target->GetComponent<Enemy>(); enemy && enemy->Type == EHumanType::plane) {
+  if (const Ref<Enemy> enemy = target->GetComponent<Enemy>(); enemy && BodyKindOf(enemy->Type).hasPilot) {
     const Ref<Node> pilot = target->FindDescendant("role");
     return pilot ? pilot : target->Child(0);
   }

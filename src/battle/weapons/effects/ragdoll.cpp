@@ -1,5 +1,6 @@
 #include "battle/weapons/effects/ragdoll.h"
 
+#include "battle/enemies/ai/ai_types.h"
 #include "battle/session/actors/human.h"
 #include "battle/session/game.h"
 #include "battle/session/player/person_control.h"
@@ -15,8 +16,7 @@ constexpr float kLyingPelvisHeight = 0.3f;
 /// Where the figure stands: the pilot of a plane or a boat does not sit at its origin.
 Ref<Node> FootingOf(const Ref<Node>& target) {
   const Ref<Human> fighter = target->GetComponent<Human>();
-  const bool isPilot = fighter && (fighter->Type == EHumanType::plane || fighter->Type == EHumanType::boatBoss);
-  const Ref<Node> role = isPilot ? target->FindDescendant("role") : nullptr;
+  const Ref<Node> role = fighter && BodyKindOf(fighter->Type).hasPilot ? target->FindDescendant("role") : nullptr;
   return role ? role : target;
 }
 

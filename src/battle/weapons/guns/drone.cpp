@@ -1,5 +1,6 @@
 #include "battle/weapons/guns/drone.h"
 
+#include "battle/enemies/ai/ai_types.h"
 #include "battle/enemies/enemy.h"
 #include "battle/session/actors/game_level.h"
 #include "battle/session/camera/camera_manager.h"
@@ -40,8 +41,11 @@ struct CurrentDrone {
 Vec3 AimPointOf(const Node& target) {
   const std::string& name = target.Name();
   if (const Ref<Enemy> enemy = target.GetComponent<Enemy>()) {
-    if (enemy->Type == EHumanType::plane) return target.Child(0)->Position() - 2.f * kUp;
-    if (enemy->Type == EHumanType::droneE) return target.Child(0)->Position();
+    switch (BodyKindOf(enemy->Type).aim) {
+      case BodyKind::Aim::BelowHull: return target.Child(0)->Position() - 2.f * kUp;
+      case BodyKind::Aim::Hull: return target.Child(0)->Position();
+      case BodyKind::Aim::Chest: break;
+    }
   } else if (name == "plane_weapon_L" || name == "plane_weapon_R" || name.find("_pao_") == 1 ||
              name.starts_with("fp")) {
     return target.Position();

@@ -6,6 +6,7 @@
 #include "base/random.h"
 #include "base/rounding.h"
 #include "battle/bosses/vehicle.h"
+#include "battle/enemies/ai/ai_types.h"
 #include "battle/enemies/enemy.h"
 #include "battle/session/game.h"
 #include "battle/session/layers.h"
@@ -69,7 +70,7 @@ void Bullet::OnTouchSth(const RaycastHit& hit) {
 
 bool Bullet::HitFun(const Touch& touch) {
   const Ref<Collider> collider = touch.hit.collider;
-  if (touch.enemy && touch.enemy->Type != EHumanType::giftBox) Refract(touch);
+  if (touch.enemy && !BodyKindOf(touch.enemy->Type).isGift) Refract(touch);
 
   if (const Ref<BeShoot> part = collider->GetComponent<BeShoot>()) {
     part->BeHitted(MakeStrike(touch), mLaunch.blindageAttack);
