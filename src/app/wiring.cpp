@@ -2,6 +2,7 @@
 
 #include "app/entry.h"
 #include "base/seam.h"
+#include "battle/progression/chest_drop_bags.h"
 #include "battle/progression/player_battle_proxy.h"
 #include "battle/progression/run_screens.h"
 #include "battle/session/game.h"
@@ -163,6 +164,7 @@ void ConnectSeams() {
   Connect<VideoCurtain, SmallLoadingCurtain>();
 
   Connect<BattleStatus, RunningBattle>();
+  Connect<ChestDropBags, BattleChestDropBags>();
   Connect<RunWindows, BattleWindows>();
 
   Connect<CommonDialogs, DialogWindows>();

@@ -9,6 +9,7 @@
 #include "core/log.h"
 #include "data/equipment/player_equip_proxy.h"
 #include "data/game_db.h"
+#include "data/items/chest_opener.h"
 #include "data/items/item_type.h"
 #include "data/items/player_base_proxy.h"
 #include "data/items/player_stuff_proxy.h"
@@ -83,6 +84,15 @@ void AddPieces(int id, const Decimal& count, std::string_view reason) {
   ReportChange(id, 0, 1, reason);
 }
 
+/// Each chest of a grant is opened, so that none is lost.
+void OpenChests(int id, const Decimal& count, std::string_view reason) {
+  ChestOpener* opener = Seam<ChestOpener>::Find();
+  if (!opener) return Log::Error("No chest can be opened: {}", id);
+  const int chests = std::min(count.Ceiling().ToInt(), kMaxPiecesPerGrant);
+  for (int i = 0; i < chests; ++i) opener->OpenChestItem(id);
+  ReportChange(id, 0, 1, reason);
+}
+
 }  // namespace
 
 void AddItem(int id, const Decimal& count, std::string_view reason, bool isPlayFlyEffect, const Vec3& flyFromGlobalPos,
@@ -91,6 +101,7 @@ void AddItem(int id, const Decimal& count, std::string_view reason, bool isPlayF
   if (kind == ItemType::None) return Log::Error("当前添加物品类型不存在。 : {}", id);
   if (count <= 0) return;
   if (kind == ItemType::Equip) return AddPieces(id, count, reason);
+  if (kind == ItemType::SupplyBox) return OpenChests(id, count, reason);
 
   PlayerBaseProxy& base = *DB().PlayerBaseProxy;
   const bool isShownLater = isPlayFlyEffect || followUpShowChange;
