@@ -81,7 +81,8 @@ def chest_items():
             yield {"id": piece(chapter, tier), "chestType": 2, "parameter": chest_bag(chapter, tier)}
 
 def tables():
-    bags = [equipment_bag(chest_bag(chapter, tier), chapter, gear([tier_quality(chapter, tier)], 1))
-            for chapter in CHAPTERS for tier in TIERS]
+    # A chest's bag names no chapter, so that the chapter's own drops are shown without it.
+    bags = [{**equipment_bag(chest_bag(chapter, tier), chapter, gear([tier_quality(chapter, tier)], 1)),
+             "chapterStage": []} for chapter in CHAPTERS for tier in TIERS]
     return {"CfgChestBox": [chest_row(kind, chapter) for kind in KINDS for chapter in CHAPTERS],
             "CfgChestItem": list(chest_items()), "CfgDropEquipment": bags}

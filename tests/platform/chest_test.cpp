@@ -1,9 +1,12 @@
+#include <set>
+
 #include "base/json/json.h"
 #include "base/seam.h"
 #include "battle/progression/chest_drop_bags.h"
 #include "core/events/event_manager.h"
 #include "core/util/date_time_util.h"
 #include "core/windows/ui_tools.h"
+#include "data/equipment/equip_rules.h"
 #include "data/equipment/player_equip_proxy.h"
 #include "data/guide/player_guide_proxy.h"
 #include "data/items/item_rules.h"
@@ -202,6 +205,16 @@ TEST_F(ChestTest, TheAirDropsRollIsKeptAcrossARestartAndBadPiecesAreDropped) {
   Chests().ClearSupplyFlyLastReward();
   DB().Serialize();
   EXPECT_EQ(Record().SupplyFlyLastReward, "");
+}
+
+TEST_F(ChestTest, ABranchChestsPreviewListsTheGearOfItsBagsOnceItsChapterIsReached) {
+  mChapters.reached = 1004;
+  Events().Trigger(EventName::EVENT_STAGE_UNLOCK);
+  const std::vector<int>& preview = Chests().GetItemListForShow(BranchChapterC_1);
+  EXPECT_FALSE(preview.empty());
+  for (const int id : preview) EXPECT_TRUE(LogicUtil::IsEquipEquip(id)) << id;
+  EXPECT_EQ(std::set(preview.begin(), preview.end()).size(), preview.size());
+  EXPECT_TRUE(Chests().GetItemListForShow(VideoC).empty());
 }
 
 }  // namespace

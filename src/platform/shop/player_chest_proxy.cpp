@@ -271,7 +271,9 @@ std::vector<int> PlayerChestProxy::GetAllItemForShow(ChestBoxType kind) const {
   if (IsVip() && row->Monthcard == 1) addSlot(kMonthSlot);
   std::vector<int> bags;
   for (const int id : entries) {
-    if (const ChestItemData* entry = Tables().CfgChestItem[id]) bags.push_back(entry->parameter);
+    // Only a gear entry names a bag; the others' parameters are qualities.
+    const ChestItemData* entry = Tables().CfgChestItem[id];
+    if (entry && ChestType(entry->chestType) == ChestType::Equipment) bags.push_back(entry->parameter);
   }
   ChestDropBags* dropBags = Seam<ChestDropBags>::Find();
   std::vector<int> items;

@@ -20,6 +20,7 @@
 #include "ui/battle/popups/message_continue_battle_win.h"
 #include "ui/common/fly_effect.h"
 #include "ui/hall/chapter/hall_chapter_view.h"
+#include "ui/hall/pop_ups/player_begin_proxy.h"
 #include "ui/hall/top_bar/top_player_info_win.h"
 
 namespace kestrow {
@@ -162,6 +163,7 @@ void HallWin::OnSetBehavior() {
 
 void HallWin::OnShow() {
   Window::OnShow();
+  mIsHallReady = false;
   Events().Trigger(EventName::EVENT_SHOW_UICAMERA_LIGHT, true);
   SwitchChildView(Tab::Chapter, false);
   DB().PlayerTalentProxy->CheckHallRedPoint();
@@ -260,8 +262,10 @@ bool HallWin::CheckGuide() {
 }
 
 void HallWin::ReadyCompleteHall() {
-  if (mCurChildViewType != Tab::Chapter) return;
+  if (mIsHallReady || mCurChildViewType != Tab::Chapter) return;
   Events().Trigger(EventName::EVENT_GAME_HALL_READY);
+  // Raised again by a later call unless the pop-up queue has begun its run.
+  mIsHallReady = DB().PlayerBeginProxy && DB().PlayerBeginProxy->IsBeginActive();
   mUIRes()->After(EndOfFrame(), [] { Events().Trigger(EventName::EVENT_CREATE_3D_ROLE); });
 }
 

@@ -57,6 +57,8 @@ class HallWin : public Window<HallBhvr> {
   void UpdateTalentRedTag(int state);
 
   HallChildViewType mCurChildViewType = HallChildViewType::None;
+  /// The hall-ready signal has started the pop-up queue in this showing.
+  bool mIsHallReady = false;
   std::map<HallChildViewType, Ref<HallLockView>> mTabs;
   std::map<HallChildViewType, Ref<HallChildView>> mChildViews;
 };
