@@ -12,6 +12,7 @@
 #include "core/events/event_manager.h"
 #include "core/log.h"
 #include "core/util/date_time_util.h"
+#include "core/windows/red_dot.h"
 #include "core/windows/ui_tools.h"
 #include "data/chapter_progress.h"
 #include "data/equipment/equip_rules.h"
@@ -84,6 +85,8 @@ std::optional<std::pair<int, int>> EachChest(const ChestBoxData& row, const Slot
 }  // namespace
 
 KESTROW_PROXY(PlayerChestProxy);
+KESTROW_RED_DOT(Shop, {EventName::EVENT_REFRESH_SHOP_SUPPLY, EventName::EVENT_FREEDIAMOND_CHECK_CHANGE},
+                [] { return DB().PlayerChestProxy && DB().PlayerChestProxy->CheckIsHaveFreeSupply(); });
 
 void PlayerChestProxy::Init() {
   PlayerSimpleData& record = PlayerRecord();

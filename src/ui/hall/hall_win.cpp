@@ -37,6 +37,7 @@ struct TabStep {
 
 // clang-format off
 constexpr TabStep kTabSteps[] = {
+    {Tab::Shop, GuideType::OpenChest, 1},
     {Tab::Chapter, GuideType::Equip, 14},
     {Tab::Talent, GuideType::Perks, 1},
     {Tab::Equip, GuideType::Equip, 1}, {Tab::Equip, GuideType::Equip, 2}, {Tab::Equip, GuideType::Equip, 6},
@@ -196,6 +197,11 @@ Ref<HallChapterView> HallWin::ChapterView() const { return GetChildView(Tab::Cha
 
 void HallWin::JumpChildView(Tab type) {
   if (GetChildView(type)) SwitchChildView(type, true);
+}
+
+void HallWin::ShowShopPage(ShopType type) {
+  SwitchChildView(Tab::Shop, false);
+  Events().Trigger(EventName::EVENT_JUMP_TO_SHOP_BY_TYPE, type);
 }
 
 void HallWin::ShowChapter(int chapterId) {

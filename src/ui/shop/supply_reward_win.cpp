@@ -35,7 +35,8 @@ struct SupplyRewardBhvr : UIBehavior {
   Widget<Text> TitleText{this, "TitleText"};
   Widget<Button> BoxButton{this, "BoxButton"};
   Widget<Image> BoxImage{this, "BoxButton/BoxImage"};
-  Widget<Text> SupplyItemNumText{this, "SupplyItemNumText"};
+  Widget<Node> CountPill{this, "CountPill"};
+  Widget<Text> SupplyItemNumText{this, "CountPill/SupplyItemNumText"};
   Widget<Text> TouchText{this, "TouchText"};
   Widget<Node> RewardPosTransform{this, "RewardPosTransform"};
   Widget<SupplyShowBigItem> ShowPropItem{this, "ShowPropItem"};
@@ -114,7 +115,7 @@ void SupplyRewardWin::OnShow() {
   view.ResultView.SetActive(false);
   view.WatchOnceButton.SetActive(false);
   view.BoxButton.SetActive(true);
-  view.SupplyItemNumText.SetActive(true);
+  view.CountPill.SetActive(true);
   const int chestId = PlayerChestProxy::GetChestBaseItemId(mType);
   if (const ItemBaseData* chest = Tables().CfgItemBase.Find(chestId)) {
     if (!chest->nameKey.empty()) view.TitleText->SetText(LanguageUtil::GetLanguage(chest->nameKey));
@@ -170,6 +171,7 @@ void SupplyRewardWin::ShowResult() {
   const SupplyRewardBhvr& view = *mUIRes();
   view.ClearCards();
   view.BoxButton.SetActive(false);
+  view.CountPill.SetActive(false);
   view.TouchText->SetText(LanguageUtil::GetLanguage("ChestRewardsTips03"));
   view.ResultView.SetActive(true);
   view.Scroll->ShowRows(mResultList);
@@ -185,7 +187,6 @@ void SupplyRewardWin::OnClickCloseButton() {
   const SupplyRewardBhvr& view = *mUIRes();
   view.WatchOnceButton.SetActive(false);
   view.CloseButton->SetInteractable(false);
-  view.SupplyItemNumText.SetActive(false);
   PlayerBaseProxy& base = *DB().PlayerBaseProxy;
   for (const BaseItem& reward : mResultList) {
     Action landed;

@@ -187,7 +187,7 @@ TEST_F(TalentTabTest, ATabOpensWithItsTutorialAndOnlyIfTheHallHasItsView) {
   const struct {
     const char* toggle;
     bool isOpen;
-  } cases[] = {{"ShopToggle", false},
+  } cases[] = {{"ShopToggle", true},
                {"EquipToggle", true},
                {"ChatperToggle", true},
                {"PerksToggle", true},

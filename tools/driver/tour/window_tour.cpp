@@ -42,6 +42,7 @@
 #include "ui/hall/workbench/decompose_warnings.h"
 #include "ui/hall/workbench/decompose_windows.h"
 #include "ui/hall/workbench/equip_compose_win.h"
+#include "ui/shop/supply_reward_win.h"
 
 namespace kestrow {
 namespace {
@@ -91,6 +92,7 @@ class Tour {
   void Gear();
   void Workbench();
   void Messages();
+  void Shop();
   void Skills();
   void Fight();
   void BattleWindows();
@@ -225,6 +227,22 @@ void Tour::Messages() {
   mDriver.Wait(2);
 }
 
+void Tour::Shop() {
+  GetWindow<HallWin>()->ShowShopPage(ShopType::Supply);
+  Visit("shop/tab");
+  GetWindow<SupplyRewardWin>()->ShowByChestIdList(
+      {{kRifle, 1}, {AppConst::GoldId, 1500}, {kMaterial, 3}, {AppConst::GoldId, 500}}, ChestBoxType::VideoC, {});
+  Look("shop/chest");
+  mDriver.Tap("BoxButton");
+  Look("shop/chest card", 1.5f);
+  for (int tap = 0; tap < 4; ++tap) {
+    mDriver.Tap("BoxButton");
+    mDriver.Wait(1.2f);
+  }
+  Visit("shop/chest result");
+  GetWindow<HallWin>()->JumpChildView(HallChildViewType::Chapter);
+}
+
 void Tour::Skills() {
   PanelManager::Instance().GetWindow(ViewName::TotalSkillPool)->Show();
   Look("skills/pool");
@@ -332,7 +350,7 @@ void PrepareWindowTour(DriverOptions& options) { StartAsVeteran(options, MakeSta
 std::vector<std::string> TourWindows(Driver& driver, const std::function<void(const std::string&)>& look) {
   Tour tour(driver, look);
   for (const auto leg : {&Tour::Start, &Tour::Hall, &Tour::Account, &Tour::Gear, &Tour::Workbench, &Tour::Messages,
-                         &Tour::Skills, &Tour::Fight, &Tour::BattleWindows, &Tour::Results}) {
+                         &Tour::Shop, &Tour::Skills, &Tour::Fight, &Tour::BattleWindows, &Tour::Results}) {
     (tour.*leg)();
   }
   return tour.Missed();
