@@ -17,11 +17,13 @@
 #include "data/talents/player_talent_proxy.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/widgets.h"
+#include "platform/shop/player_supply_proxy.h"
 #include "ui/battle/popups/message_continue_battle_win.h"
 #include "ui/common/fly_effect.h"
 #include "ui/hall/chapter/hall_chapter_view.h"
 #include "ui/hall/pop_ups/player_begin_proxy.h"
 #include "ui/hall/top_bar/top_player_info_win.h"
+#include "ui/shop/supply_fly_box.h"
 
 namespace kestrow {
 namespace {
@@ -129,6 +131,7 @@ struct HallBhvr : UIBehavior {
   Widget<Node> ToggleGroup{this, "ToggleGroup"};
   Widget<Toggle> EquipToggle{this, "EquipToggle"};
   Widget<Node> TalentRedPoint{this, "PerksToggle/TalentRedPoint"};
+  Widget<SupplyFlyBox> FlyBox{this, "SupplyFlyBox"};
 };
 
 KESTROW_COMPONENT(HallLockView);
@@ -143,6 +146,7 @@ EventTable HallWin::ListenEvents() {
 }
 
 void HallWin::OnSetBehavior() {
+  mUIRes()->FlyBox->Initialize();
   // Found once: a tutorial lifts the toggle that it points at out of the row for a while.
   mTabs.clear();
   for (const Ref<HallLockView>& lock :
@@ -166,6 +170,7 @@ void HallWin::OnShow() {
   Window::OnShow();
   mIsHallReady = false;
   Events().Trigger(EventName::EVENT_SHOW_UICAMERA_LIGHT, true);
+  if (DB().PlayerSupplyProxy->IsDropAvailable()) mUIRes()->FlyBox->Show();
   SwitchChildView(Tab::Chapter, false);
   DB().PlayerTalentProxy->CheckHallRedPoint();
 }
@@ -178,6 +183,7 @@ void HallWin::Hide() {
 void HallWin::OnHide() {
   Window::OnHide();
   Events().Trigger(EventName::EVENT_SHOW_UICAMERA_LIGHT, false);
+  mUIRes()->FlyBox->Hide();
   if (const Ref<HallChildView> shown = GetChildView(std::exchange(mCurChildViewType, Tab::None))) shown->Hide();
 }
 
@@ -215,6 +221,7 @@ void HallWin::SwitchChildView(Tab type, bool isByClickToggle) {
   const bool isActiveGuideComplete = TryCompleteGuide(type);
   if (const Ref<HallChildView> shown = GetChildView(std::exchange(mCurChildViewType, type))) shown->Hide();
   GetChildView(type)->Show(isActiveGuideComplete, isByClickToggle);
+  mUIRes()->FlyBox->SetUIShowHide(type == Tab::Equip || type == Tab::Chapter);
   DB().PlayerSaveClientDataProxy->TriggerSave();
 }
 

@@ -43,6 +43,7 @@
 #include "ui/hall/workbench/decompose_windows.h"
 #include "ui/hall/workbench/equip_compose_win.h"
 #include "ui/shop/supply_reward_win.h"
+#include "ui/shop/supply_win.h"
 
 namespace kestrow {
 namespace {
@@ -240,6 +241,8 @@ void Tour::Shop() {
     mDriver.Wait(1.2f);
   }
   Visit("shop/chest result");
+  GetWindow<SupplyWin>()->ShowByEnter();
+  Visit("shop/air drop", 2.2f);
   GetWindow<HallWin>()->JumpChildView(HallChildViewType::Chapter);
 }
 
