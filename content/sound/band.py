@@ -5,7 +5,9 @@ from synth import mix, noise, ring, tone
 
 
 def kick():
-    return (tone((150, 58, 48, 44, 42), 0.3).decay(0.085) + burst((4000, 800), 0.004) * 0.3).drive(1.6).fade(0.001, 0)
+    """A body that falls from 80 to 55 hertz, where a small speaker still moves, under a click that it can always play."""
+    body = tone((190, 80, 66, 58, 55), 0.3).decay(0.045)
+    return (body + burst((5000, 1500), 0.005) * 0.9).drive(1.8).fade(0.001, 0)
 
 
 def snare():
@@ -41,13 +43,14 @@ def _saws(frequency, seconds, spread):
 
 
 def round_bass(frequency, seconds):
-    growl = tone(frequency, seconds, "saw").lowpass((700, 260, 200))
-    return (tone(frequency, seconds) + growl * 0.6).fade(0.006, 0.04)
+    """A soft root with its overtones, which carry the line where the root itself is not heard."""
+    growl = tone(frequency, seconds, "saw").lowpass((1400, 600, 450))
+    return (tone(frequency, seconds) * 0.6 + growl).fade(0.006, 0.04)
 
 
 def hard_bass(frequency, seconds):
-    growl = tone(frequency, seconds, "saw").lowpass((1900, 500, 280), 1.6)
-    return (growl + tone(frequency, seconds, "triangle") * 0.7).drive(1.5).fade(0.003, 0.025)
+    growl = tone(frequency, seconds, "saw").lowpass((2600, 900, 600), 1.6)
+    return (growl + tone(frequency, seconds, "triangle") * 0.5).drive(1.8).fade(0.003, 0.025)
 
 
 def pad(frequency, seconds):

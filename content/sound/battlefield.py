@@ -4,7 +4,7 @@ import random
 from functools import partial
 
 from sound.foley import bell, burst, click, scatter, swish, thump
-from sound.catalogue import clip, loop, variants
+from sound.catalogue import clip, loop, spread, variants
 from synth import mix, noise, ring, tone
 
 VOWELS = ((730, 1090, 2440), (530, 1840, 2480), (570, 840, 2410), (390, 1990, 2550), (640, 1190, 2390))
@@ -24,10 +24,12 @@ def wood(seed):
     return burst((3200, 600), 0.014, seed) + ring(210 + seed * 32, 0.022, (1, 2.1, 3.4)) + scatter(3, 0.1, 1500, seed) * 0.3
 
 
-def explosion(seed):
-    roar = burst((5000, 700 + seed * 90, 260, 130, 90), 0.34, seed)
-    blast = mix(burst((9000, 1500), 0.03, seed + 7), roar * 1.4, thump(46 + seed * 4, 0.2) * 1.2).drive(2.2)
-    return (blast + scatter(18, 1.1, 1900, seed).at(0.15) * 0.14).reverb(0.7, 0.3)
+def explosion(take):
+    """The take moves the roar's colour and length, the thump's pitch and how much debris falls."""
+    roar = burst((5000, 900 * spread(take, 0.35), 380, 220, 160), 0.34 * spread(take, 0.3), take).highpass(60)
+    crack = burst((9000, 1500 * spread(take, 0.4)), 0.03, take + 7) * spread(take, 0.5)
+    blast = mix(crack, roar * 1.4, thump(80 * spread(take, 0.12), 0.16) * 1.1).drive(2.2)
+    return (blast + scatter(18, 1.1, 1900 * spread(take, -0.3), take).at(0.15) * 0.14 * spread(take, 0.6)).reverb(0.7, 0.3)
 
 
 def rupture():
@@ -38,14 +40,23 @@ def rupture():
     return mix(*blasts, groan * 0.3, scatter(20, 1.9, 2100) * 0.15).reverb(0.6, 0.25)
 
 
-def stomp(seed):
-    """A hiss of pistons, and tons of steel on stone."""
-    blow = (thump(52 + seed * 4, 0.09) + burst((1800, 200), 0.04, seed) * 0.6 + ring(240 + seed * 25, 0.07) * 0.3).drive(1.5)
-    return (blow + swish((3800, 2200), 0.22, seed).at(0.1) * 0.12).reverb(0.35, 0.2)
+def stomp(take):
+    """A hiss of pistons, and tons of steel on stone. The take moves the blow's pitch, the ring and the hiss."""
+    blow = (thump(72 * spread(take, 0.15), 0.09) + burst((1800 * spread(take, 0.3), 200), 0.04, take) * 0.6
+            + ring(240 * spread(take, 0.3), 0.07) * 0.3 * spread(take, 0.6)).drive(1.5)
+    hiss = swish((3800 * spread(take, 0.2), 2200), 0.22 * spread(take, 0.3), take).at(0.1 * spread(take, 0.4))
+    return (blow + hiss * 0.12).reverb(0.35, 0.2)
 
 
-def footstep(seed):
-    return burst((1400, 350), 0.016, seed) + thump(95, 0.018) * 0.7 + swish((2400, 1500), 0.08, seed).at(0.03) * 0.2
+def footstep(take, weight=1.0):
+    """A heel and then a toe. The take moves their pitch, the gap between them and the scuff; a heavier figure's step
+    is deeper, and its kit rattles."""
+    heel = (burst((1400 / weight * spread(take, 0.2), 350), 0.016 * weight, take)
+            + thump(95 / weight * spread(take, 0.1), 0.018) * 0.7)
+    toe = burst((2100 / weight * spread(take, -0.25), 500), 0.01, take + 30) * 0.55 * spread(take, 0.35)
+    scuff = swish((2400, 1500 * spread(take, 0.3)), 0.08, take).at(0.03) * 0.2
+    step = mix(heel, toe.at(0.055 * spread(take, 0.45) * weight), scuff)
+    return step + scatter(3, 0.06, 3300, take).at(0.01) * 0.25 if weight > 1 else step
 
 
 def syllable(melody, seconds, first, last, seed):
@@ -74,9 +85,10 @@ def radio(syllables, voice, seed):
 
 
 def motor(revs, seconds, rush):
-    """Pistons firing `revs` times a second, under the rush of the road or the water."""
-    pistons = (tone(revs, seconds, "saw") + tone(revs, seconds, "square").tremolo(12, 0.6) * 0.6).lowpass(420, 1.6)
-    return pistons.drive(1.4) + noise(seconds).lowpass(rush).highpass(90) * 0.9
+    """Pistons firing `revs` times a second, under the rush of the road or the water. What a small speaker can't play
+    is taken away, and the harmonics above it are driven up to carry the beat."""
+    pistons = (tone(revs, seconds, "saw") + tone(revs, seconds, "square").tremolo(12, 0.6) * 0.6).lowpass(900, 1.6)
+    return pistons.drive(3).highpass(130).highpass(130) + noise(seconds).lowpass(rush).highpass(150) * 0.9
 
 
 def rotor(beats, whine, seconds):
@@ -96,8 +108,9 @@ def engine(revs, rush):
 
 
 def sounds():
+    # A hit rings above every gun's body, short enough not to smear a burst.
     confirmations = [
-        clip(lambda: click(2600, decay=0.006) + thump(240, 0.014) * 0.7, 0.5),
+        clip(lambda: tone((6200, 5600), 0.07).fade(0.001, 0).decay(0.018) + click(7000, decay=0.003) * 0.3, 1),
         clip(lambda: thump(140, 0.035) + bell(1175, 0.05).at(0.02) * 0.5, 0.65),
         clip(lambda: thump(140, 0.035) * 0.7 + click(4200) * 0.5 + ring(1760, 0.13, (1, 1.5, 2.76)).at(0.015) * 0.7, 0.7),
     ]
@@ -105,9 +118,11 @@ def sounds():
     return {
         # By place: 0-4 stone, 5 a hit, 6 a kill, 7 a kill by head shot, 8-12 metal, 13-17 wood.
         "weapon_hit/HitSound": variants(5, stone, 0.6) + confirmations + variants(5, metal, 0.5) + variants(5, wood, 0.6),
-        "Explosion/Explosion": variants(3, explosion, 0.95),
+        # Low enough that a blast at every hit of a burst leaves room for the guns and the music.
+        "Explosion/Explosion": variants(3, explosion, 0.35),
         "Explosion/Rupture": [clip(rupture, 0.9)],
-        "NPC/NpcFootStep/NpcFootStep": variants(4, footstep, 0.35),
+        # The soldier's first, then the enemies'.
+        "NPC/NpcFootStep/NpcFootStep": variants(4, footstep, 0.35) + variants(4, partial(footstep, weight=1.35), 0.4),
         "NPC/Mech/Stomp": variants(3, stomp, 0.8),
         "NPC/NpcDeath/NpcDeath": variants(5, death_cry, 0.6),
         **{f"NPC/NpcLine/NPCLine{name}": variants(3, partial(radio, *line), 0.25) for name, line in lines.items()},

@@ -9,11 +9,13 @@ from synth import Song
 
 BARS = 16
 ALL, FIRST_HALF, SECOND_HALF = range(BARS), range(8), range(8, BARS)
+# In LUFS. Both layers of a battle are at the battle's level, so that the second one adds to the first.
+HALL_LOUDNESS, BATTLE_LOUDNESS = -14, -16
 
 CHORDS = {
-    "Am": "A1 A3 C4 E4", "F": "F1 A3 C4 F4", "C": "C2 G3 C4 E4", "G": "G1 G3 B3 D4", "Dm": "D2 A3 D4 F4",
-    "Em": "E2 G3 B3 E4", "Bb": "Bb1 Bb3 D4 F4", "Gm": "G1 G3 Bb3 D4", "A": "A1 A3 C#4 E4", "D": "D2 A3 D4 F#4",
-    "B": "B1 F#3 B3 D#4",
+    "Am": "A2 A3 C4 E4", "F": "F2 A3 C4 F4", "C": "C3 G3 C4 E4", "G": "G2 G3 B3 D4", "Dm": "D2 A3 D4 F4",
+    "Em": "E2 G3 B3 E4", "Bb": "Bb2 Bb3 D4 F4", "Gm": "G2 G3 Bb3 D4", "A": "A2 A3 C#4 E4", "D": "D2 A3 D4 F#4",
+    "B": "B2 F#3 B3 D#4",
 }
 
 
@@ -24,7 +26,7 @@ def progression(names):
 def hall():
     song = Song(96, BARS)
     chords = progression("Am F C G Am F C G F G C Am F G Am Am")
-    song.beat(band.kick, "X......x..X.....", ALL, 0.6)
+    song.beat(band.kick, "X......x..X.....", ALL, 0.48)
     song.beat(band.rim, "....X.......X...", FIRST_HALF, 0.3, 0.2)
     song.beat(band.snare, "....X.......X..o", SECOND_HALF, 0.35)
     song.beat(band.hat, "x.o.x.oox.o.x.oo", ALL, 0.2, -0.35)
@@ -39,7 +41,7 @@ def hall():
     song.tune(band.brass, """A4:6 C5:2 F5:6 E5:2 | D5:6 B4:2 G4:4 D5:4 | E5:6 G5:2 E5:4 D5:2 C5:2 | C5:4 B4:2 A4:10 |
                              A4:4 C5:4 F5:4 A5:4 | G5:6 F5:2 E5:4 D5:4 | E5:4 C5:2 B4:2 A4:8 | .:16""",
               8, gain=0.33, echo=0.3)
-    return song.master(0.6)
+    return song.master(HALL_LOUDNESS)
 
 
 Theme = namedtuple("Theme", "tempo chords kick bass call tune")
@@ -60,18 +62,18 @@ THEMES = {
 def battle(theme):
     song = Song(theme.tempo, BARS)
     chords = progression(theme.chords)
-    song.beat(band.kick, theme.kick, ALL, 0.75)
+    song.beat(band.kick, theme.kick, ALL, 0.48)
     song.beat(band.snare, "....X.......X...", ALL, 0.5)
     song.beat(band.snare, "........o.oox.xx", (7, 15), 0.45)
     song.beat(band.hat, "xoXoxoXoxoXoxoXo", ALL, 0.17, -0.35)
     song.beat(band.open_hat, "..x...x...x...x.", SECOND_HALF, 0.14, 0.35)
     song.beat(band.crash, "X", (0, 8), 0.17, 0.3)
-    song.figure(band.hard_bass, theme.bass, chords, gain=0.33)
+    song.figure(band.hard_bass, theme.bass, chords, gain=0.27)
     song.figure(band.pad, "*---------------", chords, gain=0.12, pan=-0.3)
     song.figure(band.pluck, "1231231212312321", chords, gain=0.08, pan=0.5)
     song.tune(band.brass, theme.call, gain=0.33, echo=0.3)
     song.tune(band.lead, theme.tune, 8, gain=0.18, echo=0.35)
-    return song.master(0.55)
+    return song.master(BATTLE_LOUDNESS)
 
 
 def boss(theme):
@@ -84,7 +86,7 @@ def boss(theme):
     song.figure(band.guitar, "0--0--0-..0---..", chords, gain=0.16, pan=0.6, shift=24)
     song.figure(band.brass, "*-.*-.*---......", chords, gain=0.16, shift=12)
     song.tune(band.brass, theme.tune, 8, gain=0.3, shift=-12)
-    return song.master(0.4)
+    return song.master(BATTLE_LOUDNESS)
 
 
 def sounds():

@@ -3,7 +3,7 @@
 from collections import namedtuple
 
 from sound.foley import burst, click, swish, thump
-from sound.catalogue import clip, variants
+from sound.catalogue import clip, spread, variants
 from synth import mix, noise, ring, tone
 
 # The centre of the report in hertz, its length, the pitch of the thump, the length of the tail, and the reload's.
@@ -19,15 +19,28 @@ GUNS = {
 TAKES = 3
 
 
-def report(gun, seed):
-    crack = noise(0.03, seed).highpass(2500).decay(0.005)
-    body = noise(gun.decay * 6, seed + 50).bandpass((gun.body * 2, gun.body, gun.body * 0.6), 0.9).decay(gun.decay).peak()
-    blast = burst((9000, 2200, 700), gun.decay * 0.8, seed + 90)
-    return mix(crack * 1.2, body, blast * 0.8, thump(gun.low * 2, gun.decay * 0.6) * 0.8).drive(2.2)
+def report(gun, take, seed=0):
+    """The take moves the body's pitch and length, the thump's pitch and how hard the crack is."""
+    body_pitch, decay = gun.body * spread(take, 0.22), gun.decay * spread(take, -0.25)
+    crack = noise(0.03, seed + take).highpass(2500 * spread(take, 0.3)).decay(0.005 * spread(take, 0.4))
+    body = noise(decay * 6, seed + take + 50).bandpass((body_pitch * 2, body_pitch, body_pitch * 0.6), 0.9)
+    body = body.decay(decay).peak()
+    blast = burst((9000, 2200 * spread(take, -0.2), 700), decay * 0.8, seed + take + 90)
+    low = thump(gun.low * 2 * spread(take, 0.15), decay * 0.6) * 0.8
+    return mix(crack * 1.2 * spread(take, 0.45), body, blast * 0.8 * spread(take, -0.3), low).drive(2.2)
 
 
-def rocket(seed):
-    return report(GUNS["launcher"], seed) + noise(0.9, seed).bandpass((700, 2600, 1500, 800)).fade(0.05, 0).decay(0.3) * 1.8
+def rocket(take):
+    whoosh = noise(0.9, take).bandpass((700, 2600 * spread(take, 0.2), 1500, 800)).fade(0.05, 0)
+    whoosh = whoosh.decay(0.3 * spread(take, 0.25))
+    return report(GUNS["launcher"], take) + whoosh * 1.8
+
+
+def distant_rocket(take):
+    """Another's launcher, far off: the whoosh comes first and the report arrives dulled, out of the hills."""
+    whoosh = noise(1.1, take + 40).bandpass((500, 1900 * spread(take, 0.2), 900), 1.2).fade(0.25, 0).decay(0.35)
+    report_far = report(GUNS["launcher"], take, 20).lowpass(1800 * spread(take, 0.25)).at(0.04)
+    return (report_far * 0.7 + whoosh).reverb(1.2 * spread(take, 0.2), 0.7)
 
 
 def laser(frequency, seed):
@@ -35,13 +48,24 @@ def laser(frequency, seed):
     return beam + click(3500, seed) * 0.5
 
 
-def tail(gun, seed):
-    rumble = noise(gun.tail, seed).lowpass((2600, 700, 300)).highpass(110).fade(0.03, 0).decay(gun.tail / 3.5)
-    return rumble.echo(0.17, 0.35, 2)
+def tail(gun, take):
+    """The take moves how long the rumble lasts, how dark it is and where the echo comes back from."""
+    length, colour = gun.tail * spread(take, 0.3), spread(take, 0.5)
+    rumble = noise(length, take).lowpass((2600 * colour, 700 * colour, 300 * colour)).highpass(110 * colour).fade(0.03, 0)
+    return rumble.decay(length / 3.5).echo(0.17 * spread(take, 0.35), 0.35, 2)
 
 
-def action(gun, seed):
-    return click(gun.body + 2200, seed) + click(gun.body + 1100, seed + 9, 0.011).at(gun.decay) * 0.7
+def action(gun, take):
+    """The take moves the pitch and length of both clicks, and the second one's timing and weight."""
+    first, second = (gun.body + 2200) * spread(take, 0.45), (gun.body + 1100) * spread(take, -0.3)
+    later = click(second, take + 9, 0.011 * spread(take, 0.45)).at(gun.decay * spread(take, 0.6))
+    return click(first, take, 0.008 * spread(take, -0.2)) + later * 0.7 * spread(take, 0.5)
+
+
+def put_down(gun):
+    """The gun lowered to the side: its sling swishes for as long as it is heavy, and it knocks as deep as it fires."""
+    length = 0.1 + gun.reload * 0.05
+    return swish((gun.body + 600, gun.body * 0.5), length) + thump(gun.low * 2, 0.02).at(length * 0.65)
 
 
 def reload(gun):
@@ -65,20 +89,20 @@ def casing(frequency, partials, seed):
 
 def soldier_gun(name, gun):
     folder = f"weapon/{name}"
-    fire = rocket if name == "launcher" else lambda seed: report(gun, seed)
+    fire = rocket if name == "launcher" else lambda take: report(gun, take)
     return {
         f"{folder}/Fire": variants(TAKES, fire, 0.9),
-        f"{folder}/Mechanic": variants(TAKES, lambda seed: action(gun, seed), 0.4),
+        f"{folder}/Mechanic": variants(TAKES, lambda take: action(gun, take), 0.4),
         f"{folder}/LFE": variants(1, lambda seed: thump(gun.low, gun.decay * 1.3).drive(1.8), 0.6),
-        f"{folder}/Atmo": variants(2, lambda seed: tail(gun, seed), 0.35),
+        f"{folder}/Atmo": variants(2, lambda take: tail(gun, take), 0.35),
         f"{folder}/Reload": variants(1, lambda seed: reload(gun), 0.8),
         f"{folder}/PutUp": variants(1, lambda seed: swish((500, 1600), 0.13) * 0.5 + click(gun.body + 900).at(0.1), 0.45),
-        f"{folder}/PutDown": variants(1, lambda seed: swish((1400, 450), 0.16) + thump(130, 0.02).at(0.1), 0.3),
+        f"{folder}/PutDown": variants(1, lambda take: put_down(gun), 0.3),
     }
 
 
 def distant(name):
-    return lambda seed: report(GUNS[name], seed + 20).lowpass(3800).reverb(GUNS[name].tail, 0.5)
+    return lambda take: report(GUNS[name], take, 20).lowpass(3800).reverb(GUNS[name].tail * spread(take, 0.2), 0.5)
 
 
 def sounds():
@@ -88,7 +112,7 @@ def sounds():
         "enemy_sniper": distant("sniper"),
         "enemy_gatling": distant("smg"),
         "enemy_cannon": distant("shotgun"),
-        "enemy_rocket": rocket,
+        "enemy_rocket": distant_rocket,
         "enemy_laser": lambda seed: laser(1500, seed).reverb(0.3, 0.4),
         "enemy_grenade": lambda seed: (thump(130, 0.05) + burst((1500, 300), 0.04, seed) * 0.6).reverb(0.4, 0.4),
     }

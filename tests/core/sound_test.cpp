@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "base/seam.h"
 #include "battle/session/actors/engine_sounds.h"
+#include "battle/weapons/battle_sounds.h"
 #include "core/core_test.h"
 #include "core/sound/sound_config.h"
 #include "core/sound/sound_manager.h"
@@ -101,6 +104,29 @@ TEST_F(SoundTest, PlacedSoundsKeepToTheirCapAndPlayWithoutAPoolToo) {
   EXPECT_THAT(play(ESoundGroup::HitIndication, 2), ::testing::ElementsAre(::testing::Le(1), ::testing::Ge(1)));
   play(ESoundGroup::Boom, 8);
   EXPECT_EQ(PlayingSources(), 1u + 5u);
+}
+
+TEST_F(SoundTest, TheSoldierAndTheEnemiesEachStepWithTheirOwnTakes) {
+  const std::string steps = "r:sounds/NPC/NpcFootStep/NpcFootStep";
+  const auto list = Assets::Load<SoundListObj>("sounds/NPC/NpcFootStep/NpcFootStep");
+  ASSERT_TRUE(list);
+  ASSERT_EQ(list->sounds.size(), 8u);
+  PoolCacheManager::SetWorking(true);
+  for (const bool isSoldier : {true, false}) {
+    SCOPED_TRACE(isSoldier ? "soldier" : "enemy");
+    std::set<size_t> heard;
+    for (int i = 0; i < 24; ++i) {
+      BattleSounds::PlayStep(Vec3(0.f), steps, isSoldier, /*varyPitch=*/false);
+      RunFrames(2);
+      for (const Ref<AudioSource>& source : Scenes::FindAllOfType<AudioSource>()) {
+        const auto take = std::ranges::find(list->sounds, source->clip);
+        if (source->IsPlaying() && take != list->sounds.end()) heard.insert(take - list->sounds.begin());
+      }
+      RunSeconds(1);
+    }
+    const std::set<size_t> own = isSoldier ? std::set<size_t>{0, 1, 2, 3} : std::set<size_t>{4, 5, 6, 7};
+    EXPECT_EQ(heard, own);
+  }
 }
 
 /// Listens to the whole game through a loopback device.

@@ -80,7 +80,7 @@ void EnemyFighter::RaiseKill() const {
 }
 
 void EnemyFighter::OnStep() {
-  BattleSounds::Play(ESoundGroup::NPCFootstep, Position(), enemy_sound::kStep, /*varyPitch=*/IsVehicle);
+  BattleSounds::PlayStep(Position(), enemy_sound::kStep, /*isSoldier=*/false, /*varyPitch=*/IsVehicle);
   StepEffectCache::Instance().Spawn(nullptr, PlaceAt(Position(), Rotation()));
 }
 

@@ -1,7 +1,9 @@
 #include "battle/weapons/battle_sounds.h"
 
+#include "base/random.h"
 #include "battle/weapons/utils.h"
 #include "core/resources/obj_cache.h"
+#include "engine/scene/engine.h"
 
 namespace kestrow {
 namespace {
@@ -18,6 +20,7 @@ struct ImpactEntries {
 constexpr ImpactEntries kImpactEntries[] = {
     {MaterialType::stone, 0}, {MaterialType::metal, 8}, {MaterialType::wood, 13}};
 constexpr int kEntriesPerSurface = 5;
+constexpr int kStepsPerFigure = 4;
 
 void Start(ESoundGroup group, Vec3 position, const std::string& address, bool varyPitch, int entry, bool spatial) {
   SoundManager::Instance().Play3DSound(group, nullptr, position, address,
@@ -32,6 +35,13 @@ void BattleSounds::Play(ESoundGroup group, Vec3 position, const std::string& add
 
 void BattleSounds::PlayShotLayer(ESoundGroup group, Vec3 position, const std::string& address) {
   Start(group, position, address, /*varyPitch=*/true, kAnyEntry, /*spatial=*/false);
+}
+
+void BattleSounds::PlayStep(Vec3 position, const std::string& address, bool isSoldier, bool varyPitch) {
+  const int first = isSoldier ? 0 : kStepsPerFigure;
+  // Drawn as the sound list itself would draw any take, so that the game's other draws stay as they were.
+  const int entry = SharedRandom().Range(first, first + kStepsPerFigure);
+  Start(ESoundGroup::NPCFootstep, position, address, varyPitch, entry, /*spatial=*/true);
 }
 
 void BattleSounds::PlayImpact(MaterialType surface, Vec3 position) {

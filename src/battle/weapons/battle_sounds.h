@@ -15,6 +15,8 @@ struct BattleSounds {
   static void Play(ESoundGroup group, Vec3 position, const std::string& address, bool varyPitch = false);
   /// Plays one layer of the soldier's own shot, which is heard the same from everywhere.
   static void PlayShotLayer(ESoundGroup group, Vec3 position, const std::string& address);
+  /// A footstep from a list whose first four takes are the soldier's and whose next four are the enemies'.
+  static void PlayStep(Vec3 position, const std::string& address, bool isSoldier, bool varyPitch);
   /// Wood, metal and stone ring; other surfaces are silent.
   static void PlayImpact(MaterialType surface, Vec3 position);
   static void PlayExplosion(Vec3 position);

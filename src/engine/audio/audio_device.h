@@ -33,8 +33,9 @@ class AudioDevice {
 
   /// The system's default output; null when there is none.
   static std::unique_ptr<AudioDevice> OpenSpeakers();
-  /// A device that plays only into `Listen`; null when the sound library has none.
-  static std::unique_ptr<AudioDevice> OpenLoopback();
+  /// A device that plays only into `Listen`; null when the sound library has none. Without its limiter, a test hears
+  /// how far over full scale the sounds together go.
+  static std::unique_ptr<AudioDevice> OpenLoopback(bool isLimited = true);
 
   virtual ~AudioDevice() = default;
 

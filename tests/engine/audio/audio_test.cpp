@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
@@ -13,10 +16,10 @@ namespace {
 
 class AudioTest : public EngineTest {
  protected:
-  /// A source holding one second of a high tone.
-  static Ref<AudioSource> MakeSource() {
+  /// A source holding one second of a tone, a high one unless told how far its phase moves in a sample.
+  static Ref<AudioSource> MakeSource(double step = 1.2, double level = 8000) {
     auto clip = std::make_shared<AudioClip>();
-    for (int i = 0; i < clip->rate; ++i) clip->samples.push_back(static_cast<int16_t>(8000 * std::sin(i * 1.2)));
+    for (int i = 0; i < clip->rate; ++i) clip->samples.push_back(static_cast<int16_t>(level * std::sin(i * step)));
     const Ref<AudioSource> source = Node::Create("source")->AddComponent<AudioSource>();
     source->clip = clip;
     return source;
@@ -50,7 +53,8 @@ TEST_F(AudioTest, WithoutADeviceSoundsLastAsLongAsTheirClipAndPitchSay) {
 }
 
 TEST_F(AudioTest, PlaceVolumeAndFilterAreHeard) {
-  UseContent({{"mixer.xml", R"(<group name="All" exposeVolume="Volume" exposeCutoff="Cutoff"><group name="Sub"/></group>)"}});
+  UseContent(
+      {{"mixer.xml", R"(<group name="All" exposeVolume="Volume" exposeCutoff="Cutoff"><group name="Sub"/></group>)"}});
   AudioSystem::Instance().SetDevice(AudioDevice::OpenLoopback());
   ASSERT_TRUE(AudioSystem::Instance().Device());
   Node::Create("ear")->AddComponent<AudioListener>();
@@ -78,6 +82,46 @@ TEST_F(AudioTest, PlaceVolumeAndFilterAreHeard) {
 
   source->GetNode()->DestroyNow();
   EXPECT_LT(Loudness().y, 0.001f);
+}
+
+/// The largest change from one sample to the next, in the left ear.
+float LargestStep(const std::vector<Vec2>& frames) {
+  float largest = 0;
+  for (size_t i = 1; i < frames.size(); ++i) largest = std::max(largest, std::abs(frames[i].x - frames[i - 1].x));
+  return largest;
+}
+
+TEST_F(AudioTest, ASoundThatIsCutShortFadesOutInsteadOfClicking) {
+  const std::vector<std::pair<const char*, std::function<void(AudioSource&)>>> cuts{
+      {"stopped", [](AudioSource& source) { source.Stop(); }},
+      {"switched off", [](AudioSource& source) { source.GetNode()->SetActive(false); }},
+      {"destroyed", [](AudioSource& source) { source.GetNode()->DestroyNow(); }},
+  };
+  AudioSystem::Instance().SetDevice(AudioDevice::OpenLoopback());
+  AudioDevice& device = *AudioSystem::Instance().Device();
+  for (const auto& [name, cut] : cuts) {
+    SCOPED_TRACE(name);
+    // A low tone near full scale, whose own steps are small beside a cut anywhere but at a zero crossing.
+    const Ref<AudioSource> source = MakeSource(0.03, 30000);
+    source->loop = true;
+    source->Play();
+    RunFrames();
+    std::vector<Vec2> playing = device.Listen(0.1f);
+    std::vector<float> steps;
+    for (size_t i = 1; i < playing.size(); ++i) steps.push_back(std::abs(playing[i].x - playing[i - 1].x));
+    std::ranges::nth_element(steps, steps.begin() + static_cast<ptrdiff_t>(steps.size() * 99 / 100));
+    const float usualStep = steps[steps.size() * 99 / 100];
+
+    cut(*source);
+    RunFrames();
+    std::vector<Vec2> after = device.Listen(0.03f);
+    after.insert(after.begin(), playing.back());
+    EXPECT_LE(LargestStep(after), usualStep * 1.01f);
+    const auto heard = std::ranges::find_if(after.rbegin(), after.rend(), [](Vec2 f) { return std::abs(f.x) > 1e-4f; });
+    const auto fadeFrames = static_cast<float>(after.rend() - heard) / AudioDevice::kLoopbackRate;
+    EXPECT_GT(fadeFrames, 0.004f);
+    EXPECT_LT(fadeFrames, 0.011f);
+  }
 }
 
 TEST_F(AudioTest, ABrokenFileIsRefused) {

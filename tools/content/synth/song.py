@@ -4,7 +4,7 @@ import functools
 import math
 import re
 
-from .sound import Sound, frames, pitch
+from .sound import HIGHEST, Sound, frames, loudness, pitch, true_peak
 
 STEPS = 16
 ACCENTS = {"X": 1.0, "x": 0.65, "o": 0.35}
@@ -69,7 +69,21 @@ class Song:
             if step != (bar + 1) * STEPS:
                 raise ValueError(f"The bar '{text.strip()}' is not {STEPS} steps long")
 
-    def master(self, level):
-        """The two channels, gently compressed, peaking just under `level`."""
-        loudest = max(max(map(abs, channel)) for channel in self.channels)
-        return [Sound(channel).drive(1.5 / loudest) * level for channel in self.channels]
+    def master(self, target, low_cut=36):
+        """The two channels at `target` LUFS: cleared of what lies below `low_cut` hertz and of any offset, and
+        compressed harder until their true peaks stay under the ceiling.
+
+        The filter is run over the loop's last seconds first, so that it is already settled where the loop starts.
+        """
+        lead = frames(2)
+        cut = [Sound(channel[-lead:] + channel).highpass(low_cut).samples[lead:] for channel in self.channels]
+        loudest = max(max(map(abs, channel)) for channel in cut)
+        drive = 1.5
+        while True:
+            played = [Sound(channel).drive(drive / loudest).centred() for channel in cut]
+            gain = 10 ** ((target - loudness(*played)) / 20)
+            if max(map(true_peak, (channel.samples for channel in played))) * gain <= HIGHEST:
+                return [channel * gain for channel in played]
+            if drive > 12:
+                raise ValueError(f"The song can't reach {target} LUFS under the ceiling")
+            drive *= 1.3

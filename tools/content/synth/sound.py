@@ -14,6 +14,15 @@ from operator import add, mul
 RATE = 32000
 TAU = 2 * math.pi
 SEMITONES = {"C": 0, "D": 2, "E": 4, "F": 5, "G": 7, "A": 9, "B": 11}
+# The highest a sound may reach between its samples, once a player's converter has smoothed them: -1 dB.
+CEILING = 10 ** (-1 / 20)
+# Where a sound is set to peak at most, a tenth of a decibel below the ceiling, for the rounding to 16 bits.
+HIGHEST = CEILING * 10 ** (-0.1 / 20)
+# Below this a tail is silence: -60 dB.
+SILENCE = 0.001
+# Between-sample values at a quarter, a half and three quarters of a sample, from the sixteen samples on either side.
+OVERSAMPLING = 4
+REACH = 16
 
 
 def frames(seconds):
@@ -80,6 +89,28 @@ class Sound:
     def peak(self, level=1.0):
         return self * (level / max(map(abs, self.samples)))
 
+    def true_peak(self):
+        return true_peak(self.samples)
+
+    def level(self, level):
+        """Scales the sound so that its true peak is `level`, and never above the ceiling."""
+        return self * (min(level, HIGHEST) / self.true_peak())
+
+    def centred(self, keep_ends=False):
+        """Takes away the mean, which keeps a loop's seam. With `keep_ends` the offset is taken away under a slow rise
+        and fall instead, so that a sound that starts and ends on zero still does."""
+        if not keep_ends:
+            mean = sum(self.samples) / len(self)
+            return Sound([sample - mean for sample in self.samples])
+        bump = [math.sin(math.pi * (i + 0.5) / len(self)) ** 2 for i in range(len(self))]
+        offset = sum(self.samples) / sum(bump)
+        return Sound([sample - offset * share for sample, share in zip(self.samples, bump)])
+
+    def trimmed(self, fade=0.01):
+        """Ends `fade` seconds after the last sample above silence, fading out over them."""
+        last = next((i for i in range(len(self) - 1, -1, -1) if abs(self.samples[i]) >= SILENCE), 0)
+        return Sound(self.samples[:last + 1 + frames(fade)]).fade(0, fade)
+
     def lowpass(self, frequency, resonance=0.7):
         return self._filter(frequency, resonance, 1, 0, 0)
 
@@ -130,6 +161,76 @@ def _recirculate(samples, delay, feedback):
     for start in range(0, len(samples) - delay, delay):
         out += [new + old * feedback for new, old in zip(samples[start:start + delay], out[start:start + delay])]
     return out[:len(samples)]
+
+
+def _interpolators():
+    """A windowed sinc for each place between two samples, with its sum of magnitudes."""
+    taps = []
+    for phase in range(1, OVERSAMPLING):
+        offsets = [k - phase / OVERSAMPLING for k in range(-REACH + 1, REACH + 1)]
+        taps.append([math.sin(math.pi * t) / (math.pi * t) * math.cos(math.pi * t / (2 * REACH)) ** 2 for t in offsets])
+    return taps, max(sum(map(abs, tap)) for tap in taps)
+
+
+INTERPOLATORS, _GAIN = _interpolators()
+
+
+def true_peak(samples):
+    """The largest magnitude of the samples and of the values between them, four to a sample.
+
+    Only windows that hold a sample within reach of the peak are worked out: no other can rise above it.
+    """
+    peak = max(map(abs, samples), default=0.0)
+    if peak == 0:
+        return 0.0
+    padded = [0.0] * REACH + list(samples) + [0.0] * REACH
+    near = bytearray(len(samples) + REACH)
+    for i, sample in enumerate(samples):
+        if abs(sample) * _GAIN >= peak:
+            near[i:i + 2 * REACH] = bytes([1]) * (2 * REACH)
+    for i in (i - REACH for i, flag in enumerate(near) if flag and i >= REACH - 1):
+        window = padded[i + 1:i + 1 + 2 * REACH]
+        for tap in INTERPOLATORS:
+            peak = max(peak, abs(sum(map(mul, tap, window))))
+    return peak
+
+
+def _biquad(samples, b, a):
+    out, x1, x2, y1, y2 = [], 0.0, 0.0, 0.0, 0.0
+    for x in samples:
+        y = b[0] * x + b[1] * x1 + b[2] * x2 - a[0] * y1 - a[1] * y2
+        out.append(y)
+        x1, x2, y1, y2 = x, x1, y, y1
+    return out
+
+
+def _k_weighted(samples):
+    """The ear's weighting for loudness: a shelf that lifts the highs by 4 dB, and a high-pass at 38 Hz."""
+    k = math.tan(math.pi * 1681.974450955533 / RATE)
+    high, q = 10 ** (3.999843853973347 / 20), 0.7071752369554196
+    band = high ** 0.4996667741545416
+    scale = 1 + k / q + k * k
+    shelf = ([(high + band * k / q + k * k) / scale, 2 * (k * k - high) / scale, (high - band * k / q + k * k) / scale],
+             [2 * (k * k - 1) / scale, (1 - k / q + k * k) / scale])
+    k, q = math.tan(math.pi * 38.13547087602444 / RATE), 0.5003270373238773
+    scale = 1 + k / q + k * k
+    low = ([1 / scale, -2 / scale, 1 / scale], [2 * (k * k - 1) / scale, (1 - k / q + k * k) / scale])
+    return _biquad(_biquad(samples, *shelf), *low)
+
+
+def loudness(*channels):
+    """Integrated loudness in LUFS: the mean power of 400 ms blocks a quarter apart, gated at -70 and 10 below."""
+    powers = [list(accumulate((s * s for s in _k_weighted(c.samples)), initial=0.0)) for c in channels]
+    block, hop = frames(0.4), frames(0.1)
+    blocks = [sum((p[start + block] - p[start]) / block for p in powers)
+              for start in range(0, len(channels[0]) - block + 1, hop)]
+    def lufs(power):
+        return -0.691 + 10 * math.log10(power) if power > 0 else -math.inf
+
+    gated = [power for power in blocks if lufs(power) > -70]
+    relative = lufs(sum(gated) / len(gated)) - 10
+    gated = [power for power in gated if lufs(power) > relative]
+    return lufs(sum(gated) / len(gated))
 
 
 def mix(*sounds):

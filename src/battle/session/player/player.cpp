@@ -237,7 +237,7 @@ void Player::OnFixedStep() {
 
 void Player::OnMessage(const Message& message) {
   if (message.name != "OnStep") return;
-  BattleSounds::Play(ESoundGroup::NPCFootstep, Position(), kFootsteps, true);
+  BattleSounds::PlayStep(Position(), kFootsteps, /*isSoldier=*/true, /*varyPitch=*/true);
   StepEffectCache::Instance().Spawn(nullptr, PlaceAt(Position(), Rotation()));
 }
 
