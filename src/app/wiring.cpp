@@ -127,6 +127,7 @@ class RunningBattle : public BattleStatus {
 class HallWindows : public HallNavigation, public BattleHome {
   void JumpChapter() override { GetWindow<HallWin>()->JumpChildView(HallChildViewType::Chapter); }
   void JumpEquip() override { GetWindow<HallWin>()->JumpChildView(HallChildViewType::Equip); }
+  void JumpShopSupply() override { GetWindow<HallWin>()->ShowShopPage(ShopType::Supply); }
 
   void ShowHall(Action onShown) override {
     GetWindow<HallWin>()->Show([onShown](UIWindow&) { onShown(); });

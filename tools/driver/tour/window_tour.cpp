@@ -42,6 +42,7 @@
 #include "ui/hall/workbench/decompose_warnings.h"
 #include "ui/hall/workbench/decompose_windows.h"
 #include "ui/hall/workbench/equip_compose_win.h"
+#include "ui/shop/supply_box_detail_win.h"
 #include "ui/shop/supply_reward_win.h"
 #include "ui/shop/supply_win.h"
 
@@ -243,6 +244,9 @@ void Tour::Shop() {
   Visit("shop/chest result");
   GetWindow<SupplyWin>()->ShowByEnter();
   Visit("shop/air drop", 2.2f);
+  Events().Trigger(EventName::EVENT_STAGE_UNLOCK);
+  GetWindow<SupplyBoxDetailWin>()->ShowByType(ChestBoxType::BranchChapterC_1);
+  Visit("shop/chest contents");
   GetWindow<HallWin>()->JumpChildView(HallChildViewType::Chapter);
 }
 
