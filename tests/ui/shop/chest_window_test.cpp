@@ -1,5 +1,7 @@
+#include "data/equipment/equip_rules.h"
 #include "platform/shop/player_chest_proxy.h"
 #include "ui/hall/hall_fixture.h"
+#include "ui/shop/supply_box_detail_win.h"
 #include "ui/shop/supply_reward_win.h"
 
 namespace kestrow {
@@ -70,6 +72,23 @@ TEST_F(ChestWindowTest, AChestOpenedDuringAnotherShowsAfterItWithItsOwnAction) {
   Run("tap BoxButton\n wait 1\n tap BoxButton\n wait 0.5\n tap CloseButton\n wait 1");
   EXPECT_EQ(mNotes, "ab");
   EXPECT_FALSE(Drive().IsShown("SupplyRewardWin"));
+}
+
+TEST_F(ChestWindowTest, ABranchChestsContentsAreListedThePlainestFirst) {
+  Events().Trigger(EventName::EVENT_STAGE_UNLOCK);
+  SupplyBoxDetailWin& detail = *GetWindow<SupplyBoxDetailWin>();
+  detail.ShowByType(BranchChapterC_1);
+  Drive().Wait(0.5f);
+  const std::vector<BaseItem> rewards = detail.GetRewards();
+  ASSERT_FALSE(rewards.empty());
+  EXPECT_EQ(rewards.size(), DB().PlayerChestProxy->GetItemListForShow(BranchChapterC_1).size());
+  const auto rank = [](const BaseItem& item) {
+    return LogicUtil::GetQualityOrderIdByEquipQuality(LogicUtil::GetEquipQuality(item.id));
+  };
+  EXPECT_TRUE(std::ranges::is_sorted(rewards, {}, rank));
+  EXPECT_NE(TextOf("TitleText"), "(hidden)");
+  Run("tap CloseButton\n wait 0.5");
+  EXPECT_FALSE(Drive().IsShown("SupplyBoxDetailWin"));
 }
 
 }  // namespace
