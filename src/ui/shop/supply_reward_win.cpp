@@ -48,9 +48,7 @@ struct SupplyRewardBhvr : UIBehavior {
 
   template <class Card>
   Ref<Card> Deal(const Widget<Card>& model) const {
-    const Ref<Node> card = model.GetNode()->Clone(RewardPosTransform);
-    card->SetActive(true);
-    return card->GetComponent<Card>();
+    return DealCard(model, RewardPosTransform);
   }
 
   void ClearCards() const {
@@ -67,16 +65,7 @@ void SupplyRewardWin::ShowByChestIdList(const std::vector<BaseItem>& rewards, Ch
 }
 
 std::vector<BaseItem> SupplyRewardWin::SetResultList(const std::vector<BaseItem>& drops) {
-  std::vector<BaseItem> merged;
-  for (const BaseItem& drop : drops) {
-    const auto same = std::ranges::find(merged, drop.id, &BaseItem::id);
-    if (same == merged.end()) {
-      merged.push_back(drop);
-    } else {
-      same->value = same->value + drop.value;
-    }
-  }
-  return merged;
+  return LogicUtil::CombineBaseItems(drops);
 }
 
 void SupplyRewardWin::Init() {

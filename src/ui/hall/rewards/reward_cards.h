@@ -54,4 +54,12 @@ class SupplyShowBigItem : public RewardCard {
   Widget<Node> FragmentTag{this, "FragmentTag"};
 };
 
+/// A new card in `holder`, copied from a template card of the window.
+template <class Card>
+Ref<Card> DealCard(const Widget<Card>& model, const Widget<Node>& holder) {
+  const Ref<Node> card = model.GetNode()->Clone(holder);
+  card->SetActive(true);
+  return card->template GetComponent<Card>();
+}
+
 }  // namespace kestrow
