@@ -1,4 +1,5 @@
 #include "data/equipment/equip_rules.h"
+#include "engine/anim/animator.h"
 #include "platform/shop/player_chest_proxy.h"
 #include "ui/hall/hall_fixture.h"
 #include "ui/shop/supply_box_detail_win.h"
@@ -53,6 +54,7 @@ TEST_F(ChestWindowTest, ATapDuringARevealSpeedsItUpOnce) {
   EXPECT_FALSE(Window().IsSpeedUp());
   Run("tap BoxButton\n wait 0.1");
   EXPECT_TRUE(Window().IsSpeedUp());
+  EXPECT_EQ(Shown("RewardPosTransform")->Child(0)->GetComponent<Animator>()->Speed(), 2) << "the card follows";
   Run("wait 1.5");
   EXPECT_FALSE(Window().IsSpeedUp());
   // The last reveal cannot be sped up: the tap goes to the result.

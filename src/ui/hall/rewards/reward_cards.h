@@ -20,6 +20,10 @@ class RewardCard : public View {
 
  private:
   void OnMessage(const Message& message) override;
+  /// A chest's reveal may be sped up while the card comes in.
+  void OnEnable() override;
+  void OnDisable() override;
+  void SetSpeed(int speed) { Ani->SetSpeed(static_cast<float>(speed)); }
 
   Widget<Animator> Ani{this, ""};
   Widget<Image> ColorImage{this, "ColorImage"};
