@@ -8,10 +8,13 @@
 #include "core/time/timer_manager.h"
 #include "core/windows/panel_manager.h"
 #include "core/windows/ui_tools.h"
+#include "data/equipment/equip_rules.h"
+#include "data/equipment/player_equip_proxy.h"
 #include "data/game_db.h"
 #include "data/guide/player_guide_proxy.h"
 #include "data/items/item_type.h"
 #include "data/items/player_base_proxy.h"
+#include "data/tables/equipment_rows.h"
 #include "data/tables/game_config_manager.h"
 #include "data/tables/item_rows.h"
 #include "engine/ui/widgets.h"
@@ -30,6 +33,34 @@ constexpr float kEquipSoundDelay = 1;
 uint64_t ToDiamonds(const Decimal& count) { return Parse<uint64_t>(count.Truncate().ToString()); }
 
 }  // namespace
+
+/// A reward in the chest's result list; a skin's fragment shows how many of the skin's fragments the player holds,
+/// those just granted included.
+class ShopSupplyRewardItemView : public LoopItemBaseView {
+ public:
+  using LoopItemBaseView::UpdateData;
+  void UpdateData(const BaseItem* item) override {
+    LoopItemBaseView::UpdateData(item);
+    const bool isFragment = item && LogicUtil::GetTypeById(item->id) == ItemType::EquipFragment;
+    mProgress.SetActive(isFragment);
+    if (!isFragment) return;
+    int count = 0, most = 0;
+    if (const EquipItemPtr skin = DB().PlayerEquipProxy->GetEquipByFragmentId(item->id)) {
+      count = skin->FramgneCount();
+      most = skin->FragmentMaxCount();
+    } else if (const EquipmentData* row = Tables().CfgEquipment.Find(LogicUtil::GetEquipIdByFragmentId(item->id))) {
+      most = row->fragmentCount;
+    }
+    if (most <= 0) return;
+    mProgressSlider->SetValue(static_cast<float>(count) / static_cast<float>(most));
+    mProgressText->SetText(std::to_string(count) + "/" + std::to_string(most));
+  }
+
+ private:
+  Widget<Node> mProgress{this, "Progress"};
+  Widget<Slider> mProgressSlider{this, "mProgressSlider"};
+  Widget<Text> mProgressText{this, "mProgressText"};
+};
 
 struct SupplyRewardBhvr : UIBehavior {
   Widget<Text> TitleText{this, "TitleText"};
@@ -56,6 +87,7 @@ struct SupplyRewardBhvr : UIBehavior {
   }
 };
 
+KESTROW_COMPONENT(ShopSupplyRewardItemView);
 KESTROW_COMPONENT(SupplyRewardBhvr);
 KESTROW_WINDOW(SupplyRewardWin, SupplyReward);
 

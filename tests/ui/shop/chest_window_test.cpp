@@ -1,5 +1,6 @@
 #include "data/equipment/equip_rules.h"
 #include "engine/anim/animator.h"
+#include "engine/ui/ui_system.h"
 #include "platform/shop/player_chest_proxy.h"
 #include "ui/hall/hall_fixture.h"
 #include "ui/shop/supply_box_detail_win.h"
@@ -74,6 +75,13 @@ TEST_F(ChestWindowTest, AChestOpenedDuringAnotherShowsAfterItWithItsOwnAction) {
   Run("tap BoxButton\n wait 1\n tap BoxButton\n wait 0.5\n tap CloseButton\n wait 1");
   EXPECT_EQ(mNotes, "ab");
   EXPECT_FALSE(Drive().IsShown("SupplyRewardWin"));
+}
+
+TEST_F(ChestWindowTest, AFragmentOfASkinNotOwnedCountsFromNothing) {
+  Window().ShowByChestIdList({{50220301, 5}, {1001, 5}}, TaskC, {});
+  Run("wait 0.5\n tap BoxButton\n wait 1.2\n tap BoxButton\n wait 1.2\n tap BoxButton\n wait 0.5");
+  EXPECT_EQ(TextOf("mProgressText"), "0/40");
+  EXPECT_EQ(UiSystem::FindVisible("mProgressSlider").size(), 1u) << "only the fragment has a bar";
 }
 
 TEST_F(ChestWindowTest, ABranchChestsContentsAreListedThePlainestFirst) {
