@@ -11,6 +11,7 @@
 #include "core/config/app_const.h"
 #include "core/events/event_manager.h"
 #include "core/log.h"
+#include "core/time/timer_manager.h"
 #include "core/util/date_time_util.h"
 #include "core/windows/red_dot.h"
 #include "core/windows/ui_tools.h"
@@ -22,6 +23,7 @@
 #include "data/items/item_type.h"
 #include "data/items/player_base_proxy.h"
 #include "data/save/client_data_manager.h"
+#include "data/save/player_save_client_data_proxy.h"
 #include "data/tables/equipment_rows.h"
 #include "data/tables/game_config_manager.h"
 #include "data/tables/item_rows.h"
@@ -396,12 +398,18 @@ void PlayerChestProxy::GetSupplyBoxItem(ChestBoxType kind, Action onHidden) {
   Log::Info("*********************开始5连抽*******************************");
   const std::vector<BaseItem> rewards = GetResultByChest(kind, IsVip());
   AddSupplyItemList(rewards);
+  SaveSoon();
   if (ChestDisplay* display = Seam<ChestDisplay>::Find()) {
     display->ShowByChestIdList(rewards, kind, std::move(onHidden));
   } else if (onHidden) {
     onHidden();
   }
   Events().Trigger(EventName::EVENT_OPEN_ONE_SUPPLY_BOX);
+}
+
+void PlayerChestProxy::SaveSoon() {
+  PlayerSaveClientDataProxy* saves = DB().PlayerSaveClientDataProxy.Get();
+  TimerManager::Instance().Register(0, {saves, &PlayerSaveClientDataProxy::DoSave}, {.useRealTime = true});
 }
 
 void PlayerChestProxy::AddSupplyItemList(const std::vector<BaseItem>& rewards) {

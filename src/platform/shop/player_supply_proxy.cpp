@@ -73,6 +73,7 @@ std::vector<BaseItem> PlayerSupplyProxy::TakeDrop() {
   std::vector<BaseItem> rewards = chests.GetSupplyFlyLastReward();
   chests.ClearSupplyFlyLastReward();
   MinusSupplyNum();
+  PlayerChestProxy::SaveSoon();
   return rewards;
 }
 
