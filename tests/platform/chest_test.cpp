@@ -172,6 +172,7 @@ TEST_F(ChestTest, FiveVideoChestsADayAndTheCountResetsOnALaterDay) {
   }
   EXPECT_EQ(Chests().GetDailySupplyFreeLeftNum(VideoC), 0);
   EXPECT_FALSE(Chests().CheckCanBuySupplyFree());
+  EXPECT_FALSE(Chests().CheckIsHaveFreeSupply()) << "the diamond chest waits too";
   Record().LastResetSupplyFreeTime -= 86400 * 2;
   RestartProxies();
   EXPECT_EQ(Chests().GetDailySupplyFreeLeftNum(VideoC), 5);

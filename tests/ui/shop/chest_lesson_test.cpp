@@ -49,6 +49,8 @@ TEST_F(ChestLessonTest, TheLessonLeadsByTouchFromTheShopToTheTutorialChestsRewar
   EXPECT_TRUE(DB().PlayerGuideProxy->IsFinish());
   EXPECT_FALSE(Drive().IsShown("SupplyRewardWin"));
   EXPECT_TRUE(DB().PlayerEquipProxy->IsBagHaveEquip(4000001));
+  EXPECT_TRUE(Shown("ShopRedPoint")) << "video chests are left";
+  Drive().Wait(0.2f);
 
   Kill();
   LaunchAndSignIn();
