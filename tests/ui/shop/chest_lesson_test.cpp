@@ -8,6 +8,7 @@
 #include "data/tables/stage_rows.h"
 #include "platform/shop/player_chest_proxy.h"
 #include "ui/hall/hall_fixture.h"
+#include "ui/hall/pop_ups/player_begin_proxy.h"
 
 namespace kestrow {
 namespace {
@@ -25,7 +26,7 @@ class ChestLessonTest : public HallFixture {
     AddRow(Tables().CfgChapterStage, stage);
     DB().PlayerChapterProxy->UnlockChapter(1003);
     PlayerRecord().IsJumpGuide = false;
-    DB().PlayerGuideProxy->SetCurrent(GuideType::OpenChest, 1);
+    DB().PlayerGuideProxy->SetCurrent(GuideType::OpenChest, mLessonStep);
     Reload();
   }
 
@@ -33,6 +34,14 @@ class ChestLessonTest : public HallFixture {
     Main::Instance()->Reload();
     Run("wait 1\n until HallWin\n wait 1");
   }
+
+  int mLessonStep = 1;
+};
+
+/// The same player once the lesson is over.
+class TaughtHallTest : public ChestLessonTest {
+ protected:
+  TaughtHallTest() { mLessonStep = 4; }
 };
 
 TEST_F(ChestLessonTest, TheLessonLeadsByTouchFromTheShopToTheTutorialChestsRewardsWhichStay) {
@@ -59,6 +68,26 @@ TEST_F(ChestLessonTest, TheLessonLeadsByTouchFromTheShopToTheTutorialChestsRewar
   EXPECT_TRUE(DB().PlayerEquipProxy->IsBagHaveEquip(5000001));
   EXPECT_EQ(DB().PlayerBaseProxy->RealGold(), 1500);
   EXPECT_EQ(DB().PlayerChestProxy->GetDailySupplyFreeLeftNum(ChestBoxType::VideoC), 4);
+}
+
+TEST_F(TaughtHallTest, TheHallIsReadyOnceAShowingOnlyWhileItsPopUpQueueRuns) {
+  int readies = 0;
+  Events().Register(EventName::EVENT_GAME_HALL_READY, {&Hall(), [&] { ++readies; }});
+  const auto arrive = [&] {
+    readies = 0;
+    for (int time = 0; time < 2; ++time) {
+      Events().Trigger(EventName::EVENT_CHECK_TRAIN_OR_GUIDE);
+      Drive().Wait(0.2f);
+    }
+    return readies;
+  };
+  EXPECT_EQ(arrive(), 2) << "nothing pops up, so each arrival says so";
+
+  // A window that pops up and stays.
+  PlayerBeginProxy::RegisterEntry(BeginBatch::HallReady, 1, {[] { return true; }, [] {}, ViewName::Notice});
+  EXPECT_EQ(arrive(), 1);
+  EXPECT_TRUE(DB().PlayerBeginProxy->IsBeginActive());
+  PlayerBeginProxy::UnregisterEntry(BeginBatch::HallReady, 1);
 }
 
 }  // namespace
