@@ -65,6 +65,16 @@ TEST_F(ChestWindowTest, ATapDuringARevealSpeedsItUpOnce) {
   EXPECT_TRUE(Shown("WatchOnceButton")) << "video chests are left today";
 }
 
+TEST_F(ChestWindowTest, OneMoreVideoChestOpensAfterTheWindowHasClosed) {
+  Window().ShowByChestIdList({{1001, 5}}, VideoC, {});
+  Run("wait 0.5\n tap BoxButton\n wait 1\n tap BoxButton\n wait 0.5\n tap WatchOnceButton\n wait 1");
+  EXPECT_FALSE(Drive().IsShown("SupplyRewardWin"));
+  Run("wait 3");
+  ASSERT_TRUE(Drive().IsShown("SupplyRewardWin")) << "the video has paid for the next";
+  EXPECT_EQ(DB().PlayerChestProxy->GetDailySupplyFreeLeftNum(VideoC), 4);
+  EXPECT_FALSE(Drive().IsShown("ObstructTouchWin"));
+}
+
 TEST_F(ChestWindowTest, AChestOpenedDuringAnotherShowsAfterItWithItsOwnAction) {
   Window().ShowByChestIdList({}, OrangeC, Note('a'));
   Window().ShowByChestIdList({{1001, 5}}, TaskC, Note('b'));
