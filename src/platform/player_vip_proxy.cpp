@@ -8,11 +8,6 @@
 #include "data/tables/video_rows.h"
 
 namespace kestrow {
-namespace {
-
-constexpr double kSecondsPerDay = 86400;
-
-}  // namespace
 
 KESTROW_PROXY(PlayerVipProxy);
 
@@ -57,9 +52,10 @@ void PlayerVipProxy::AddVipPack(int priceId) {
 
 void PlayerVipProxy::AddTimeToVipEndTime(int days) {
   if (!CheckIsVip()) {
-    mVipEndTime = DateTimeUtil::GetUnixTimestampByDateTime(DateTimeUtil::GetLocalTomorrowZeroTime()) - kSecondsPerDay;
+    mVipEndTime = DateTimeUtil::GetUnixTimestampByDateTime(DateTimeUtil::GetLocalTomorrowZeroTime()) -
+                  DateTimeUtil::kSecondsPerDay;
   }
-  mVipEndTime += days * kSecondsPerDay;
+  mVipEndTime += days * DateTimeUtil::kSecondsPerDay;
 }
 
 }  // namespace kestrow

@@ -1,4 +1,5 @@
 #include "core/core_test.h"
+#include "core/util/daily_count.h"
 #include "core/util/date_time_util.h"
 
 namespace kestrow {
@@ -45,6 +46,35 @@ TEST_F(ClockTest, NotificationSlotsBeginMoreThanTwoMinutesAhead) {
     EXPECT_EQ(slots.front().ToString(), first);
     EXPECT_EQ(slots.back().ToString(), last);
   }
+}
+
+// At 23:30 in a zone eight hours ahead, the clock's own day began at 08:00 local and the local day at 00:00.
+TEST_F(ClockTest, EachDayRuleStartsItsCountAgainAtItsOwnMidnight) {
+  const DateTime lateEvening(2026, 3, 10, 23, 30);
+  StartAt(lateEvening, 8);
+  Util::SetGameBeginRealTime(lateEvening.UnixSeconds() - 8 * 3600);
+  const double now = Util::GetTimeNow();
+  const std::tuple<double, bool, bool> cases[] = {
+      // hours from now, today by the clock's midnight, today by the local date
+      {-1, true, true},      {-15.5, true, true}, {-15.6, false, true}, {-23.5, false, true},
+      {-23.6, false, false}, {0.6, true, false},  {48, true, false}};
+  for (const auto& [hours, isClockToday, isLocalToday] : cases) {
+    SCOPED_TRACE(hours);
+    EXPECT_EQ(IsToday(DayRule::ClockMidnight, now + hours * 3600), isClockToday);
+    EXPECT_EQ(IsToday(DayRule::LocalDate, now + hours * 3600), isLocalToday);
+  }
+  EXPECT_FALSE(IsToday(DayRule::ClockMidnight, 0));
+  EXPECT_FALSE(IsToday(DayRule::LocalDate, 0));
+
+  double resetTime = now - 16 * 3600;
+  int count = 7;
+  DailyCount day(DayRule::ClockMidnight, resetTime, count);
+  EXPECT_TRUE(day.Refresh());
+  EXPECT_EQ(count, 0);
+  EXPECT_EQ(resetTime, now);
+  count = 3;
+  EXPECT_FALSE(day.Refresh());
+  EXPECT_EQ(count, 3);
 }
 
 // With no language table, a unit's word is its key.

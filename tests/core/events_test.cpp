@@ -58,6 +58,52 @@ TEST_F(EventsTest, ArgumentsAreUnpackedByTheSignatureAndAMismatchEndsTheTrigger)
   EXPECT_THAT(seen, ElementsAre("tables 1 -1", "next", "hall 0.5 2", "next"));
 }
 
+enum class Part { Body, Head };
+constexpr Event<Ref<Listener>, int, Part> kHit{"hit"};
+
+template <class... Sent>
+concept RaisesHit = requires(const Sent&... sent) {
+  Events().Trigger(kHit, sent...);
+};
+
+static_assert(RaisesHit<Listener*, int, Part> && RaisesHit<Listener, short, Part> &&
+              RaisesHit<std::nullptr_t, int, Part>);
+static_assert(!RaisesHit<Listener*, int> && !RaisesHit<Listener*, int, Part, int>);
+static_assert(!RaisesHit<Listener*, int, int> && !RaisesHit<Listener*, double, Part> && !RaisesHit<int, int, Part>);
+
+TEST_F(EventsTest, AHandlerMustReadWhatItsEventCarries) {
+  Listener listener;
+  std::vector<std::string> seen;
+  const auto note = [&](std::string_view what) { return [&seen, what](const EventArgs&) { seen.emplace_back(what); }; };
+  const std::pair<EventFunc, bool> cases[] = {
+      {[](Listener*, int, Part) {}, true},
+      {[](Listener&) {}, true},
+      {[](const Ref<Listener>&, int) {}, true},
+      {[] {}, true},
+      {note("all"), true},
+      {[](Ref<Listener>, int, Part, std::optional<int>) {}, true},
+      {[](Ref<Listener>, int, int) {}, false},
+      {[](Ref<Listener>, float) {}, false},
+      {[](int) {}, false},
+      {[](Ref<Listener>, int, Part, int) {}, false},
+  };
+  for (const auto& [handler, isRead] : cases) {
+    if (isRead) {
+      EXPECT_NO_THROW(Events().Register(kHit, handler));
+    } else {
+      EXPECT_THROW(Events().Register(kHit, handler), std::logic_error);
+      EXPECT_THROW(EventTable({{kHit, handler}}), std::logic_error);
+    }
+  }
+  Events().Trigger(kHit, listener, 7, Part::Head);
+  EXPECT_THAT(seen, ElementsAre("all"));
+  try {
+    Events().Register(kHit, [](Ref<Listener>, int, int) {});
+  } catch (const std::logic_error& error) {
+    EXPECT_STREQ(error.what(), "a handler of hit reads argument 3 as int, and it carries kestrow::{anonymous}::Part");
+  }
+}
+
 TEST_F(EventsTest, TheLogStampsLocalTimeAndKeepsToItsThreshold) {
   EngineConfig config = DefaultConfig();
   config.zoneOffset = 8 * 3600;

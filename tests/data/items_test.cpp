@@ -1,7 +1,9 @@
+#include "base/seam.h"
 #include "core/events/event_manager.h"
 #include "core/util/date_time_util.h"
 #include "data/equipment/player_equip_proxy.h"
 #include "data/equipment/player_free_level_up_proxy.h"
+#include "data/items/chest_opener.h"
 #include "data/items/player_base_proxy.h"
 #include "data/items/player_stuff_proxy.h"
 #include "data/logic_util.h"
@@ -105,6 +107,21 @@ TEST_F(ItemsTest, AStackTakesAWholeGrantUntilItIsFull) {
   EXPECT_EQ(DB().PlayerStuffProxy->GetCount(kBlueprint), 10008);
 }
 
+TEST_F(ItemsTest, EveryChestOfAGrantIsOpenedAndOnlyWhereChestsCanBeOpened) {
+  struct Opener : ChestOpener {
+    void OpenSupplyBox(int chestItemId) override { opened.push_back(chestItemId); }
+    std::vector<int> opened;
+  } opener;
+  Grant(2001, 5);
+  Seam<ChestOpener>::Connect(&opener);
+  Grant(2009, 5);
+  Grant(2004, 0);
+  CostItem(2004, 1, "test");
+  Seam<ChestOpener>::Disconnect();
+  EXPECT_EQ(opener.opened, std::vector<int>(5, 2009));
+  EXPECT_TRUE(TakeErrors().empty());
+}
+
 TEST_F(ItemsTest, GoldThatIsShownLaterCanAlreadyBeSpent) {
   AddItem(kGold, 100, "test", false, Vec3(0), true);
   EXPECT_EQ(Base().Gold(), 0);
@@ -123,8 +140,9 @@ TEST_F(ItemsTest, EveryLevelPassedPaysItsRewardsBeforeTheLevelUpIsAnnounced) {
   EXPECT_EQ(ComputeLevelByExp(100).nextLevelExp, 200);
 
   std::string seen;
-  Events().Register(EventName::EVENT_GAME_LEVEL_UP,
-                    [&](int level, int previous) { seen += Format("{0}>{1} {2}", previous, level, Base().Gold()); });
+  Events().Register(EventName::EVENT_GAME_LEVEL_UP, [&](uint32_t level, uint32_t previous) {
+    seen += Format("{0}>{1} {2}", previous, level, Base().Gold());
+  });
   Grant(kExp, 350);
   Grant(kExp, 5000);
   EXPECT_EQ(seen, "1>3 50");

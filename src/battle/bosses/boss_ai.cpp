@@ -39,7 +39,7 @@ void Offer(const Ref<Node>& point) {
 }
 
 void Withdraw(const Ref<Node>& point) {
-  if (point) Events().Trigger(EventName::EVENT_PASS_ENEMY, point, -1, 0, 0);
+  if (point) Events().Trigger(EventName::EVENT_PASS_ENEMY, point, -1, EBehurtType::body, EnemyType::None);
 }
 
 void Announce(const Ref<Node>& point) {

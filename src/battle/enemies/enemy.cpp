@@ -105,7 +105,7 @@ void Enemy::InitAnimator(const std::string& controllerAddress, Action done) {
 
 void Enemy::SetSummon() {
   mIsSummon = true;
-  Events().Trigger(EventName::EVENT_HURT_ENEMY, 0, 0);
+  Events().Trigger(EventName::EVENT_HURT_ENEMY, 0, EBehurtType::body);
 }
 
 void Enemy::SetPaused(bool paused) {

@@ -16,7 +16,7 @@
 #include "core/language/language_util.h"
 #include "core/log.h"
 #include "core/sound/sound_manager.h"
-#include "core/util/date_time_util.h"
+#include "core/util/daily_count.h"
 #include "data/game_db.h"
 #include "data/items/player_base_proxy.h"
 #include "data/logic_util.h"
@@ -40,7 +40,6 @@ constexpr int kEarlierStages = 0;
 constexpr int kKillsOfSkippedStage = 5;
 constexpr float kLeastKillGold = 0.8f;
 constexpr float kMostKillGold = 1.2f;
-constexpr double kSecondsPerDay = 86400;
 
 const ChapterStageData& StageRow(int stageId) { return Tables().CfgChapterStage.At(stageId); }
 
@@ -268,10 +267,7 @@ float PlayerBattleProxy::GetPlayerExpSliderValue(int level, const Decimal& exp) 
 // Revives.
 
 void PlayerBattleProxy::CheckIsRefreshReviveNum() {
-  const double now = DateTimeUtil::GetTimeNow();
-  if (PlayerRecord().ReviveRefreshTime >= std::floor(now / kSecondsPerDay) * kSecondsPerDay) return;
-  PlayerRecord().ReviveRefreshTime = now;
-  PlayerRecord().DailyReviveNum = 0;
+  DailyCount(DayRule::ClockMidnight, PlayerRecord().ReviveRefreshTime, PlayerRecord().DailyReviveNum).Refresh();
 }
 
 bool PlayerBattleProxy::CanReviveByGameType() {

@@ -2,7 +2,7 @@
 
 #include "battle/progression/player_chapter_proxy.h"
 #include "core/events/event_manager.h"
-#include "core/util/date_time_util.h"
+#include "core/util/daily_count.h"
 #include "core/util/random_util.h"
 #include "data/equipment/equip_rules.h"
 #include "data/equipment/player_equip_proxy.h"
@@ -24,9 +24,8 @@ constexpr int kTrialChestType = 4;
 }  // namespace
 
 void PlayerTryWeaponProxy::Init() {
+  Day().Refresh();
   mDailyTryWeaponNum = PlayerRecord().DailyTryWeaponNum;
-  const DateTime lastReset = DateTimeUtil::GetUTCDateTime(PlayerRecord().LastResetTryWeaponTime);
-  if (!DateTimeUtil::GetIsSameLocalDay(lastReset)) ResetTryWeaponTime();
   Events().Register(EventName::EVENT_ZERO_REFRESH, {this, &PlayerTryWeaponProxy::ResetTryWeaponTime});
 }
 
@@ -34,9 +33,13 @@ void PlayerTryWeaponProxy::Uninit() {
   Events().Unregister(EventName::EVENT_ZERO_REFRESH, {this, &PlayerTryWeaponProxy::ResetTryWeaponTime});
 }
 
+DailyCount PlayerTryWeaponProxy::Day() {
+  return {DayRule::LocalDate, PlayerRecord().LastResetTryWeaponTime, PlayerRecord().DailyTryWeaponNum};
+}
+
 void PlayerTryWeaponProxy::ResetTryWeaponTime() {
-  PlayerRecord().LastResetTryWeaponTime = DateTimeUtil::GetTimeNow();
-  PlayerRecord().DailyTryWeaponNum = mDailyTryWeaponNum = 0;
+  Day().Reset();
+  mDailyTryWeaponNum = 0;
 }
 
 std::vector<int> PlayerTryWeaponProxy::GetRandomList(int chapterId) {

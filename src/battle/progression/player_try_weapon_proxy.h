@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/delegate.h"
+#include "core/util/daily_count.h"
 #include "data/data_interface.h"
 #include "data/equipment/equip_item.h"
 
@@ -35,6 +36,8 @@ class PlayerTryWeaponProxy : public DataInterface {
   int GetLastFailChapter() const { return mLastFailChapterId; }
 
  private:
+  /// The record's count of trials, which is only ever started again: the day's trials are counted in memory.
+  static DailyCount Day();
   void ResetTryWeaponTime();
 
   EquipItemPtr mCurTryWeaponItem;

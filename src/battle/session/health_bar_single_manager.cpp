@@ -78,7 +78,7 @@ void HealthBarSingleManager::OnLateFrame() {
   }
 }
 
-void HealthBarSingleManager::onInitHealth(Ref<Node> enemy, int hp, int id, int enemyType, int hpLayers) {
+void HealthBarSingleManager::onInitHealth(Ref<Node> enemy, int hp, int id, EnemyType enemyType, int hpLayers) {
   RemoveBar(id);
   const Ref<Node> root = Hud().GetHealthBarRoot();
   const Ref<Node> node = root ? ObjectPoolManager::Instance().Get(kPoolName) : nullptr;
@@ -87,10 +87,10 @@ void HealthBarSingleManager::onInitHealth(Ref<Node> enemy, int hp, int id, int e
   node->SetLocalScale(kOne);
   const Ref<EnemyHealthBar> bar = node->GetComponent<EnemyHealthBar>();
   mHealthDic[id] = bar;
-  bar->Init(enemy->Name(), hp, id, enemy, static_cast<EnemyType>(enemyType), hpLayers == 0 ? 1 : hpLayers);
+  bar->Init(enemy->Name(), hp, id, enemy, enemyType, hpLayers == 0 ? 1 : hpLayers);
 }
 
-void HealthBarSingleManager::onUpdateHealth(int id, int, int hp, int maxHp, Ref<Node> anchor, EBehurtType type,
+void HealthBarSingleManager::onUpdateHealth(int id, EBehurtType, int hp, int maxHp, Ref<Node> anchor, EBehurtType type,
                                             int damage) {
   const Ref<EnemyHealthBar> bar = BarOf(id);
   if (!bar) return;

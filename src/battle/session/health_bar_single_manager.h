@@ -58,8 +58,8 @@ class HealthBarSingleManager : public Component {
 
  private:
   EventTable Handlers();
-  void onInitHealth(Ref<Node> enemy, int hp, int id, int enemyType, int hpLayers);
-  void onUpdateHealth(int id, int unused, int hp, int maxHp, Ref<Node> anchor, EBehurtType type, int damage);
+  void onInitHealth(Ref<Node> enemy, int hp, int id, EnemyType enemyType, int hpLayers);
+  void onUpdateHealth(int id, EBehurtType part, int hp, int maxHp, Ref<Node> anchor, EBehurtType type, int damage);
   void onClearHealth(Ref<Node> enemy, int id);
   Ref<EnemyHealthBar> BarOf(int id) const;
   void RemoveBar(int id);

@@ -6,11 +6,13 @@
 #include <memory>
 #include <utility>
 
+#include "core/events/event.h"
 #include "core/events/event_args.h"
 
 namespace kestrow {
 
-/// An event handler. Its signature says how the event's arguments are unpacked; it may take fewer than were sent.
+/// An event handler. Its signature says how the event's arguments are unpacked; it may take fewer than were sent, and
+/// an optional parameter may find nothing to read.
 ///
 ///     {this, &Hud::OnLevelUp}           equal to every handler of that object and method; silent once `this` is dead
 ///     {this, [this](int level) {...}}   equal to its own copies only; silent once `this` is dead
@@ -46,6 +48,14 @@ class EventFunc {
     if (IsAlive()) mState->call(args);
   }
 
+  /// How the handler reads each of its parameters; empty for one that takes `EventArgs` as they are.
+  struct Reads {
+    std::string_view type;
+    bool isOptional = false;
+  };
+  std::span<const Reads> Parameters() const { return mState->parameters; }
+  bool TakesAll() const { return mState->takesAll; }
+
   friend bool operator==(const EventFunc& a, const EventFunc& b) {
     return a.mState == b.mState ||
            (a.mState->method && a.mState->method == b.mState->method && a.mState->owner == b.mState->owner);
@@ -56,7 +66,13 @@ class EventFunc {
     std::function<void(const EventArgs&)> call;
     std::optional<Ref<Tracked>> owner;
     std::optional<std::array<char, 2 * sizeof(void*)>> method;
+    std::span<const Reads> parameters;
+    bool takesAll = false;
   };
+
+  template <class... Parameters>
+  static constexpr std::array<Reads, sizeof...(Parameters)> kReads = {Reads{
+      event_detail::ReadName<Parameters>(), event_detail::kIsA<std::remove_cvref_t<Parameters>, std::optional>}...};
 
   template <class... Parameters, class Object, class Method>
   void BindMethod(Object* object, Method method) {
@@ -74,6 +90,8 @@ class EventFunc {
 
   template <class... Parameters, class Callable>
   void Bind(Callable callable) {
+    mState->parameters = kReads<Parameters...>;
+    mState->takesAll = (std::is_same_v<std::remove_cvref_t<Parameters>, EventArgs> || ...);
     mState->call = [callable = std::move(callable)](const EventArgs& args) mutable {
       [&]<size_t... Index>(std::index_sequence<Index...>) { callable(args.Get<Parameters>(Index)...); }
       (std::index_sequence_for<Parameters...>());

@@ -1,10 +1,24 @@
 #include "core/events/event_manager.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <stdexcept>
 
 #include "core/singletons.h"
 
 namespace kestrow {
+
+void CheckHandler(std::string_view event, std::span<const std::string_view> carries, const EventFunc& func) {
+  if (func.TakesAll()) return;
+  const std::span<const EventFunc::Reads> reads = func.Parameters();
+  for (size_t i = 0; i < reads.size(); ++i) {
+    if (i < carries.size() ? reads[i].type == carries[i] : reads[i].isOptional) continue;
+    const std::string_view sent = i < carries.size() ? carries[i] : "nothing";
+    throw std::logic_error(
+        fmt::format("a handler of {} reads argument {} as {}, and it carries {}", event, i + 1, reads[i].type, sent));
+  }
+}
 
 EventMangerBase& EventMangerBase::Instance() { return SingleManger<EventMangerBase>::Instance(); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <tuple>
 #include <vector>
 
 #include "core/events/error_code.h"
@@ -9,7 +10,18 @@
 
 namespace kestrow {
 
+/// Throws `std::logic_error` unless the handler can read what the event carries: in each of its parameters the
+/// argument in that place, and beyond the last argument only optional parameters.
+void CheckHandler(std::string_view event, std::span<const std::string_view> carries, const EventFunc& func);
+
 struct EventBinding {
+  template <class... Args>
+  EventBinding(const Event<Args...>& event, EventFunc handler) : name(event.name), func(std::move(handler)) {
+    CheckHandler(name, event.kCarries, func);
+  }
+  /// Unchecked, for a name that is held as text.
+  EventBinding(std::string_view name, EventFunc handler) : name(name), func(std::move(handler)) {}
+
   std::string_view name;
   EventFunc func;
 };
@@ -25,6 +37,12 @@ class EventMangerBase : public Tracked {
   static EventMangerBase& Instance();
 
   /// A handler that is registered twice is called twice.
+  template <class... Args>
+  void Register(const Event<Args...>& event, EventFunc func) {
+    CheckHandler(event.name, event.kCarries, func);
+    Register(event.name, std::move(func));
+  }
+  /// Unchecked: for a handler that reads no arguments, or all of them as they are.
   void Register(std::string_view name, EventFunc func);
   void Register(const EventTable& table);
   /// Removes the first equal handler, if there is one.
@@ -35,15 +53,30 @@ class EventMangerBase : public Tracked {
   /// Over all events; for leak hunts.
   size_t HandlerCount() const;
 
-  template <class... Args>
-  void Trigger(std::string_view name, const Args&... args) {
-    const std::array<EventArg, sizeof...(Args)> packed = {EventArg(args)...};
-    Dispatch(name, EventArgs(packed));
+  /// Sends the arguments as the types written beside the event's name: all of them, each one of its type or one that
+  /// turns into it.
+  template <class... Args, class... Sent>
+  requires(sizeof...(Sent) == sizeof...(Args) &&
+           (event_detail::SendsAs<Sent, Args> && ...)) void Trigger(const Event<Args...>& event, const Sent&... sent) {
+    const std::tuple<event_detail::Sent<Sent, Args>...> args(event_detail::Pass<Args>(sent)...);
+    std::apply([&](const auto&... arg) { Send(event.name, arg...); }, args);
+  }
+  /// Unchecked, for a name that is held as text.
+  template <class Name, class... Args>
+  requires(std::is_convertible_v<const Name&, std::string_view> &&
+           !event_detail::kIsEvent<Name>) void Trigger(const Name& name, const Args&... args) {
+    Send(name, args...);
   }
 
   void Dispatch(std::string_view name, const EventArgs& args);
 
  private:
+  template <class... Args>
+  void Send(std::string_view name, const Args&... args) {
+    const std::array<EventArg, sizeof...(Args)> packed = {EventArg(args)...};
+    Dispatch(name, EventArgs(packed));
+  }
+
   /// A list is never changed in place, so a snapshot of it costs no copy.
   using List = std::shared_ptr<const std::vector<EventFunc>>;
 

@@ -14,6 +14,8 @@ struct DateTimeUtil {
   /// `Mutant` shows seconds until days appear.
   enum class TimePrecision { Minute, Second, Mutant };
 
+  static constexpr double kSecondsPerDay = 86400;
+
   /// Anchors the clock to a server's time, which is UTC.
   static void SetGameBeginRealTime(double serverTime);
   /// Anchors it to the device's local date and time. The clock's readings are then local already, and the helpers

@@ -2,6 +2,7 @@
 
 #include "base/text/format.h"
 #include "core/config/app_const.h"
+#include "core/util/daily_count.h"
 #include "core/util/date_time_util.h"
 #include "data/game_db.h"
 #include "data/save/player_kv_proxy.h"
@@ -30,7 +31,7 @@ int PlayerFreeLevelUpProxy::GetFreeUsedCount(FreeLevelUpKind kind) const {
   const Allowance allowance = AllowanceOf(kind);
   PlayerKVProxy& store = *DB().PlayerKVProxy;
   const double lastUse = store.GetDouble(allowance.timeKey);
-  const bool isToday = lastUse != 0 && DateTimeUtil::GetIsSameLocalDay(DateTimeUtil::GetUTCDateTime(lastUse));
+  const bool isToday = lastUse != 0 && IsToday(DayRule::LocalDate, lastUse);
   return isToday ? std::max(store.GetInt(allowance.countKey), 0) : 0;
 }
 

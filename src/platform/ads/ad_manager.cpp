@@ -111,7 +111,7 @@ void AdManager::PreloadVideo() {
 
 void AdManager::PlayVideo(EVideoType placement, PlayAction action) {
   if (!mIsEnabled) return action(AdAnswer::Error, 0);
-  Events().Trigger(EventName::EVENT_ON_AD_BUTTON_CLICK, static_cast<int>(placement));
+  Events().Trigger(EventName::EVENT_ON_AD_BUTTON_CLICK, placement);
   const AdMediaType media = EVideoTypeUtil::ToMediaType(placement);
   const auto slot = mSlotIds.find(media);
   if (slot == mSlotIds.end()) return action(AdAnswer::MediaTypeNotSupport, 0);

@@ -12,6 +12,7 @@
 #include "core/events/event_manager.h"
 #include "core/log.h"
 #include "core/time/timer_manager.h"
+#include "core/util/daily_count.h"
 #include "core/util/date_time_util.h"
 #include "core/windows/red_dot.h"
 #include "core/windows/ui_tools.h"
@@ -53,6 +54,11 @@ constexpr SlotColumns kSlots[] = {KESTROW_SLOT(1), KESTROW_SLOT(2), KESTROW_SLOT
 #undef KESTROW_SLOT
 constexpr SlotColumns kMonthSlot{&ChestBoxData::Monthposs, &ChestBoxData::probability999, &ChestBoxData::number999};
 
+/// The video chests opened today.
+DailyCount VideoChestsToday() {
+  return DailyCount(DayRule::LocalDate, PlayerRecord().LastResetSupplyFreeTime, PlayerRecord().SupplyFreeDailyBuyNum);
+}
+
 int ReachedChapter() { return Seam<ChapterProgress>::Get().EasyChapter(); }
 
 bool IsVip() { return DB().PlayerVipProxy && DB().PlayerVipProxy->IsVip(); }
@@ -92,9 +98,7 @@ KESTROW_RED_DOT(Shop, {EventName::EVENT_REFRESH_SHOP_SUPPLY, EventName::EVENT_FR
 
 void PlayerChestProxy::Init() {
   PlayerSimpleData& record = PlayerRecord();
-  if (!DateTimeUtil::GetIsSameLocalDay(DateTimeUtil::GetUTCDateTime(record.LastResetSupplyFreeTime))) {
-    ResetDailyFreeSupplyData();
-  }
+  VideoChestsToday().Refresh();
   Events().Trigger(EventName::EVENT_REFRESH_SHOP_SUPPLY);
   if (record.LastFreeAgentSupplyTime == 0) record.LastFreeAgentSupplyTime = DateTimeUtil::GetTimeNow() - 1;
   Events().Register(EventName::EVENT_ZERO_REFRESH, {this, &PlayerChestProxy::OnZeroRefresh});
@@ -343,13 +347,8 @@ bool PlayerChestProxy::CheckIsHaveFreeSupply() const {
   return CheckCanBuySupplyFree() || GetSupplyNextFreeSecond(ChestBoxType::DiamondC) == 0;
 }
 
-void PlayerChestProxy::ResetDailyFreeSupplyData() {
-  PlayerRecord().LastResetSupplyFreeTime = DateTimeUtil::GetTimeNow();
-  PlayerRecord().SupplyFreeDailyBuyNum = 0;
-}
-
 void PlayerChestProxy::OnZeroRefresh() {
-  ResetDailyFreeSupplyData();
+  VideoChestsToday().Reset();
   Events().Trigger(EventName::EVENT_REFRESH_SHOP_SUPPLY);
 }
 

@@ -86,7 +86,7 @@ class PlayerChestProxy : public DataInterface, public ChestOpener {
   void OpenBox(ChestBoxType kind, ShopSupplyStateType state);
   /// Opens a chest that the player received as an item; `onHidden` runs when its showing ends.
   void OpenSupplyBox(ChestBoxType kind, Action onHidden = {});
-  void OpenChestItem(int itemId) override { OpenSupplyBox(GetChestBoxTypeById(itemId)); }
+  void OpenSupplyBox(int chestItemId) override { OpenSupplyBox(GetChestBoxTypeById(chestItemId)); }
 
   bool CheckCanBuySupplyFree() const;
   int GetDailySupplyFreeMaxNum(ChestBoxType kind) const;
@@ -125,7 +125,6 @@ class PlayerChestProxy : public DataInterface, public ChestOpener {
   void GetSupplyBoxItem(ChestBoxType kind, Action onHidden);
   static void AddSupplyItemList(const std::vector<BaseItem>& rewards);
 
-  void ResetDailyFreeSupplyData();
   void OnZeroRefresh();
   void OnUnlockChapter();
   void ReadSupplyFlyLastReward();

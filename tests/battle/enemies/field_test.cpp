@@ -18,7 +18,7 @@ void FieldTest::Open(int stageId) {
   Drive().Wait(0.2f);
   for (const Ref<EnemyFighter>& fighter : Game::Level().GetActors<EnemyFighter>()) {
     if (!fighter) continue;
-    Events().Trigger(EventName::EVENT_PASS_ENEMY, fighter->GetNode(), -1, 0, 0);
+    Events().Trigger(EventName::EVENT_PASS_ENEMY, fighter->GetNode(), -1, EBehurtType::body, EnemyType::None);
     fighter->Destroy();
   }
   for (const Ref<Exploder>& drum : Scenes::FindAllOfType<Exploder>()) drum->GetNode()->DestroyNow();

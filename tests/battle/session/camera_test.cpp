@@ -16,7 +16,7 @@ class CameraTest : public BattleTest {
     Await([] { return Stage().IsAllEnemySpawned(); });
     Drive().Wait(1);
     for (const Ref<Enemy>& enemy : Stage().GetAliveEnemy()) {
-      Events().Trigger(EventName::EVENT_PASS_ENEMY, enemy->GetNode());
+      Events().Trigger(EventName::EVENT_PASS_ENEMY, enemy->GetNode(), -1, EBehurtType::body, EnemyType::None);
       enemy->Destroy();
     }
   }
@@ -26,7 +26,7 @@ class CameraTest : public BattleTest {
     const Ref<Node> node = Node::Create(name);
     node->SetPosition(position);
     Events().Trigger(EventName::EVENT_CREATE_ENEMY, node);
-    Events().Trigger(EventName::EVENT_ENEMY_DIS, node);
+    Events().Trigger(EventName::EVENT_ENEMY_DIS, node, 0.f);
     return node;
   }
   static float DegreesOff(const Ref<Node>& target) {
@@ -43,7 +43,7 @@ TEST_F(CameraTest, SearchesKeepToTheFieldAndThreatsComeFirst) {
   const Ref<Node> ahead = Announce("ahead", {0, 0, 12});
   EXPECT_EQ(Rig().Target(), ahead);
   const Ref<Node> grenade = Node::Create("shoulei_7");
-  Events().Trigger(EventName::EVENT_ENEMY_DIS, grenade);
+  Events().Trigger(EventName::EVENT_ENEMY_DIS, grenade, 0.f);
   EXPECT_EQ(Rig().Target(), grenade);
   Events().Trigger(EventName::EVENT_BOOM_OUT, grenade);
   EXPECT_EQ(Rig().Target(), ahead);
@@ -54,7 +54,7 @@ TEST_F(CameraTest, AfterAKillTheViewWaitsAndThenTurnsToTheNextEnemy) {
   Hold();
   Drive().Wait(1);
   EXPECT_LT(DegreesOff(first), 0.5f);
-  Events().Trigger(EventName::EVENT_KILL_ENEMY, first, -1, 0, 0);
+  Events().Trigger(EventName::EVENT_KILL_ENEMY, first, -1, EBehurtType::body, EnemyType::None);
   for (int frame = 0; frame < 20; ++frame) Drive().Step();
   EXPECT_LT(DegreesOff(first), 0.5f);
   for (int frame = 0; frame < 8; ++frame) Drive().Step();

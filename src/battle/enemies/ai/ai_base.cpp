@@ -50,11 +50,6 @@ void AIBase::SetBlood(int blood) {
   Set(ai_key::kBlood, blood);
 }
 
-void AIBase::Listen(std::string_view event, EventFunc handler) {
-  Events().Register(event, handler);
-  mHandlers.push_back({event, handler});
-}
-
 void AIBase::OnDestroy() {
   StopBehaviorTree();
   Events().Unregister(mHandlers);

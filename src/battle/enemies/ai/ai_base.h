@@ -52,7 +52,11 @@ class AIBase : public Component {
   void PauseTree() { mTree->Stop(); }
   void ContinueTree();
   /// Registers a handler until the component is destroyed.
-  void Listen(std::string_view event, EventFunc handler);
+  template <class... Args>
+  void Listen(const Event<Args...>& event, EventFunc handler) {
+    mHandlers.push_back({event, handler});
+    Events().Register(event.name, std::move(handler));
+  }
 
   /// Runs whenever the tree starts over, and every 0.1 s while a branch holds it.
   virtual void UpdateEnemyState();

@@ -57,7 +57,7 @@ void EnemyManager::Uninit() {
   Retire();
 }
 
-void EnemyManager::OnKillEnemy(Ref<Node>, int, int, EnemyType type) {
+void EnemyManager::OnKillEnemy(Ref<Node>, int, EBehurtType, EnemyType type) {
   if (type == EnemyType::Boss) mFixedTime.isRunning = false;
 }
 
@@ -101,7 +101,7 @@ bool EnemyManager::LoadNextStep() {
   std::ranges::copy(step.EnemyList, std::back_inserter(Queue(EnemyKind::Person)));
   std::ranges::copy(step.VehicleList, std::back_inserter(Queue(EnemyKind::Vehicle)));
   mHasStepBegun = false;
-  Events().Trigger(EventName::EVENT_ENEMY_GOTO_NEXT_STEP, mCurStepIndex + 1, mPlan.steps.size());
+  Events().Trigger(EventName::EVENT_ENEMY_GOTO_NEXT_STEP, mCurStepIndex + 1, static_cast<int>(mPlan.steps.size()));
   return true;
 }
 

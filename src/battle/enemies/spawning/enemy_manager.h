@@ -93,7 +93,7 @@ class EnemyManager : public Tracked {
   };
 
   EventTable Handlers();
-  void OnKillEnemy(Ref<Node> enemy, int guid, int hurtType, EnemyType type);
+  void OnKillEnemy(Ref<Node> enemy, int guid, EBehurtType cause, EnemyType type);
   void OnPlayerDead() { mIsPlayerDead = true; }
 
   /// With vehicles in the plan, persons come only as their passengers.

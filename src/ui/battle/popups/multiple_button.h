@@ -8,12 +8,15 @@
 
 namespace kestrow {
 
+/// The window whose rewards a multiplier multiplies.
+enum class MultipleType { LevelUp = 1, Settlement };
+
 /// Offers to multiply a window's gold and diamonds for a video. A column of multipliers then rolls and stops on a
 /// weighted random one, the highest at the player's first try, and what is missing of the multiplied rewards is
 /// granted. Raises `EVENT_CLICK_MULTIPLE_BUTTON` (kind) when the roll starts. Layout "Builds/lvlup/multiplier".
 class MultipleButton : public UIComponent {
  public:
-  enum class MultipleType { LevelUp = 1, Settlement };
+  using MultipleType = kestrow::MultipleType;
 
   /// `rewards` have been granted once already. `onEnd` runs when the result has been shown for a while.
   void ShowButton(MultipleType type, std::vector<BaseItem> rewards, Action onEnd);

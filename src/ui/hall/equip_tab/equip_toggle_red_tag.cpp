@@ -13,9 +13,9 @@ void EquipToggleRedTag::Describe(Fields& f) { f("bagTab", m_Type); }
 
 EventTable EquipToggleRedTag::Handlers() {
   EventTable handlers;
-  for (const std::string_view name :
-       {EventName::EVENT_EQUIP_DATA_CHANGE, EventName::EVENT_GAME_MAIN_GOLD, EventName::EVENT_STUFF_DATA_CHANGE,
-        EventName::EVENT_NEW_EQUIP_TAG_CHANGE, EventName::EVENT_REMOVE_NEW_FRAGMENT_TAG}) {
+  for (const std::string_view name : std::initializer_list<std::string_view>{
+           EventName::EVENT_EQUIP_DATA_CHANGE, EventName::EVENT_GAME_MAIN_GOLD, EventName::EVENT_STUFF_DATA_CHANGE,
+           EventName::EVENT_NEW_EQUIP_TAG_CHANGE, EventName::EVENT_REMOVE_NEW_FRAGMENT_TAG}) {
     handlers.push_back({name, {this, &EquipToggleRedTag::CheckRed}});
   }
   return handlers;

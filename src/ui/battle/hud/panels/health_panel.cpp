@@ -4,6 +4,7 @@
 #include "battle/session/player/player.h"
 #include "core/analytics/statistics_tools.h"
 #include "data/game_db.h"
+#include "engine/physics/collider.h"
 #include "platform/ads/player_pop_ads_proxy.h"
 #include "platform/ads/player_video_proxy.h"
 
@@ -12,7 +13,6 @@ namespace {
 
 constexpr float kMarkDistance = 264;
 constexpr float kMarkFadeTime = 1;
-constexpr size_t kHitAngleArgument = 3;
 
 /// So that a stray tap of the fight does not dismiss the offer.
 constexpr float kCloseDelay = 2;
@@ -31,7 +31,7 @@ void HealthPanel::OnCreate() {
 EventTable HealthPanel::Handlers() {
   return {{EventName::EVENT_DEAD, {this, &HealthPanel::OnPlayerDead}},
           {EventName::EVENT_BE_HITTED,
-           {this, [this](const EventArgs& args) { OnBeHitted(args.Get<float>(kHitAngleArgument)); }}}};
+           {this, [this](Collider*, const Ref<Human>&, int, float angle) { OnBeHitted(angle); }}}};
 }
 
 void HealthPanel::UpdateBlood(int current, int total, bool isInit) {
