@@ -4,6 +4,7 @@
 #include "base/text/format.h"
 #include "core/events/event_manager.h"
 #include "core/language/language_util.h"
+#include "core/log.h"
 #include "core/time/timer_manager.h"
 #include "core/util/date_time_util.h"
 #include "core/windows/ui_tools.h"
@@ -49,7 +50,9 @@ class SupplyItemView : public View {
     if (chestId > 0) UITools::FillIcon(LogicUtil::GetItemIcon(chestId), BoxImage);
     if (mType == ChestBoxType::DiamondC) ShowDiamondChest();
     if (mType == ChestBoxType::VideoC) ShowVideoChest();
-    ChestNum->SetText("X" + std::to_string(DB().PlayerChestProxy->GetChestNumWithChapter(mType)));
+    const int count = DB().PlayerChestProxy->GetChestNumWithChapter(mType);
+    if (count < 2) Log::Error("未获取到补给箱内物品的数量，检查SetChestNum(): {}", static_cast<int>(mType));
+    ChestNum->SetText("X" + std::to_string(count));
   }
 
  private:
