@@ -79,6 +79,8 @@ constexpr BenchScene kScenes[] = {
     {"room", EnterFight<1001, 6>, Fight},
     {"vehicle", EnterFight<1002, 4>, Fight},
     {"boss", EnterFight<1001, 8>, Fight},
+    {"boat", EnterFight<1003, 5>, Fight},
+    {"boat-boss", EnterFight<1003, 12>, Fight},
     {"crowd-15", EnterCrowd<15>, Fight<15>},
     {"crowd-120", EnterCrowd<120>, Fight<120>},
 };
