@@ -13,6 +13,7 @@
 #include "data/guide/player_guide_proxy.h"
 #include "data/items/item_type.h"
 #include "data/logic_util.h"
+#include "engine/anim/clip_player.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/widgets.h"
 #include "platform/shop/player_chest_proxy.h"
@@ -79,7 +80,7 @@ class SupplyItemView : public View {
     FreeButton.SetActive(false);
     BuyButton.SetActive(false);
     NextFreeTimesText.SetActive(false);
-    Jump->SetEnabled(false);
+    StopJumping();
     WatchButton.SetActive(CanWatch());
     GrayButton.SetActive(!CanWatch());
     WatchBtnLeftFreeTimesText->SetText(FreeCount(mType));
@@ -92,11 +93,16 @@ class SupplyItemView : public View {
     FreeButton.SetActive(isFree);
     BuyButton.SetActive(!isFree);
     NextFreeTimesText.SetActive(!isFree);
-    Jump->SetEnabled(isFree);
+    isFree ? Jump->Play() : StopJumping();
     FreeBtnLeftFreeTimesText->SetText(FreeCount(mType));
     if (isFree) return;
     CostText->SetText(Format(LanguageUtil::GetLanguage("SignRewardCount_01"), PlayerChestProxy::GetSupplyPrice(mType)));
     CountDown();
+  }
+
+  void StopJumping() {
+    Jump->Stop();
+    BoxImage->GetNode()->SetLocalScale(Vec3(1));
   }
 
   /// Each second, until the chest is free and the cell redraws.
@@ -127,7 +133,7 @@ class SupplyItemView : public View {
 
   ChestBoxType mType = ChestBoxType::VideoC;
   Widget<Image> BoxImage{this, "BoxImage"};
-  Widget<Component> Jump{this, "BoxImage"};
+  Widget<ClipPlayer> Jump{this, "BoxImage"};
   Widget<Button> WatchButton{this, "WatchButton"};
   Widget<Text> WatchBtnLeftFreeTimesText{this, "WatchButton/WatchBtnLeftFreeTimesText"};
   Widget<Button> FreeButton{this, "FreeButton"};

@@ -1,6 +1,7 @@
 #include "data/guide/player_guide_proxy.h"
 #include "data/items/player_base_proxy.h"
 #include "data/save/client_data_manager.h"
+#include "engine/anim/clip_player.h"
 #include "engine/ui/controls/scroll_area.h"
 #include "platform/shop/player_chest_proxy.h"
 #include "ui/hall/hall_fixture.h"
@@ -26,6 +27,9 @@ class ShopTabTest : public HallFixture {
   void Refresh() {
     Events().Trigger(EventName::EVENT_REFRESH_SHOP_SUPPLY);
     Drive().Wait(0.1f);
+  }
+  static bool Jumps(std::string_view cell) {
+    return Cell(cell)->FindDescendant("BoxImage")->GetComponent<ClipPlayer>()->IsPlaying();
   }
   void CloseChest() {
     while (!Shown("CloseButton")) Run("tap BoxButton\n wait 1.2");
@@ -56,12 +60,14 @@ TEST_F(ShopTabTest, TheDiamondChestCountsDownToFreeAndItsBackgroundOpensItAsItsB
   EXPECT_EQ(TextOf("CostText"), "×500");
   EXPECT_THAT(TextOf("NextFreeTimesText"), testing::StartsWith("Free in 71:59:"));
   EXPECT_EQ(TextOf("FreeBtnLeftFreeTimesText"), "(hidden)");
+  EXPECT_FALSE(Jumps("LegendSupplyView"));
 
   PlayerRecord().LastFreeAgentSupplyTime -= 259200 - 2;
   Refresh();
   Drive().Wait(3);
   EXPECT_TRUE(Shown("FreeButton"));
   EXPECT_EQ(TextOf("FreeBtnLeftFreeTimesText"), "(1/1)");
+  EXPECT_TRUE(Jumps("LegendSupplyView")) << "a free chest jumps";
   Drive().Tap(Cell("LegendSupplyView"));
   Drive().Wait(0.5f);
   ASSERT_TRUE(Drive().IsShown("SupplyRewardWin"));
