@@ -93,8 +93,14 @@ std::optional<std::pair<int, int>> EachChest(const ChestBoxData& row, const Slot
 }  // namespace
 
 KESTROW_PROXY(PlayerChestProxy);
-KESTROW_RED_DOT(Shop, {EventName::EVENT_REFRESH_SHOP_SUPPLY, EventName::EVENT_FREEDIAMOND_CHECK_CHANGE},
-                [] { return DB().PlayerChestProxy && DB().PlayerChestProxy->CheckIsHaveFreeSupply(); });
+// The shop tab's dot: a chest opens free, or the free diamonds are ready.
+KESTROW_RED_DOT(Shop,
+                {EventName::EVENT_REFRESH_SHOP_SUPPLY, EventName::EVENT_FREEDIAMOND_CHECK_CHANGE,
+                 EventName::EVENT_FREEDIAMOND_ZREOREFREASH},
+                [] {
+                  const bool isChestFree = DB().PlayerChestProxy && DB().PlayerChestProxy->CheckIsHaveFreeSupply();
+                  return isChestFree || RedDots::Find("FreeDiamond").count() > 0;
+                });
 
 void PlayerChestProxy::Init() {
   PlayerSimpleData& record = PlayerRecord();
