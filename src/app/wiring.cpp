@@ -3,6 +3,7 @@
 #include "app/entry.h"
 #include "base/seam.h"
 #include "battle/idle/income/player_fang_zhi_proxy.h"
+#include "battle/progression/chest_drop_bags.h"
 #include "battle/progression/player_battle_proxy.h"
 #include "battle/progression/run_screens.h"
 #include "battle/session/game.h"
@@ -128,6 +129,7 @@ class RunningBattle : public BattleStatus {
 class HallWindows : public HallNavigation, public BattleHome {
   void JumpChapter() override { GetWindow<HallWin>()->JumpChildView(HallChildViewType::Chapter); }
   void JumpEquip() override { GetWindow<HallWin>()->JumpChildView(HallChildViewType::Equip); }
+  void JumpShopSupply() override { GetWindow<HallWin>()->ShowShopPage(ShopType::Supply); }
 
   void ShowHall(Action onShown) override {
     GetWindow<HallWin>()->Show([onShown](UIWindow&) { onShown(); });
@@ -169,6 +171,7 @@ void ConnectSeams() {
   Connect<VideoCurtain, SmallLoadingCurtain>();
 
   Connect<BattleStatus, RunningBattle>();
+  Connect<ChestDropBags, BattleChestDropBags>();
   Connect<RunWindows, BattleWindows>();
 
   Connect<CommonDialogs, DialogWindows>();

@@ -12,6 +12,8 @@ class HallNavigation {
 
   virtual void JumpChapter() = 0;
   virtual void JumpEquip() = 0;
+  /// The shop tab, at its supply chests.
+  virtual void JumpShopSupply() = 0;
 };
 
 namespace LogicUtil {

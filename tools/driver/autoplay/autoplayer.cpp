@@ -37,10 +37,10 @@ constexpr std::string_view kBackdrops[] = {
     "LoadingWin", "SloadingWin", "AbilityChangeTipWin", "GuideWin"};
 
 /// The buttons that get a player on, the most welcome first.
-constexpr std::string_view kAnswers[] = {"ButtonYes",     "GuestBtn",     "ContinueButton",    "ClickButton",
-                                         "GetButton",     "TryButton",    "GetOneSmallButton", "GetRewardButton",
-                                         "RecieveButton", "CloseButton",  "CloseBtn",          "BackButton",
-                                         "BgCloseButton", "CancelButton", "ConfirmButton",     "MakeSureButton"};
+constexpr std::string_view kAnswers[] = {
+    "ButtonYes",         "GuestBtn",      "ContinueButton",  "ClickButton",   "GetButton",      "TryButton",
+    "GetOneSmallButton", "FreeButton",    "GetRewardButton", "RecieveButton", "CloseButton",    "CloseBtn",
+    "BackButton",        "BgCloseButton", "CancelButton",    "ConfirmButton", "MakeSureButton", "BoxButton"};
 
 bool IsFighting() { return Game::Stage() && Game::Stage()->IsBegin; }
 

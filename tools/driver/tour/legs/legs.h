@@ -24,6 +24,8 @@ void WorkbenchLeg(Tour& tour);
 void MessagesLeg(Tour& tour);
 /// The idle income: what a claim pays, the offline greeting, the quick reward and the stage's rates.
 void IdleLeg(Tour& tour);
+/// The shop tab, a chest opened, the air drop and a chest's contents.
+void ShopLeg(Tour& tour);
 /// The pool of run skills, from the hall.
 void SkillsLeg(Tour& tour);
 /// A stage of the chapter: cover, aim, danger, loot and an event.
