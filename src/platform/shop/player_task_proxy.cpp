@@ -11,6 +11,7 @@
 #include "core/util/daily_count.h"
 #include "core/util/date_time_util.h"
 #include "core/util/math_util.h"
+#include "core/windows/red_dot.h"
 #include "data/chapter_progress.h"
 #include "data/game_db.h"
 #include "data/items/item_rules.h"
@@ -61,9 +62,23 @@ std::string WriteList(const TaskList& list) {
 
 double Clock(const DateTime& time) { return DateTimeUtil::ConvertToDouble(time); }
 
+const std::vector<std::string_view> kTaskEvents = {EventName::EVENT_TASK_ACHIEVE, EventName::EVENT_TASK_COMPLETE};
+
+bool HasReward(TaskType type) {
+  if (!DB().PlayerTaskProxy) return false;
+  const PlayerTaskProxy& tasks = *DB().PlayerTaskProxy;
+  return tasks.CheckIsCanGetTaskReward(type) || (type == TaskType::Daily && tasks.IsCanGetDailySupplyBox());
+}
+
 }  // namespace
 
 KESTROW_PROXY(PlayerTaskProxy);
+// The task button tells of any reward waiting, and each tab of its own list's.
+KESTROW_RED_DOT(Task, kTaskEvents,
+                [] { return HasReward(TaskType::Week) || HasReward(TaskType::Month) || HasReward(TaskType::Daily); });
+KESTROW_RED_DOT(TaskDaily, kTaskEvents, [] { return HasReward(TaskType::Daily); });
+KESTROW_RED_DOT(TaskWeek, kTaskEvents, [] { return HasReward(TaskType::Week); });
+KESTROW_RED_DOT(TaskMonth, kTaskEvents, [] { return HasReward(TaskType::Month); });
 
 TaskProgressData::TaskProgressData(const TaskData& row, TaskType type)
     : id(row.id),

@@ -42,6 +42,7 @@
 #include "ui/hall/workbench/decompose_warnings.h"
 #include "ui/hall/workbench/decompose_windows.h"
 #include "ui/hall/workbench/equip_compose_win.h"
+#include "ui/shop/task_win.h"
 
 namespace kestrow {
 namespace {
@@ -160,6 +161,10 @@ void Tour::Hall() {
   GetWindow<HallWin>()->JumpChildView(HallChildViewType::Talent);
   Visit("hall/talents");
   GetWindow<HallWin>()->JumpChildView(HallChildViewType::Chapter);
+  GetWindow<TaskWin>()->ShowByType(TaskType::Daily);
+  Look("tasks/daily");
+  mDriver.Tap("MonthToggle");
+  Visit("tasks/monthly");
 }
 
 void Tour::Account() {

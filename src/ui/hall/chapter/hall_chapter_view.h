@@ -43,6 +43,7 @@ class HallChapterView : public HallChildView {
   Widget<Text> PowerLockText{this, "PowerLockText"};
   Widget<Button> SettingButton{this, "SettingButton"};
   Widget<Button> TotalSkill{this, "TotalSkill"};
+  Widget<Button> TaskButton{this, "TaskButton"};
   Widget<Node> SkillPoolRedPoint{this, "SkillPoolRedPoint"};
 
   /// 0 until the tab is first shown.
