@@ -165,6 +165,7 @@ void Tour::Hall() {
   Look("tasks/daily");
   mDriver.Tap("MonthToggle");
   Visit("tasks/monthly");
+  Visit("shop/energy", ViewName::BuyEnergy);
 }
 
 void Tour::Account() {
