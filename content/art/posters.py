@@ -3,7 +3,7 @@
 from kit import Camera, Light, build, glow, linear, palette, picture, render
 
 from .figures import motion, rig
-from .places import desert_town, highway, training_range
+from .places import desert_town, harbour, highway, training_range
 from .places.props import PROPS
 from .places.site import Site
 
@@ -97,3 +97,14 @@ def redrock_highway():
     stage.put("Enemies/plane", 0.6, 13, 200, y=5.9, roll=14, scale=0.75)
     stage.put("cone", 1.5, 6)
     return stage.shoot(Camera((0, 1.2, 1.6), (0, 5.2, 24), 50), CHAPTER_SIZE)
+
+
+@picture("Pictures/chapter_1003")
+def harbour_front():
+    stage = Set(harbour.HARBOUR, "quay", "morning", 4)
+    stage.put(_figure("robot_thrower", "muzzle", motion.STAND), -1.2, 10.5, 160)
+    stage.put("Enemies/bomb_robot", 0.9, 8, 200, y=2.4)
+    stage.put(_rifleman(), 2.2, 12, 200)
+    stage.put("sandbags", -2, 10.5, 6)
+    stage.put("drums", 2.6, 6.5)
+    return stage.shoot(Camera((0, 1.3, 1.6), (0, 4.6, 24), 48), CHAPTER_SIZE)

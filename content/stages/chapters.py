@@ -1,6 +1,7 @@
 """The chapters, in the order of their table."""
 
 from art.places.desert_town import DESERT_TOWN
+from art.places.harbour import HARBOUR
 from art.places.highway import HIGHWAY
 from art.places.training_range import TRAINING_RANGE
 from tables.enemies import *
@@ -49,4 +50,29 @@ RED_HIGHWAY = Chapter(
         Stage([{PLANE: 1}], setting="arches", on_road=True, light="evening", skills=0, escort={DRONE: 1}, strength=1.15),
     ])
 
-CHAPTERS = [TRAINING, DUST_MARKET, RED_HIGHWAY]
+# Off the main line until what its arrival opens is in the game.
+HARBOUR_FRONT = Chapter(
+    1003, HARBOUR, health=(1.9, 3.3), attack=(0.9, 1.5), power=(520, 640), cover_hp=2400, music="Harbour", main_line=False, plot=4,
+    stages=[
+        Stage([{RIFLEMAN: 8, RUNNER: 3}], "crates -4.6 9 10, sandbags -2 10.5 6, drums 2.6 6.5, barrier 2.2 11 -6, tyres -2.8 6", "quay",
+              "morning"),
+        Stage([{GUNBOAT: 4, RIFLEMAN: 8}], setting="moorings", on_road=True, light="morning"),
+        Stage([{RIFLEMAN: 6, ROBOT_THROWER: 1}], "sandbags -2.2 10 6, lockers 2.3 11.5, crate 2.5 6.5 20, cone -1.4 5.5",
+              "container_yard", "morning"),
+        Stage([{RIFLEMAN: 5, DODGER: 3, ROBOT_THROWER: 1}], "wall 2.1 9.5 -4, lockers -2.6 11.5 -12, drum -2.7 6.4, tyres 2.7 6",
+              "pier"),
+        Stage([{PATROL_BOAT: 2, GUNBOAT: 2, RIFLEMAN: 9, ROCKETEER: 1}], setting="freighters", on_road=True),
+        Stage([{RUNNER: 3, DRONE: 2}, {ROBOT_THROWER: 1, RIFLEMAN: 3, SNIPER: 1}],
+              "barrier -2.2 10.5 4, sandbags 2.3 9 -8, jars 2.8 6.2, crates -4.6 13 10", "fish_market"),
+        Stage([{ROBOT_THROWER: 2, SNIPER: 1, RIFLEMAN: 4}], "sandbags -2.3 11 -6, sandbags 2.2 10 8, barrier 0.3 12.6, drums -2.8 6.5 15, cone 2 5.5",
+              "breakwater", "evening"),
+        Stage([{GUNBOAT: 3, RIFLEMAN: 6}, {PATROL_BOAT: 2, RIFLEMAN: 5, ROCKETEER: 1}], setting="sea", on_road=True),
+        Stage([{GATLING: 1, ROBOT_THROWER: 1, RIFLEMAN: 5}], "lockers -2.2 10 4, wall 2.3 11.5, crate -2.6 6.5 -15, tyres 2.8 7",
+              "quay"),
+        Stage([{ROBOT_THROWER: 1, RUNNER: 3}, {SHIELD: 1, ROBOT_THROWER: 1, GRENADIER: 1}],
+              "barrier 2.1 9.5 -6, sandbags -2.2 11.5 5, lockers 0.2 12.8, drum 2.7 6.2, crates 4.6 12 -10", "container_yard", "evening"),
+        Stage([{PATROL_BOAT: 2, GUNBOAT: 2, RIFLEMAN: 9, ROCKETEER: 1}], setting="moorings", on_road=True, light="evening"),
+        Stage([{BOAT_BOSS: 1}], setting="sea", on_road=True, light="evening", skills=0, escort={DRONE: 1}),
+    ])
+
+CHAPTERS = [TRAINING, DUST_MARKET, RED_HIGHWAY, HARBOUR_FRONT]

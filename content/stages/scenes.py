@@ -71,7 +71,7 @@ def scene(chapter, stage, site, scenery_address):
     root = tag("scene", tag("node", tag("SceneLighting", **light, shadowCenter=(0, 3, 13), shadowSize=(20, 8, 40)), name="Light"))
     if stage.on_road:
         root.extend([_scenery_node(site, scenery_address),
-                     tag("include", path="Vehicles/transport"),
+                     tag("include", path=f"Vehicles/{chapter.place.transport}"),
                      tag("node", tag("NavMeshSource", floor=(12, 80)), tag("NavMeshBuilderCom", Size=(20, 20, 80)), name="Road", position=(0, 0, 24))])
     else:
         root.extend([tag("node", tag("NavMeshSource"), tag("BoxCollider", center=(0, -0.5, 14), size=(120, 1, 120)),
@@ -117,7 +117,7 @@ def _road_lists(stage, plates):
         "PlateList": [_marker("PlatePoint", (0, 0, 0), row=row, Type="PetrolStation" if is_station else "Ground")
                       for row, is_station in plates],
         "SpawnPointList": [_spawn(ANY_ENEMY, x, z, yaw=0) for x, z in ((-3, 42), (0, 48), (3, 45))] +
-                          ([_spawn(enemies.BOSS, 0, 16, y=3)] if stage.escort else []),
+                          ([_spawn(enemies.BOSS, 0, 16, y=0 if enemies.AFLOAT & set(stage.waves[0]) else 3)] if stage.escort else []),
     }
 
 

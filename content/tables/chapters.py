@@ -1,5 +1,6 @@
 """Chapters, their stages, and the stages' scenes and enemy lists, from the descriptions in content/stages."""
 
+from daily import stage_chest
 from drops import stage_columns
 from stages.chapters import CHAPTERS
 from stages.stage import COVER, FUEL_DRUM, SKILL_MACHINE, plates_of
@@ -25,7 +26,8 @@ def stage_row(chapter, stage_id, step, stage):
             "enemyHpAddFactor": round(health - 1, 3), "enemyAttackAddFactor": round(attack - 1, 3),
             "VehicleBaseVolume": round(VEHICLE_HP * health),
             "fightingPower": chapter.at_step(chapter.power, step), "RandomSkillCount": stage.skills,
-            "EnemyFixedTime": ESCORT_SECONDS if stage.escort else 0, **stage_columns(chapter.id, step, bool(stage.escort))}
+            "EnemyFixedTime": ESCORT_SECONDS if stage.escort else 0, "stageReward": stage_chest(chapter, step),
+            **stage_columns(chapter.id, step, bool(stage.escort))}
 
 
 def wave_text(wave):

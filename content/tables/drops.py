@@ -23,6 +23,7 @@ Loot = namedtuple("Loot", "gold exp families common boss materials")
 CHAPTERS = {
     1001: Loot(90, 26, 1 / 2, [WHITE], [WHITE_PLUS], {WHITE: 14, GREEN: 3}),
     1002: Loot(180, 48, 1, [WHITE, WHITE_PLUS], [GREEN], {WHITE: 12, GREEN: 9}),
+    1003: Loot(290, 74, 1, [WHITE_PLUS, GREEN], [GREEN], {WHITE: 8, GREEN: 12}),
 }
 GROWTH = 0.08  # of gold and exp with each stage
 

@@ -8,9 +8,13 @@ FOOT, AIR, BOSS, WHEELED = 1, 2, 3, 4
 
 TRAINEE, RIFLEMAN, RUNNER, SHIELD, DODGER, SNIPER, GATLING, GRENADIER, ROCKETEER, INSTRUCTOR = range(10000, 10010)
 DRONE, DODGE_DRONE, SNIPER_DRONE = range(10011, 10014)
+ROBOT_THROWER, BOMB_ROBOT = range(10014, 10016)
 MECH_GATLING, MECH_ROCKET, MECH_GRENADE, MECH_KING = range(10101, 10105)
 PLANE = 10111
-TRUCK, JEEP, SUV, ARMORED = range(1, 5)
+BOAT_BOSS = 10121
+# Bosses that float, and so come in at the water's height.
+AFLOAT = {BOAT_BOSS}
+TRUCK, JEEP, SUV, ARMORED, GUNBOAT, PATROL_BOAT = range(1, 7)
 
 
 NORMAL_RANK, BOSS_RANK, ELITE_RANK = 1, 2, 3
@@ -120,6 +124,11 @@ ENEMIES = {
                         injureTimes=2, speedAdd=0.6, score=3),
     GRENADIER: specialist("grenadier", "grenade", [BARE_HANDS], 100, 160, 0.5, 5),
     ROCKETEER: enemy("rocketeer", "base", [ROCKET_TUBE], 120, 180, 1, 4.5),
+    ROBOT_THROWER: enemy("robot_thrower", "buynlarge", [BARE_HANDS], 320, 0, 0.5, 6, enemyAnimation="r:Controllers/enemy_grenadier",
+                         speedAdd=0.8, enemyType=ELITE_RANK, hpLayer=2, injureTimes=2, score=3, targetSummon=str(BOMB_ROBOT)),
+    # Thrown, and so never called by a doctor. Its damage is that of its blast.
+    BOMB_ROBOT: enemy("bomb_robot", "walle", [], 40, 150, 0, 0, inMission=0, createType=AIR, injureTimes=0,
+                      enemyAnimation="r:Controllers/bomb_robot", enemyDie="r:Effects/hitFXs/effectHitBoom01"),
     DRONE: drone("drone", "droneBase", [DRONE_GUN], 70, 26, 0.6, 2.4),
     DODGE_DRONE: drone("dodge_drone", "droneDodge", [DRONE_GUN], 80, 28, 0.5, 2.2),
     SNIPER_DRONE: drone("sniper_drone", "droneSniper", [DRONE_LANCE], 70, 120, 1.6, 3),
@@ -128,10 +137,12 @@ ENEMIES = {
     MECH_GRENADE: boss("mech_grenade", "robotGrenade", [CORE_GUN, MOUNT_MORTAR], 2400, 70, 0.7, 4, speedAdd=0.6),
     MECH_KING: boss("mech_king", "robotKing", [CORE_GUN, MOUNT_GUN, MOUNT_MORTAR], 3200, 48, 0.6, 2.6, speedAdd=0.6),
     PLANE: boss("plane", "plane", [CORE_GUN, MOUNT_GUN], 2200, 32, 0.7, 2.4),
+    BOAT_BOSS: boss("boat_boss", "boatBOSS", [CORE_GUN, MOUNT_GUN], 450, 36, 0.7, 2.4),
 }
 
 # Name, which is also its AI, and its HP as a multiple of the stage's.
-VEHICLES = {TRUCK: ("truck", 1.4), JEEP: ("jeep", 0.8), SUV: ("suv", 1), ARMORED: ("armored", 1.8)}
+VEHICLES = {TRUCK: ("truck", 1.4), JEEP: ("jeep", 0.8), SUV: ("suv", 1), ARMORED: ("armored", 1.8), GUNBOAT: ("gunboat", 0.9),
+            PATROL_BOAT: ("patrol_boat", 1.6)}
 
 
 def vehicle(vehicle_id, name, hp_rate):

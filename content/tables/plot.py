@@ -13,6 +13,7 @@ TALKS = {
     1: ("PlotTraining", [COMMANDER, SOLDIER, COMMANDER]),
     2: ("PlotMarket", [COMMANDER, WARLORD, SOLDIER]),
     3: ("PlotConvoy", [COMMANDER, WARLORD, COMMANDER, SOLDIER]),
+    4: ("PlotHarbour", [COMMANDER, SOLDIER, WARLORD, COMMANDER]),
 }
 
 

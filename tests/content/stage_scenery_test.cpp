@@ -58,7 +58,7 @@ TEST_P(StageScenery, HidesNoHeadWhereEnemiesStand) {
   });
 }
 
-INSTANTIATE_TEST_SUITE_P(Chapters, StageScenery, ::testing::Values(1999, 1001, 1002));
+INSTANTIATE_TEST_SUITE_P(Chapters, StageScenery, ::testing::Values(1999, 1001, 1002, 1003));
 
 }  // namespace
 }  // namespace kestrow

@@ -92,6 +92,15 @@ TEST_F(StagesTest, OnTheRoadEverySeatIsTakenAndEveryoneHasOneOrFlies) {
   });
 }
 
+// A thrower with nothing to throw would wait out his throws for ever.
+TEST_F(StagesTest, EveryRobotThrowerHasABombRobotToThrow) {
+  for (const auto& [id, row] : Tables().CfgEnemy.Dic) {
+    if (row.AIType == "buynlarge") {
+      EXPECT_NE(EnemyUtil::FindWallE(EnemyUtil::ParseIds(row.targetSummon)), 0) << id;
+    }
+  }
+}
+
 TEST_F(StagesTest, EveryoneWhoTakesCoverFindsAStopPoint) {
   ForEachStaging([](const Staging& stage) {
     const size_t takers =

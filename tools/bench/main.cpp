@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <iostream>
+#include <optional>
 
 #include "bench/scenes.h"
 #include "driver/driver.h"
@@ -33,8 +34,9 @@ long PeakResidentMegabytes() {
   return usage.ru_maxrss / 1024;
 }
 
-/// Prints the scene's line. The counts are those of its heaviest frame.
-void Measure(const BenchScene& scene) {
+/// Prints the scene's line, measured against the floor's median frame (or its own, when it is the floor), and returns
+/// its median frame. The counts are those of its heaviest frame.
+double Measure(const BenchScene& scene, double floorMs, const std::string& shots) {
   DriverOptions options;
   StartAsVeteran(options, kVeteranStage);
   Driver driver(options);
@@ -51,28 +53,43 @@ void Measure(const BenchScene& scene) {
   };
   scene.play(driver, kMeasuredSeconds);
   if (!driver.Errors().empty()) throw DriveError("errors were logged");
+  driver.AroundFrame = nullptr;
+  if (!shots.empty()) driver.Shot(fmt::format("{}/{}.png", shots, scene.name));
 
+  const double median = Percentile(frames, 0.5);
   fmt::print(R"({{"scene":"{}","logic_ms_p50":{:.3f},"logic_ms_p99":{:.3f},"frame_ms_p50":{:.2f},)"
-             R"("frame_ms_p99":{:.2f},"draw_calls":{},"triangles":{},"rss_mb":{}}})"
+             R"("frame_ms_p99":{:.2f},"frame_vs_floor":{:.2f},"draw_calls":{},"triangles":{},"rss_mb":{}}})"
              "\n",
-             scene.name, Percentile(logic, 0.5), Percentile(logic, 0.99), Percentile(frames, 0.5),
-             Percentile(frames, 0.99), most.drawCalls, most.triangles, PeakResidentMegabytes());
+             scene.name, Percentile(logic, 0.5), Percentile(logic, 0.99), median, Percentile(frames, 0.99),
+             median / (floorMs > 0 ? floorMs : median), most.drawCalls, most.triangles, PeakResidentMegabytes());
+  std::fflush(stdout);
+  return median;
 }
 
-/// Each scene has a process of its own, so that its memory figure owes nothing to the scenes before it.
-bool MeasureApart(const BenchScene& scene) {
+/// Each scene has a process of its own, so that its memory figure owes nothing to the scenes before it. Returns the
+/// median frame, or nothing when the scene failed.
+std::optional<double> MeasureApart(const BenchScene& scene, double floorMs, const std::string& shots) {
+  int channel[2];
+  if (pipe(channel) != 0) return std::nullopt;
   const pid_t child = fork();
   if (child == 0) {
+    close(channel[0]);
     try {
-      Measure(scene);
+      const double median = Measure(scene, floorMs, shots);
+      if (write(channel[1], &median, sizeof median) != sizeof median) std::exit(1);
     } catch (const std::exception& error) {
       std::cerr << "kestrow-bench: " << scene.name << ": " << error.what() << '\n';
       std::exit(1);
     }
     std::exit(0);
   }
+  close(channel[1]);
+  double median = 0;
+  const bool heard = child > 0 && read(channel[0], &median, sizeof median) == sizeof median;
+  close(channel[0]);
   int status = 1;
-  return child > 0 && waitpid(child, &status, 0) == child && status == 0;
+  const bool ended = child > 0 && waitpid(child, &status, 0) == child && status == 0;
+  return heard && ended ? std::optional(median) : std::nullopt;
 }
 
 }  // namespace
@@ -82,10 +99,17 @@ int main(int argc, char** argv) {
   using namespace kestrow;
   const std::span<const BenchScene> all = BenchScenes();
   std::vector<BenchScene> chosen;
-  for (const std::string_view name : std::span(argv + 1, argv + argc)) {
+  std::string shots;
+  for (auto arg = argv + 1; arg < argv + argc; ++arg) {
+    const std::string_view name = *arg;
+    if (name == "--shots" && arg + 1 < argv + argc) {
+      shots = *++arg;
+      continue;
+    }
     const auto scene = std::ranges::find(all, name, &BenchScene::name);
     if (scene == all.end()) {
-      std::cerr << "Usage: kestrow-bench [SCENE...]\nScenes:";
+      std::cerr << "Usage: kestrow-bench [--shots FOLDER] [SCENE...]\n"
+                   "Saves the last frame of each scene in FOLDER, as SCENE.png, when it is given. Scenes:";
       for (const BenchScene& known : all) std::cerr << ' ' << known.name;
       std::cerr << '\n';
       return name == "--help" ? 0 : 2;
@@ -93,5 +117,12 @@ int main(int argc, char** argv) {
     chosen.push_back(*scene);
   }
   if (chosen.empty()) chosen.assign(all.begin(), all.end());
-  return std::ranges::count_if(chosen, MeasureApart) == std::ssize(chosen) ? 0 : 1;
+
+  // Every other scene is measured against the floor, in the same run, because the machine's speed drifts.
+  const BenchScene& floor = *std::ranges::find(all, std::string_view("floor"), &BenchScene::name);
+  std::erase_if(chosen, [](const BenchScene& scene) { return scene.name == "floor"; });
+  const std::optional<double> floorMs = MeasureApart(floor, 0, shots);
+  if (!floorMs) return 1;
+  const auto measured = [&](const BenchScene& scene) { return MeasureApart(scene, *floorMs, shots).has_value(); };
+  return std::ranges::count_if(chosen, measured) == std::ssize(chosen) ? 0 : 1;
 }

@@ -1,5 +1,7 @@
 #include "bench/scenes.h"
 
+#include "bench/floor.h"
+
 #include <cmath>
 
 #include "battle/enemies/spawning/enemy_manager.h"
@@ -22,6 +24,14 @@ constexpr size_t kBagSize = 2000;
 constexpr int kRifleman = 10001;
 
 void Watch(Driver& driver, float seconds) { driver.Wait(seconds); }
+
+void EnterFloor(Driver& driver) {
+  // The title's scene has to be there before it can be hidden.
+  driver.WaitFor([&] { return driver.IsShown("PrivacyDialog") || driver.FindTouchable("StartButton"); });
+  BuildFloor();
+  // Long enough for the still scenery's shadows to be kept.
+  for (int frame = 0; frame < 30; ++frame) driver.Draw();
+}
 
 void EnterFullBag(Driver& driver) {
   EnterHall(driver);
@@ -74,11 +84,14 @@ void EnterCrowd(Driver& driver) {
 }
 
 constexpr BenchScene kScenes[] = {
+    {"floor", EnterFloor, Watch},
     {"hall", EnterHall, Watch},
     {"bag", EnterFullBag, FlickThroughBag},
     {"room", EnterFight<1001, 6>, Fight},
     {"vehicle", EnterFight<1002, 4>, Fight},
     {"boss", EnterFight<1001, 8>, Fight},
+    {"boat", EnterFight<1003, 5>, Fight},
+    {"boat-boss", EnterFight<1003, 12>, Fight},
     {"crowd-15", EnterCrowd<15>, Fight<15>},
     {"crowd-120", EnterCrowd<120>, Fight<120>},
 };

@@ -12,8 +12,8 @@ from pathlib import Path
 from jobs import ROOT
 
 # Columns, as patterns of "Table.column".
-ASSET_COLUMNS = r".*\.(icon|skillIcon)"
-KEY_COLUMNS = r"(?!CfgEnemyWeapon).*\.(nameKey|enemyName|txtKey|skillName|skillDesc|effectsDesc)"
+ASSET_COLUMNS = r".*\.(icon|skillIcon)|CfgSignIn\.itemIcon"
+KEY_COLUMNS = r"(?!CfgEnemyWeapon).*\.(nameKey|enemyName|txtKey|skillName|skillDesc|effectsDesc)|CfgOnlineReward\.(title|desc)"
 # What the ids in a column stand for. Zero is none, and of a pair "{id,count}" in a text only the id counts.
 ID_COLUMNS = {
     r"CfgChapter\.(startStage|endStage)": ["CfgChapterStage"],
@@ -31,6 +31,7 @@ ID_COLUMNS = {
     r"CfgEquipmentTransformation\.buffId|CfgSkill\.relateBuffId": ["CfgBuff"],
     r"CfgSkill\.frontSkills|CfgGuideSkillSelect\.\w+\d": ["CfgSkill"],
     r"CfgMaterialClass\.material": ["CfgItemBase"],
+    r"CfgSignIn\.itemID|CfgOnlineReward\.items|CfgChapterStage\.stageReward": ["CfgItemBase", "CfgEquipment"],
 }
 
 # In the code: a whole literal address, and a literal key handed straight to the language table.
@@ -66,7 +67,7 @@ def cell_faults(data, column, value):
             yield f"there is no language key {value}"
     for pattern, tables in ID_COLUMNS.items():
         if re.fullmatch(pattern, column):
-            for number in ids_in(value, paired=".enemyList" in column):
+            for number in ids_in(value, paired=".enemyList" in column or column.endswith(".stageReward")):
                 if number and not data.has_row(tables, number):
                     yield f"there is no row {number} in {' or '.join(tables)}"
 

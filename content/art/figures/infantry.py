@@ -127,6 +127,29 @@ def rocketeer(m, u):
                     [GUNMETAL, SILVER, WHITE, u.plate], 6, at=(0, 0, -0.24), rot=(0, 0, tilt))
 
 
+def _bomb_rack(m, u):
+    """Three folded bomb robots ride on its back, ready to be thrown."""
+    with m.bone(CHEST), m.at((0, 0.1, -0.12 - 0.14 * u.bulk)):
+        m.box((0.46, 0.5, 0.12), u.gear, bevel=0.03)
+        for x, y in ((-0.14, 0.16), (0.14, 0.16), (0, -0.13)):
+            m.sphere(0.11, u.plate, 6, 3, at=(x, y, -0.1))
+            m.box((0.09, 0.03, 0.02), u.lamp, at=(x, y, -0.205))
+
+
+def robot_thrower(m, u):
+    """A machine in the shape of a soldier: a square head with one long eye, and a mast."""
+    with m.bone(HEAD):
+        m.box((0.36, 0.32, 0.36), u.plate, bevel=0.04, at=(0, 0.2, 0))
+        m.box((0.3, 0.06, 0.04), u.lamp, at=(0, 0.22, 0.18))
+        m.box((0.38, 0.06, 0.3), u.trim, at=(0, 0.1, -0.02))
+        m.rod((0.12, 0.34, -0.08), (0.14, 0.64, -0.12), 0.014, STEEL, 4)
+        m.sphere(0.035, u.lamp, 6, 3, at=(0.14, 0.65, -0.12))
+    gear.heavy_cuirass(m, u, _bomb_rack)
+    gear.tassets(m, u)
+    for _ in rig.both(m, "Forearm"):
+        m.box((0.16, 0.3, 0.16), u.plate, at=(0, -0.17, 0))
+
+
 def pilot(m, u):
     gear.scout_helmet(m, u.but(plate=WHITE, trim=RED))
     gear.breastplate(m, u)
@@ -145,6 +168,8 @@ KINDS = {
     "grenadier": (grenadier, FOE.but(bulk=1.12), "enemy_grenadier"),
     "rocketeer": (rocketeer, FOE, "enemy"),
     "pilot": (pilot, FOE, "enemy"),
+    "robot_thrower": (robot_thrower, FOE.but(suit="#4a4f5a", plate="#c9ced6", trim=YELLOW, gear=GUNMETAL,
+                                             lamp=glow("#4ff0ff"), bulk=1.35), "enemy_grenadier"),
 }
 
 

@@ -76,3 +76,23 @@ def drone(m, shape):
 
 for _name, _shape in {"drone": _gunner, "dodge_drone": _darter, "sniper_drone": _marksman}.items():
     model(f"Models/Enemies/{_name}", _shape)(drone)
+
+
+@model("Models/Enemies/bomb_robot")
+def bomb_robot(m):
+    """A ball with one eye, a charge glowing in its belly and two small rotors, which unfold as it wakes."""
+    with m.node("role_jiti", surface="m"):
+        m.sphere(0.36, "#c9ced6", 10, 6)
+        m.ring(0.37, 0.05, 0.14, YELLOW, 12, rot=(90, 0, 0))
+        m.sphere(0.17, glow(ORANGE), 8, 4, at=(0, -0.24, 0.12))
+        eye(m, (0, 0.08, 0.3), 0.1, glow("#4ff0ff"))
+        for _ in m.mirrored():
+            m.beam((0.3, 0.2, 0), (0.6, 0.34, 0), 0.05, GUNMETAL)
+            rotor(m, (0.62, 0.38, 0), 0.18, RED)
+    m.clip("Hover", 1, True).move("role_jiti", {0: _REST, 0.5: (0, 0.06, 0), 1: _REST})
+    spin_rotors(m, m.clip("Fly", 0.5, True).rotate("role_jiti", {0: (14, 0, -4), 0.25: (16, 0, 4), 0.5: (14, 0, -4)}))
+    birth = m.clip("birth", 0.8).rotate("role_jiti", {0: (0, 0, 0), 0.5: (0, 360, 0), 0.8: (14, 360, 0)})
+    birth.resize("role_jiti", {0: 0.7, 0.4: 1.15, 0.8: 1})
+    spin_rotors(m, birth)
+    for name, side in (("MissL", 1), ("MissR", -1)):
+        spin_rotors(m, m.clip(name, 0.6).rotate("role_jiti", {0: _REST, 0.2: (0, 0, -40 * side), 0.6: _REST}))

@@ -270,3 +270,95 @@ def transport_cover(m):
                     for x, y in ((0.25, -0.2), (0.6, 0.05), (0.9, -0.25)):
                         with m.node("shard", (x * side, y, 0)):
                             m.prism([(-0.18, -0.14), (0.2, -0.1), (0.02, 0.2)], 0.06, STEEL, axis="z")
+
+
+def _boat_hull(m, length, width, color, trim):
+    """From the stern at -z to a raised bow at +z; the keel is below the water, which runs at y = 0."""
+    m.hull([(-length / 2, width * 0.92, 0.9, 0.1), (-length / 4, width, 1.0, 0.1), (length / 4, width * 0.9, 1.05, 0.16),
+            (length / 2, 0.2, 1.1, 0.42)], [RUBBER, color, color], 0.3, axis="z", at=(0, 0.05, 0))
+    m.box((width * 0.86, 0.06, length * 0.82), shade(trim, 0.7), at=(0, 0.62, -length * 0.06))
+    for _ in m.mirrored():
+        m.beam((width / 2 - 0.02, 0.45, -length / 2 + 0.2), (0.1, 0.75, length / 2 - 0.1), (0.08, 0.12), trim)
+
+
+def _outboard(m, z, color, x=0.0):
+    m.box((0.36, 0.6, 0.4), color, 0.06, at=(x, 0.85, z))
+    m.rod((x, 0.6, z - 0.05), (x, -0.35, z - 0.1), 0.07, GUNMETAL)
+
+
+@model("Models/Enemies/gunboat")
+def gunboat(m):
+    """A fast skiff with two gunners at its stern, behind a shield that can be shot off."""
+    with _boat(m, ((-0.4, 0.66, -1.2), (0.4, 0.66, -1.2)), (0, 1.2, 0.6)):
+        with m.node("hull"):
+            _boat_hull(m, 5.4, 1.9, CHARCOAL, RED)
+            _outboard(m, -2.75, RED)
+        with m.node("console"):
+            m.box((0.8, 0.7, 0.6), RED, 0.05, at=(0, 0.95, 0.6))
+            m.box((0.78, 0.36, 0.06), GLASS, at=(0, 1.45, 0.85), rot=(-20, 0, 0))
+    with m.inside("frame"):
+        _plate(m, "armor1", (0, 1.0, -2.2), (1.5, 0.55, 0.08), RED)
+
+
+@model("Models/Enemies/patrol_boat")
+def patrol_boat(m):
+    """A heavier launch with a wheelhouse and a mast; three gunners fire from its afterdeck."""
+    with _boat(m, ((-0.55, 0.66, -1.7), (0.55, 0.66, -1.7), (0, 0.66, -0.9)), (0, 2.2, 0.6)):
+        with m.node("hull"):
+            _boat_hull(m, 7.2, 2.5, HULL, YELLOW)
+            for x in (-0.5, 0.5):
+                _outboard(m, -3.65, CHARCOAL, x)
+        with m.node("cabin"):
+            m.box((1.9, 1.2, 2.0), WHITE, 0.06, at=(0, 1.25, 0.9))
+            m.box((1.94, 0.4, 2.04), GLASS, at=(0, 1.6, 0.92))
+            m.box((2.0, 0.1, 2.2), HULL, at=(0, 1.9, 0.9))
+        with m.node("mast"):
+            m.rod((0, 1.9, 0.6), (0, 3.4, 0.5), 0.05, STEEL)
+            m.box((0.9, 0.06, 0.06), STEEL, at=(0, 3.1, 0.5))
+            m.sphere(0.08, glow(RED), 5, 3, at=(0, 3.45, 0.5))
+    with m.inside("frame"):
+        for number, x in ((1, -0.62), (2, 0.62)):
+            _plate(m, f"armor{number}", (x, 1.0, -3.0), (1.0, 0.6, 0.08), YELLOW)
+
+
+@contextlib.contextmanager
+def _boat(m, seats, damage):
+    """The nodes that every enemy boat has, as `_vehicle` but with no wheels."""
+    with m.node("frame", surface="m"):
+        with m.node("body"):
+            yield
+        for number, seat in enumerate(seats, 1):
+            m.socket(f"seat{number}", seat, _BEHIND)
+    with m.node("broken", active=False):
+        scorch(m, damage, 0.42)
+
+
+_SQUAD_BLUE = "#2f7fc8"
+
+
+@model("Models/Vehicles/boat")
+def boat(m):
+    """The soldier's patrol boat: an open deck behind a low bow, as low as the transport's, so he sees the whole water."""
+    deck = 0.9
+    with m.node("body"):
+        m.hull([(-2.5, 2.3, 1.3, 0.1), (-1.0, 2.45, 1.35, 0.1), (1.2, 2.2, 1.4, 0.2), (2.7, 0.3, 1.4, 0.55)],
+               [RUBBER, _SQUAD_BLUE, _SQUAD_BLUE], 0.3, axis="z", at=(0, 0.2, 0))
+        m.box((2.1, 0.08, 4.3), "#c9b88a", at=(0, deck - 0.04, -0.3))
+        for _ in m.mirrored():
+            m.beam((1.13, deck - 0.1, -2.45), (1.0, deck + 0.1, 1.6), (0.14, 0.22), WHITE)
+            m.box((0.1, 0.05, 1.0), glow(CYAN), at=(1.12, deck + 0.02, -0.6))
+            rail = ((1.05, deck + 0.3, -2.3), (1.05, deck + 0.6, -2.0), (1.05, deck + 0.6, -0.8), (1.0, deck + 0.45, -0.6))
+            for start, end in zip(rail, rail[1:]):
+                m.rod(start, end, 0.03, SILVER)
+        hazard_stripes(m, 1.2, 0.14, at=(0, 0.75, -2.52), rot=_BEHIND)
+        for x in (-0.45, 0.45):
+            _outboard(m, -2.7, GUNMETAL, x)
+        _jerrycan(m, (-0.76, deck + 0.23, -2.1), ORANGE)
+        m.socket("deck", (0, deck, -0.6))
+        m.socket("cover", (0, deck + 0.65, 0.1))
+    with m.node("smoke", (0, 0.1, -2.9), active=False):
+        for x in (-0.45, 0.45):
+            m.box((0.5, 0.04, 1.6), glow(WHITE), at=(x, 0, -0.8))
+    bob = {0: _REST, 0.6: (0, 0.05, 0), 1.2: _REST, 1.8: (0, -0.03, 0), 2.4: _REST}
+    m.clip("Drive", 2.4, loop=True).move("body", bob).rotate("body", {0: (-1.5, 0, 0.8), 1.2: (-2.2, 0, -0.8), 2.4: (-1.5, 0, 0.8)})
+    m.clip("Brake", 1.2).rotate("body", {0: _REST, 0.3: (-4, 0, 0), 0.85: (-2, 0, 0), 1.05: (1, 0, 0), 1.2: _REST})

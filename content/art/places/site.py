@@ -91,6 +91,8 @@ class Place(typing.NamedTuple):
     horizon: typing.Callable = None
     routes: dict = None
     station: typing.Callable = None
+    # What the soldier rides on its vehicle stages, of Vehicles.
+    transport: str = "transport"
 
     def dress(self, site, setting):
         """Builds the setting of that name."""

@@ -33,20 +33,19 @@ const Vec3 kShieldImpulse = Vec3(1, 1, -1) * 4.f;
 /// The pilot's velocity as he is thrown out, and what each metre of his height adds to it.
 const Vec3 kEjection{0, 8, -1.5f}, kEjectionTumble{-2.5f, 0, 0};
 
-// The camera's targets.
-void Offer(const Ref<Node>& point) {
+}  // namespace
+
+void BossAI::Offer(const Ref<Node>& point) {
   if (point) Events().Trigger(EventName::EVENT_CREATE_ENEMY, point);
 }
 
-void Withdraw(const Ref<Node>& point) {
+void BossAI::Withdraw(const Ref<Node>& point) {
   if (point) Events().Trigger(EventName::EVENT_PASS_ENEMY, point, -1, EBehurtType::body, EnemyType::None);
 }
 
-void Announce(const Ref<Node>& point) {
+void BossAI::Announce(const Ref<Node>& point) {
   if (point) Events().Trigger(EventName::EVENT_ENEMY_DIS, point, 1.f);
 }
-
-}  // namespace
 
 void BossAI::Init() {
   EnemyPersonAI::Init();
@@ -89,9 +88,11 @@ const EnemyWeaponData* BossAI::GetWeaponData() const { return mWeapons.at(mIsCor
 
 void BossAI::UpdateEnemyState() {
   EnemyPersonAI::UpdateEnemyState();
-  Announce(mIsCoreExposed ? mCore : ActiveMount().point);
+  Announce(FocusPoint());
   if (static_cast<float>(mCurrentBlood) < kExposedBelow * static_cast<float>(mMaxBlood)) StageNumAdd();
 }
+
+Ref<Node> BossAI::FocusPoint() const { return mIsCoreExposed ? mCore : ActiveMount().point; }
 
 void BossAI::ChangeWeaponTrans() {
   if (mIsDying) return;

@@ -61,16 +61,28 @@ class BossAI : public EnemyPersonAI {
   void UpdateEnemyState() override;
 
   /// Starts the fire cycle afresh on any mount that is whole; with none left, the pilot is exposed.
-  void ChangeWeaponTrans();
+  virtual void ChangeWeaponTrans();
+  /// Where the camera looks at each tick: the next shot's place.
+  virtual Ref<Node> FocusPoint() const;
   const Mount& ActiveMount() const { return mMounts[mActive]; }
+  const std::vector<Mount>& Mounts() const { return mMounts; }
+  void UseMount(size_t index);
+  /// Exposes the pilot, once.
+  void StageNumAdd();
   /// Passes the weapon in use to its other mount, if that is whole.
   void Alternate();
   /// Lets a shield fly off.
   static void KnockOff(Node& shield);
+  // The camera's targets: one is offered, others are withdrawn, and the one in use is announced.
+  static void Offer(const Ref<Node>& point);
+  static void Withdraw(const Ref<Node>& point);
+  static void Announce(const Ref<Node>& point);
   /// Throws the pilot out, as a ragdoll.
   void DropPilot();
 
   Ref<Animator> mPilot;
+  /// The aim point of the pilot, below "role".
+  Ref<Node> mCore;
   bool mIsCoreExposed = false;
   /// The entrance is over.
   bool mIsReady = false;
@@ -85,11 +97,9 @@ class BossAI : public EnemyPersonAI {
 
   /// Loads the weapons from `index` down, then the controller, and then chooses the first mount.
   void LoadFrom(int index);
-  void UseMount(size_t index);
   void PoseMounts(MountPose pose) const;
   void PosePilot(EnemyState state) const;
   float MountClipTime(const char* clip) const;
-  void StageNumAdd();
   void RetireMounts();
   void Eject(Ref<Node> ragdoll);
 
@@ -98,7 +108,6 @@ class BossAI : public EnemyPersonAI {
   std::vector<Mount> mMounts;
   size_t mActive = 0;
   Ref<Node> mRole;
-  Ref<Node> mCore;
 };
 
 }  // namespace kestrow

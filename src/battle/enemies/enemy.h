@@ -95,6 +95,8 @@ class Enemy : public EnemyFighter {
   std::string GetCurrentHitFX(MaterialType surface) const;
   /// Throws a grenade from `offset` off its feet, unless it dies during the wind-up.
   void PersonThrow(Vec3 offset, float upSpeed, int jumpNum, const std::string& specialRes = {});
+  /// Summons a flying bomb robot and tosses it from `offset` off its right hand.
+  void ThrowWallE(Vec3 offset, Vec3 endOffset, float upSpeed);
 
   // Movement (enemy_movement.cpp).
   void LookAtPos(Vec3 point);

@@ -1,5 +1,8 @@
+#include "battle/enemies/ai/robot_ai.h"
 #include "battle/enemies/enemy.h"
+#include "battle/enemies/spawning/enemy_manager.h"
 #include "battle/session/game.h"
+#include "battle/session/game_play.h"
 #include "battle/session/layers.h"
 #include "battle/session/player/player.h"
 #include "battle/weapons/battle_sounds.h"
@@ -23,6 +26,8 @@ constexpr float kAimLineReach = 50;
 constexpr float kThrowWindUp = 0.85f, kGrenadeFlyTime = 5;
 /// How far to the left and right of the soldier a grenade may be aimed.
 constexpr float kThrowLeft = -0.6f, kThrowRight = 1;
+constexpr float kRobotWait = 0.75f, kRobotFlyTime = 2;
+const Vec3 kAboveHand{0, 1, 0};
 
 Vec3 SoldierBodyPos() { return Game::Soldier() ? Game::Soldier()->GetBodyPos() : kZero; }
 
@@ -150,6 +155,25 @@ void Enemy::PersonThrow(Vec3 offset, float upSpeed, int jumpNum, const std::stri
   };
   mAnimator.SetEnemyState(EnemyState::Throw);
   Boom::CreateBoom(this, /*isBelong2Player=*/false, Position(), {this, windUp}, specialRes);
+}
+
+void Enemy::ThrowWallE(Vec3 offset, Vec3 endOffset, float upSpeed) {
+  mAnimator.SetEnemyState(EnemyState::Throw);
+  const GamePlay* stage = Game::Stage();
+  if (!stage) return;
+  const auto launch = [=, this](const std::vector<Ref<Node>>& robots) {
+    const Ref<Node> hand = GetBoomHand();
+    const Vec3 from = offset + (hand ? hand->Position() : kZero) + kAboveHand;
+    for (const Ref<Node>& robot : robots) {
+      const Ref<AIWallE> ai = robot ? robot->GetComponent<AIWallE>() : nullptr;
+      if (!ai) {
+        Log::Error("created the obj have no AIWallE script");
+        continue;
+      }
+      ai->StartBeThrow(this, Game::Soldier(), kRobotWait, from, endOffset, kRobotFlyTime, upSpeed);
+    }
+  };
+  stage->EnemyManager->Summon(SummonAIType::WallE, this, {this, launch});
 }
 
 Routine Enemy::Lob(Ref<Boom> grenade, Vec3 offset, float upSpeed, int jumpNum) {

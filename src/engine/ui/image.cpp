@@ -142,6 +142,15 @@ void Image::Paint(Painter& painter) {
     patches.AddSector(area, Clamp01(mAmount));
   } else if (isSliced) {
     patches.AddSlices(area, *mPicture, magnification);
+  } else if (const Rect& clear = region.clearMiddle; !clear.IsEmpty()) {
+    // The frame round a transparent middle, in four pieces, which spares the rasteriser the pixels that show nothing.
+    const auto piece = [&](Vec2 low, Vec2 high) {
+      patches.Add({glm::mix(area.min, area.max, low), glm::mix(area.min, area.max, high)}, {low, high});
+    };
+    piece({0, 0}, {1, clear.min.y});
+    piece({0, clear.max.y}, {1, 1});
+    piece({0, clear.min.y}, {clear.min.x, clear.max.y});
+    piece({clear.max.x, clear.min.y}, {1, clear.max.y});
   } else {
     patches.Add(area, {Vec2(0), Vec2(1)});
   }

@@ -22,7 +22,7 @@ struct Boss {
 class BossTest : public FieldTest {
  protected:
   void Meet(int id) {
-    Open(id == kPlane ? kPlaneStage : kMechStage);
+    Open(id == kPlane ? kPlaneStage : id == kBoatBoss ? kBoatStage : kMechStage);
     Events().Trigger(EVENT_KILL_ENEMY, Ref<Node>(), -1, EBehurtType::body, EnemyType::Boss);  // Calls off the escort.
     mBoss = Add(id, Stage().SpawnPointManager->GetFixedPointsNormal().at(0))->GetComponent<Enemy>();
     Drive().Wait(0.3f);
@@ -66,7 +66,10 @@ TEST_P(EveryBossTest, LosesItsMountsOneByOneAndThenItsPilot) {
   for (const char* mount : GetParam().mounts) {
     EXPECT_EQ(mBoss->ai->GetStageNum(), 0);
     ASSERT_EQ(Targets().size(), 1u);
-    EXPECT_TRUE(Targets()[0]->FindDescendant("tishi")->IsActiveInTree());
+    // The boat's gun behind its door is a target, but nothing to shoot at yet.
+    if (Targets()[0] != Part("role")->Find("fp")) {
+      EXPECT_TRUE(Targets()[0]->FindDescendant("tishi")->IsActiveInTree());
+    }
     EXPECT_NE(Part("role")->Layer(), BattleLayers::Enemy);
     EXPECT_THAT(ShootOff(mount), testing::AllOf(testing::Ge(share - 1), testing::Lt(share + 100)));
   }
@@ -89,8 +92,8 @@ TEST_P(EveryBossTest, LosesItsMountsOneByOneAndThenItsPilot) {
 
 const std::vector kGuns{"l_qiang_01", "r_qiang_01"}, kCannons{"l_pao_01", "r_pao_01"};
 INSTANTIATE_TEST_SUITE_P(, EveryBossTest,
-                         testing::Values(Boss{kPlane, {"L", "R"}}, Boss{kGunMech, kGuns}, Boss{kRocketMech, kCannons},
-                                         Boss{kMortarMech, kCannons},
+                         testing::Values(Boss{kPlane, {"L", "R"}}, Boss{kBoatBoss, {"wl", "wr"}}, Boss{kGunMech, kGuns},
+                                         Boss{kRocketMech, kCannons}, Boss{kMortarMech, kCannons},
                                          Boss{kKingMech, {kGuns[0], kCannons[0], kCannons[1], kGuns[1]}}),
                          [](const auto& info) { return std::to_string(info.param.id); });
 
@@ -100,6 +103,30 @@ TEST_F(BossTest, ThePlanesWingsFireByTurnsWhileBothAreWhole) {
   ShootOff("L");
   const std::vector<int> sides = SidesOfShots(4);
   EXPECT_THAT(sides, testing::AllOf(testing::SizeIs(4), testing::Each(sides.at(0))));
+}
+
+// Each choice of a gun restarts the cycle only once that gun has come to bear, so no choice may leave it waiting.
+TEST_F(BossTest, TheBoatFiresVolleyAfterVolleyAndFromItsBowOnceExposed) {
+  Meet(kBoatBoss);
+  EXPECT_EQ(WatchShots(60, 25).size(), 25u) << "more than two magazines";
+  Hit(mBoss, mBoss->MaxHp * 4 / 5 + 1);
+  Drive().Wait(0.2f);
+  ASSERT_EQ(mBoss->ai->GetStageNum(), 1);
+  EXPECT_EQ(Part("jiti")->Layer(), BattleLayers::Enemy);
+  EXPECT_EQ(WatchShots(60, 16).size(), 16u);
+}
+
+TEST_F(BossTest, TheBoatsTurretsShareTheirGunUntilOneIsShotOff) {
+  Meet(kBoatBoss);
+  const float right = Part("R")->Position().x - mBoss->Position().x;
+  const auto fromTheRight = [&](const std::vector<Vec3>& starts) {
+    return std::ranges::count_if(starts, [&](Vec3 start) { return (start.x - mBoss->Position().x) * right > 0.5f; });
+  };
+  const std::vector<Vec3> before = WatchShots(60, 30);
+  EXPECT_GT(fromTheRight(before), 0);
+  EXPECT_LT(fromTheRight(before), std::ssize(before));
+  ShootOff("wr");
+  EXPECT_EQ(fromTheRight(WatchShots(60, 30)), 0);
 }
 
 TEST_F(BossTest, BelowAFifthOfItsHealthThePilotIsExposedAtOnce) {

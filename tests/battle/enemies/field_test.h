@@ -26,14 +26,17 @@ enum EnemyId {
   kPlainDrone = 10011,
   kDodgeDrone,
   kSniperDrone,
+  kRobotThrower,
+  kBombRobot,
   kGunMech = 10101,
   kRocketMech,
   kMortarMech,
   kKingMech,
   kPlane = 10111,
+  kBoatBoss = 10121,
 };
 
-constexpr int kMechStage = 1001008, kPlaneStage = 1002010;
+constexpr int kMechStage = 1001008, kPlaneStage = 1002010, kBoatStage = 1003012;
 
 /// A running stage whose own enemies are gone, and on which nothing harms the soldier.
 class FieldTest : public BattleTest {

@@ -11,6 +11,7 @@ namespace kestrow {
 EngineTest::EngineTest() {
   Console::SetSink([this](Severity severity, std::string_view line) {
     if (severity == Severity::Error) mErrors.emplace_back(line);
+    if (severity == Severity::Warning) mWarnings.emplace_back(line);
   });
   Restart(DefaultConfig());
 }
@@ -46,5 +47,7 @@ void EngineTest::RunSeconds(float seconds) {
 }
 
 std::vector<std::string> EngineTest::TakeErrors() { return std::exchange(mErrors, {}); }
+
+std::vector<std::string> EngineTest::TakeWarnings() { return std::exchange(mWarnings, {}); }
 
 }  // namespace kestrow

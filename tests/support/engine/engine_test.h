@@ -31,10 +31,13 @@ class EngineTest : public ::testing::Test {
 
   /// The errors logged since the last call.
   std::vector<std::string> TakeErrors();
+  /// The warnings logged since the last call.
+  std::vector<std::string> TakeWarnings();
 
   TemporaryFolder mDataFolder;
   TemporaryFolder mContentFolder;
   std::vector<std::string> mErrors;
+  std::vector<std::string> mWarnings;
   std::optional<Engine> mEngine;
 };
 

@@ -30,6 +30,7 @@
 #include "ui/battle/skills/skill_select_new_win.h"
 #include "ui/battle/trial/try_weapon_wins.h"
 #include "ui/common/windows/message_close_win.h"
+#include "ui/daily/chapter_reward_show_win.h"
 #include "ui/hall/chapter/unlock_chapter_message_win.h"
 #include "ui/hall/equip_detail/equip_chip_detail_win.h"
 #include "ui/hall/equip_detail/equip_compare_win.h"
@@ -156,6 +157,12 @@ void Tour::Hall() {
   Events().Trigger(EventName::EVENT_ABILITY_CHANGE, 11250, 12480);
   Visit("hall/power", 1.6f);
   Visit("hall/chapters");
+  Visit("hall/sign-in", ViewName::Sign);
+  Visit("hall/online rewards", ViewName::OnlineReward);
+  GetWindow<ChapterRewardShowWin>()->SetInfo(1001003, 1001);
+  Visit("hall/stage chest");
+  GetWindow<ChapterRewardShowWin>()->SetInfo(1002010, 1002);
+  Visit("hall/stage chest preview");
   GetWindow<UnlockChapterMessageWin>()->UnLockChapter(kChapter);
   Visit("hall/unlocked", 1.5f);
   GetWindow<HallWin>()->JumpChildView(HallChildViewType::Talent);

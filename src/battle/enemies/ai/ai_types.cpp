@@ -4,10 +4,12 @@
 
 #include <algorithm>
 
+#include "battle/bosses/boat_ai.h"
 #include "battle/bosses/mech_ai.h"
 #include "battle/bosses/plane_ai.h"
 #include "battle/enemies/ai/cover_ai.h"
 #include "battle/enemies/ai/infantry_ai.h"
+#include "battle/enemies/ai/robot_ai.h"
 #include "battle/enemies/enemy.h"
 #include "battle/session/game.h"
 #include "battle/session/game_play.h"
@@ -81,10 +83,14 @@ constexpr AIType kTypes[] = {
     {"gatling", kClass<AIGatling>, kMiddle},
     {"hide", kClass<AIHide>, kFar, kTakesCover},
     {"grenade", kClass<AIGrenade>, kFar, kTakesCover},
+    {"buynlarge", kClass<AIBuynlarge>, kFar, kTakesCover},
+    {"walle", kClass<AIWallE>, kAnywhere, kFlies, wallE, kAnywhere},
     {"droneBase", kClass<AIEnemyBaseDrone>, kAir, kFlies, droneE, kAir},
     {"droneDodge", kClass<AIEnemyDodgeDrone>, kAir, kFlies, droneE, kAir},
     {"droneSniper", kClass<AIEnemyDodgeHide>, kAir, kFliesToCover, droneE, kAir},
     {"plane", kClass<AIPlane>, kNear, kFlies, plane, kNear},
+    // It floats, and so takes no seat either.
+    {"boatBOSS", kClass<AIBoatBOSS>, kNear, kFlies, boatBoss, kNear},
     {"robotGatling", kClass<AIRobotBase>, kFar, kWalks, robot, kFar},
     {"robotRPG", kClass<AIRobotBase>, kFar, kWalks, robot, kFar},
     {"robotGrenade", kClass<AIRobotBase>, kFar, kWalks, robot, kFar},

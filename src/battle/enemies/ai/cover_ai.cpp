@@ -26,7 +26,7 @@ constexpr int kShotSteps = 4;
 constexpr int kSniperAim = 6, kSniperLower = kSniperAim + kShotSteps, kSniperEnd = kSniperLower + 2;
 
 const Vec3 kThrowOffset{0, 1.5f, 0};
-constexpr float kThrowUpSpeed = 1.5f;
+constexpr float kThrowUpSpeed = 1.5f, kRobotUpSpeed = 2.5f;
 
 }  // namespace
 
@@ -195,6 +195,13 @@ void AIGrenade::ToThrow() {
   ChangeAimBody(/*squat=*/false);
   mEnemy->Aim();
   mEnemy->PersonThrow(kThrowOffset, kThrowUpSpeed, /*jumpNum=*/1);
+  Set(kThrowTime, mEnemy->GetAniTime("StandThrow"));
+}
+
+void AIBuynlarge::ToThrow() {
+  ChangeAimBody(/*squat=*/false);
+  mEnemy->Aim();
+  mEnemy->ThrowWallE(kZero, kThrowOffset, kRobotUpSpeed);
   Set(kThrowTime, mEnemy->GetAniTime("StandThrow"));
 }
 

@@ -72,10 +72,18 @@ class AIEnemyDodgeHide : public MarksmanAI {
 
 /// The grenadier. He leaves at once when his cover breaks.
 class AIGrenade : public CoverAI {
+ protected:
+  virtual void ToThrow();
+
+ private:
   std::vector<bt::NodePtr> AttackSteps() override;
   void OnCoverLost() override { SaveState(kFind); }
   void ToIdleN() override;
-  void ToThrow();
+};
+
+/// The robot thrower: a grenadier whose throw is a flying bomb robot.
+class AIBuynlarge : public AIGrenade {
+  void ToThrow() override;
 };
 
 }  // namespace kestrow

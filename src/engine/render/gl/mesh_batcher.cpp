@@ -4,22 +4,34 @@ namespace kestrow {
 namespace {
 
 constexpr size_t kMostGatheredVertices = 1200;
+/// Posing a vertex costs less than a call of its own, once the shading that a call saves is only depth.
+constexpr size_t kMostGatheredPositions = 4000;
 /// A stream of this size is drawn while it is still in the cache.
 constexpr size_t kVerticesPerCall = 6000;
 constexpr uint32_t kNoPlace = ~0u;
 
-}  // namespace
-
-bool MeshBatcher::IsGathered(const DrawList::MeshItem& item) {
+bool IsGatheredUpTo(const DrawList::MeshItem& item, size_t mostVertices) {
   const Mesh::Part& part = item.mesh->Parts()[item.chunk->part];
   const bool isWhole = item.chunk->indexCount == part.indices.size();
-  return item.pose.size() > 1 || (isWhole && part.vertices.size() <= kMostGatheredVertices);
+  return item.pose.size() > 1 || (isWhole && part.vertices.size() <= mostVertices);
 }
 
+}  // namespace
+
+MeshBatcher::MeshBatcher(Device& device, Stream stream)
+    : mDevice(device),
+      mKind(stream),
+      mMostGatheredVertices(stream == Stream::Whole ? kMostGatheredVertices : kMostGatheredPositions),
+      mPositionStream(sizeof(Vec3), {{3, GL_FLOAT, 0}}) {}
+
+bool MeshBatcher::IsGathered(const DrawList::MeshItem& item) { return IsGatheredUpTo(item, kMostGatheredVertices); }
+
+bool MeshBatcher::Gathers(const DrawList::MeshItem& item) const { return IsGatheredUpTo(item, mMostGatheredVertices); }
+
 void MeshBatcher::Add(const DrawList::MeshItem& item, Program& program, const Vec4& focus) {
-  if (IsGathered(item)) {
+  if (Gathers(item)) {
     Gather(item, focus);
-    if (mVertices.size() > kVerticesPerCall) Flush(program);
+    if (std::max(mVertices.size(), mPositions.size()) > kVerticesPerCall) Flush(program);
     return;
   }
   program.Set("uModel", item.pose.front());
@@ -37,16 +49,22 @@ void MeshBatcher::Gather(const DrawList::MeshItem& item, const Vec4& focus) {
   mPlaces.assign(part.vertices.size(), kNoPlace);
 
   // Culling here costs a CPU rasteriser far less than shading the corners of a triangle that it then throws away.
-  for (size_t first = 0; first < item.chunk->indexCount; first += 3) {
+  const bool whole = mKind == Stream::Whole;
+  for (size_t first = item.chunk->firstIndex; first < item.chunk->firstIndex + item.chunk->indexCount; first += 3) {
     const std::span<const uint32_t> corners = std::span(part.indices).subspan(first, 3);
     const Vec3& origin = mPoints[corners[0]];
     const Vec3 front = glm::cross(mPoints[corners[1]] - origin, mPoints[corners[2]] - origin);
     if (glm::dot(front, Vec3(focus) - origin * focus.w) < 0.0f) continue;
     for (const uint32_t corner : corners) {
       if (mPlaces[corner] == kNoPlace) {
-        mPlaces[corner] = static_cast<uint32_t>(mVertices.size());
-        const MeshVertex& vertex = part.vertices[corner];
-        mVertices.push_back({mPoints[corner], turned(vertex, vertex.normal, 0.0f), vertex.uv, vertex.color});
+        if (whole) {
+          mPlaces[corner] = static_cast<uint32_t>(mVertices.size());
+          const MeshVertex& vertex = part.vertices[corner];
+          mVertices.push_back({mPoints[corner], turned(vertex, vertex.normal, 0.0f), vertex.uv, vertex.color});
+        } else {
+          mPlaces[corner] = static_cast<uint32_t>(mPositions.size());
+          mPositions.push_back(mPoints[corner]);
+        }
       }
       mIndices.push_back(mPlaces[corner]);
     }
@@ -55,10 +73,13 @@ void MeshBatcher::Gather(const DrawList::MeshItem& item, const Vec4& focus) {
 
 void MeshBatcher::Flush(Program& program) {
   if (mIndices.empty()) return;
-  mStream.Upload(std::as_bytes(std::span(mVertices)), mIndices);
+  Geometry& stream = mKind == Stream::Whole ? static_cast<Geometry&>(mStream) : mPositionStream;
+  stream.Upload(mKind == Stream::Whole ? std::as_bytes(std::span(mVertices)) : std::as_bytes(std::span(mPositions)),
+                mIndices);
   program.Set("uModel", Mat4(1.0f));
-  mDevice.Draw(mStream, 0, mIndices.size());
+  mDevice.Draw(stream, 0, mIndices.size());
   mVertices.clear();
+  mPositions.clear();
   mIndices.clear();
 }
 

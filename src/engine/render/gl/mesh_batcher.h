@@ -12,8 +12,15 @@ namespace kestrow {
 /// large one gets a call of its own.
 class MeshBatcher {
  public:
-  explicit MeshBatcher(Device& device) : mDevice(device) {}
+  /// What the gathered stream holds.
+  enum class Stream {
+    Whole,      ///< The layout of `MeshVertex`.
+    Positions,  ///< Only where the vertices are, for depth alone; larger items are gathered too.
+  };
 
+  explicit MeshBatcher(Device& device, Stream stream = Stream::Whole);
+
+  /// Whether a batcher of the whole stream gathers it.
   static bool IsGathered(const DrawList::MeshItem& item);
 
   /// Draws the item with the program in use, now or at the next `Flush`.
@@ -24,11 +31,16 @@ class MeshBatcher {
   void Flush(Program& program);
 
  private:
+  bool Gathers(const DrawList::MeshItem& item) const;
   void Gather(const DrawList::MeshItem& item, const Vec4& focus);
 
   Device& mDevice;
+  const Stream mKind;
+  const size_t mMostGatheredVertices;
   MeshGeometry mStream;
+  Geometry mPositionStream;
   std::vector<MeshVertex> mVertices;
+  std::vector<Vec3> mPositions;
   std::vector<uint32_t> mIndices;
   /// For each vertex of the item being gathered: where it is, and its place in the stream once it has one.
   std::vector<Vec3> mPoints;

@@ -21,7 +21,8 @@ ShadowMap::Layer::Layer() {
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth, 0);
 }
 
-ShadowMap::ShadowMap(MeshBatcher& batcher) : mBatcher(batcher), mProgram(kCasterVertexShader, kCasterFragmentShader) {}
+ShadowMap::ShadowMap(Device& device)
+    : mBatcher(device, MeshBatcher::Stream::Positions), mProgram(kCasterVertexShader, kCasterFragmentShader) {}
 
 void ShadowMap::Update(const DrawList& list, const CameraView& sun) {
   std::vector<const DrawList::MeshItem*> still;
@@ -66,6 +67,13 @@ void ShadowMap::Update(const DrawList& list, const CameraView& sun) {
     mMovingArea = {glm::min(mMovingArea.min, area.min), glm::max(mMovingArea.max, area.max)};
   }
   glCullFace(GL_BACK);
+}
+
+bool ShadowMap::Reaches(const Bounds& box) const {
+  // Surfaces look up the map from a little above themselves, and filtering reads a texel further.
+  const Vec2 margin = 4.0f / Vec2(kSize);
+  const Bounds area = box.Transformed(mWorldToShadow);
+  return area.max.x > margin.x && area.max.y > margin.y && area.min.x < 1.0f - margin.x && area.min.y < 1.0f - margin.y;
 }
 
 void ShadowMap::DrawCasters(const std::vector<const DrawList::MeshItem*>& casters, const CameraView& sun) {

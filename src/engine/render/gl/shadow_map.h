@@ -9,7 +9,7 @@ namespace kestrow {
 /// The sun's depth picture. What stands still is drawn into it once and kept; only what moves is added in each frame.
 class ShadowMap {
  public:
-  explicit ShadowMap(MeshBatcher& batcher);
+  explicit ShadowMap(Device& device);
 
   /// Changes the bound framebuffer and the viewport.
   void Update(const DrawList& list, const CameraView& sun);
@@ -18,6 +18,9 @@ class ShadowMap {
 
   /// From the world to the texture's coordinates and depth.
   const Mat4& WorldToShadow() const { return mWorldToShadow; }
+
+  /// False when the box lies so far beside the map that every point of it reads the map's empty rim, fully lit.
+  bool Reaches(const Bounds& box) const;
 
  private:
   struct Layer {
@@ -34,7 +37,7 @@ class ShadowMap {
 
   void DrawCasters(const std::vector<const DrawList::MeshItem*>& casters, const CameraView& sun);
 
-  MeshBatcher& mBatcher;
+  MeshBatcher mBatcher;
   Program mProgram;
   Layer mStill;
   Layer mWhole;

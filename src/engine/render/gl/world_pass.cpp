@@ -23,7 +23,7 @@ bool LookAlike(const Material& a, const Material& b) {
 WorldPass::WorldPass(Device& device)
     : mDevice(device),
       mBatcher(device),
-      mShadowMap(mBatcher),
+      mShadowMap(device),
       mSkyProgram(kScreenVertexShader, kSkyFragmentShader),
       mSpriteProgram(kSpriteVertexShader, kSpriteFragmentShader, "#define TEXTURED"),
       mSpriteStream(sizeof(SpriteVertex), {{3, GL_FLOAT, offsetof(SpriteVertex, position)},
@@ -56,14 +56,18 @@ void WorldPass::Draw(const DrawList& list, const Lighting& lighting, bool withSk
 
 void WorldPass::DrawOpaque(Items items) {
   // Gathered items come first, look by look; they are mostly figures and props, which hide the large scenery.
-  std::vector<const Material*> looks;
+  std::vector<std::pair<const Material*, bool>> looks;
   std::vector<std::tuple<size_t, float, const MeshItem*>> order;
   for (const MeshItem* item : items) {
     size_t group = items.size();
     if (MeshBatcher::IsGathered(*item)) {
-      group = std::ranges::find_if(looks, [&](const Material* look) { return LookAlike(*look, *item->material); }) -
+      const bool shadowed = IsShadowed(*item);
+      group = std::ranges::find_if(looks,
+                                   [&](const auto& look) {
+                                     return look.second == shadowed && LookAlike(*look.first, *item->material);
+                                   }) -
               looks.begin();
-      if (group == looks.size()) looks.push_back(item->material);
+      if (group == looks.size()) looks.emplace_back(item->material, shadowed);
     }
     order.emplace_back(group, mList->GetView().DepthOf(item->worldBounds.Center()), item);
   }
@@ -119,16 +123,21 @@ void WorldPass::DrawTranslucent(Items items) {
 }
 
 void WorldPass::DrawMesh(const MeshItem& item) {
-  if (!mMaterial || !LookAlike(*mMaterial, *item.material)) {
+  const bool shadowed = IsShadowed(item);
+  if (!mMaterial || !LookAlike(*mMaterial, *item.material) || shadowed != mShadowed) {
     FlushMeshes();
-    ApplyMaterial(*item.material);
+    ApplyMaterial(*item.material, shadowed);
   }
   if (!MeshBatcher::IsGathered(item)) mBatcher.Flush(*mMeshProgram);
   mBatcher.Add(item, *mMeshProgram, item.material->doubleSided ? Vec4(0.0f) : mList->GetView().focus);
 }
 
-void WorldPass::ApplyMaterial(const Material& material) {
-  const bool shadowed = mLighting->shadows && material.shading == Shading::Lit;
+// What lies beside the shadow map is lit all over, which the program without shadows draws for less.
+bool WorldPass::IsShadowed(const MeshItem& item) const {
+  return mLighting->shadows && item.material->shading == Shading::Lit && mShadowMap.Reaches(item.worldBounds);
+}
+
+void WorldPass::ApplyMaterial(const Material& material, bool shadowed) {
   const bool textured = material.texture && material.shading != Shading::Flat;
   std::optional<Program>& slot = mMeshPrograms[shadowed + 2 * textured];
   if (!slot) {
@@ -137,6 +146,7 @@ void WorldPass::ApplyMaterial(const Material& material) {
   }
   Program& program = *slot;
   mMaterial = &material;
+  mShadowed = shadowed;
   mMeshProgram = &program;
 
   const CameraView& view = mList->GetView();

@@ -29,7 +29,8 @@ class WorldPass {
   void DrawSky();
   void DrawTranslucent(Items items);
   void DrawMesh(const DrawList::MeshItem& item);
-  void ApplyMaterial(const Material& material);
+  bool IsShadowed(const DrawList::MeshItem& item) const;
+  void ApplyMaterial(const Material& material, bool shadowed);
   void FlushMeshes();
   void FlushSprites();
 
@@ -46,6 +47,7 @@ class WorldPass {
   const DrawList* mList = nullptr;
   const Lighting* mLighting = nullptr;
   const Material* mMaterial = nullptr;
+  bool mShadowed = false;
   Program* mMeshProgram = nullptr;
   const Texture* mSpriteTexture = nullptr;
   std::vector<DrawList::SpriteVertex> mSpriteVertices;

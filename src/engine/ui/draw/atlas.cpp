@@ -35,6 +35,32 @@ struct Pixmap {
   }
 };
 
+/// Grows a rectangle from the middle while it is wholly transparent. It keeps clear of the visible pixels by more than
+/// filtering and a smaller level of detail reach.
+Rect ClearMiddle(const Pixmap& map) {
+  constexpr int kSteps = 32;
+  constexpr float kMargin = 3;
+  const auto isClear = [&](int step) {
+    const int halfWidth = map.width * step / (2 * kSteps), halfHeight = map.height * step / (2 * kSteps);
+    for (int y = map.height / 2 - halfHeight; y < map.height / 2 + halfHeight; ++y) {
+      for (int x = map.width / 2 - halfWidth; x < map.width / 2 + halfWidth; ++x) {
+        if (map.At(x, y).a != 0) return false;
+      }
+    }
+    return true;
+  };
+  int step = 0;
+  while (step < kSteps && isClear(step + 1)) ++step;
+  const Vec2 size(map.width, map.height);
+  const Vec2 half = glm::floor(size * float(step) / (2.0f * kSteps)) - kMargin;
+  // Leaving out less than a quarter across is not worth the pieces that it takes.
+  if (step < kSteps / 4 || half.x <= 0 || half.y <= 0) return {};
+  const Vec2 middle = glm::floor(size / 2.0f);
+  // Rows run downwards, shares upwards.
+  const Vec2 low = (middle - half) / size, high = (middle + half) / size;
+  return {{low.x, 1.0f - high.y}, {high.x, 1.0f - low.y}};
+}
+
 Pixmap Shrunk(const Texture& texture, int factor) {
   Pixmap source{texture.Width(), texture.Height(), {texture.Pixels().begin(), texture.Pixels().end()}};
   if (factor == 1) return source;
@@ -94,10 +120,15 @@ const Atlas::Region& Atlas::PictureOf(const std::shared_ptr<Sprite>& sprite, flo
   Pixmap map = Shrunk(*sprite->Decode(), 1 << halvings);
   BleedColors(map);
   picture.sprite = sprite;
-  if (std::max(map.width, map.height) <= kLargestShared) return picture.region = Add(map.width, map.pixels);
-  picture.ownTexture = std::make_shared<Texture>(map.width, map.height);
-  picture.ownTexture->Write(0, 0, map.width, map.pixels);
-  return picture.region = {picture.ownTexture.get()};
+  if (std::max(map.width, map.height) <= kLargestShared) {
+    picture.region = Add(map.width, map.pixels);
+  } else {
+    picture.ownTexture = std::make_shared<Texture>(map.width, map.height);
+    picture.ownTexture->Write(0, 0, map.width, map.pixels);
+    picture.region = {picture.ownTexture.get()};
+  }
+  picture.region.clearMiddle = ClearMiddle(map);
+  return picture.region;
 }
 
 Atlas::Region Atlas::Add(int width, std::span<const Color32> pixels) {

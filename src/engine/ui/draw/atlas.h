@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/bounds.h"
 #include "base/math.h"
 #include "engine/render/color32.h"
 
@@ -22,6 +23,9 @@ class Atlas {
     const Texture* texture = nullptr;
     Vec2 topLeft{0.0f};
     Vec2 bottomRight{1.0f};
+    /// A middle part, in shares, where the picture is wholly transparent and need not be drawn; empty when there is
+    /// none worth leaving out.
+    Rect clearMiddle;
 
     /// The texture coordinates of a point given in shares of the region, y up.
     Vec2 At(const Vec2& share) const { return glm::mix(topLeft, bottomRight, Vec2(share.x, 1.0f - share.y)); }

@@ -4,6 +4,7 @@
 
 #include "base/text/format.h"
 #include "battle/progression/player_battle_proxy.h"
+#include "battle/progression/player_chapter_pass_reward_proxy.h"
 #include "battle/progression/player_chapter_proxy.h"
 #include "core/config/app_const.h"
 #include "core/language/language_util.h"
@@ -14,7 +15,9 @@
 #include "data/game_db.h"
 #include "data/tables/game_config_manager.h"
 #include "data/tables/stage_rows.h"
+#include "engine/ui/layout/ui_rect.h"
 #include "ui/battle/skills/skill_pool_wins.h"
+#include "ui/daily/chapter_reward_show_win.h"
 #include "ui/hall/equip_detail/equip_detail_win.h"
 #include "ui/hall/hall_win.h"
 
@@ -66,6 +69,7 @@ void ChapterItemViewNew::ShowByChapterId(int chapterId) {
   mTitle->SetText(LanguageUtil::GetLanguage(chapter.nameKey));
   mLockTag.SetActive(!isUnlocked);
   ShowProgress(chapter);
+  ShowChests(chapter, isUnlocked);
 
   const bool isNew = DB().PlayerBattleProxy->IsNewUnlockChapter(chapterId);
   mAnimator->Play(isUnlocked && !isNew ? "ChapterNormal" : "ChapterLock");
@@ -83,6 +87,22 @@ void ChapterItemViewNew::ShowProgress(const ChapterData& chapter) {
   mProgressFill->SetFillAmount(isComplete ? 1 : ChapterProgressShare(step, stageCount));
   mRecordText.SetActive(!isComplete && step > 0);
   mRecordText->SetText(Format(LanguageUtil::GetLanguage("StageKey"), step));
+}
+
+void ChapterItemViewNew::ShowChests(const ChapterData& chapter, bool isUnlocked) {
+  for (const Ref<Node>& marker : mChestPanel->Children()) marker->DestroyNow();
+  if (!isUnlocked) return;
+  const int stageCount = chapter.endStage - chapter.startStage + 1;
+  for (int stageId = chapter.startStage; stageId <= chapter.endStage; ++stageId) {
+    if (PlayerChapterPassRewardProxy::GetChapterStageRewardList(stageId).empty()) continue;
+    const Ref<Node> marker = mChestMarker->Clone(mChestPanel.GetNode());
+    marker->SetActive(true);
+    const float share = ChapterProgressShare(LogicUtil::GetStepByStageId(stageId), stageCount);
+    // Anchored at its share of the bar, so that it keeps its place whatever width the bar is laid out to; the
+    // layout sets it a little to the left of that.
+    marker->GetComponent<UiRect>()->SetAnchors({share, 0.5f}, {share, 0.5f});
+    marker->GetComponent<ChapterItemChestView>()->ShowItem(stageId, chapter.id);
+  }
 }
 
 void ChapterItemViewNew::PlayUnlock() {

@@ -23,6 +23,7 @@ class ChapterItemViewNew : public View {
   void OnDisable() override { LowerBlocker(); }
 
   void ShowProgress(const ChapterData& chapter);
+  void ShowChests(const ChapterData& chapter, bool isUnlocked);
   void PlayUnlock();
   void OnUnlockAni();
   void LowerBlocker();
@@ -36,6 +37,8 @@ class ChapterItemViewNew : public View {
   Widget<Image> mProgressBack{this, "ProgressBack"};
   Widget<Image> mProgressFill{this, "ProgressFill"};
   Widget<Text> mRecordText{this, "RecordText"};
+  Widget<Node> mChestPanel{this, "TsChestPanel"};
+  Widget<Node> mChestMarker{this, "ChestMarker"};
 
   int mChapterId = 0;
   bool mIsBlocking = false;

@@ -1,6 +1,7 @@
 #include "ui/hall/chapter/hall_chapter_view.h"
 
 #include "battle/progression/player_battle_proxy.h"
+#include "battle/progression/player_chapter_pass_reward_proxy.h"
 #include "battle/progression/player_chapter_proxy.h"
 #include "battle/progression/player_skill_pool_proxy.h"
 #include "battle/session/game.h"
@@ -47,12 +48,14 @@ void HallChapterView::Initialize() {
     DB().PlayerGuideProxy->TryCompleteGuideStep(GuideType::NewTask, 2);
     GetWindow<TaskWin>()->ShowByType(TaskType::None);
   });
+  SignButton->OnClick.Add([] { ShowWindow(ViewName::Sign); });
   Events().Register(ListenEvents());
 }
 
 EventTable HallChapterView::ListenEvents() {
   return {{EventName::EVENT_JUMP_TO_CHAPTER, {this, &HallChapterView::OnJumpToChapter}},
-          {EventName::EVENT_SKILLPOOL_STATECHANGE, {this, &HallChapterView::UpdateSkillPoolRedPoint}}};
+          {EventName::EVENT_SKILLPOOL_STATECHANGE, {this, &HallChapterView::UpdateSkillPoolRedPoint}},
+          {EventName::EVENT_REFRESH_CHAPTER_PASS_REWARD, {this, &HallChapterView::UpdateArrowRedPoints}}};
 }
 
 void HallChapterView::Show(bool isActiveGuideComplete, bool isByClickToggle) {
@@ -94,6 +97,7 @@ void HallChapterView::ShowChapterView() {
   BattleLockButton.SetActive(!isUnlocked);
   LeftButton.SetActive(mViewChapterId != AppConst::FirstChapterId);
   RightButton.SetActive(mViewChapterId != MaxChapter());
+  UpdateArrowRedPoints();
 
   // Last: a card that is ready at once may start a tutorial step on the battle button.
   ChapterItemView->ShowByChapterId(mViewChapterId);
@@ -101,6 +105,13 @@ void HallChapterView::ShowChapterView() {
 
 void HallChapterView::UpdateSkillPoolRedPoint() {
   SkillPoolRedPoint.SetActive(DB().PlayerSkillPoolProxy->IsShowRedPoint());
+}
+
+void HallChapterView::UpdateArrowRedPoints() {
+  if (mViewChapterId == 0) return;
+  const auto [left, right] = DB().PlayerChapterPassRewardProxy->GetLeftAndRightChapterCanGetStageReward(mViewChapterId);
+  LeftButtonRedPoint.SetActive(left);
+  RightButtonRedPoint.SetActive(right);
 }
 
 bool HallChapterView::CheckGuideByIndex(int chapterId) {

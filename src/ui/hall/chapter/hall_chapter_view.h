@@ -28,6 +28,7 @@ class HallChapterView : public HallChildView {
   void ShowChapterView();
   void TurnChapter(int by);
   void UpdateSkillPoolRedPoint();
+  void UpdateArrowRedPoints();
 
   void OnClickItemBattle();
   void EnterBattle(int chapterId);
@@ -37,6 +38,8 @@ class HallChapterView : public HallChildView {
   Widget<Node> ChapterDropItemObj{this, "ChapterDropItemObj"};
   Widget<Button> LeftButton{this, "LeftButton"};
   Widget<Button> RightButton{this, "RightButton"};
+  Widget<Node> LeftButtonRedPoint{this, "LeftButtonRedPoint"};
+  Widget<Node> RightButtonRedPoint{this, "RightButtonRedPoint"};
   Widget<Button> BeginBattleButton{this, "BeginBattleButton"};
   Widget<Node> BattleLockButton{this, "BattleLockButton"};
   Widget<Text> PowerText{this, "PowerText"};
@@ -44,6 +47,7 @@ class HallChapterView : public HallChildView {
   Widget<Button> SettingButton{this, "SettingButton"};
   Widget<Button> TotalSkill{this, "TotalSkill"};
   Widget<Button> TaskButton{this, "TaskButton"};
+  Widget<Button> SignButton{this, "SignButton"};
   Widget<Node> SkillPoolRedPoint{this, "SkillPoolRedPoint"};
 
   /// 0 until the tab is first shown.
