@@ -37,6 +37,7 @@
 #include "ui/hall/hall_win.h"
 #include "ui/hall/rewards/common_reward_new_win.h"
 #include "ui/hall/rewards/common_reward_win.h"
+#include "ui/shop/task_win.h"
 
 namespace kestrow {
 namespace {
@@ -126,6 +127,7 @@ class RunningBattle : public BattleStatus {
 class HallWindows : public HallNavigation, public BattleHome {
   void JumpChapter() override { GetWindow<HallWin>()->JumpChildView(HallChildViewType::Chapter); }
   void JumpEquip() override { GetWindow<HallWin>()->JumpChildView(HallChildViewType::Equip); }
+  void JumpTask() override { GetWindow<TaskWin>()->ShowByType(TaskType::None); }
 
   void ShowHall(Action onShown) override {
     GetWindow<HallWin>()->Show([onShown](UIWindow&) { onShown(); });
