@@ -20,6 +20,7 @@
 #include "data/save/player_kv_proxy.h"
 #include "data/tables/game_config_manager.h"
 #include "data/tables/shop_rows.h"
+#include "engine/scene/engine.h"
 
 namespace kestrow {
 namespace {
@@ -29,6 +30,8 @@ constexpr int kMaxCountedHit = 999999;
 constexpr int kHeadShot = 1;
 constexpr int kBoss = 2;
 constexpr int kVehicle = 9;
+/// Keeps the tasks' stream apart from others that start from the same seed.
+constexpr uint64_t kTaskStream = 0x7a5c'0de5'1f3b'9e27;
 /// More than any list holds: every eligible row.
 constexpr int kEveryRow = 100000;
 
@@ -103,7 +106,8 @@ std::optional<TaskProgressData> TaskProgressData::Parse(std::string_view text, T
 const TaskData& TaskProgressData::Row() const { return Tables().CfgTask.At(id); }
 
 bool TaskProgressData::AddProgress(const Decimal& amount) {
-  mProgress += amount;
+  // A count that would pass the largest amount stays there.
+  mProgress = amount > Decimal::Max() - mProgress ? Decimal::Max() : mProgress + amount;
   return Progress() >= mMaxValue;
 }
 
@@ -143,6 +147,8 @@ EventTable PlayerTaskProxy::Handlers() {
 }
 
 void PlayerTaskProxy::Init() {
+  // A stream of its own, which the seed and the clock decide, so that drawing tasks moves no other feature's draws.
+  mRandom.Seed(Engine::Config().seed ^ static_cast<uint64_t>(DateTimeUtil::GetTimeNow()) ^ kTaskStream);
   const PlayerSimpleData& record = PlayerRecord();
   DailyDatas = ReadList(record.DaliyTaskDataStr, TaskType::Daily);
   WeekDatas = ReadList(record.WeekTaskDataStr, TaskType::Week);
@@ -222,7 +228,7 @@ double PlayerTaskProxy::GetNextRefreshTime(TaskType type) const {
   }
 }
 
-TaskList PlayerTaskProxy::CreateTaskDatas(TaskType type, int taskCount) const {
+TaskList PlayerTaskProxy::CreateTaskDatas(TaskType type, int taskCount) {
   const int count = taskCount != 0            ? taskCount
                     : type == TaskType::Daily ? AppConst::DailyTaskCount
                     : type == TaskType::Week  ? AppConst::WeekTaskCount
@@ -231,9 +237,9 @@ TaskList PlayerTaskProxy::CreateTaskDatas(TaskType type, int taskCount) const {
   for (const auto& [id, row] : Tables().CfgTask.Dic) {
     if (IsEligible(row, type)) candidates.push_back(&row);
   }
-  std::vector<const TaskData*> taken =
-      MathUtil::GetRandomList(candidates, count, [](const TaskData* row) { return row->weight; });
-  MathUtil::SortRandom(taken);
+  std::vector<const TaskData*> taken = MathUtil::GetRandomList(
+      candidates, count, [](const TaskData* row) { return row->weight; }, mRandom);
+  MathUtil::SortRandom(taken, mRandom);
   TaskList list;
   for (const TaskData* row : taken) {
     if (std::ssize(list) == count) break;

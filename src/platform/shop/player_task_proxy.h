@@ -8,6 +8,7 @@
 
 #include "base/decimal.h"
 #include "base/math.h"
+#include "base/random.h"
 #include "core/analytics/statistics_tools.h"
 #include "core/events/event_manager.h"
 #include "data/data_interface.h"
@@ -95,7 +96,7 @@ class PlayerTaskProxy : public DataInterface {
   double GetNextRefreshTime(TaskType type) const;
 
   /// A weighted draw of the rows the player may take; 0 stands for the list's own size.
-  TaskList CreateTaskDatas(TaskType type, int taskCount = 0) const;
+  TaskList CreateTaskDatas(TaskType type, int taskCount = 0);
   /// Puts another eligible task in place of the one at `index`, while that one is still in progress.
   void ReplaceSingleTask(TaskType type, int index);
   /// Claims a claimable task: reports it, marks it claimed and grants its rewards, flying from `flyFrom`.
@@ -122,6 +123,8 @@ class PlayerTaskProxy : public DataInterface {
   const TaskList* ListOf(TaskType type) const;
   EventTable Handlers();
   void OnTaskDataChange(int id, TaskType type);
+
+  Random mRandom;
 
   void OnGoldChange(const Decimal& amount, bool isGain);
   void OnDiamondChange(uint64_t amount, bool isGain);

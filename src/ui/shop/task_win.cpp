@@ -11,6 +11,7 @@
 #include "core/windows/panel_manager.h"
 #include "core/windows/ui_tools.h"
 #include "data/game_db.h"
+#include "data/guide/player_guide_proxy.h"
 #include "data/hall_jump.h"
 #include "data/items/item_rules.h"
 #include "data/tables/game_config_manager.h"
@@ -27,6 +28,7 @@ namespace kestrow {
 namespace {
 
 constexpr int kRewardCells = 2;
+constexpr int kLessonStep = 3;
 constexpr float kListWidth = 580, kDailyListHeight = 621, kLongListHeight = 761;
 
 PlayerTaskProxy& Tasks() { return *DB().PlayerTaskProxy; }
@@ -164,6 +166,15 @@ void TaskWin::OnShow() {
   RefreshTasks(type);
   if (const ItemBaseData* box = Tables().CfgItemBase[AppConst::TaskChest])
     UITools::FillIcon(box->icon, view.TaskBoxIcon.Get());
+}
+
+void TaskWin::OnOpenAniComplete() {
+  Window::OnOpenAniComplete();
+  // The task lesson's last step: a word about the window, ended by a tap anywhere.
+  GuideOptions options;
+  options.handRotation = GuideHandRotation::TopToBottom;
+  options.clickBgAction = [] { DB().PlayerGuideProxy->TryCompleteGuideStep(GuideType::NewTask, kLessonStep); };
+  DB().PlayerGuideProxy->TryActiveGuideStep(GuideType::NewTask, kLessonStep, {}, options);
 }
 
 void TaskWin::OnHide() {

@@ -25,6 +25,7 @@ class TaskWin : public Window<TaskBhvr> {
   EventTable ListenEvents() override;
   void OnSetBehavior() override;
   void OnShow() override;
+  void OnOpenAniComplete() override;
   void OnHide() override;
 
   void RefreshTasks(TaskType type);
