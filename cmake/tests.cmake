@@ -22,5 +22,6 @@ kestrow_tests(kestrow-tests kestrow_game_tests kestrow_test_support kestrow_driv
 add_dependencies(kestrow-tests kestrow)
 
 add_test(NAME ModellingKit COMMAND Python3::Interpreter -B ${PROJECT_SOURCE_DIR}/tests/content/modelling_kit_test.py)
+add_test(NAME ChapterFacts COMMAND Python3::Interpreter -B ${PROJECT_SOURCE_DIR}/tests/content/chapter_facts_test.py)
 add_test(NAME ContentReferences
          COMMAND Python3::Interpreter -B ${PROJECT_SOURCE_DIR}/tools/content/check_references.py ${PROJECT_BINARY_DIR}/data)

@@ -1,13 +1,17 @@
-"""The title picture and the chapters' pictures: scenes staged with the game's own places, figures and machines."""
+"""The title picture and the chapters' pictures (described with the chapters in content/stages): scenes staged with the
+game's own places, figures and machines."""
 
 from kit import Camera, Light, build, glow, linear, palette, picture, render
 
+from stages.chapters import CHAPTERS
+
 from .figures import motion, rig
-from .places import desert_town, harbour, highway, training_range
+from .places import desert_town
 from .places.props import PROPS
 from .places.site import Site
 
 CHAPTER_SIZE = (560, 584)
+CHAPTER_PICTURE = "Pictures/chapter_{}"
 TITLE_SIZE = (768, 1440)
 
 
@@ -52,8 +56,11 @@ class Set:
                       sky=(day.horizon, day.skyMiddle, day.skyTop), fog=(day.fogStart, day.fogEnd), shadows=((0, 0, 11), 14))
 
 
-def _rifleman(stance=motion.AIM, kind="rifleman"):
-    return _figure(kind, "enemy_rifle", stance, is_firing=stance is motion.AIM)
+def _rifleman(stance=motion.AIM, kind="rifleman", weapon="enemy_rifle"):
+    return _figure(kind, weapon, stance, is_firing=stance is motion.AIM)
+
+
+STANCES = {"aiming": motion.AIM, "standing": motion.STAND}
 
 
 @picture("picture/title")
@@ -69,42 +76,15 @@ def title():
     return stage.shoot(Camera((0, 0.85, 0), (0, 2.3, 10), 56), TITLE_SIZE).faded(palette.channels(palette.INK), 0.72, 0.98)
 
 
-@picture("Pictures/chapter_1999")
-def boot_camp():
-    stage = Set(training_range.TRAINING_RANGE, "firing_range", "noon", 1)
-    stage.put(_rifleman(motion.STAND, "trainee"), 0.9, 7)
-    stage.put("tyres", -1.6, 6)
-    return stage.shoot(Camera((0, 1.3, 2), (0, 4, 24), 46), CHAPTER_SIZE)
+def chapter_poster(chapter):
+    poster = chapter.poster
+    stage = Set(chapter.place, poster.setting, poster.light, poster.seed)
+    for who, x, z, yaw, *options in poster.cast:
+        stance, *figure = who.split()
+        actor = _rifleman(STANCES[stance], *figure) if stance in STANCES else who
+        stage.put(actor, x, z, yaw, **(options or [{}])[0])
+    return stage.shoot(Camera(*poster.camera), CHAPTER_SIZE)
 
 
-@picture("Pictures/chapter_1001")
-def dust_market():
-    stage = Set(desert_town.DESERT_TOWN, "street", "noon", 3)
-    stage.put("Enemies/mech_gatling", -0.9, 13.5, 166)
-    stage.put(_rifleman(), 1.35, 7.6, 212)
-    stage.put(_rifleman(motion.STAND, "sniper"), -2.5, 9.4, 160)
-    for prop, x, z, yaw in (("sandbags", 1.3, 6.7, 12), ("jars", -1.7, 6.2, 0), ("crates", 3.6, 10.5, 14)):
-        stage.put(prop, x, z, yaw)
-    return stage.shoot(Camera((0, 1.3, 1.6), (0, 4.6, 24), 48), CHAPTER_SIZE)
-
-
-@picture("Pictures/chapter_1002")
-def redrock_highway():
-    stage = Set(highway.HIGHWAY, "junction", "evening", 5)
-    stage.put("Enemies/jeep", -1.3, 8.6, 158)
-    stage.put(_rifleman(), -1.5, 9.2, 150, y=0.75)
-    stage.put("Enemies/truck", 2.7, 15, 192)
-    stage.put("Enemies/plane", 0.6, 13, 200, y=5.9, roll=14, scale=0.75)
-    stage.put("cone", 1.5, 6)
-    return stage.shoot(Camera((0, 1.2, 1.6), (0, 5.2, 24), 50), CHAPTER_SIZE)
-
-
-@picture("Pictures/chapter_1003")
-def harbour_front():
-    stage = Set(harbour.HARBOUR, "quay", "morning", 4)
-    stage.put(_figure("robot_thrower", "muzzle", motion.STAND), -1.2, 10.5, 160)
-    stage.put("Enemies/bomb_robot", 0.9, 8, 200, y=2.4)
-    stage.put(_rifleman(), 2.2, 12, 200)
-    stage.put("sandbags", -2, 10.5, 6)
-    stage.put("drums", 2.6, 6.5)
-    return stage.shoot(Camera((0, 1.3, 1.6), (0, 4.6, 24), 48), CHAPTER_SIZE)
+for _chapter in CHAPTERS:
+    picture(CHAPTER_PICTURE.format(_chapter.id), _chapter)(chapter_poster)

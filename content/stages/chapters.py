@@ -5,13 +5,23 @@ from art.places.harbour import HARBOUR
 from art.places.highway import HIGHWAY
 from art.places.training_range import TRAINING_RANGE
 from tables.enemies import *
+from tables.qualities import ACCESSORY, ARMOUR, GREEN, HELMET, WHITE, WHITE_PLUS
+from tables.qualities import DRONE as DRONE_SLOT
 
-from .stage import Chapter, Stage
+from .stage import LEFT, RIGHT, Chapter, FixedLoot, Loot, Poster, Speaker, Stage, Talk, Unlocks
+
+COMMANDER = Speaker("PlotCommander", "commander", LEFT)
+WARLORD = Speaker("PlotWarlord", "warlord", LEFT)
+SOLDIER = Speaker("PlotSoldier", "soldier", RIGHT)
 
 # The tutorial counts on skill picks after the second and the fourth stage, and on a timed third.
 TRAINING = Chapter(
     1999, TRAINING_RANGE, health=(1.2, 1.6), attack=(0.5, 0.5), power=(90, 90), cover_hp=3000, music="Battle", next_chapter=1001,
-    main_line=False, plot=1, stages=[
+    main_line=False, loot=FixedLoot(60, 24, {WHITE: 20}), starters=[DRONE_SLOT, ARMOUR, ACCESSORY],
+    talk=Talk("PlotTraining", [COMMANDER, SOLDIER, COMMANDER]),
+    poster=Poster("firing_range", "noon", 1, ((0, 1.3, 2), (0, 4, 24), 46), [
+        ("standing trainee", 0.9, 7, 180), ("tyres", -1.6, 6, 180)]),
+    stages=[
         Stage([{TRAINEE: 10}], "tyres -2.9 7, lockers 2.3 10 -8, cone -1 13, crates 4 13 15", "firing_range", skills=0),
         Stage([{TRAINEE: 10}], "sandbags -2.2 9 6, drums 2.8 7.5, cone 1.2 13, crates -4 13 20", "camp"),
         Stage([{TRAINEE: 5}, {TRAINEE: 7}], "barrier 2 9 -6, tyres -2.6 6.5, lockers -2.2 12, cone 3 5.5", "airfield", skills=0),
@@ -21,7 +31,13 @@ TRAINING = Chapter(
     ])
 
 DUST_MARKET = Chapter(
-    1001, DESERT_TOWN, health=(1.1, 2.6), attack=(0.5, 0.7), power=(200, 250), cover_hp=3000, music="Battle", next_chapter=1002, plot=2,
+    1001, DESERT_TOWN, health=(1.1, 2.6), attack=(0.5, 0.7), power=(200, 250), cover_hp=3000, music="Battle", next_chapter=1002,
+    loot=Loot(90, 26, 1 / 2, [WHITE], [WHITE_PLUS], {WHITE: 14, GREEN: 3}), starters=[HELMET], unlocks=Unlocks(talents=3),
+    talk=Talk("PlotMarket", [COMMANDER, WARLORD, SOLDIER]),
+    poster=Poster("street", "noon", 3, ((0, 1.3, 1.6), (0, 4.6, 24), 48), [
+        ("Enemies/mech_gatling", -0.9, 13.5, 166), ("aiming rifleman", 1.35, 7.6, 212),
+        ("standing sniper", -2.5, 9.4, 160), ("sandbags", 1.3, 6.7, 12), ("jars", -1.7, 6.2, 0),
+        ("crates", 3.6, 10.5, 14)]),
     stages=[
         Stage([{RIFLEMAN: 10}], "sandbags -2.1 9.5 8, drum -2.6 6, crates 4.6 10 12, crate 2.6 6.2 30, lorry 1.6 22.5 -80", "street", "morning"),
         Stage([{RIFLEMAN: 6, RUNNER: 5}], "cart 2.1 9 -10, jars -2.5 6, wall -2.4 12 5, crates -4.6 9 -10", "oasis", "morning"),
@@ -34,7 +50,12 @@ DUST_MARKET = Chapter(
     ])
 
 RED_HIGHWAY = Chapter(
-    1002, HIGHWAY, health=(1.8, 3.4), attack=(0.8, 1.5), power=(380, 480), cover_hp=2400, music="Highway", plot=3,
+    1002, HIGHWAY, health=(1.8, 3.4), attack=(0.8, 1.5), power=(380, 480), cover_hp=2400, music="Highway",
+    loot=Loot(180, 48, 1, [WHITE, WHITE_PLUS], [GREEN], {WHITE: 12, GREEN: 9}), unlocks=Unlocks(talents=3),
+    talk=Talk("PlotConvoy", [COMMANDER, WARLORD, COMMANDER, SOLDIER]),
+    poster=Poster("junction", "evening", 5, ((0, 1.2, 1.6), (0, 5.2, 24), 50), [
+        ("Enemies/jeep", -1.3, 8.6, 158), ("aiming rifleman", -1.5, 9.2, 150, {"y": 0.75}), ("Enemies/truck", 2.7, 15, 192),
+        ("Enemies/plane", 0.6, 13, 200, {"y": 5.9, "roll": 14, "scale": 0.75}), ("cone", 1.5, 6, 180)]),
     stages=[
         Stage([{RIFLEMAN: 7, DODGER: 4}], "barrier -2.2 9 8, cone 2.3 5.5, cone 2.9 7, tyres 2.6 11, car 1.8 22 -65", "junction"),
         Stage([{JEEP: 5, RIFLEMAN: 10}], setting="canyon", on_road=True),
@@ -52,7 +73,12 @@ RED_HIGHWAY = Chapter(
 
 # Off the main line until what its arrival opens is in the game.
 HARBOUR_FRONT = Chapter(
-    1003, HARBOUR, health=(1.9, 3.3), attack=(0.9, 1.5), power=(520, 640), cover_hp=2400, music="Harbour", main_line=False, plot=4,
+    1003, HARBOUR, health=(1.9, 3.3), attack=(0.9, 1.5), power=(520, 640), cover_hp=2400, music="Harbour", main_line=False,
+    loot=Loot(290, 74, 1, [WHITE_PLUS, GREEN], [GREEN], {WHITE: 8, GREEN: 12}),
+    talk=Talk("PlotHarbour", [COMMANDER, SOLDIER, WARLORD, COMMANDER]),
+    poster=Poster("quay", "morning", 4, ((0, 1.3, 1.6), (0, 4.6, 24), 48), [
+        ("standing robot_thrower muzzle", -1.2, 10.5, 160), ("Enemies/bomb_robot", 0.9, 8, 200, {"y": 2.4}),
+        ("aiming rifleman", 2.2, 12, 200), ("sandbags", -2, 10.5, 6), ("drums", 2.6, 6.5, 180)]),
     stages=[
         Stage([{RIFLEMAN: 8, RUNNER: 3}], "crates -4.6 9 10, sandbags -2 10.5 6, drums 2.6 6.5, barrier 2.2 11 -6, tyres -2.8 6", "quay",
               "morning"),
@@ -76,3 +102,9 @@ HARBOUR_FRONT = Chapter(
     ])
 
 CHAPTERS = [TRAINING, DUST_MARKET, RED_HIGHWAY, HARBOUR_FRONT]
+MAIN_LINE = [chapter for chapter in CHAPTERS if chapter.main_line]
+
+
+def talk_group(chapter):
+    """The number that the chapter's talk has in the plot table."""
+    return CHAPTERS.index(chapter) + 1

@@ -2,8 +2,10 @@
 
 import dataclasses
 import itertools
+from collections import namedtuple
 
 from art.places.site import Place
+from jobs import ContentError
 
 ROOM, VEHICLE, TIMED_ROOM, TIMED_VEHICLE = range(1, 5)
 
@@ -37,10 +39,33 @@ class Stage:
             yield name, float(x), float(z), float(yaw[0]) if yaw else 0.0
 
 
+# Gold and exp of the first stage; the share of each type's families that drops; the qualities of common gear and of
+# a boss's gear; and the chance in percent that an enemy drops materials, by their quality.
+Loot = namedtuple("Loot", "gold exp families common boss materials")
+# What every stage of the training pays, whatever its step: no gear, which comes from the starter slots alone.
+FixedLoot = namedtuple("FixedLoot", "gold exp materials")
+
+# The soldier always speaks from the right, where the layout has his portrait.
+LEFT, RIGHT = 1, 2
+Speaker = namedtuple("Speaker", "name portrait side")
+# The talk before the chapter's first fight: the stem of its lines' keys in text/plot.tsv, and who says each.
+Talk = namedtuple("Talk", "stem speakers")
+
+# The chapter's picture: its place dressed for `setting` in `light`, and the `cast` put on it. A member of the cast is
+# (who, x, z, yaw[, {"y", "scale", "roll"}]), where who is a prop, a model's address, or "aiming KIND" or
+# "standing KIND" for a figure with an enemy's rifle ("standing KIND WEAPON" with another weapon). `camera` is
+# (position, target, vertical angle of view).
+Poster = namedtuple("Poster", "setting light seed camera cast")
+
+# What reaching the chapter opens: the number of places in each talent tree.
+Unlocks = namedtuple("Unlocks", "talents", defaults=(0,))
+
+
 @dataclasses.dataclass
 class Chapter:
     """`health`, `attack` and `power` run from the first stage's value to the last one's. The first two scale the enemies;
-    the third is the combat power that the stage is meant for."""
+    the third is the combat power that the stage is meant for. The boss of the chapter always drops the plainest piece
+    for each of the `starters`, the slots that a new soldier has empty."""
     id: int
     place: Place
     stages: list
@@ -51,7 +76,16 @@ class Chapter:
     music: str
     next_chapter: int = 0
     main_line: bool = True
-    plot: int = 0
+    loot: Loot = None
+    talk: Talk = None
+    poster: Poster = None
+    starters: list = dataclasses.field(default_factory=list)
+    unlocks: Unlocks = Unlocks()
+
+    def __post_init__(self):
+        for fact, form in (("loot", "Loot(…)"), ("talk", "Talk(…)"), ("poster", "Poster(…)")):
+            if getattr(self, fact) is None:
+                raise ContentError(f"chapter {self.id} has no {fact}: give its Chapter {fact}={form}")
 
     def numbered(self):
         """(stage id, step, stage) of each."""

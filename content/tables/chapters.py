@@ -2,7 +2,7 @@
 
 from daily import stage_chest
 from drops import stage_columns
-from stages.chapters import CHAPTERS
+from stages.chapters import CHAPTERS, talk_group
 from stages.stage import COVER, FUEL_DRUM, SKILL_MACHINE, plates_of
 
 NORMAL_STAGE, BOSS_STAGE = 1, 2
@@ -15,7 +15,7 @@ def chapter_row(chapter):
     stages = chapter.numbered()
     return {"id": chapter.id, "nameKey": f"ChapterName{chapter.id}", "icon": f"Pictures/chapter_{chapter.id}",
             "startStage": stages[0][0], "endStage": stages[-1][0], "unlockNextChapter": chapter.next_chapter,
-            "bgm0": f"sounds/BGM/{chapter.music}/BGM0", "bgm1": f"sounds/BGM/{chapter.music}/BGM1", "groupId": chapter.plot,
+            "bgm0": f"sounds/BGM/{chapter.music}/BGM0", "bgm1": f"sounds/BGM/{chapter.music}/BGM1", "groupId": talk_group(chapter),
             "shelterHpPoint": chapter.cover_hp, "principalLine": int(chapter.main_line)}
 
 
@@ -27,7 +27,7 @@ def stage_row(chapter, stage_id, step, stage):
             "VehicleBaseVolume": round(VEHICLE_HP * health),
             "fightingPower": chapter.at_step(chapter.power, step), "RandomSkillCount": stage.skills,
             "EnemyFixedTime": ESCORT_SECONDS if stage.escort else 0, "stageReward": stage_chest(chapter, step),
-            **stage_columns(chapter.id, step, bool(stage.escort))}
+            **stage_columns(chapter, step, bool(stage.escort))}
 
 
 def wave_text(wave):

@@ -1,35 +1,21 @@
 """What stages pay: gold, exp and the bags that enemies drop."""
 
-from collections import namedtuple
+from qualities import ACCESSORY, ARMOUR, DRONE, GEAR, GREEN, HELMET, MAIN_WEAPON, SUB_WEAPON, WHITE, equip_id
+from stages.chapters import CHAPTERS
+from stages.stage import FixedLoot
 
-from qualities import equip_id
-
-TRAINING = 1999
-MAIN_WEAPON, SUB_WEAPON, DRONE, HELMET, ARMOUR, ACCESSORY = GEAR = range(1, 7)
 FAMILIES = {MAIN_WEAPON: 6, SUB_WEAPON: 6, DRONE: 3, HELMET: 3, ARMOUR: 3, ACCESSORY: 3}
 CHIP_SLOTS = range(30, 35)
-WHITE, GREEN, WHITE_PLUS = 0, 1, 6
-
 MEDKIT_BAG, MANUAL_BAG, MATERIAL_BAGS = 1005, 1100, 1200  # a material bag's id adds the quality
 
-# The bosses of these chapters always drop the plainest piece for slots that a new soldier has empty.
-STARTER_SLOTS = {TRAINING: [DRONE, ARMOUR, ACCESSORY], 1001: [HELMET]}
 STARTER_BAGS = 20000  # a starter bag's id adds the slot
 BOSS_GEAR_ROLLS = 2  # of common gear; a starter piece takes the place of one
 
-# Gold and exp of the first stage; the share of each type's families that drops; the qualities of common gear and of
-# a boss's gear; and the chance in percent that an enemy drops materials, by their quality.
-Loot = namedtuple("Loot", "gold exp families common boss materials")
-CHAPTERS = {
-    1001: Loot(90, 26, 1 / 2, [WHITE], [WHITE_PLUS], {WHITE: 14, GREEN: 3}),
-    1002: Loot(180, 48, 1, [WHITE, WHITE_PLUS], [GREEN], {WHITE: 12, GREEN: 9}),
-    1003: Loot(290, 74, 1, [WHITE_PLUS, GREEN], [GREEN], {WHITE: 8, GREEN: 12}),
-}
 GROWTH = 0.08  # of gold and exp with each stage
 
 
 def common_bag(chapter):
-    return 20000 + chapter % 1000 * 100
+    return 20000 + chapter.id % 1000 * 100
 
 
 def boss_bag(chapter):
@@ -47,13 +33,12 @@ def drop_string(*groups):
 
 def stage_columns(chapter, step, is_boss):
     """The reward columns of a stage's row. The training's gear comes from its boss, so that each piece drops once."""
-    starters = [(STARTER_BAGS + slot, 100) for slot in STARTER_SLOTS.get(chapter, [])]
-    if chapter == TRAINING:
-        return {"enemyDropGold": 60, "playerExp": 24, "enemyDropId": drop_string((MATERIAL_BAGS + WHITE, 20)),
-                "bossDropId": drop_string(*starters) if is_boss else ""}
-    loot = CHAPTERS[chapter]
-    scale = (1 + GROWTH * (step - 1)) * (2 if is_boss else 1)
+    loot, starters = chapter.loot, [(STARTER_BAGS + slot, 100) for slot in chapter.starters]
     materials = [(MATERIAL_BAGS + quality, chance) for quality, chance in loot.materials.items()]
+    if isinstance(loot, FixedLoot):
+        return {"enemyDropGold": loot.gold, "playerExp": loot.exp, "enemyDropId": drop_string(*materials),
+                "bossDropId": drop_string(*starters) if is_boss else ""}
+    scale = (1 + GROWTH * (step - 1)) * (2 if is_boss else 1)
     boss = [(boss_bag(chapter), 100), *starters, (common_bag(chapter), 60, BOSS_GEAR_ROLLS - len(starters)),
             (chip_bag(chapter), 35), (MANUAL_BAG, 100, 2), (MEDKIT_BAG, 100),
             *[(bag, 4 * chance, 3) for bag, chance in materials]]
@@ -85,12 +70,15 @@ def tables():
     props = [prop_bag(MEDKIT_BAG, [1005], 1), prop_bag(MANUAL_BAG, [1015, 1016, 1017], 1)]
     props += [prop_bag(MATERIAL_BAGS + quality, [60000 + kind * 100 + quality for kind in GEAR], 3)
               for quality in (WHITE, GREEN)]
-    bags = [equipment_bag(STARTER_BAGS + slot, chapter, [equip_id(slot, WHITE, 1)])
-            for chapter, slots in STARTER_SLOTS.items() for slot in slots]
-    for chapter, loot in CHAPTERS.items():
+    bags = [equipment_bag(STARTER_BAGS + slot, chapter.id, [equip_id(slot, WHITE, 1)])
+            for chapter in CHAPTERS for slot in chapter.starters]
+    for chapter in CHAPTERS:
+        loot = chapter.loot
+        if isinstance(loot, FixedLoot):
+            continue
         # Locked chips are left out of a roll, so their bag also holds gear and is never empty.
         chips = [equip_id(slot, WHITE, 1) for slot in CHIP_SLOTS] + gear([WHITE], 1 / 3)
-        bags += [equipment_bag(common_bag(chapter), chapter, gear(loot.common, loot.families)),
-                 equipment_bag(boss_bag(chapter), chapter, gear(loot.boss, loot.families)),
-                 equipment_bag(chip_bag(chapter), chapter, chips)]
+        bags += [equipment_bag(common_bag(chapter), chapter.id, gear(loot.common, loot.families)),
+                 equipment_bag(boss_bag(chapter), chapter.id, gear(loot.boss, loot.families)),
+                 equipment_bag(chip_bag(chapter), chapter.id, chips)]
     return {"CfgDropProp": props, "CfgDropEquipment": bags}

@@ -1,4 +1,8 @@
-"""The twelve qualities and what grows with them. A quality's number is not its place in the progression."""
+"""The twelve qualities and what grows with them, and the six types of gear. A quality's number is not its place in the
+progression."""
+
+WHITE, GREEN, WHITE_PLUS = 0, 1, 6
+MAIN_WEAPON, SUB_WEAPON, DRONE, HELMET, ARMOUR, ACCESSORY = GEAR = range(1, 7)
 
 PROGRESSION = (0, 6, 1, 7, 2, 8, 3, 9, 4, 10, 5, 11)
 BASE_QUALITIES = range(6)

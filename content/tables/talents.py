@@ -1,12 +1,14 @@
 """The three talent trees: six talents of five levels each, every one opened by the one before it."""
 
 import bonuses as b
+from jobs import ContentError
+from stages.chapters import MAIN_LINE
 
 NONE = -1
 LEVELS = 5
+PLACES = 6  # in each tree
 ATTACK_TREE, DEFENCE_TREE, SUPPORT_TREE = range(3)
 MATERIALS = (1015, 1016, 1017)
-CHAPTERS = (1001, 1001, 1001, 1002, 1002, 1002)  # that each place in a tree waits for
 ICONS = (
     ("attack", "crit", "drone", "headshot", "skull", "speed"),
     ("health", "shield", "medkit", "armor", "revive", "helmet"),
@@ -36,11 +38,19 @@ COMBAT_TALENTS = {
 SUPPORT_TALENTS = [(3, 0.01, True), (5, -0.04, True), (2, 0.04, True), (1, 0.1, True), (6, 1, False), (7, 1, False)]
 
 
+def opening_chapters():
+    """The chapter that each place in a tree waits for."""
+    chapters = [chapter.id for chapter in MAIN_LINE for _ in range(chapter.unlocks.talents)]
+    if len(chapters) != PLACES:
+        raise ContentError(f"the chapters' Unlocks open {len(chapters)} places in each talent tree, which has {PLACES}")
+    return chapters
+
+
 def talent_id(tree, index, level):
     return (tree + 1) * 10000 + (index + 1) * 100 + level
 
 
-def talent(tree, index, level, is_percentage):
+def talent(tree, index, level, is_percentage, chapters):
     name = f"{tree + 1}{index + 1}"
     return {
         "id": talent_id(tree, index, level),
@@ -49,7 +59,7 @@ def talent(tree, index, level, is_percentage):
         "level": level,
         "unlockTalentId": talent_id(tree, index - 1, 1) if index else NONE,
         "nextTalentId": talent_id(tree, index, level + 1) if level < LEVELS else NONE,
-        "chapterId": CHAPTERS[index],
+        "chapterId": chapters[index],
         "nameKey": f"TalentName{name}",
         "descKey": f"TalentDesc{name}",
         "icon": f"icon/{ICONS[tree][index]}",
@@ -63,15 +73,15 @@ def talent(tree, index, level, is_percentage):
 
 
 def tables():
-    talents, lines = [], []
+    talents, lines, chapters = [], [], opening_chapters()
     for tree, tree_talents in COMBAT_TALENTS.items():
         for index, (prop, way, amount, is_percentage) in enumerate(tree_talents):
             for level in range(1, LEVELS + 1):
-                row = talent(tree, index, level, is_percentage)
+                row = talent(tree, index, level, is_percentage, chapters)
                 talents.append({**row, "equipTId": row["id"]})
                 lines.append(b.line_row(row["id"], prop, way, amount * level, row["descKey"]))
     for index, (kind, amount, is_percentage) in enumerate(SUPPORT_TALENTS):
         for level in range(1, LEVELS + 1):
-            row = talent(SUPPORT_TREE, index, level, is_percentage)
+            row = talent(SUPPORT_TREE, index, level, is_percentage, chapters)
             talents.append({**row, "auxiliaryTpye": kind, "attribute": round(amount * level, 4)})
     return {"CfgTalent": talents, "CfgEquipmentTransformation": lines}

@@ -67,8 +67,6 @@ class Delegate<R(Args...)> {
   /// Whether a call would do anything.
   explicit operator bool() const { return mCall && (!mIsGuarded || mOwner.IsAlive()); }
 
-  bool IsOwnedBy(const Tracked& owner) const { return mIsGuarded && mOwner == owner.GetHandle(); }
-
   bool operator==(std::nullptr_t) const { return !*this; }
   bool operator==(const Delegate& other) const {
     return mCall == other.mCall || (mIdentity != Identity{} && mIdentity == other.mIdentity &&

@@ -1,6 +1,9 @@
+#include "base/json/json.h"
 #include "battle/session/layers.h"
 #include "data/tables/game_config_manager.h"
 #include "data/tables/stage_rows.h"
+#include "engine/io/file_system.h"
+#include "engine/io/folders.h"
 #include "engine/physics/physics.h"
 #include "engine/render/renderer.h"
 #include "support/game/battle_test.h"
@@ -10,6 +13,16 @@ namespace {
 
 constexpr int kMostTriangles = 60'000;
 constexpr int kMostDrawCalls = 150;
+
+/// Every chapter of the built tables, in their order.
+std::vector<int> ChapterIds() {
+  std::vector<int> ids;
+  const FileContent table = FileSystem().Read(FindContentFolder() + "/Config/CfgChapter.json");
+  if (!table) return ids;
+  const Json rows = Json::Parse(table.bytes);
+  for (const auto& [id, row] : rows["Dic"].Members()) ids.push_back(row.At("id").AsInt());
+  return ids;
+}
 
 class StageScenery : public BattleTest, public ::testing::WithParamInterface<int> {
  protected:
@@ -58,7 +71,7 @@ TEST_P(StageScenery, HidesNoHeadWhereEnemiesStand) {
   });
 }
 
-INSTANTIATE_TEST_SUITE_P(Chapters, StageScenery, ::testing::Values(1999, 1001, 1002, 1003));
+INSTANTIATE_TEST_SUITE_P(Chapters, StageScenery, ::testing::ValuesIn(ChapterIds()));
 
 }  // namespace
 }  // namespace kestrow

@@ -1,5 +1,7 @@
+#include "battle/progression/player_chapter_proxy.h"
 #include "battle/session/game.h"
 #include "battle/session/game_play.h"
+#include "data/game_db.h"
 #include "driver/autoplay/autoplayer.h"
 #include "driver/census.h"
 #include "driver/logbook.h"
@@ -12,21 +14,23 @@ namespace {
 
 using Journey = DrivenTest;
 
-TEST_F(Journey, FromAFreshFolderToTheSecondChapterPassed) {
+int LastChapter() { return DB().PlayerChapterProxy->EasyMaxChapter(); }
+
+TEST_F(Journey, FromAFreshFolderToTheEndOfTheMainLine) {
   Launch();
   {
     const Logbook logbook(Drive());
-    Autoplayer(Drive()).PassChapter(1002);
+    Autoplayer(Drive()).PassMainLine();
     EXPECT_EQ(logbook.Tries(1999), 1);
     EXPECT_EQ(logbook.Tries(1001), 1);
-    EXPECT_LE(logbook.Tries(1002), 3);
+    EXPECT_LE(logbook.Tries(LastChapter()), 3);
   }
 
   Kill();
   Launch();
   Autoplayer player(Drive());
   player.PlayToHall();
-  EXPECT_TRUE(player.HasPassed(1002));
+  EXPECT_TRUE(player.HasPassed(LastChapter()));
 }
 
 TEST_F(Journey, APlayerWhoNeverDucksDiesOnTheHighway) {

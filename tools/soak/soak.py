@@ -39,6 +39,12 @@ def drive(script, *options):
     return [json.loads(line) for line in output.splitlines()]
 
 
+def last_chapter():
+    """The last chapter of the main line, from the built tables."""
+    chapters = json.loads((BUILD / "data" / "Config" / "CfgChapter.json").read_text(encoding="utf-8"))["Dic"].values()
+    return max(chapter["id"] for chapter in chapters if chapter["principalLine"] == 1)
+
+
 def count_failures(work, items):
     def attempt(item):
         try:
@@ -61,7 +67,7 @@ def kill_a_player(seed):
     with tempfile.TemporaryDirectory() as folder:
         for life in range(KILLS_PER_PLAYER):
             options = ("--data-dir", folder, "--seed", seed * 100 + life)
-            game = start_drive("autoplay chapter 1002\nplay 100000\n", *options)
+            game = start_drive(f"autoplay chapter {last_chapter()}\nplay 100000\n", *options)
             time.sleep(chance.uniform(0.02, 1) ** 2 * 12)
             game.kill()
             log = game.communicate()[1]

@@ -44,8 +44,6 @@ std::optional<Number> ParseNumber(std::string_view text) {
 
 }  // namespace
 
-bool IsValidUtf8(std::string_view text) { return utf8::is_valid(text.begin(), text.end()); }
-
 std::string ToValidUtf8(std::string_view text) {
   std::string valid;
   utf8::replace_invalid(text.begin(), text.end(), std::back_inserter(valid));

@@ -16,7 +16,6 @@ std::u32string ToUtf32(std::string_view text);
 std::string ToUtf8(std::u16string_view text);
 std::string ToUtf8(std::u32string_view text);
 std::string ToValidUtf8(std::string_view text);
-bool IsValidUtf8(std::string_view text);
 size_t Utf16Length(std::string_view text);
 
 enum class EmptyFields { Keep, Skip };

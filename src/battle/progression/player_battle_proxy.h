@@ -47,6 +47,7 @@ class PlayerBattleProxy : public DataInterface {
   bool CheckIsShowSavePointInfoView() const;
 
   /// Books one kill's gold and items, and answers the items. Blood packs are among them, but are no reward.
+  /// Requires: a running stage.
   std::vector<BaseItem> DropEnemyItem(int stageId, EnemyType enemyType);
   /// What the running stage has earned so far.
   Decimal GetStageDropGoldNum() const { return mStage.earned.gold; }

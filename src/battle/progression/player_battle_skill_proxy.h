@@ -20,6 +20,7 @@ class PlayerBattleSkillProxy : public DataInterface {
   void InitData();
 
   /// Opens the skill window with the running stage's turns.
+  /// Requires: a running stage.
   void OnPopSelectSkillView();
   bool IsShowSkillView() const { return mSkillSelectShowNum > 0; }
   /// Uses up one turn.
@@ -29,7 +30,9 @@ class PlayerBattleSkillProxy : public DataInterface {
 
   /// A new offer, or with `isGetHighQualitySkill` the re-roll of the last. The training's offers are fixed, and a
   /// player who has not passed the first chapter gets its scripted turns.
+  /// Requires: a running stage, for any offer that is dealt.
   std::vector<int> GetSkillIdList(bool isGetHighQualitySkill);
+  /// Requires: a running stage.
   std::vector<int> GetJumpStageSkillIdListByNum(bool isGetHighQualitySkill, int skillNum);
   /// The best quality that the re-roll promises.
   SkillQuality GetCanGetHighQualityByChange() const { return mOffer.promised; }
@@ -37,6 +40,7 @@ class PlayerBattleSkillProxy : public DataInterface {
   static int GetCanSelectNumByJumpStage();
 
   /// Raises `EVENT_SELECT_SKILL` (int skill). Without `isAttachPlayer` the soldier has the buff already.
+  /// Requires: a soldier on the stage, with `isAttachPlayer`.
   void SelectSkill(int skillId, bool isAttachPlayer);
   /// Picks twice and runs `cb`, after a video outside the training; neither happens once the owner of `cb` is gone.
   /// `onRelease` is that of `ShowVideo`.

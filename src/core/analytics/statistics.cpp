@@ -45,7 +45,9 @@ void GDTStatistics::SetUserUniqueId(std::string_view uniqueId) {
 
 void GDTStatistics::TriggerRegister() { Send("REGISTER", EventParam().Put("success", "true")); }
 void GDTStatistics::TriggerLogin() { Send("LOGIN"); }
-void GDTStatistics::TriggerCreateRole(std::string_view roleId) { Send("CREATE_ROLE", EventParam().Put("role_id", roleId)); }
+void GDTStatistics::TriggerCreateRole(std::string_view roleId) {
+  Send("CREATE_ROLE", EventParam().Put("role_id", roleId));
+}
 void GDTStatistics::TriggerUpdateLevel(int level) { Send("UPDATE_LEVEL", EventParam().Put("level", level)); }
 
 }  // namespace kestrow

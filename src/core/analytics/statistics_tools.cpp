@@ -12,8 +12,9 @@
 namespace kestrow {
 namespace {
 
-constexpr std::string_view kSuppleBoxNames[] = {"视频补给箱", "钻石补给箱", "浮空橙色补给箱", "浮空红色补给箱", "节日活动宝箱1",
-                                                "节日活动宝箱2", "节日活动宝箱3", "节日活动宝箱4", "任务宝箱"};
+constexpr std::string_view kSuppleBoxNames[] = {"视频补给箱",     "钻石补给箱",    "浮空橙色补给箱",
+                                                "浮空红色补给箱", "节日活动宝箱1", "节日活动宝箱2",
+                                                "节日活动宝箱3",  "节日活动宝箱4", "任务宝箱"};
 constexpr std::string_view kGameInitNames[] = {"SDK账号登录", "游戏服务器登录", "进入游戏"};
 constexpr std::string_view kGuideNames[] = {"主线指引", "手雷指引", "复活指引", "皮肤指引"};
 constexpr std::string_view kNetworkNames[] = {"none", "wifi", "carrier"};
@@ -30,7 +31,11 @@ std::string_view Outcome(bool isSuccess) { return isSuccess ? "成功" : "失败
 EventParam AdFields(EVideoType type) {
   const AnalyticsPlatform* platform = Seam<AnalyticsPlatform>::Find();
   const std::string placement = platform ? platform->DescribePlacement(type) : "";
-  return EventParam().Put("ad_type", "激励视频").Put("ad_position_type", placement).Put("ad_position", placement).Put("rit_id", "be_null");
+  return EventParam()
+      .Put("ad_type", "激励视频")
+      .Put("ad_position_type", placement)
+      .Put("ad_position", placement)
+      .Put("rit_id", "be_null");
 }
 
 EventParam StageFields(int chapterId, int stepId) {
@@ -80,7 +85,9 @@ void StatisticsTools::SetAdParam(EVideoType type, std::vector<Json> args) {
   Service<Catalogue>().AdParam[type] = std::move(args);
 }
 
-void StatisticsTools::TriggerAdButtonShow(EVideoType videoType) { Report("brisca_game_button_show", AdFields(videoType)); }
+void StatisticsTools::TriggerAdButtonShow(EVideoType videoType) {
+  Report("brisca_game_button_show", AdFields(videoType));
+}
 
 void StatisticsTools::TriggerRegister() { Report("register"); }
 
@@ -94,7 +101,8 @@ void StatisticsTools::TriggerBriscaGameInit(GameInitType type) {
 void StatisticsTools::TriggerBriscaLogin() { Report("brisca_game_login"); }
 
 void StatisticsTools::TriggerBriscaLogout() {
-  Report("brisca_game_logout", EventParam().Put("onlinetime", TruncToInt(Time::WallClock() - Service<Catalogue>().LoginTime)));
+  Report("brisca_game_logout",
+         EventParam().Put("onlinetime", TruncToInt(Time::WallClock() - Service<Catalogue>().LoginTime)));
 }
 
 void StatisticsTools::TriggerEnterBattle(int chapterId, const std::vector<int>& equipList) {
@@ -104,10 +112,13 @@ void StatisticsTools::TriggerEnterBattle(int chapterId, const std::vector<int>& 
 }
 
 void StatisticsTools::TriggerEndBattle(int chapterId, int stepId, bool sucess, bool isDouble) {
-  Report("dungeon_completed", StageFields(chapterId, stepId).Put("game_result", Outcome(sucess)).Put("is_double", isDouble));
+  Report("dungeon_completed",
+         StageFields(chapterId, stepId).Put("game_result", Outcome(sucess)).Put("is_double", isDouble));
 }
 
-void StatisticsTools::TriggerEnterStep(int chapterId, int stepId) { Report("enter_step", StageFields(chapterId, stepId)); }
+void StatisticsTools::TriggerEnterStep(int chapterId, int stepId) {
+  Report("enter_step", StageFields(chapterId, stepId));
+}
 
 void StatisticsTools::TriggerUnlock(int id, Text name) {
   Report("brisca_game_unlock", EventParam().Put("unlockid", std::to_string(id)).Put("unlockname", name));
@@ -158,11 +169,13 @@ void StatisticsTools::TriggerBriscaItemFlow(ItemType type, int id, Text name, in
 }
 
 void StatisticsTools::TriggerBriscaActivity(ActivityType type, int id, Text name) {
-  Report("brisca_game_activity", EventParam().Put("activitytype", EnumName(type)).Put("actname", name).Put("actid", id).Put("actresult", 1));
+  Report("brisca_game_activity",
+         EventParam().Put("activitytype", EnumName(type)).Put("actname", name).Put("actid", id).Put("actresult", 1));
 }
 
 void StatisticsTools::TriggerBriscaTask(TaskType type, int id, Text name) {
-  Report("brisca_game_task", EventParam().Put("tasktype", EnumName(type)).Put("taskname", name).Put("taskid", id).Put("taskresult", 1));
+  Report("brisca_game_task",
+         EventParam().Put("tasktype", EnumName(type)).Put("taskname", name).Put("taskid", id).Put("taskresult", 1));
 }
 
 void StatisticsTools::TriggerSign(Text rewardName, int count) {
@@ -174,7 +187,8 @@ void StatisticsTools::TriggerOpenSuppleBox(SuppleBoxType type) {
 }
 
 void StatisticsTools::TriggerGoToButtonClick(int tabNum, int btnNum) {
-  Report("go_to_button_click", EventParam().Put("tab_num", std::to_string(tabNum)).Put("button_num", std::to_string(btnNum)));
+  Report("go_to_button_click",
+         EventParam().Put("tab_num", std::to_string(tabNum)).Put("button_num", std::to_string(btnNum)));
 }
 
 void StatisticsTools::TriggerGetMailAttachment() { Report("get_mail_attachment"); }

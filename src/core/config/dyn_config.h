@@ -20,8 +20,8 @@ struct DynConfigData {
 
 /// The fetch of the dynamic configuration at start-up.
 struct DynConfig {
-  /// Runs `then` exactly once: when the document has been applied, after two seconds at the latest, and at once when the
-  /// build has no configuration address. The fetch goes on until it succeeds, however late.
+  /// Runs `then` exactly once: when the document has been applied, after two seconds at the latest, and at once when
+  /// the build has no configuration address. The fetch goes on until it succeeds, however late.
   static void Load(Action then);
 };
 

@@ -53,10 +53,6 @@ bool Timer::IsDone() const {
 
 float Timer::Duration() const { return mState ? mState->duration : 0; }
 
-void Timer::SetDuration(float seconds) const {
-  if (mState) mState->duration = seconds;
-}
-
 float Timer::GetTimeElapsed() const {
   if (!mState || mState->isCompleted || mState->IsDue()) return Duration();
   const auto running = static_cast<float>(mState->Now() - mState->startTime);

@@ -37,7 +37,6 @@ class Timer {
   bool IsDone() const;
 
   float Duration() const;
-  void SetDuration(float seconds) const;
   float GetTimeElapsed() const;
   float GetTimeRemaining() const { return Duration() - GetTimeElapsed(); }
   float GetRatioComplete() const { return GetTimeElapsed() / Duration(); }

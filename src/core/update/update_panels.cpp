@@ -21,7 +21,8 @@ const char* TextOf(UpdateState state) {
     case UpdateState::DownloadingFile: return "下载中...|Downloading...|下載中...";
     case UpdateState::DownloadedFileSuccess: return "下载完成|Download complete|下載完成";
     case UpdateState::DownloadedFileFail: return "下载失败|The download failed|下載失敗";
-    case UpdateState::VerifingFileMd5: return "正在验证文件，马上安装...|Checking the file...|正在驗證檔案，馬上安裝...";
+    case UpdateState::VerifingFileMd5:
+      return "正在验证文件，马上安装...|Checking the file...|正在驗證檔案，馬上安裝...";
     case UpdateState::VerifyFileMd5Error: return "验证文件失败|The file is damaged|驗證檔案失敗";
     default: return nullptr;
   }

@@ -19,7 +19,9 @@ struct ClockAnchor {
 
 }  // namespace
 
-void DateTimeUtil::SetGameBeginRealTime(double serverTime) { Service<ClockAnchor>() = {serverTime, Time::RealNow(), false}; }
+void DateTimeUtil::SetGameBeginRealTime(double serverTime) {
+  Service<ClockAnchor>() = {serverTime, Time::RealNow(), false};
+}
 
 void DateTimeUtil::AnchorToDeviceTime() {
   Service<ClockAnchor>() = {GetDeviceDateTime().UnixSeconds(), Time::RealNow(), true};

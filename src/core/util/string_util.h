@@ -10,7 +10,8 @@ enum class EquipProperty;
 
 /// Numbers as the player reads them.
 struct StringUtil {
-  /// "9,999", then "12.3K" from ten thousand on and a further unit for each thousandfold. The decimal is cut, not rounded.
+  /// "9,999", then "12.3K" from ten thousand on and a further unit for each thousandfold. The decimal is cut, not
+  /// rounded.
   static std::string FormatNumberToString(const Decimal& n);
   static std::string ToNumberString(const Decimal& n) { return FormatNumberToString(n); }
 

@@ -68,8 +68,6 @@ class UIWindow : public Tracked {
 template <class ViewType>
 class Window : public UIWindow {
  public:
-  using ViewComponent = ViewType;
-
   /// Tests false while there is no view, and throws when it is used then.
   Ref<ViewType> mUIRes() const { return Ref<ViewType>(dynamic_cast<ViewType*>(Behavior())); }
 };

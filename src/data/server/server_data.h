@@ -12,8 +12,8 @@ struct ServerData {
   /// From the reply's "data". Throws `JsonError` when anything in it that the game would act on is malformed.
   static ServerData LoadFromServer(const Json& data);
 
-  /// Brings the server's copy up to date. The client's values win, except that the five which only grow keep the larger,
-  /// and that `IsJumpGuide` and `VipExpiry`, which the server owns, go the other way.
+  /// Brings the server's copy up to date. The client's values win, except that the five which only grow keep the
+  /// larger, and that `IsJumpGuide` and `VipExpiry`, which the server owns, go the other way.
   void Merge(PlayerSimpleData& client);
 
   uint32_t Uid = 0;

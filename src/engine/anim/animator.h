@@ -40,7 +40,6 @@ class Animator : public Component {
   void ResetTrigger(std::string_view name) { SetBool(name, false); }
   float GetFloat(std::string_view name);
   int GetInteger(std::string_view name) { return static_cast<int>(GetFloat(name)); }
-  bool GetBool(std::string_view name) { return GetFloat(name) != 0; }
 
   /// Starts a state afresh; with no `layer`, on the first layer that has it. Its field tracks show at once.
   void Play(std::string_view state, int layer = -1, float normalizedTime = 0);

@@ -7,7 +7,8 @@
 
 namespace kestrow {
 
-/// A sound held in memory. It loads from a WAV file of 16-bit samples, mono or stereo; only mono can be placed in space.
+/// A sound held in memory. It loads from a WAV file of 16-bit samples, mono or stereo; only mono can be placed in
+/// space.
 struct AudioClip : Asset {
   static constexpr std::string_view kExtensions[] = {".wav"};
   static std::shared_ptr<AudioClip> Load(const AssetFile& file);

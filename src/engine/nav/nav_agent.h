@@ -24,7 +24,6 @@ class NavAgent : public Component {
 
   /// A stopped agent coasts to a stop and keeps its walk for later.
   void SetStopped(bool stopped) { mIsStopped = stopped; }
-  bool IsStopped() const { return mIsStopped; }
 
   /// Puts the node on the mesh near `position`, at rest and with no walk. With no mesh near, it is put at `position`
   /// itself and the answer is false.

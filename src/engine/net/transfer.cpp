@@ -106,7 +106,8 @@ class Hop {
   static size_t OnBytes(char* bytes, size_t, size_t count, void* context) {
     Hop& hop = *static_cast<Hop*>(context);
     try {
-      if (hop.IsSuccess()) hop.mTransfer.receive({bytes, count}, hop.Get<curl_off_t>(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T));
+      if (hop.IsSuccess())
+        hop.mTransfer.receive({bytes, count}, hop.Get<curl_off_t>(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T));
       return count;
     } catch (const std::exception& error) {
       hop.mRefusal = error.what();

@@ -114,11 +114,6 @@ class Node final : public Tracked {
     if (mIsWorldStale) UpdateWorld();
     return mWorld;
   }
-  /// Differs from its earlier values whenever the world pose may have changed.
-  uint32_t PoseVersion() const {
-    if (mIsWorldStale) UpdateWorld();
-    return mPoseVersion;
-  }
   Vec3 TransformPoint(Vec3 local) const { return WorldMatrix() * Vec4(local, 1); }
   Vec3 InverseTransformPoint(Vec3 world) const;
   Vec3 TransformDirection(Vec3 local) const { return Rotation() * local; }
@@ -222,7 +217,6 @@ class Node final : public Tracked {
   Quat mRotation{1, 0, 0, 0};
   Vec3 mScale{1, 1, 1};
   mutable Mat4 mWorld{1};
-  mutable uint32_t mPoseVersion = 0;
   mutable bool mIsWorldStale = true;
 
   bool mIsActive = true;

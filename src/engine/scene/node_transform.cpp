@@ -55,7 +55,6 @@ void Node::UpdateWorld() const {
   const Mat4 local = ComposeMatrix(mPosition, mRotation, mScale);
   mWorld = mParent ? mParent->WorldMatrix() * local : local;
   mIsWorldStale = false;
-  ++mPoseVersion;
 }
 
 }  // namespace kestrow

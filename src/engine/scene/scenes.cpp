@@ -86,12 +86,6 @@ void Scenes::Unload(std::string_view name) {
 
 bool Scenes::IsLoaded(std::string_view name) { return Service<OpenScenes>().IdOf(name) != 0; }
 
-std::string Scenes::ActiveName() {
-  const auto& names = Service<OpenScenes>().names;
-  const auto found = names.find(Service<World>().activeScene);
-  return found == names.end() ? "" : found->second;
-}
-
 void Scenes::SetActive(std::string_view name) {
   if (const int id = Service<OpenScenes>().IdOf(name)) Service<World>().activeScene = id;
 }

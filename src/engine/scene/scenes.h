@@ -22,7 +22,6 @@ class Scenes {
   static bool IsLoaded(std::string_view name);
 
   /// The active scene takes the new roots.
-  static std::string ActiveName();
   static void SetActive(std::string_view name);
 
   /// Lets a root outlive every scene. A node with a parent goes with its root all the same.

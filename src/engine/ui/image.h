@@ -34,7 +34,6 @@ class Image : public Graphic {
 
   float FillAmount() const { return mAmount; }
   void SetFillAmount(float amount) { mAmount = amount > 0 ? std::min(amount, 1.0f) : 0; }
-  bool IsGray() const { return mIsGray; }
   void SetGray(bool gray) { mIsGray = gray; }
 
   std::optional<float> PreferredWidth() override;

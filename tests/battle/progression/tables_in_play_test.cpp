@@ -73,7 +73,7 @@ TEST_F(DropsTest, EveryGearSlotIsFilledByTheEndOfTheFirstChapterWhateverTheLuck)
 using ChaptersTest = PlayerDataTest;
 
 TEST_F(ChaptersTest, AChapterThatWasAddedOpensForWhoeverHadFinishedTheLast) {
-  const auto restartAt = [this](int stageId, const char* lastKnown) -> PlayerChapterProxy& {
+  const auto restartAt = [this](int stageId, const std::string& lastKnown) -> PlayerChapterProxy& {
     DB().PlayerChapterProxy->ChangeStageId(stageId);
     DB().PlayerChapterProxy->SetPassAllEasyChapter();
     DB().PlayerKVProxy->Set(KVKey::MaxEasyChapterId, lastKnown);
@@ -87,8 +87,9 @@ TEST_F(ChaptersTest, AChapterThatWasAddedOpensForWhoeverHadFinishedTheLast) {
   EXPECT_FALSE(caughtUp.IsEasyPassAllChapter());
   EXPECT_EQ(caughtUp.GetStageIdByChapter(1001), firstEnd);
 
-  EXPECT_EQ(restartAt(firstEnd, "1002").EasyStageId(), firstEnd) << "reaching a last stage is not passing it";
   const int last = DB().PlayerChapterProxy->EasyMaxChapter();
+  EXPECT_EQ(restartAt(firstEnd, std::to_string(last)).EasyStageId(), firstEnd)
+      << "reaching a last stage is not passing it";
   EXPECT_LT(last, 1900) << "the training is no part of the main line";
   EXPECT_TRUE(restartAt(Tables().CfgChapter.At(last).endStage, "").IsChapterComplete(last));
 }

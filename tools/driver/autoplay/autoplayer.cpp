@@ -2,6 +2,7 @@
 
 #include "app/launch.h"
 #include "base/seam.h"
+#include "battle/progression/player_chapter_proxy.h"
 #include "battle/session/game.h"
 #include "battle/session/game_play.h"
 #include "core/config/app_const.h"
@@ -65,6 +66,10 @@ void Autoplayer::PlayToHall() {
 void Autoplayer::PassChapter(int chapterId) {
   if (chapterId == AppConst::TrainChapterId) return PlayToHall();
   PlayUntil([&] { return IsAtRestInHall() && HasPassed(chapterId); }, kChapterPatience);
+}
+
+void Autoplayer::PassMainLine() {
+  PlayUntil([&] { return IsAtRestInHall() && HasPassed(DB().PlayerChapterProxy->EasyMaxChapter()); }, kChapterPatience);
 }
 
 bool Autoplayer::HasPassed(int chapterId) const { return Seam<ChapterProgress>::Get().IsChapterComplete(chapterId); }

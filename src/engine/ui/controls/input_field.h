@@ -19,7 +19,6 @@ class InputField : public PointerTarget {
   std::string GetText() const;
   /// Cut to `maxLength` characters, when that is above 0.
   void SetText(std::string_view text);
-  bool IsFocused() const { return mIsFocused; }
   void SetFocused(bool focused);
 
   void OnPointerClick(const Pointer&) override { SetFocused(true); }

@@ -10,7 +10,6 @@ struct SkillSelectNewBhvr : SkillOfferBhvr {};
 /// twice goes on to `GetSkillWin`, where a video doubles it.
 class SkillSelectNewWin : public SkillOfferWin {
  public:
-  using ViewComponent = SkillSelectNewBhvr;
   std::string UIPath() const override { return "Builds/battleskill/battleskill 1"; }
 
  private:

@@ -38,7 +38,8 @@ void SkillSelectWin::OnRerollOffered(SkillQuality promised) {
   using enum SkillQuality;
   const char* key = promised == Blue ? "ChoseSkill_05" : promised == Purple ? "ChoseSkill_06" : "ChoseSkill_07";
   Offer().QualityText->SetText(LanguageUtil::GetLanguage(key));
-  ForceIfDue(EPopAdsType::BattleRefreshSkill, EVideoType::SelectSkillRefresh, WhileThisOfferIsOpen([this] { Reroll(); }));
+  ForceIfDue(EPopAdsType::BattleRefreshSkill, EVideoType::SelectSkillRefresh,
+             WhileThisOfferIsOpen([this] { Reroll(); }));
 }
 
 void SkillSelectWin::OnCardPressed(SkillSelectNewItem& pressed) {

@@ -13,7 +13,6 @@ struct SkillSelectBhvr : SkillOfferBhvr {
 /// first pick gives up the second and all turns that are left. The battle goes on when the window closes.
 class SkillSelectWin : public SkillOfferWin {
  public:
-  using ViewComponent = SkillSelectBhvr;
   std::string UIPath() const override { return "Builds/battleskill 1/battleskill"; }
 
  private:

@@ -1,0 +1,17 @@
+#include "core/windows/panel_manager.h"
+#include "driver/tour/legs/legs.h"
+#include "driver/tour/tour.h"
+#include "ui/daily/chapter_reward_show_win.h"
+
+namespace kestrow::tour {
+
+void DailyLeg(Tour& tour) {
+  tour.Visit("hall/sign-in", ViewName::Sign);
+  tour.Visit("hall/online rewards", ViewName::OnlineReward);
+  GetWindow<ChapterRewardShowWin>()->SetInfo(1001003, 1001);
+  tour.Visit("hall/stage chest");
+  GetWindow<ChapterRewardShowWin>()->SetInfo(1002010, 1002);
+  tour.Visit("hall/stage chest preview");
+}
+
+}  // namespace kestrow::tour

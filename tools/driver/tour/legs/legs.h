@@ -1,0 +1,36 @@
+#pragma once
+
+namespace kestrow::tour {
+
+class Tour;
+
+// The legs of the window tour, a feature's windows each. Each begins where the one before it has left the game.
+
+/// From the consent to the hall, where the player is given a rich player's things.
+void StartLeg(Tour& tour);
+/// The hall as it opens, on its chapter tab.
+void HallLeg(Tour& tour);
+/// The sign-in, the rewards for time online and the stage chests.
+void DailyLeg(Tour& tour);
+/// The task lists, and the energy pack.
+void TasksLeg(Tour& tour);
+/// The card of a chapter that opens, and the talent tab.
+void HallTabsLeg(Tour& tour);
+/// The player's profile and what it leads to.
+void AccountLeg(Tour& tour);
+/// The gear tab and the windows of one piece.
+void GearLeg(Tour& tour);
+/// Composing and salvaging gear, and the warnings on the way.
+void WorkbenchLeg(Tour& tour);
+/// Rewards, notices, questions, toasts and the loading screens.
+void MessagesLeg(Tour& tour);
+/// The pool of run skills, from the hall.
+void SkillsLeg(Tour& tour);
+/// A stage of the chapter: cover, aim, danger, loot and an event.
+void FightLeg(Tour& tour);
+/// The windows over a battle: talk, tutorial, trial weapons, revive, pause and skill picks.
+void BattleWindowsLeg(Tour& tour);
+/// Leaving the battle: the level-up, the multiplier and the settlement.
+void ResultsLeg(Tour& tour);
+
+}  // namespace kestrow::tour
