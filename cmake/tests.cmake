@@ -13,6 +13,8 @@ kestrow_objects(kestrow_test_support tests/support/engine)
 kestrow_objects(kestrow_engine_tests tests/base tests/engine)
 kestrow_objects(kestrow_game_tests tests/support/game tests/core tests/data tests/platform tests/battle tests/ui tests/app
                 tests/host tests/content tests/journeys)
+set_source_files_properties(tests/journeys/campaign_test.cpp PROPERTIES
+                            COMPILE_DEFINITIONS KESTROW_JOURNEY_FIXTURES="${PROJECT_SOURCE_DIR}/tests/journeys/fixtures")
 foreach(objects kestrow_test_support kestrow_engine_tests kestrow_game_tests)
   kestrow_precompile(${objects} tests)
 endforeach()

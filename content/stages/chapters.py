@@ -1,5 +1,6 @@
 """The chapters, in the order of their table."""
 
+from art.places.clinic import CLINIC
 from art.places.desert_town import DESERT_TOWN
 from art.places.harbour import HARBOUR
 from art.places.highway import HIGHWAY
@@ -101,7 +102,37 @@ HARBOUR_FRONT = Chapter(
         Stage([{BOAT_BOSS: 1}], setting="sea", on_road=True, light="evening", skills=0, escort={DRONE: 1}),
     ])
 
-CHAPTERS = [TRAINING, DUST_MARKET, RED_HIGHWAY, HARBOUR_FRONT]
+# Off the main line, like the harbour. The doctors come in one at a time and then together.
+HILL_CLINIC = Chapter(
+    1004, CLINIC, health=(2.0, 3.4), attack=(1.0, 1.6), power=(560, 700), cover_hp=2400, music="Clinic", main_line=False,
+    loot=Loot(340, 86, 1, [WHITE_PLUS, GREEN], [GREEN], {WHITE: 6, GREEN: 14}),
+    talk=Talk("PlotClinic", [COMMANDER, SOLDIER, WARLORD, COMMANDER]),
+    poster=Poster("courtyard", "morning", 6, ((0, 1.3, 1.6), (0, 4.6, 24), 48), [
+        ("standing medical_doctor muzzle", -1.3, 10.5, 160), ("standing mad_doctor muzzle", 1.2, 9, 205),
+        ("aiming rifleman", 2.6, 12.5, 200), ("sandbags", -2, 10, 6), ("drums", 2.6, 6.5, 180)]),
+    stages=[
+        Stage([{RIFLEMAN: 8, RUNNER: 3}], "sandbags -2.1 10 6, drums 2.6 6.5, barrier 2.2 11.5 -6, crates -4.6 12 10", "courtyard",
+              "morning"),
+        Stage([{RIFLEMAN: 6, MEDICAL_DOCTOR: 1}], "barrier -2.2 10.5 5, sandbags 2.2 11 -8, cone 1.4 5.5, tyres -2.7 6.5", "helipad",
+              "morning"),
+        Stage([{RIFLEMAN: 5, SHIELD: 1, MEDICAL_DOCTOR: 1}], "lockers -2.3 11, sandbags 2.1 9.5 -6, drum 2.8 6.2, crate -2.6 6.5 20",
+              "laboratory"),
+        Stage([{RUNNER: 3, DRONE: 2}, {MEDICAL_DOCTOR: 1, RIFLEMAN: 4}], "sandbags 2.2 10.5 -6, barrier -2.1 9.5 8, jars -2.8 6.2",
+              "courtyard"),
+        Stage([{RIFLEMAN: 6, MAD_DOCTOR: 1}], "wall 2.1 10 -4, sandbags -2.2 11.5 6, tyres 2.7 6, cone -1.3 5.5", "helipad"),
+        Stage([{DODGER: 3, MAD_DOCTOR: 1, RIFLEMAN: 3}], "barrier 2.2 11 -5, lockers -2.2 10, drums -2.8 6.5 15, crates 4.6 12 -10",
+              "laboratory", "morning"),
+        Stage([{MEDICAL_DOCTOR: 1, MAD_DOCTOR: 1, RIFLEMAN: 5}], "sandbags -2.3 11 -6, sandbags 2.2 10 8, barrier 0.3 12.6, drum 2.7 6.2",
+              "courtyard"),
+        Stage([{GATLING: 1, MEDICAL_DOCTOR: 1, RIFLEMAN: 4}], "lockers 2.2 10.5, wall -2.2 11.5 5, crate 2.6 6.5 -15, tyres -2.8 7",
+              "helipad"),
+        Stage([{SNIPER: 1, MAD_DOCTOR: 1, RUNNER: 3}, {MEDICAL_DOCTOR: 1, GRENADIER: 1, RIFLEMAN: 3}],
+              "barrier -2.2 10.5 4, sandbags 2.3 9 -8, lockers 0.2 12.8, wall 2.4 12 -5, jars 2.8 6.2", "laboratory"),
+        Stage([{MAD_DOCTOR: 1, MEDICAL_DOCTOR: 1, RIFLEMAN: 3, DODGER: 1}],
+              "sandbags 2.1 9.5 -6, barrier -2.2 11.5 5, lockers 0.2 12.8, drum -2.7 6.2, crates 4.6 12 -10", "courtyard", "morning"),
+    ])
+
+CHAPTERS = [TRAINING, DUST_MARKET, RED_HIGHWAY, HARBOUR_FRONT, HILL_CLINIC]
 MAIN_LINE = [chapter for chapter in CHAPTERS if chapter.main_line]
 
 

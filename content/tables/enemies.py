@@ -9,6 +9,7 @@ FOOT, AIR, BOSS, WHEELED = 1, 2, 3, 4
 TRAINEE, RIFLEMAN, RUNNER, SHIELD, DODGER, SNIPER, GATLING, GRENADIER, ROCKETEER, INSTRUCTOR = range(10000, 10010)
 DRONE, DODGE_DRONE, SNIPER_DRONE = range(10011, 10014)
 ROBOT_THROWER, BOMB_ROBOT = range(10014, 10016)
+MEDICAL_DOCTOR, MAD_DOCTOR = range(10016, 10018)
 MECH_GATLING, MECH_ROCKET, MECH_GRENADE, MECH_KING = range(10101, 10105)
 PLANE = 10111
 BOAT_BOSS = 10121
@@ -129,6 +130,11 @@ ENEMIES = {
     # Thrown, and so never called by a doctor. Its damage is that of its blast.
     BOMB_ROBOT: enemy("bomb_robot", "walle", [], 40, 150, 0, 0, inMission=0, createType=AIR, injureTimes=0,
                       enemyAnimation="r:Controllers/bomb_robot", enemyDie="r:Effects/hitFXs/effectHitBoom01"),
+    # They carry no gun, and heal or enrage the others with flasks from cover. They are the clinic's to call on.
+    MEDICAL_DOCTOR: enemy("medical_doctor", "medicalDoctor", [BARE_HANDS], 140, 0, 0.5, 4.5, inMission=4,
+                          enemyAnimation="r:Controllers/enemy_grenadier", speedAdd=0.9),
+    MAD_DOCTOR: enemy("mad_doctor", "madDoctor", [BARE_HANDS], 140, 0, 0.5, 4.5, inMission=4,
+                      enemyAnimation="r:Controllers/enemy_grenadier", speedAdd=1.1),
     DRONE: drone("drone", "droneBase", [DRONE_GUN], 70, 26, 0.6, 2.4),
     DODGE_DRONE: drone("dodge_drone", "droneDodge", [DRONE_GUN], 80, 28, 0.5, 2.2),
     SNIPER_DRONE: drone("sniper_drone", "droneSniper", [DRONE_LANCE], 70, 120, 1.6, 3),

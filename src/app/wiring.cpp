@@ -2,6 +2,7 @@
 
 #include "app/entry.h"
 #include "base/seam.h"
+#include "battle/progression/chest_drop_bags.h"
 #include "battle/progression/player_battle_proxy.h"
 #include "battle/progression/run_screens.h"
 #include "battle/session/game.h"
@@ -128,6 +129,7 @@ class HallWindows : public HallNavigation, public BattleHome {
   void JumpChapter() override { GetWindow<HallWin>()->JumpChildView(HallChildViewType::Chapter); }
   void JumpEquip() override { GetWindow<HallWin>()->JumpChildView(HallChildViewType::Equip); }
   void JumpTask() override { GetWindow<TaskWin>()->ShowByType(TaskType::None); }
+  void JumpShopSupply() override { GetWindow<HallWin>()->ShowShopPage(ShopType::Supply); }
 
   void ShowHall(Action onShown) override {
     GetWindow<HallWin>()->Show([onShown](UIWindow&) { onShown(); });
@@ -165,6 +167,7 @@ void ConnectSeams() {
   Connect<VideoCurtain, SmallLoadingCurtain>();
 
   Connect<BattleStatus, RunningBattle>();
+  Connect<ChestDropBags, BattleChestDropBags>();
   Connect<RunWindows, BattleWindows>();
 
   Connect<CommonDialogs, DialogWindows>();

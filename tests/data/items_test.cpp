@@ -107,7 +107,7 @@ TEST_F(ItemsTest, AStackTakesAWholeGrantUntilItIsFull) {
   EXPECT_EQ(DB().PlayerStuffProxy->GetCount(kBlueprint), 10008);
 }
 
-TEST_F(ItemsTest, AChestIsOpenedOnceWhateverTheAmountAndOnlyWhereChestsCanBeOpened) {
+TEST_F(ItemsTest, EveryChestOfAGrantIsOpenedAndOnlyWhereChestsCanBeOpened) {
   struct Opener : ChestOpener {
     void OpenSupplyBox(int chestItemId) override { opened.push_back(chestItemId); }
     std::vector<int> opened;
@@ -118,7 +118,7 @@ TEST_F(ItemsTest, AChestIsOpenedOnceWhateverTheAmountAndOnlyWhereChestsCanBeOpen
   Grant(2004, 0);
   CostItem(2004, 1, "test");
   Seam<ChestOpener>::Disconnect();
-  EXPECT_EQ(opener.opened, std::vector<int>{2009});
+  EXPECT_EQ(opener.opened, std::vector<int>(5, 2009));
   EXPECT_TRUE(TakeErrors().empty());
 }
 

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "battle/progression/player_chapter_proxy.h"
 #include "battle/session/game.h"
 #include "battle/session/game_play.h"
@@ -31,6 +33,16 @@ TEST_F(Journey, FromAFreshFolderToTheEndOfTheMainLine) {
   Autoplayer player(Drive());
   player.PlayToHall();
   EXPECT_TRUE(player.HasPassed(LastChapter()));
+}
+
+// Killed in the square of the first chapter. Its next life once saw a rifleman's run stall behind the slot machine,
+// where he fought on out of the soldier's sight for good.
+TEST_F(Journey, ARunResumedInTheSquarePassesTheSecondChapter) {
+  std::filesystem::copy(KESTROW_JOURNEY_FIXTURES "/resumed-in-the-square", mOptions.dataFolder);
+  mOptions.seed = 19601;
+  mOptions.language.reset();  // The folder's own.
+  Launch();
+  Autoplayer(Drive()).PassChapter(1002);
 }
 
 TEST_F(Journey, APlayerWhoNeverDucksDiesOnTheHighway) {

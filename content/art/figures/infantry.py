@@ -150,6 +150,47 @@ def robot_thrower(m, u):
         m.box((0.16, 0.3, 0.16), u.plate, at=(0, -0.17, 0))
 
 
+def _lab_coat(m, u):
+    """A long coat that flares from the belt to the knees, open at the front."""
+    with m.bone(PELVIS):
+        m.lathe([(0.1, 0.19), (-0.05, 0.215), (-0.3, 0.25), (-0.52, 0.29)], [u.plate, u.plate, shade(u.plate, 0.85)], 10,
+                at=(0, 0, -0.01))
+    with m.bone(CHEST):
+        m.hull([(-0.2, 0.4, 0.3, 0.02), (0.05, 0.46, 0.34, 0.02), (0.3, 0.4, 0.26)], u.plate, 0.3)
+        for _ in m.mirrored():
+            m.box((0.08, 0.26, 0.02), u.trim, at=(0.09, 0.18, 0.2), rot=(0, 0, -12))
+
+
+def medical_doctor(m, u):
+    """A white coat, a surgeon's cap with a red cross, a mask, and a case of flasks on his back."""
+    with m.bone(HEAD):
+        m.cylinder(0.19, 0.12, u.plate, 10, at=(0, 0.34, -0.01))
+        m.box((0.1, 0.03, 0.02), RED, at=(0, 0.35, 0.18))
+        m.box((0.03, 0.1, 0.02), RED, at=(0, 0.35, 0.18))
+        m.box((0.2, 0.09, 0.03), "#8fd6c8", bevel=0.01, at=(0, 0.06, 0.17))
+    _lab_coat(m, u)
+    with m.bone(CHEST), m.at((0, 0.14, -0.2)):
+        m.box((0.36, 0.34, 0.16), u.gear, bevel=0.03)
+        m.box((0.12, 0.04, 0.02), RED, at=(0, 0, -0.09))
+        m.box((0.04, 0.12, 0.02), RED, at=(0, 0, -0.09))
+
+
+def mad_doctor(m, u):
+    """Wild hair standing up in spikes, round goggles, a stained coat and a bandolier of glowing flasks."""
+    with m.bone(HEAD):
+        for x, y, z, tilt in ((0, 0.5, -0.02, 0), (-0.13, 0.44, 0, 28), (0.13, 0.44, 0, -28), (-0.08, 0.46, -0.12, 18),
+                              (0.08, 0.46, -0.12, -18), (0, 0.42, -0.17, 0)):
+            m.cylinder(0.06, 0.22, WHITE, 5, taper=0.1, at=(x, y - 0.1, z), rot=(0, 0, tilt))
+        for _ in m.mirrored():
+            m.cylinder(0.05, 0.05, u.lamp, 8, axis="z", at=(0.07, 0.22, 0.17))
+        m.box((0.32, 0.03, 0.03), RUBBER, at=(0, 0.22, 0.15))
+    _lab_coat(m, u)
+    with m.bone(CHEST):
+        for step in range(5):
+            m.cylinder(0.035, 0.1, u.lamp, 6, at=(-0.17 + 0.085 * step, 0.34 - 0.07 * step, 0.24 + 0.012 * step))
+        m.rod((-0.22, 0.4, 0.22), (0.24, 0.02, 0.26), 0.02, u.trim, 4)
+
+
 def pilot(m, u):
     gear.scout_helmet(m, u.but(plate=WHITE, trim=RED))
     gear.breastplate(m, u)
@@ -170,6 +211,10 @@ KINDS = {
     "pilot": (pilot, FOE, "enemy"),
     "robot_thrower": (robot_thrower, FOE.but(suit="#4a4f5a", plate="#c9ced6", trim=YELLOW, gear=GUNMETAL,
                                              lamp=glow("#4ff0ff"), bulk=1.35), "enemy_grenadier"),
+    "medical_doctor": (medical_doctor, FOE.but(suit="#2f6f6a", plate="#eef2f0", trim="#2aa58f", gear="#c7463d",
+                                               bulk=0.95), "enemy_grenadier"),
+    "mad_doctor": (mad_doctor, FOE.but(suit="#4a2c5e", plate="#cfc7a4", trim="#7c2bb0", gear=RUBBER,
+                                       lamp=glow("#b6ff3a"), bulk=0.9), "enemy_grenadier"),
 }
 
 

@@ -18,6 +18,15 @@ def grenade(m, color, band):
     m.ring(0.036, 0.009, 0.009, SILVER, axis="z", sides=8, at=(-0.055, 0.1, 0))
 
 
+@model("Models/Weapons/flask_heal", glow("#6dff8a"))
+@model("Models/Weapons/flask_rage", glow("#ff4a3a"))
+def flask(m, liquid):
+    """A round-bellied flask with a cork, whose brew glows."""
+    m.lathe([(-0.08, 0.0), (-0.07, 0.06), (-0.02, 0.075), (0.03, 0.05), (0.05, 0.022), (0.1, 0.022)],
+            [liquid, liquid, liquid, WHITE, WHITE])
+    m.cylinder(0.026, 0.035, COPPER, 6, at=(0, 0.115, 0))
+
+
 @model("Models/Weapons/rocket", RED, 1.0)
 @model("Models/Weapons/launcher_round", TEAL, 0.55)
 def rocket(m, color, scale):

@@ -15,6 +15,7 @@
 namespace kestrow {
 
 class Boom;
+class Pharmacy;
 class NavAgent;
 
 /// The body of every enemy on foot or in the air, bosses included. Its AI decides and the body does: it animates,
@@ -97,11 +98,15 @@ class Enemy : public EnemyFighter {
   void PersonThrow(Vec3 offset, float upSpeed, int jumpNum, const std::string& specialRes = {});
   /// Summons a flying bomb robot and tosses it from `offset` off its right hand.
   void ThrowWallE(Vec3 offset, Vec3 endOffset, float upSpeed);
+  /// Takes a flask in hand and throws it from `from` at where `target` stood when the flask was ready, unless it dies
+  /// during the wind-up.
+  void ThrowPharmacy(Ref<Node> target, bool isCure, Vec3 from, float upSpeed);
 
   // Movement (enemy_movement.cpp).
   void LookAtPos(Vec3 point);
   /// Faces the world's origin, where the soldier's cover is. A walker or a boat never turns.
   void LookAtPlayer(int extraYaw = 0);
+  void LookAtTarget(const Node& target) { LookAtPos(target.Position()); }
   /// Runs to a point; one that `canInterrupt` also ends where it gets stuck. A run that finds no way, or ends out of
   /// the field, asks the AI for another instead of calling `arrived`.
   void MoveTo(Vec3 point, Action arrived, Action eachFrame, bool canInterrupt);
@@ -178,6 +183,7 @@ class Enemy : public EnemyFighter {
   bool MissesBlindly();
   void FireStraightAt(Vec3 target);
   Routine Lob(Ref<Boom> grenade, Vec3 offset, float upSpeed, int jumpNum);
+  Routine LobFlask(Ref<Pharmacy> flask, Vec3 from, Vec3 target, float upSpeed);
 
   bool HasLiveAgent() const;
   void StopAgent();

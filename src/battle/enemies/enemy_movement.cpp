@@ -98,7 +98,7 @@ bool Enemy::UpdateRun() {
   const bool isStuck =
       mRun->canInterrupt && mRunFrames > kFramesToGetGoing && SqrLength(position - mLastRunPos) < kStuck;
   const bool hasArrived = isStuck || SqrLength(position - mRun->target) <= kArrived;
-  if (!hasWay || (hasArrived && std::abs(position.x) > kFieldHalfWidth)) {
+  if (!hasWay || (hasArrived && (std::abs(position.x) > kFieldHalfWidth || ai->IsTooFarBack(position)))) {
     mRun.reset();
     ai->ReMove();
     return false;

@@ -1,5 +1,6 @@
 #include "battle/enemies/ai/robot_ai.h"
 #include "battle/enemies/enemy.h"
+#include "battle/enemies/pharmacy.h"
 #include "battle/enemies/spawning/enemy_manager.h"
 #include "battle/session/game.h"
 #include "battle/session/game_play.h"
@@ -174,6 +175,22 @@ void Enemy::ThrowWallE(Vec3 offset, Vec3 endOffset, float upSpeed) {
     }
   };
   stage->EnemyManager->Summon(SummonAIType::WallE, this, {this, launch});
+}
+
+void Enemy::ThrowPharmacy(Ref<Node> target, bool isCure, Vec3 from, float upSpeed) {
+  mAnimator.SetEnemyState(EnemyState::Throw);
+  const auto windUp = [=, this](Pharmacy& flask) {
+    if (!target) return flask.Destroy();
+    StartRoutine(LobFlask(&flask, from, target->Position() + kUp, upSpeed));
+  };
+  Pharmacy::CreatePharmacy(this, isCure, from, {this, windUp});
+}
+
+Routine Enemy::LobFlask(Ref<Pharmacy> flask, Vec3 from, Vec3 target, float upSpeed) {
+  co_await Seconds(kThrowWindUp);
+  if (!flask) co_return;
+  if (mIsDead) co_return flask->Destroy();
+  flask->StartThrow(from, target, upSpeed, this);
 }
 
 Routine Enemy::Lob(Ref<Boom> grenade, Vec3 offset, float upSpeed, int jumpNum) {

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "base/rounding.h"
+#include "battle/enemies/ai_buff.h"
 #include "battle/enemies/enemy_table_reader.h"
 #include "battle/progression/buffs/buff_event_center.h"
 #include "battle/progression/buffs/debuff.h"
@@ -149,6 +150,20 @@ DamageResult DamageCalculator::PlayerGrenadeDamage(Human& attacker, Human& suffe
   const int damage = TruncToInt(BlastDamage(*player, sufferer) * Power(0.5f, splitNum));
   if (splitNum == 0) ElementDamage(attacker, sufferer, ElementTriggerType::Grenade);
   return {damage};
+}
+
+void DamageCalculator::BossGrenadeBuff(Human& attacker, Human& sufferer, AIBuffType type) {
+  if (attacker.IsPlayer || sufferer.IsPlayer) return;
+  Node& node = *sufferer.GetNode();
+  if (type == AIBuffType::Cure) {
+    const Ref<AIBuffCure> cure = node.GetOrAddComponent<AIBuffCure>();
+    cure->Init(type);
+    cure->StartEffect();
+  } else {
+    const Ref<AIBuffRage> rage = node.GetOrAddComponent<AIBuffRage>();
+    rage->Init(type);
+    rage->StartEffect();
+  }
 }
 
 void DamageCalculator::ElementDamage(Human& attacker, Human& sufferer, ElementTriggerType trigger) {

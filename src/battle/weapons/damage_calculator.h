@@ -5,6 +5,7 @@
 namespace kestrow {
 
 class Human;
+enum class AIBuffType;
 
 enum class BodyType { Body, Head, UpArm, Forearm, Thigh, Calf, VFront, VBody, Wheels };
 
@@ -43,6 +44,9 @@ struct DamageCalculator {
 
   /// Starts the soldier's element debuffs on an enemy.
   static void ElementDamage(Human& attacker, Human& sufferer, ElementTriggerType trigger);
+
+  /// An enemy's flask gives its buff to the enemy that it touched. Nothing passes to or from the soldier.
+  static void BossGrenadeBuff(Human& attacker, Human& sufferer, AIBuffType type);
 
   static float GetFactorByHitbox(BodyType part);
   /// The share of its maximum HP that one of the soldier's explosions takes from an enemy.

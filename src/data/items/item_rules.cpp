@@ -108,11 +108,13 @@ bool GrantFragments(int id, const Decimal& count, bool) {
   return true;
 }
 
-/// One chest, whatever the amount.
-bool OpenChest(int id, const Decimal&, bool) {
+/// Each chest of the grant is opened, so that none is lost.
+bool OpenChest(int id, const Decimal& count, bool) {
   ChestOpener* opener = Seam<ChestOpener>::Find();
-  if (opener) opener->OpenSupplyBox(id);
-  return opener;
+  if (!opener) return false;
+  const int chests = std::min(count.Ceiling().ToInt(), kMaxPiecesPerGrant);
+  for (int i = 0; i < chests; ++i) opener->OpenSupplyBox(id);
+  return true;
 }
 
 constexpr KindRule kStuffRule{ItemType::None, Measure::Held, HeldStuff, GrantStuff, CostStuff, true};

@@ -17,10 +17,13 @@
 #include "data/talents/player_talent_proxy.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/widgets.h"
+#include "platform/shop/player_supply_proxy.h"
 #include "ui/battle/popups/message_continue_battle_win.h"
 #include "ui/common/fly_effect.h"
 #include "ui/hall/chapter/hall_chapter_view.h"
+#include "ui/hall/pop_ups/player_begin_proxy.h"
 #include "ui/hall/top_bar/top_player_info_win.h"
+#include "ui/shop/supply_fly_box.h"
 
 namespace kestrow {
 namespace {
@@ -36,6 +39,7 @@ struct TabStep {
 
 // clang-format off
 constexpr TabStep kTabSteps[] = {
+    {Tab::Shop, GuideType::OpenChest, 1},
     {Tab::Chapter, GuideType::Equip, 14},
     {Tab::Talent, GuideType::Perks, 1},
     {Tab::Equip, GuideType::Equip, 1}, {Tab::Equip, GuideType::Equip, 2}, {Tab::Equip, GuideType::Equip, 6},
@@ -127,6 +131,7 @@ struct HallBhvr : UIBehavior {
   Widget<Node> ToggleGroup{this, "ToggleGroup"};
   Widget<Toggle> EquipToggle{this, "EquipToggle"};
   Widget<Node> TalentRedPoint{this, "PerksToggle/TalentRedPoint"};
+  Widget<SupplyFlyBox> FlyBox{this, "SupplyFlyBox"};
 };
 
 KESTROW_COMPONENT(HallLockView);
@@ -141,6 +146,7 @@ EventTable HallWin::ListenEvents() {
 }
 
 void HallWin::OnSetBehavior() {
+  mUIRes()->FlyBox->Initialize();
   // Found once: a tutorial lifts the toggle that it points at out of the row for a while.
   mTabs.clear();
   for (const Ref<HallLockView>& lock :
@@ -162,7 +168,9 @@ void HallWin::OnSetBehavior() {
 
 void HallWin::OnShow() {
   Window::OnShow();
+  mIsHallReady = false;
   Events().Trigger(EventName::EVENT_SHOW_UICAMERA_LIGHT, true);
+  if (DB().PlayerSupplyProxy->IsDropAvailable()) mUIRes()->FlyBox->Show();
   SwitchChildView(Tab::Chapter, false);
   DB().PlayerTalentProxy->CheckHallRedPoint();
 }
@@ -175,6 +183,7 @@ void HallWin::Hide() {
 void HallWin::OnHide() {
   Window::OnHide();
   Events().Trigger(EventName::EVENT_SHOW_UICAMERA_LIGHT, false);
+  mUIRes()->FlyBox->Hide();
   if (const Ref<HallChildView> shown = GetChildView(std::exchange(mCurChildViewType, Tab::None))) shown->Hide();
 }
 
@@ -196,6 +205,11 @@ void HallWin::JumpChildView(Tab type) {
   if (GetChildView(type)) SwitchChildView(type, true);
 }
 
+void HallWin::ShowShopPage(ShopType type) {
+  SwitchChildView(Tab::Shop, false);
+  Events().Trigger(EventName::EVENT_JUMP_TO_SHOP_BY_TYPE, type);
+}
+
 void HallWin::ShowChapter(int chapterId) {
   SwitchChildView(Tab::Chapter, false);
   if (chapterId > 0) Events().Trigger(EventName::EVENT_JUMP_TO_CHAPTER, chapterId);
@@ -207,6 +221,7 @@ void HallWin::SwitchChildView(Tab type, bool isByClickToggle) {
   const bool isActiveGuideComplete = TryCompleteGuide(type);
   if (const Ref<HallChildView> shown = GetChildView(std::exchange(mCurChildViewType, type))) shown->Hide();
   GetChildView(type)->Show(isActiveGuideComplete, isByClickToggle);
+  mUIRes()->FlyBox->SetUIShowHide(type == Tab::Equip || type == Tab::Chapter);
   DB().PlayerSaveClientDataProxy->TriggerSave();
 }
 
@@ -260,8 +275,10 @@ bool HallWin::CheckGuide() {
 }
 
 void HallWin::ReadyCompleteHall() {
-  if (mCurChildViewType != Tab::Chapter) return;
+  if (mIsHallReady || mCurChildViewType != Tab::Chapter) return;
   Events().Trigger(EventName::EVENT_GAME_HALL_READY);
+  // Raised again by a later call unless the pop-up queue has begun its run.
+  mIsHallReady = DB().PlayerBeginProxy && DB().PlayerBeginProxy->IsBeginActive();
   mUIRes()->After(EndOfFrame(), [] { Events().Trigger(EventName::EVENT_CREATE_3D_ROLE); });
 }
 

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "core/windows/ui_window.h"
+#include "platform/shop/shop_type.h"
 #include "ui/hall/hall_child_view.h"
 
 namespace kestrow {
@@ -30,6 +31,8 @@ class HallWin : public Window<HallBhvr> {
   void JumpChildView(HallChildViewType type);
   /// Switches to the chapter tab, and for an id above 0 to that chapter.
   void ShowChapter(int chapterId);
+  /// Switches to the shop tab and scrolls it to that section, also when the tab is shown already.
+  void ShowShopPage(ShopType type);
 
   /// Starts the tutorial step that points at something in the hall, if one is due. A window that closes over the hall
   /// calls it.
@@ -57,6 +60,8 @@ class HallWin : public Window<HallBhvr> {
   void UpdateTalentRedTag(int state);
 
   HallChildViewType mCurChildViewType = HallChildViewType::None;
+  /// The hall-ready signal has started the pop-up queue in this showing.
+  bool mIsHallReady = false;
   std::map<HallChildViewType, Ref<HallLockView>> mTabs;
   std::map<HallChildViewType, Ref<HallChildView>> mChildViews;
 };

@@ -208,6 +208,24 @@ TEST_F(EnemyTest, OneWhoFindsNoWayIsPulledTowardsTheSoldierButNeverOntoHim) {
   EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("找了3次还没找到")));
 }
 
+// Behind the band, the scenery at the back of the field may hide him for good.
+TEST_F(EnemyTest, OneWhoseRunStallsFarBackRunsOnInsteadOfFightingThere) {
+  Open();
+  const Ref<Enemy> rifleman = AddEnemy(kRifleman);
+  Await([&] { return rifleman->State() == EnemyState::Run; }, 3);
+  // Where one stalled once, behind the slot machine.
+  const Vec3 held{-2.9f, 0, 17.1f};
+  rifleman->Warp(held);
+  Drive().AroundFrame = [&](const std::function<void()>& frame) {
+    frame();
+    rifleman->GetNode()->SetPosition(held);
+  };
+  Drive().Wait(1);
+  Drive().AroundFrame = {};
+  Await([&] { return rifleman->ai->Int(ai_key::kEnemyState) == AIBase::kFight; }, 15);
+  EXPECT_LT(rifleman->Position().z, 9);
+}
+
 TEST_F(EnemyTest, ADodgerStepsAsideOnlyFromAnAimAtHimselfAndOnlyNowAndThen) {
   Open();
   const Ref<Enemy> dodger = AddStanding(kDodger);

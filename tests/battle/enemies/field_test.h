@@ -28,6 +28,8 @@ enum EnemyId {
   kSniperDrone,
   kRobotThrower,
   kBombRobot,
+  kMedicalDoctor,
+  kMadDoctor,
   kGunMech = 10101,
   kRocketMech,
   kMortarMech,

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "battle/weapons/projectiles/boom.h"
 #include "battle/weapons/projectiles/bullet_com.h"
 #include "battle/weapons/range_test.h"
@@ -129,13 +131,16 @@ TEST_F(ProjectilesTest, BulletsStandStillThroughAPauseAndWhileTheAppIsAway) {
 TEST_F(ProjectilesTest, TheSoldiersBulletsTurnEnemyBulletsAsideOnlyWithTheirSkill) {
   Open();
   const Ref<Enemy> enemy = AddDummy({2, 0, 14});
-  for (const bool hasSkill : {false, true}) {
+  // With the skill; whether the soldier's bullet pierces.
+  const std::pair<bool, bool> cases[] = {{false, false}, {true, false}, {true, true}};
+  for (const auto& [hasSkill, pierces] : cases) {
     if (hasSkill) Buff(Effect::BulletCollide, 1);
     BulletLaunch slow = Shot(*enemy, {0.3f, 4, 10}, {0.3f, 4, 0});
     slow.speed = 0.01f;
     const Ref<BulletCom> incoming = Fire(slow)->GetComponent<BulletCom>();
-    ShootAt(slow.startPos);
-    EXPECT_EQ(Angle(incoming->GetSpeed(), slow.direct) > 10, hasSkill);
+    ShootAt(slow.startPos, pierces);
+    EXPECT_EQ(Angle(incoming->GetSpeed(), slow.direct) > 10, hasSkill) << pierces;
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << pierces;
     incoming->Free();
   }
 }

@@ -2,6 +2,7 @@
 
 #include "core/windows/panel_manager.h"
 #include "data/game_db.h"
+#include "data/tables/table.h"
 #include "driver/scenarios.h"
 #include "engine/ui/text.h"
 #include "support/game/driven_test.h"
@@ -28,6 +29,15 @@ class HallFixture : public DrivenTest {
     };
     PanelManager::Instance().GuiCamera()->Walk(look, Search::ActiveOnly);
     return found;
+  }
+
+  /// Puts a row into a table of the game's, in place of one of its id.
+  template <class Row>
+  static void AddRow(Table<Row>& table, const Row& added) {
+    Json rows = Json::Object();
+    for (const auto& [id, row] : table.Dic) rows.Set(std::to_string(id), ToJson(row));
+    rows.Set(std::to_string(added.id), ToJson(added));
+    table.Read(rows);
   }
 
   static std::string TextOf(std::string_view name) {

@@ -147,14 +147,6 @@ TEST_F(HallTest, TheGearTabTellsOfANewPieceBeforeItTellsWhatCanBeStrengthened) {
   EXPECT_EQ(tags(), "2/-");
 }
 
-template <class Row>
-void AddRow(Table<Row>& table, const Row& added) {
-  Json rows = Json::Object();
-  for (const auto& [id, row] : table.Dic) rows.Set(std::to_string(id), ToJson(row));
-  rows.Set(std::to_string(added.id), ToJson(added));
-  table.Read(rows);
-}
-
 /// With two more chapters in the table, and a player who has reached the last.
 class TalentTabTest : public HallFixture {
  protected:
@@ -187,7 +179,7 @@ TEST_F(TalentTabTest, ATabOpensWithItsTutorialAndOnlyIfTheHallHasItsView) {
   const struct {
     const char* toggle;
     bool isOpen;
-  } cases[] = {{"ShopToggle", false},
+  } cases[] = {{"ShopToggle", true},
                {"EquipToggle", true},
                {"ChatperToggle", true},
                {"PerksToggle", true},

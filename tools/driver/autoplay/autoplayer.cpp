@@ -10,6 +10,8 @@
 #include "data/chapter_progress.h"
 #include "data/game_db.h"
 #include "data/guide/player_guide_proxy.h"
+#include "data/tables/game_config_manager.h"
+#include "data/tables/stage_rows.h"
 #include "driver/autoplay/outfitter.h"
 #include "driver/driver.h"
 #include "engine/scene/time.h"
@@ -35,9 +37,10 @@ constexpr std::string_view kBackdrops[] = {
     "LoadingWin", "SloadingWin", "AbilityChangeTipWin", "GuideWin"};
 
 /// The buttons that get a player on, the most welcome first.
-constexpr std::string_view kAnswers[] = {
-    "ButtonYes",   "GuestBtn", "ContinueButton", "ClickButton",   "GetButton",    "TryButton",     "GetOneSmallButton",
-    "CloseButton", "CloseBtn", "BackButton",     "BgCloseButton", "CancelButton", "ConfirmButton", "MakeSureButton"};
+constexpr std::string_view kAnswers[] = {"ButtonYes",    "GuestBtn",      "ContinueButton",    "ClickButton",
+                                         "GetButton",    "TryButton",     "GetOneSmallButton", "FreeButton",
+                                         "CloseButton",  "CloseBtn",      "BackButton",        "BgCloseButton",
+                                         "CancelButton", "ConfirmButton", "MakeSureButton",    "BoxButton"};
 
 bool IsFighting() { return Game::Stage() && Game::Stage()->IsBegin; }
 
@@ -72,7 +75,12 @@ void Autoplayer::PassMainLine() {
   PlayUntil([&] { return IsAtRestInHall() && HasPassed(DB().PlayerChapterProxy->EasyMaxChapter()); }, kChapterPatience);
 }
 
-bool Autoplayer::HasPassed(int chapterId) const { return Seam<ChapterProgress>::Get().IsChapterComplete(chapterId); }
+bool Autoplayer::HasPassed(int chapterId) const {
+  if (Seam<ChapterProgress>::Get().IsChapterComplete(chapterId)) return true;
+  // A chapter off the main line keeps the record at its first stage until it is won, and then at its last.
+  return LogicUtil::IsSpecialChapter(chapterId) &&
+         DB().PlayerChapterProxy->EasyStageId() == Tables().CfgChapter.At(chapterId).endStage;
+}
 
 void Autoplayer::PlayFor(float seconds) {
   for (const double end = Time::RealNow() + seconds; Time::RealNow() < end;) PlayOn();
@@ -176,7 +184,11 @@ void Autoplayer::PlayHall() {
 }
 
 void Autoplayer::StartFurthestChapter() {
-  while (FindVisible("BeginBattleButton") && TapAny({{"RightButton"}})) Think();
+  // A record off the main line stands past its last chapter, where the right button is shown but turns no further.
+  for (size_t turns = Tables().CfgChapter.Dic.size();
+       turns > 0 && FindVisible("BeginBattleButton") && TapAny({{"RightButton"}}); --turns) {
+    Think();
+  }
   while (!FindVisible("BeginBattleButton") && TapAny({{"LeftButton"}})) Think();
   if (!TapAny({{"BeginBattleButton"}})) return;
   if (mDriver.WaitFor([] { return Game::Stage() != nullptr; }, kStartPatience)) {

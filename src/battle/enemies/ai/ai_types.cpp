@@ -8,6 +8,7 @@
 #include "battle/bosses/mech_ai.h"
 #include "battle/bosses/plane_ai.h"
 #include "battle/enemies/ai/cover_ai.h"
+#include "battle/enemies/ai/doctor_ai.h"
 #include "battle/enemies/ai/infantry_ai.h"
 #include "battle/enemies/ai/robot_ai.h"
 #include "battle/enemies/enemy.h"
@@ -84,6 +85,8 @@ constexpr AIType kTypes[] = {
     {"hide", kClass<AIHide>, kFar, kTakesCover},
     {"grenade", kClass<AIGrenade>, kFar, kTakesCover},
     {"buynlarge", kClass<AIBuynlarge>, kFar, kTakesCover},
+    {"medicalDoctor", kClass<AIMedicalDoctor>, kFar, kTakesCover},
+    {"madDoctor", kClass<AIMadDoctor>, kFar, kTakesCover},
     {"walle", kClass<AIWallE>, kAnywhere, kFlies, wallE, kAnywhere},
     {"droneBase", kClass<AIEnemyBaseDrone>, kAir, kFlies, droneE, kAir},
     {"droneDodge", kClass<AIEnemyDodgeDrone>, kAir, kFlies, droneE, kAir},

@@ -17,6 +17,8 @@ class CoverAI : public EnemyPersonAI {
   /// Runs once for each point that it has chosen, when it is fighting and finds that it has no cover.
   virtual void OnCoverLost() {}
   bool HasCover() const;
+  /// It has reserved a point at least once.
+  bool HasChosen() const { return mHasChosen; }
 
   void ToIdleN() override;
   void UpdateEnemyState() override;

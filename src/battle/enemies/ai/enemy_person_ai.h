@@ -44,6 +44,9 @@ class EnemyPersonAI : public AIBase {
   bool HasRockets() const;
   /// On a vehicle stage only drones may move.
   bool IsCanUseNav() const;
+  /// Whether a run that has ended there leaves it too far back to fight. A run that stalls on the way ends where it
+  /// is, and behind the band the scenery at the back of the field may hide it from the soldier for good.
+  bool IsTooFarBack(Vec3 position) const;
 
   // For bosses: a strike on one of its parts, the breaking of one, and 1 once its core is exposed.
   virtual bool BeHitted(const Strike&) { return false; }

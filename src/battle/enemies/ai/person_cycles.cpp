@@ -30,6 +30,8 @@ constexpr float kNearestForRockets = 10;
 /// last.
 constexpr float kRecoveryStep = 0.5f, kNearestRecovery = 5;
 constexpr float kReMoveDelay = 0.1f;
+/// How far short of its goal a run may end, and so how far behind the band a place may still be.
+constexpr float kRunShortfall = 1;
 
 constexpr float kFirstReloadJitter = 0.5f;
 constexpr float kWaitWithoutWeapon = 1;
@@ -52,6 +54,12 @@ std::vector<bt::NodePtr> EnemyPersonAI::MoveCycle() {
 }
 
 bool EnemyPersonAI::IsCanUseNav() const { return !Game::IsVehicleStage() || BodyKindOf(mEnemy->Type).hovers; }
+
+bool EnemyPersonAI::IsTooFarBack(Vec3 position) const {
+  // One with rockets may stand beyond its band.
+  const float farthest = std::max(mBand.max, HasRockets() ? kNearestForRockets : mBand.min);
+  return position.z > farthest + kRunShortfall;
+}
 
 Vec3 EnemyPersonAI::DrawStandPoint(float halfWidth) const {
   const float nearest = HasRockets() ? kNearestForRockets : mBand.min;

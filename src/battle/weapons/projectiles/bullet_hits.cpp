@@ -40,6 +40,8 @@ void Push(const Collider& collider, Vec3 direction) {
   if (const Ref<RigidBody> body = collider.GetComponent<RigidBody>()) body->AddImpulse((direction + kUp) * kPush);
 }
 
+bool IsEnemyBullet(const Node& object) { return object.Name().starts_with("Bullet_enemy"); }
+
 template <class T>
 bool AddOnce(std::vector<T>& list, const T& item) {
   if (std::ranges::count(list, item) > 0) return false;
@@ -65,7 +67,8 @@ void Bullet::OnTouchSth(const RaycastHit& hit) {
     return;
   }
   if (std::ranges::count(mHitList, touch.enemy) == 0 && HitFun(touch) && touch.enemy) mHitList.push_back(touch.enemy);
-  if (AddOnce(mHitEffectList, touch.object)) Impact(touch);
+  // An enemy's bullet is only turned aside: it leaves no mark, and costs the shot nothing.
+  if (!IsEnemyBullet(*touch.object) && AddOnce(mHitEffectList, touch.object)) Impact(touch);
 }
 
 bool Bullet::HitFun(const Touch& touch) {
@@ -128,7 +131,7 @@ bool Bullet::IsTurnedAway(const Touch& touch) {
     if (!mLaunch.armorPiercer) Ricochet(touch);
     return true;
   }
-  if (!touch.object->Name().starts_with("Bullet_enemy")) return false;
+  if (!IsEnemyBullet(*touch.object)) return false;
   if (const Ref<BulletCom> other = touch.object->GetComponent<BulletCom>()) {
     Log::Info("打中了敌人的子弹 {}", touch.object->Name());
     other->SetSpeed(mLastPos, Utils::GetLikeDirect(GetNode().Forward(), other->GetSpeed(), RandomTurn(50, 120)));

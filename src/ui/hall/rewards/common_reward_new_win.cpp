@@ -29,9 +29,7 @@ struct CommonRewardNewBhvr : UIBehavior {
   /// A new card, copied from one of the two templates.
   template <class Card>
   Ref<Card> Deal(const Widget<Card>& model) const {
-    const Ref<Node> card = model.GetNode()->Clone(RewardPosTransform);
-    card->SetActive(true);
-    return card->GetComponent<Card>();
+    return DealCard(model, RewardPosTransform);
   }
 };
 

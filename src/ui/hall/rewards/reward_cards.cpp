@@ -27,6 +27,12 @@ void RewardCard::ClearItem() {
   Ani->Play(mLeavingState);
 }
 
+void RewardCard::OnEnable() { Events().Register(EventName::EVENT_SUPPLY_ANI_SPEEDUP, {this, &RewardCard::SetSpeed}); }
+
+void RewardCard::OnDisable() {
+  Events().Unregister(EventName::EVENT_SUPPLY_ANI_SPEEDUP, {this, &RewardCard::SetSpeed});
+}
+
 void RewardCard::OnMessage(const Message& message) {
   if (message.name == "OnOpenAni") Events().Trigger(EventName::EVENT_SUPPLY_BOX_OPEN);
   if (message.name == "OnCloseAni") GetNode()->Destroy();

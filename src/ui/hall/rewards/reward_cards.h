@@ -20,6 +20,10 @@ class RewardCard : public View {
 
  private:
   void OnMessage(const Message& message) override;
+  /// A chest's reveal may be sped up while the card comes in.
+  void OnEnable() override;
+  void OnDisable() override;
+  void SetSpeed(int speed) { Ani->SetSpeed(static_cast<float>(speed)); }
 
   Widget<Animator> Ani{this, ""};
   Widget<Image> ColorImage{this, "ColorImage"};
@@ -53,5 +57,13 @@ class SupplyShowBigItem : public RewardCard {
   Widget<Text> NumText{this, "NumText"};
   Widget<Node> FragmentTag{this, "FragmentTag"};
 };
+
+/// A new card in `holder`, copied from a template card of the window.
+template <class Card>
+Ref<Card> DealCard(const Widget<Card>& model, const Widget<Node>& holder) {
+  const Ref<Node> card = model.GetNode()->Clone(holder);
+  card->SetActive(true);
+  return card->template GetComponent<Card>();
+}
 
 }  // namespace kestrow

@@ -24,6 +24,8 @@ void GearLeg(Tour& tour);
 void WorkbenchLeg(Tour& tour);
 /// Rewards, notices, questions, toasts and the loading screens.
 void MessagesLeg(Tour& tour);
+/// The shop tab, a chest opened, the air drop and a chest's contents.
+void ShopLeg(Tour& tour);
 /// The pool of run skills, from the hall.
 void SkillsLeg(Tour& tour);
 /// A stage of the chapter: cover, aim, danger, loot and an event.

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "battle/enemies/ai/cover_ai.h"
+
+namespace kestrow {
+
+/// The medical doctor: a grenadier who never fires and throws a healing flask at an ally, a hurt one first. With no
+/// ally about, it waits out another reload. It keeps to where it stands until it has chosen a point of its own.
+class AIMedicalDoctor : public AIGrenade {
+ public:
+  /// The first ally that is hurt, or else the first at all, among the enemies that the camera follows: no drone, and
+  /// not the doctor itself.
+  static Ref<Node> FindBeHurtEnemy(const EnemyPersonAI& ai);
+  /// The first such ally that is not raging.
+  static Ref<Node> FindAnyEnemy(const EnemyPersonAI& ai);
+
+ protected:
+  void ToThrow() override;
+  void ThrowFlask(const Ref<Node>& target, bool isCure);
+
+ private:
+  void ToIdleN() override { CoverAI::ToIdleN(); }
+  void OnCoverLost() override;
+};
+
+/// The mad doctor, whose flask enrages an ally that is not raging yet.
+class AIMadDoctor : public AIMedicalDoctor {
+  void ToThrow() override;
+};
+
+}  // namespace kestrow

@@ -1,0 +1,105 @@
+#include "ui/shop/hall_shop_view.h"
+
+#include "base/seam.h"
+#include "core/analytics/statistics_tools.h"
+#include "core/config/app_const.h"
+#include "core/events/event_manager.h"
+#include "data/chapter_progress.h"
+#include "data/game_db.h"
+#include "data/guide/player_guide_proxy.h"
+#include "engine/ui/controls/scroll_area.h"
+#include "engine/ui/layout/ui_rect.h"
+#include "platform/ads/video_type.h"
+#include "platform/shop/player_chest_proxy.h"
+
+namespace kestrow {
+namespace {
+
+/// Where the shop's arrows start to fade: the share of the way from the top or the bottom.
+constexpr float kTipEdge = 0.05f;
+
+}  // namespace
+
+KESTROW_COMPONENT(ShopSection);
+KESTROW_COMPONENT(HallShopView);
+
+void HallShopView::Initialize() {
+  HallChildView::Initialize();
+  CheckHideShopTypeList();
+  RefreshView();
+  Events().Register(EventName::EVENT_JUMP_TO_SHOP_BY_TYPE, {this, &HallShopView::ScorllByType});
+  Events().Register(EventName::EVENT_STAGE_UNLOCK, {this, &HallShopView::CheckIsUnLockLuckDrawOrGold});
+  ScrollView->OnScrolled.Add(this, &HallShopView::OnScrollViewValueChange);
+}
+
+void HallShopView::RemoveAllListen() {
+  Events().Unregister(EventName::EVENT_JUMP_TO_SHOP_BY_TYPE, {this, &HallShopView::ScorllByType});
+  Events().Unregister(EventName::EVENT_STAGE_UNLOCK, {this, &HallShopView::CheckIsUnLockLuckDrawOrGold});
+}
+
+void HallShopView::CheckHideShopTypeList() {
+  mHideShopTypeList = {ShopType::VIP, ShopType::Diamond};
+  if (Seam<ChapterProgress>::Get().EasyChapter() < AppConst::LuckDrawUnlockChapter) {
+    mHideShopTypeList.insert(ShopType::LuckDraw);
+  }
+  if (!DB().PlayerGuideProxy->isUnlockGuideType(GuideType::FangZhi)) mHideShopTypeList.insert(ShopType::Gold);
+}
+
+void HallShopView::RefreshView() {
+  for (const Ref<ShopSection>& section :
+       ScrollView->Content()->GetComponentsInChildren<ShopSection>(Search::InactiveToo)) {
+    section->GetNode()->SetActive(!mHideShopTypeList.contains(section->Type()));
+  }
+}
+
+void HallShopView::CheckIsUnLockLuckDrawOrGold() {
+  const std::set<ShopType> before = mHideShopTypeList;
+  CheckHideShopTypeList();
+  if (mHideShopTypeList != before) RefreshView();
+}
+
+void HallShopView::Show(bool isActiveGuideComplete, bool isByClickToggle) {
+  HallChildView::Show(isActiveGuideComplete, isByClickToggle);
+  if (DB().PlayerChestProxy->CheckCanBuySupplyFree()) StatisticsTools::TriggerAdButtonShow(EVideoType::FreeSuppleBox);
+  ScorllByType(isActiveGuideComplete ? ShopType::Supply : ShopType::None);
+}
+
+bool HallShopView::AreTipsHiddenByRule() const {
+  return mHideShopTypeList.contains(ShopType::Gold) && mHideShopTypeList.contains(ShopType::LuckDraw);
+}
+
+void HallShopView::ScorllByType(ShopType type) {
+  if (AreTipsHiddenByRule()) {
+    TopTip.SetActive(false);
+    BottomTip.SetActive(false);
+  }
+  if (type == ShopType::None) {
+    ScrollView->SetOffset(0);
+    if (!AreTipsHiddenByRule()) {
+      TopTip.SetActive(false);
+      BottomTip.SetActive(true);
+    }
+    return;
+  }
+  // The sections that come before the first of that type, or all of them.
+  float above = 0;
+  for (const Ref<ShopSection>& section : ScrollView->Content()->GetComponentsInChildren<ShopSection>()) {
+    if (section->Type() == type) break;
+    above += section->GetComponent<UiRect>()->Area().Size().y;
+  }
+  ScrollView->SetOffset(above);
+}
+
+void HallShopView::OnScrollViewValueChange(float offset) {
+  if (AreTipsHiddenByRule()) {
+    TopTip.SetActive(false);
+    BottomTip.SetActive(false);
+    return;
+  }
+  const float most = ScrollView->MaxOffset();
+  const float fromTop = most > 0 ? 1 - offset / most : 1;
+  TopTip.SetActive(fromTop < 1 - kTipEdge);
+  BottomTip.SetActive(fromTop > kTipEdge);
+}
+
+}  // namespace kestrow

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <set>
+
+#include "engine/scene/fields.h"
+#include "platform/shop/shop_type.h"
+#include "ui/hall/hall_child_view.h"
+
+namespace kestrow {
+
+class ScrollArea;
+
+/// Names the section of the shop tab that it stands on.
+class ShopSection : public View {
+ public:
+  void Describe(Fields& f) override { f("type", mType); }
+  ShopType Type() const { return mType; }
+
+ private:
+  ShopType mType = ShopType::None;
+};
+
+/// The shop tab: its sections one below the other, those that the player has not come far enough for left out, and
+/// arrows that hint at more above and below.
+class HallShopView : public HallChildView {
+ public:
+  HallChildViewType Type() const override { return HallChildViewType::Shop; }
+  void Initialize() override;
+  void RemoveAllListen();
+  void Show(bool isActiveGuideComplete, bool isByClickToggle) override;
+
+  /// Scrolls to the first section of that type; with `None`, to the top.
+  void ScorllByType(ShopType type);
+  const std::set<ShopType>& HideShopTypeList() const { return mHideShopTypeList; }
+
+ private:
+  void OnDestroy() override { RemoveAllListen(); }
+  void CheckHideShopTypeList();
+  void RefreshView();
+  void CheckIsUnLockLuckDrawOrGold();
+  void OnScrollViewValueChange(float offset);
+  bool AreTipsHiddenByRule() const;
+
+  std::set<ShopType> mHideShopTypeList;
+  Widget<ScrollArea> ScrollView{this, "ScrollView"};
+  Widget<Node> TopTip{this, "TopTip"};
+  Widget<Node> BottomTip{this, "BottomTip"};
+};
+
+}  // namespace kestrow

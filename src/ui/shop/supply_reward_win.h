@@ -1,0 +1,66 @@
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "core/windows/ui_window.h"
+#include "data/items/base_item.h"
+#include "platform/shop/player_chest_proxy.h"
+
+namespace kestrow {
+
+struct SupplyRewardBhvr;
+
+/// Opens a chest that has been rolled and granted: each tap on it reveals the next reward on a large card, a tap
+/// during a reveal speeds it up, and the last tap shows everything merged. Closing flies the rewards to their
+/// counters. A chest opened while one shows waits, and shows after it.
+class SupplyRewardWin : public Window<SupplyRewardBhvr>, public ChestDisplay {
+ public:
+  std::string UIPath() const override { return "Builds/shop/rewardchest1"; }
+
+  void ShowByChestIdList(const std::vector<BaseItem>& rewards, ChestBoxType kind, Action onHidden) override;
+
+  /// The same rewards merged by id, each at the place of its first.
+  static std::vector<BaseItem> SetResultList(const std::vector<BaseItem>& drops);
+
+  /// How many rewards are still hidden.
+  int LeftToReveal() const { return static_cast<int>(mDropList.size()) - mCurItemIndex; }
+  bool IsSpeedUp() const { return mIsSpeedUp; }
+
+ private:
+  struct Chest {
+    std::vector<BaseItem> rewards;
+    ChestBoxType kind;
+    Action onHidden;
+  };
+
+  void Init() override;
+  EventTable ListenEvents() override;
+  void OnSetBehavior() override;
+  void OnShow() override;
+  void OnHide() override;
+  void OnCloseAniComplete() override;
+
+  void ShowNext();
+  void OnClickBoxButton();
+  void Reveal(const BaseItem& reward);
+  void OnBoxOpen();
+  void SetSpeedUp(bool isSpeedUp);
+  void ShowResult();
+  void OnClickCloseButton();
+  void OnClickWatchOnceButton();
+  void RefreshCounter();
+
+  std::deque<Chest> mWaiting;
+  std::vector<BaseItem> mDropList;
+  std::vector<BaseItem> mResultList;
+  ChestBoxType mType = ChestBoxType::Invalid;
+  Action mOnHidden;
+  int mCurItemIndex = 0;
+  bool mIsSpeedUp = false;
+  bool mIsInOpenBox = false;
+  bool mIsOpenBoxOnHide = false;
+  bool mIsShowing = false;
+};
+
+}  // namespace kestrow

@@ -1,0 +1,28 @@
+#include "battle/session/game_play.h"
+#include "core/events/event_name.h"
+#include "engine/scene/time.h"
+#include "support/game/battle_test.h"
+
+namespace kestrow {
+namespace {
+
+/// Each stage of a chapter off the main line, fought by the autoplayer in the gear that a player has when he gets
+/// there.
+class ChapterStage : public BattleTest, public testing::WithParamInterface<int> {};
+
+TEST_P(ChapterStage, IsClearedWithinAMinuteAndLeavesNobodyAlive) {
+  Enter(GetParam());
+  EventCounter cleared(EventName::EVENT_MISSION_CLEAR);
+  const float start = Time::Now();
+  PlayUntil([&] { return cleared.count > 0; }, 120);
+  EXPECT_LT(Time::Now() - start, 60);
+  EXPECT_GT(Time::Now() - start, 15);
+  EXPECT_EQ(Stage().GetAliveEnemyCount(), 0);
+}
+
+const auto kById = [](const auto& info) { return std::to_string(info.param); };
+INSTANTIATE_TEST_SUITE_P(Harbour, ChapterStage, testing::Range(1003001, 1003013), kById);
+INSTANTIATE_TEST_SUITE_P(Clinic, ChapterStage, testing::Range(1004001, 1004011), kById);
+
+}  // namespace
+}  // namespace kestrow

@@ -1,0 +1,94 @@
+#include "app/entry.h"
+#include "battle/progression/player_chapter_proxy.h"
+#include "data/equipment/player_equip_proxy.h"
+#include "data/guide/player_guide_proxy.h"
+#include "data/items/player_base_proxy.h"
+#include "data/save/client_data_manager.h"
+#include "data/tables/game_config_manager.h"
+#include "data/tables/stage_rows.h"
+#include "platform/shop/player_chest_proxy.h"
+#include "ui/hall/hall_fixture.h"
+#include "ui/hall/pop_ups/player_begin_proxy.h"
+
+namespace kestrow {
+namespace {
+
+/// A player who has just passed chapter 1002, and is taught the chests.
+class ChestLessonTest : public HallFixture {
+ protected:
+  void SetUp() override {
+    Enter(1002001);
+    ChapterData chapter = Tables().CfgChapter.At(1002);
+    ChapterStageData stage = Tables().CfgChapterStage.At(1002001);
+    stage.chapterId = chapter.id = 1003;
+    stage.id = chapter.startStage = chapter.endStage = 1003001;
+    AddRow(Tables().CfgChapter, chapter);
+    AddRow(Tables().CfgChapterStage, stage);
+    DB().PlayerChapterProxy->UnlockChapter(1003);
+    PlayerRecord().IsJumpGuide = false;
+    DB().PlayerGuideProxy->SetCurrent(GuideType::OpenChest, mLessonStep);
+    Reload();
+  }
+
+  void Reload() {
+    Main::Instance()->Reload();
+    Run("wait 1\n until HallWin\n wait 1");
+  }
+
+  int mLessonStep = 1;
+};
+
+/// The same player once the lesson is over.
+class TaughtHallTest : public ChestLessonTest {
+ protected:
+  TaughtHallTest() { mLessonStep = 4; }
+};
+
+TEST_F(ChestLessonTest, TheLessonLeadsByTouchFromTheShopToTheTutorialChestsRewardsWhichStay) {
+  ASSERT_TRUE(DB().PlayerGuideProxy->IsInGuide());
+  Run("tap ShopToggle\n wait 0.5");
+  ASSERT_EQ(Hall().CurChildViewType(), HallChildViewType::Shop);
+  ASSERT_TRUE(DB().PlayerGuideProxy->IsCurrentStep(GuideType::OpenChest, 2));
+  Run("tap WatchButton\n wait 0.5");
+  ASSERT_TRUE(Drive().IsShown("SupplyRewardWin")) << "the tutorial's chest wants no video";
+  EXPECT_EQ(TextOf("SupplyItemNumText"), "5/5");
+  for (int tap = 0; tap < 6; ++tap) Run("tap BoxButton\n wait 1.3");
+  ASSERT_TRUE(DB().PlayerGuideProxy->IsCurrentStep(GuideType::OpenChest, 3));
+  Run("tap CloseButton\n wait 1.5");
+  EXPECT_TRUE(DB().PlayerGuideProxy->IsFinish());
+  EXPECT_FALSE(Drive().IsShown("SupplyRewardWin"));
+  EXPECT_TRUE(DB().PlayerEquipProxy->IsBagHaveEquip(4000001));
+  EXPECT_TRUE(Shown("ShopRedPoint")) << "video chests are left";
+  Drive().Wait(0.2f);
+
+  Kill();
+  LaunchAndSignIn();
+  Drive().Wait(0.5f);
+  EXPECT_TRUE(DB().PlayerEquipProxy->IsBagHaveEquip(4000001));
+  EXPECT_TRUE(DB().PlayerEquipProxy->IsBagHaveEquip(5000001));
+  EXPECT_EQ(DB().PlayerBaseProxy->RealGold(), 1500);
+  EXPECT_EQ(DB().PlayerChestProxy->GetDailySupplyFreeLeftNum(ChestBoxType::VideoC), 4);
+}
+
+TEST_F(TaughtHallTest, TheHallIsReadyOnceAShowingOnlyWhileItsPopUpQueueRuns) {
+  int readies = 0;
+  Events().Register(EventName::EVENT_GAME_HALL_READY, {&Hall(), [&] { ++readies; }});
+  const auto arrive = [&] {
+    readies = 0;
+    for (int time = 0; time < 2; ++time) {
+      Events().Trigger(EventName::EVENT_CHECK_TRAIN_OR_GUIDE);
+      Drive().Wait(0.2f);
+    }
+    return readies;
+  };
+  EXPECT_EQ(arrive(), 2) << "nothing pops up, so each arrival says so";
+
+  // A window that pops up and stays.
+  PlayerBeginProxy::RegisterEntry(BeginBatch::HallReady, 1, {[] { return true; }, [] {}, ViewName::Notice});
+  EXPECT_EQ(arrive(), 1);
+  EXPECT_TRUE(DB().PlayerBeginProxy->IsBeginActive());
+  PlayerBeginProxy::UnregisterEntry(BeginBatch::HallReady, 1);
+}
+
+}  // namespace
+}  // namespace kestrow

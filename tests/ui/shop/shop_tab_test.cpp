@@ -1,0 +1,100 @@
+#include "data/guide/player_guide_proxy.h"
+#include "data/items/player_base_proxy.h"
+#include "data/save/client_data_manager.h"
+#include "engine/anim/clip_player.h"
+#include "engine/ui/controls/scroll_area.h"
+#include "platform/shop/player_chest_proxy.h"
+#include "ui/hall/hall_fixture.h"
+#include "ui/shop/hall_shop_view.h"
+
+namespace kestrow {
+namespace {
+
+constexpr float kVideoTime = 3;
+
+class ShopTabTest : public HallFixture {
+ protected:
+  void SetUp() override {
+    Enter(1002001);
+    Hall().ShowShopPage(ShopType::Supply);
+    Drive().Wait(0.3f);
+  }
+
+  static PlayerChestProxy& Chests() { return *DB().PlayerChestProxy; }
+  static Ref<Node> Cell(std::string_view name) { return Shown(name); }
+  static std::string Toast() { return Shown(ViewNameText(ViewName::Toast))->GetComponentInChildren<Text>()->GetText(); }
+  /// Redraws the section as the shop does when a chest may have changed.
+  void Refresh() {
+    Events().Trigger(EventName::EVENT_REFRESH_SHOP_SUPPLY);
+    Drive().Wait(0.1f);
+  }
+  static bool Jumps(std::string_view cell) {
+    return Cell(cell)->FindDescendant("BoxImage")->GetComponent<ClipPlayer>()->IsPlaying();
+  }
+  void CloseChest() {
+    while (!Shown("CloseButton")) Run("tap BoxButton\n wait 1.2");
+    Run("tap CloseButton\n wait 1");
+  }
+};
+
+TEST_F(ShopTabTest, TheVideoChestCountsDownItsDayThenOnlyToasts) {
+  PlayerRecord().SupplyFreeDailyBuyNum = 3;
+  Refresh();
+  EXPECT_EQ(TextOf("WatchBtnLeftFreeTimesText"), "(2/5)");
+  Run("tap WatchButton\n wait " + std::to_string(kVideoTime));
+  ASSERT_TRUE(Drive().IsShown("SupplyRewardWin"));
+  CloseChest();
+  EXPECT_EQ(TextOf("WatchBtnLeftFreeTimesText"), "(1/5)");
+
+  PlayerRecord().SupplyFreeDailyBuyNum = 5;
+  Refresh();
+  EXPECT_FALSE(Shown("WatchButton"));
+  Run("tap GrayButton\n wait 0.2");
+  EXPECT_EQ(Toast(), "None left today");
+  Drive().Tap(Cell("SuperSupplyView"));
+  Drive().Wait(kVideoTime);
+  EXPECT_FALSE(Drive().IsShown("SupplyRewardWin")) << "a spent video chest asks for no video";
+}
+
+TEST_F(ShopTabTest, TheDiamondChestCountsDownToFreeAndItsBackgroundOpensItAsItsButtonWould) {
+  EXPECT_EQ(TextOf("CostText"), "×500");
+  EXPECT_THAT(TextOf("NextFreeTimesText"), testing::StartsWith("Free in 71:59:"));
+  EXPECT_EQ(TextOf("FreeBtnLeftFreeTimesText"), "(hidden)");
+  EXPECT_FALSE(Jumps("LegendSupplyView"));
+
+  PlayerRecord().LastFreeAgentSupplyTime -= 259200 - 2;
+  Refresh();
+  Drive().Wait(3);
+  EXPECT_TRUE(Shown("FreeButton"));
+  EXPECT_EQ(TextOf("FreeBtnLeftFreeTimesText"), "(1/1)");
+  EXPECT_TRUE(Jumps("LegendSupplyView")) << "a free chest jumps";
+  Drive().Tap(Cell("LegendSupplyView"));
+  Drive().Wait(0.5f);
+  ASSERT_TRUE(Drive().IsShown("SupplyRewardWin"));
+  EXPECT_EQ(DB().PlayerBaseProxy->RealDiamond(), 0u) << "a free chest costs nothing";
+  CloseChest();
+  EXPECT_TRUE(Shown("BuyButton"));
+}
+
+TEST_F(ShopTabTest, TheTutorialsVideoChestOpensWithoutAVideoWhateverTheDay) {
+  PlayerRecord().SupplyFreeDailyBuyNum = 5;
+  PlayerRecord().IsJumpGuide = false;
+  DB().PlayerGuideProxy->SetCurrent(GuideType::OpenChest, 2);
+  Hall().JumpChildView(HallChildViewType::Chapter);
+  Hall().ShowShopPage(ShopType::Supply);
+  Drive().Wait(0.5f);
+  ASSERT_TRUE(DB().PlayerGuideProxy->IsInGuide()) << "the step points at the video chest";
+  Drive().Tap("WatchButton");
+  Drive().Wait(0.5f);
+  ASSERT_TRUE(Drive().IsShown("SupplyRewardWin"));
+  EXPECT_EQ(TextOf("SupplyItemNumText"), "5/5");
+  EXPECT_FALSE(DB().PlayerGuideProxy->IsCurrentStep(GuideType::OpenChest, 2));
+}
+
+TEST_F(ShopTabTest, HiddenSectionsFollowTheChapterReached) {
+  const auto& hidden = Hall().GetChildView(HallChildViewType::Shop).As<HallShopView>()->HideShopTypeList();
+  EXPECT_EQ(hidden, (std::set{ShopType::VIP, ShopType::LuckDraw, ShopType::Diamond, ShopType::Gold}));
+}
+
+}  // namespace
+}  // namespace kestrow
