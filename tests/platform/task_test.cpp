@@ -186,6 +186,13 @@ TEST_F(TaskTest, StoredListsComeBackAndWhatCannotBeReadIsDropped) {
   EXPECT_EQ(Tasks().DailyDatas[0].id, 1001);
   EXPECT_EQ(Progress(0), 3);
   EXPECT_EQ(Tasks().WeekDatas.size(), static_cast<size_t>(AppConst::WeekTaskCount)) << "its missing time is never";
+
+  PlayerRecord().TaskRefreshTime = "1e300|-5|x";
+  RestartProxies();
+  const double now = DateTimeUtil::GetTimeNow();
+  EXPECT_EQ(std::vector({Tasks().mDaliyRefreshTime, Tasks().mWeekRefreshTime, Tasks().mMonthRefreshTime}),
+            std::vector({now, now, now}))
+      << "times off the calendar count as never";
 }
 
 }  // namespace

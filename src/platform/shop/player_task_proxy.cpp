@@ -1,6 +1,7 @@
 #include "platform/shop/player_task_proxy.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "base/seam.h"
 #include "base/text/format.h"
@@ -32,6 +33,8 @@ constexpr int kBoss = 2;
 constexpr int kVehicle = 9;
 /// Keeps the tasks' stream apart from others that start from the same seed.
 constexpr uint64_t kTaskStream = 0x7a5c'0de5'1f3b'9e27;
+/// 9998-01-01: the next month of any time before it is still on the calendar.
+constexpr double kLastTime = 253370764800;
 /// More than any list holds: every eligible row.
 constexpr int kEveryRow = 100000;
 
@@ -107,7 +110,11 @@ const TaskData& TaskProgressData::Row() const { return Tables().CfgTask.At(id); 
 
 bool TaskProgressData::AddProgress(const Decimal& amount) {
   // A count that would pass the largest amount stays there.
-  mProgress = amount > Decimal::Max() - mProgress ? Decimal::Max() : mProgress + amount;
+  try {
+    mProgress += amount;
+  } catch (const std::overflow_error&) {
+    mProgress = amount > 0 ? Decimal::Max() : Decimal::Min();
+  }
   return Progress() >= mMaxValue;
 }
 
@@ -153,9 +160,12 @@ void PlayerTaskProxy::Init() {
   DailyDatas = ReadList(record.DaliyTaskDataStr, TaskType::Daily);
   WeekDatas = ReadList(record.WeekTaskDataStr, TaskType::Week);
   MonthDatas = ReadList(record.MonthTaskDataStr, TaskType::Month);
-  // A time that is missing or unreadable counts as never.
+  // A time that is missing, unreadable or off the calendar counts as never.
   const std::vector<std::string> times = Split(record.TaskRefreshTime.value_or(""), '|');
-  const auto time = [&](size_t i) { return i < times.size() ? ParseOr<double>(times[i], 0) : 0; };
+  const auto time = [&](size_t i) {
+    const double value = i < times.size() ? ParseOr<double>(times[i], 0) : 0;
+    return value >= 0 && value < kLastTime ? value : 0;
+  };
   mDaliyRefreshTime = time(0);
   mWeekRefreshTime = time(1);
   mMonthRefreshTime = time(2);
