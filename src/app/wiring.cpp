@@ -40,6 +40,7 @@
 #include "ui/hall/rewards/common_reward_new_win.h"
 #include "ui/hall/rewards/common_reward_win.h"
 #include "ui/idle/income/offline_fang_zhi_win.h"
+#include "ui/shop/task_win.h"
 
 namespace kestrow {
 namespace {
@@ -129,6 +130,7 @@ class RunningBattle : public BattleStatus {
 class HallWindows : public HallNavigation, public BattleHome {
   void JumpChapter() override { GetWindow<HallWin>()->JumpChildView(HallChildViewType::Chapter); }
   void JumpEquip() override { GetWindow<HallWin>()->JumpChildView(HallChildViewType::Equip); }
+  void JumpTask() override { GetWindow<TaskWin>()->ShowByType(TaskType::None); }
   void JumpShopSupply() override { GetWindow<HallWin>()->ShowShopPage(ShopType::Supply); }
 
   void ShowHall(Action onShown) override {

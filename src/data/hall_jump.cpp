@@ -7,6 +7,7 @@ namespace kestrow {
 void LogicUtil::OnJump(JumpType target) {
   if (target == JumpType::Chapter) Seam<HallNavigation>::Get().JumpChapter();
   if (target == JumpType::Equip) Seam<HallNavigation>::Get().JumpEquip();
+  if (target == JumpType::Task) Seam<HallNavigation>::Get().JumpTask();
   if (target == JumpType::ShopSupply) Seam<HallNavigation>::Get().JumpShopSupply();
 }
 

@@ -12,6 +12,8 @@ class HallNavigation {
 
   virtual void JumpChapter() = 0;
   virtual void JumpEquip() = 0;
+  /// The task window, at the first list that has a reward waiting.
+  virtual void JumpTask() = 0;
   /// The shop tab, at its supply chests.
   virtual void JumpShopSupply() = 0;
 };

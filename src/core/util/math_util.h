@@ -27,10 +27,15 @@ struct MathUtil {
   /// `count` different elements, the heavier ones more likely and earlier; the whole list unless `count` is between.
   template <class T, class Weigh>
   static std::vector<T> GetRandomList(const std::vector<T>& list, int count, Weigh getWeight) {
+    Random random = FreshRandom();
+    return GetRandomList(list, count, getWeight, random);
+  }
+  /// The same, from a generator of the caller's.
+  template <class T, class Weigh>
+  static std::vector<T> GetRandomList(const std::vector<T>& list, int count, Weigh getWeight, Random& random) {
     if (count <= 0 || count >= std::ssize(list)) return list;
     int spread = 0;
     for (const T& item : list) spread = SaturatingAdd(spread, SaturatingAdd<int>(getWeight(item), 1));
-    Random random = FreshRandom();
     std::vector<std::pair<int64_t, const T*>> scores;
     for (const T& item : list) scores.emplace_back(int64_t{getWeight(item)} + random.Range(0, spread), &item);
     std::ranges::stable_sort(scores, std::greater(), [](const auto& score) { return score.first; });
@@ -43,6 +48,10 @@ struct MathUtil {
   template <class T>
   static std::vector<T>& SortRandom(std::vector<T>& collection) {
     Random random = FreshRandom();
+    return SortRandom(collection, random);
+  }
+  template <class T>
+  static std::vector<T>& SortRandom(std::vector<T>& collection, Random& random) {
     for (size_t i = collection.size(); i-- > 1;) {
       std::swap(collection[i], collection[static_cast<size_t>(random.Range(0, static_cast<int>(i)))]);
     }

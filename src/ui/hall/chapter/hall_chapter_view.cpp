@@ -15,8 +15,10 @@
 #include "data/guide/player_guide_proxy.h"
 #include "data/items/item_rules.h"
 #include "data/items/player_base_proxy.h"
+#include "data/save/player_kv_proxy.h"
 #include "ui/common/fly_effect.h"
 #include "ui/hall/hall_win.h"
+#include "ui/shop/task_win.h"
 
 namespace kestrow {
 namespace {
@@ -42,6 +44,10 @@ void HallChapterView::Initialize() {
   BeginBattleButton->OnClick.Add(this, &HallChapterView::OnClickItemBattle);
   SettingButton->OnClick.Add([] { ShowWindow(ViewName::RoleInfo); });
   TotalSkill->OnClick.Add([] { ShowWindow(ViewName::TotalSkillPool); });
+  TaskButton->OnClick.Add([] {
+    DB().PlayerGuideProxy->TryCompleteGuideStep(GuideType::NewTask, 2);
+    GetWindow<TaskWin>()->ShowByType(TaskType::None);
+  });
   SignButton->OnClick.Add([] { ShowWindow(ViewName::Sign); });
   Events().Register(ListenEvents());
 }
@@ -55,6 +61,7 @@ EventTable HallChapterView::ListenEvents() {
 void HallChapterView::Show(bool isActiveGuideComplete, bool isByClickToggle) {
   HallChildView::Show(isActiveGuideComplete, isByClickToggle);
   UpdateSkillPoolRedPoint();
+  TaskButton.SetActive(DB().PlayerKVProxy->HasFlag(PlayerKVProxy::KVKey::IsShowUnlockTask));
   const int unlocked = DB().PlayerBattleProxy->GetNewUnlockChapter();
   const int kept = mViewChapterId > 0 ? mViewChapterId : DB().PlayerChapterProxy->EasyChapter();
   OnJumpToChapter(unlocked > 0 ? unlocked : kept);

@@ -46,6 +46,7 @@ class HallChapterView : public HallChildView {
   Widget<Text> PowerLockText{this, "PowerLockText"};
   Widget<Button> SettingButton{this, "SettingButton"};
   Widget<Button> TotalSkill{this, "TotalSkill"};
+  Widget<Button> TaskButton{this, "TaskButton"};
   Widget<Button> SignButton{this, "SignButton"};
   Widget<Node> SkillPoolRedPoint{this, "SkillPoolRedPoint"};
 

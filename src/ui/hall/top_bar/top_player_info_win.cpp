@@ -4,13 +4,17 @@
 
 #include "core/app_state.h"
 #include "core/windows/panel_manager.h"
+#include "data/game_db.h"
+#include "platform/shop/player_shop_currency_proxy.h"
 #include "ui/hall/top_bar/player_base_view.h"
+#include "ui/shop/buy_energy_win.h"
 
 namespace kestrow {
 
 struct TopPlayerInfoBhvr : UIBehavior {
   Widget<kestrow::PlayerBaseView> PlayerBaseView{this, "PlayerBaseView"};
   Widget<Button> RolInfoButton{this, "RolInfoButton"};
+  Widget<Button> BuyEnergy{this, "BuyEnergy"};
 };
 
 KESTROW_COMPONENT(TopPlayerInfoBhvr);
@@ -19,6 +23,13 @@ KESTROW_WINDOW(TopPlayerInfoWin, TopPlayerInfo);
 EventTable TopPlayerInfoWin::ListenEvents() {
   return {{EventName::EVENT_GAME_UI_HIDE, {this, &TopPlayerInfoWin::OnUIHide}},
           {EventName::EVENT_GAME_UI_SHOW, {this, &TopPlayerInfoWin::OnUIShow}}};
+}
+
+void TopPlayerInfoWin::OnSetBehavior() {
+  // Only while another pack still fits under the ceiling.
+  mUIRes()->BuyEnergy->OnClick.Add([] {
+    if (DB().PlayerShopCurrencyProxy->CheckIsShowBuyEnergy()) GetWindow<BuyEnergyWin>()->Show();
+  });
 }
 
 void TopPlayerInfoWin::OnShow() {
@@ -56,6 +67,8 @@ void TopPlayerInfoWin::RefreshView() {
   if (mCallQueue.empty()) return;
   const TopPlayerWinConfig& top = mCallQueue.back();
   mUIRes()->RolInfoButton->SetInteractable(top.IsActiveRoleInfo);
+  mUIRes()->BuyEnergy->SetInteractable(top.IsActiveRoleInfo);
+  mUIRes()->BuyEnergy.SetActive(top.ViewLayer == ViewLayer::Base);
   mUIRes()->ViewLayer = top.ViewLayer;
   PanelManager::Instance().ChangeLayer(mUIRes()->GetNode(), top.ViewLayer);
 }

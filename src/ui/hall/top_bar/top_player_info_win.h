@@ -17,6 +17,7 @@ class TopPlayerInfoWin : public Window<TopPlayerInfoBhvr> {
 
  private:
   EventTable ListenEvents() override;
+  void OnSetBehavior() override;
   void OnShow() override;
   void OnHide() override;
 

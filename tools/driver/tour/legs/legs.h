@@ -12,6 +12,8 @@ void StartLeg(Tour& tour);
 void HallLeg(Tour& tour);
 /// The sign-in, the rewards for time online and the stage chests.
 void DailyLeg(Tour& tour);
+/// The task lists, and the energy pack.
+void TasksLeg(Tour& tour);
 /// The card of a chapter that opens, and the talent tab.
 void HallTabsLeg(Tour& tour);
 /// The player's profile and what it leads to.
