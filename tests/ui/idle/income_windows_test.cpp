@@ -145,7 +145,8 @@ TEST_F(IdleWindowsTest, TheQuickButtonWaitsOutItsFiveMinutesAndTheDaysSix) {
     double since;
     std::string shows;
   };
-  for (const Case& c : {Case{5, 299, "00:01"}, Case{6, 400, "None left today"}, Case{5, 300, ""}, Case{0, -kHour, ""}}) {
+  for (const Case& c :
+       {Case{5, 299, "00:01"}, Case{6, 400, "None left today"}, Case{5, 300, ""}, Case{0, -kHour, ""}}) {
     DB().PlayerKVProxy->Set(KVKey::TodayGetQuicklyRecieveCount, std::to_string(c.taken));
     DB().PlayerKVProxy->Set(KVKey::LastGetQuicklyRecieveTime, FormatRoundTrip(DateTimeUtil::GetTimeNow() - c.since));
     Income().GetQuicklyTime();
