@@ -22,7 +22,9 @@ ITEMS = [
     (1017, 15, "manual-support", "crate"),
     (70001, 7, "wrench", "crate"),
     (80001, 8, "lock", "crate"),
-    *[(chest, CHEST, "chest", "crate") for chest in range(2001, 2010)],
+    # The video and the four branch chests are blue; the diamond, orange, red and task chests have colours of their own.
+    *[(chest, CHEST, icon, "crate") for chest, icon in zip(range(2001, 2010), (
+        "chest", "chest-purple", "chest-orange", "chest-red", "chest", "chest", "chest", "chest", "chest-green"))],
 ]
 
 
