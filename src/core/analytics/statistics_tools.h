@@ -6,23 +6,15 @@
 
 #include "base/decimal.h"
 #include "base/enum_names.h"
+#include "core/analytics/chest_box_type.h"
 #include "core/analytics/statistics.h"
 
 namespace kestrow {
 
 enum class ItemType;
 
-enum class SuppleBoxType {
-  VideoC = 1,
-  DiamondC,
-  OrangeC,
-  RedC,
-  BranchChapterC_1,
-  BranchChapterC_2,
-  BranchChapterC_3,
-  BranchChapterC_4,
-  TaskC
-};
+/// The analytics' own name for the chest kinds.
+using SuppleBoxType = ChestBoxType;
 enum class GameInitType { AccountSDKLogin = 1, ServerLogin, EnterGame };
 enum class CurrentType { Gold, Diamond };
 enum class ActivityType { None, ChunJie, Zombie };

@@ -391,7 +391,7 @@ void PlayerChestProxy::BuySupplyBox(ChestBoxType kind, bool isFree) {
     LogicUtil::CostItem(AppConst::DiamondId, kSupplyPrice, kShopReason,
                         kind == ChestBoxType::DiamondC ? "传奇补给箱" : "");
   }
-  StatisticsTools::TriggerOpenSuppleBox(static_cast<SuppleBoxType>(kind));
+  StatisticsTools::TriggerOpenSuppleBox(kind);
   GetSupplyBoxItem(kind, {});
 }
 

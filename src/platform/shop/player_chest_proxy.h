@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/delegate.h"
-#include "base/enum_names.h"
+#include "core/analytics/chest_box_type.h"
 #include "data/data_interface.h"
 #include "data/items/base_item.h"
 #include "data/items/chest_opener.h"
@@ -13,22 +13,6 @@
 namespace kestrow {
 
 struct ChestBoxData;
-
-/// A chest's kind; its item id is 2000 + the value.
-enum class ChestBoxType {
-  Invalid = -1,
-  VideoC = 1,
-  DiamondC,
-  OrangeC,
-  RedC,
-  BranchChapterC_1,
-  BranchChapterC_2,
-  BranchChapterC_3,
-  BranchChapterC_4,
-  TaskC,
-};
-KESTROW_ENUM_NAMES(ChestBoxType, Invalid, VideoC, DiamondC, OrangeC, RedC, BranchChapterC_1, BranchChapterC_2,
-                   BranchChapterC_3, BranchChapterC_4, TaskC)
 
 /// What one entry of a chest gives: the `chestType` of a `CfgChestItem` row.
 enum class ChestType { Gold = 1, Equipment, Ornament, EquipmentUpMaterial, Chip };
