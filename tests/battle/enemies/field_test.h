@@ -30,6 +30,8 @@ enum EnemyId {
   kBombRobot,
   kMedicalDoctor,
   kMadDoctor,
+  kGhostDoctor = 10030,
+  kCrazyDoctor,
   kGunMech = 10101,
   kRocketMech,
   kMortarMech,
