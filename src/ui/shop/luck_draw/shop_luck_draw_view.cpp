@@ -14,6 +14,8 @@
 #include "data/game_db.h"
 #include "data/guide/player_guide_proxy.h"
 #include "data/save/player_kv_proxy.h"
+#include "ui/hall/pop_ups/player_begin_proxy.h"
+#include "ui/idle/income/fang_zhi_win.h"
 #include "ui/shop/luck_draw/luck_draw_item.h"
 #include "ui/shop/luck_draw/luck_draw_win.h"
 
@@ -266,5 +268,11 @@ class ShopLuckDrawView : public UIComponent {
 };
 
 KESTROW_COMPONENT(ShopLuckDrawView);
+
+// Back in the hall from a battle, once the day's draws are spent: the idle income that waits to be taken.
+[[maybe_unused]] const bool kIdleRewardsPopUp =
+    PlayerBeginProxy::RegisterEntry(BeginBatch::HallReady, 2,
+                                    {[] { return DB().PlayerLuckDrawProxy->CanFangZhiShow(); },
+                                     [] { GetWindow<FangZhiWin>()->ImdShow(); }, ViewName::InComeLay});
 
 }  // namespace kestrow
