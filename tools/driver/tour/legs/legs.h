@@ -28,6 +28,8 @@ void MessagesLeg(Tour& tour);
 void IdleLeg(Tour& tour);
 /// The shop tab, a chest opened, the air drop and a chest's contents.
 void ShopLeg(Tour& tour);
+/// The luck-draw wheel in the shop, and the chances of its prizes.
+void LuckDrawLeg(Tour& tour);
 /// The pool of run skills, from the hall.
 void SkillsLeg(Tour& tour);
 /// A stage of the chapter: cover, aim, danger, loot and an event.
