@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/ranges.h"
+#include "base/seam.h"
 #include "battle/idle/income/player_fang_zhi_proxy.h"
 #include "battle/progression/enemy_drop_util.h"
 #include "battle/progression/player_chapter_proxy.h"
@@ -20,6 +21,7 @@ EventTable PlayerMiniProxy::Handlers() {
 }
 
 void PlayerMiniProxy::Init() {
+  Seam<IdleStagePrice>::Connect(this);
   ComputeMaxStage();
   ComputeStageData();
   Events().Register(Handlers());

@@ -8,6 +8,7 @@
 #include "core/events/event_manager.h"
 #include "data/data_interface.h"
 #include "data/items/base_item.h"
+#include "platform/shop/idle_stage_price.h"
 
 namespace kestrow {
 
@@ -22,7 +23,7 @@ struct MiniStageItem {
 
 /// The idle ladder: which idle stage the hall's idle battle is at, the few nodes around it, and what its bosses pay.
 /// The current stage is open while the main line has got beyond the stage it stands for, and locked otherwise.
-class PlayerMiniProxy : public DataInterface {
+class PlayerMiniProxy : public DataInterface, public IdleStagePrice {
  public:
   /// Gold, exp, damage and fire speed, each a share added to 1.
   using Bonuses = std::array<float, 4>;
@@ -35,7 +36,7 @@ class PlayerMiniProxy : public DataInterface {
   const OrderedMap<int, MiniStageItem>& MiniStageItems() const { return mMiniStageItemMap; }
 
   /// The first node that is current, open or locked; else the last node's index, 0 for an empty ladder.
-  int GetCurrentFangZhiIndex() const;
+  int GetCurrentFangZhiIndex() const override;
   std::optional<MiniStageItem> GetCurrentStageItem() const;
   /// The chapter number that the player sees, of the current stage's main-line stage.
   int GetCurrentFangZhiChapterIndex() const;
@@ -62,6 +63,10 @@ class PlayerMiniProxy : public DataInterface {
   Bonuses GetTimeNowSkillAddition() const { return {}; }
   Bonuses GetAutoSkillAddition() const { return {}; }
   Bonuses GetPassivitySkillAddition() const { return {}; }
+  std::array<float, 2> PassiveGoldAndExp() const override {
+    const Bonuses passive = GetPassivitySkillAddition();
+    return {passive[0], passive[1]};
+  }
 
  private:
   void ComputeMaxStage();
