@@ -10,6 +10,7 @@ TRAINEE, RIFLEMAN, RUNNER, SHIELD, DODGER, SNIPER, GATLING, GRENADIER, ROCKETEER
 DRONE, DODGE_DRONE, SNIPER_DRONE = range(10011, 10014)
 ROBOT_THROWER, BOMB_ROBOT = range(10014, 10016)
 MEDICAL_DOCTOR, MAD_DOCTOR = range(10016, 10018)
+IDLE_GATLING = 10018
 MECH_GATLING, MECH_ROCKET, MECH_GRENADE, MECH_KING = range(10101, 10105)
 PLANE = 10111
 BOAT_BOSS = 10121
@@ -135,6 +136,9 @@ ENEMIES = {
                           enemyAnimation="r:Controllers/enemy_grenadier", speedAdd=0.9),
     MAD_DOCTOR: enemy("mad_doctor", "madDoctor", [BARE_HANDS], 140, 0, 0.5, 4.5, inMission=4,
                       enemyAnimation="r:Controllers/enemy_grenadier", speedAdd=1.1),
+    # The idle battle's boss from its second chapter on; no stage calls on him.
+    IDLE_GATLING: specialist("gatling", "gatling", [GATLING_GUN], 360, 26, 0.8, 2, inMission=0, enemyType=BOSS_RANK,
+                             createType=BOSS, hpLayer=2, injureTimes=2, speedAdd=0.6, score=3),
     DRONE: drone("drone", "droneBase", [DRONE_GUN], 70, 26, 0.6, 2.4),
     DODGE_DRONE: drone("dodge_drone", "droneDodge", [DRONE_GUN], 80, 28, 0.5, 2.2),
     SNIPER_DRONE: drone("sniper_drone", "droneSniper", [DRONE_LANCE], 70, 120, 1.6, 3),
