@@ -13,6 +13,7 @@ MEDICAL_DOCTOR, MAD_DOCTOR = range(10016, 10018)
 ZOMBIE, BOMBER_ZOMBIE, THROWER_ZOMBIE = range(10030, 10033)
 GIFT_BOX, HOLIDAY_MONSTER = range(10040, 10042)
 GHOST_DOCTOR, CRAZY_DOCTOR = range(10018, 10020)
+IDLE_GATLING = 10050
 MECH_GATLING, MECH_ROCKET, MECH_GRENADE, MECH_KING = range(10101, 10105)
 PLANE = 10111
 BOAT_BOSS = 10121
@@ -162,6 +163,9 @@ ENEMIES = {
     CRAZY_DOCTOR: enemy("crazy_doctor", "crazyDoctor", [BARE_HANDS], 160, 0, 0.5, 6, inMission=8,
                         enemyAnimation="r:Controllers/enemy_grenadier", speedAdd=1.0, enemyType=ELITE_RANK, hpLayer=2,
                         score=3),
+    # The idle battle's boss from its second chapter on; no stage calls on him.
+    IDLE_GATLING: specialist("gatling", "gatling", [GATLING_GUN], 360, 26, 0.8, 2, inMission=0, enemyType=BOSS_RANK,
+                             createType=BOSS, hpLayer=2, injureTimes=2, speedAdd=0.6, score=3),
     DRONE: drone("drone", "droneBase", [DRONE_GUN], 70, 26, 0.6, 2.4),
     DODGE_DRONE: drone("dodge_drone", "droneDodge", [DRONE_GUN], 80, 28, 0.5, 2.2),
     SNIPER_DRONE: drone("sniper_drone", "droneSniper", [DRONE_LANCE], 70, 120, 1.6, 3),
