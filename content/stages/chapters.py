@@ -3,13 +3,14 @@
 from art.places.clinic import CLINIC
 from art.places.desert_town import DESERT_TOWN
 from art.places.harbour import HARBOUR
+from art.places.quarantine import QUARANTINE
 from art.places.highway import HIGHWAY
 from art.places.training_range import TRAINING_RANGE
 from tables.enemies import *
 from tables.qualities import ACCESSORY, ARMOUR, GREEN, HELMET, WHITE, WHITE_PLUS
 from tables.qualities import DRONE as DRONE_SLOT
 
-from .stage import LEFT, RIGHT, Chapter, FixedLoot, Loot, Poster, Speaker, Stage, Talk, Unlocks
+from .stage import FESTIVAL, LEFT, RIGHT, ZOMBIE_STEPS, Chapter, FixedLoot, Loot, Poster, Speaker, Stage, Talk, Unlocks
 
 COMMANDER = Speaker("PlotCommander", "commander", LEFT)
 WARLORD = Speaker("PlotWarlord", "warlord", LEFT)
@@ -132,7 +133,56 @@ HILL_CLINIC = Chapter(
               "sandbags 2.1 9.5 -6, barrier -2.2 11.5 5, lockers 0.2 12.8, drum -2.7 6.2, crates 4.6 12 -10", "courtyard", "morning"),
     ])
 
-CHAPTERS = [TRAINING, DUST_MARKET, RED_HIGHWAY, HARBOUR_FRONT, HILL_CLINIC]
+# Off the main line. The walker, the bomber and the thrower come in one at a time; the saucer waits over the road out.
+QUARANTINE_TOWN = Chapter(
+    1007, QUARANTINE, health=(2.2, 3.6), attack=(1.1, 1.7), power=(640, 800), cover_hp=2400, music="Quarantine", main_line=False,
+    loot=Loot(420, 104, 1, [WHITE_PLUS, GREEN], [GREEN], {WHITE: 4, GREEN: 16}),
+    talk=Talk("PlotQuarantine", [COMMANDER, SOLDIER, WARLORD, COMMANDER]),
+    poster=Poster("main_street", "dusk", 7, ((0, 1.3, 1.6), (0, 4.6, 24), 48), [
+        ("standing zombie muzzle", -1.2, 8.5, 165), ("standing zombie_bomber muzzle", 1.1, 10, 200),
+        ("standing zombie_thrower muzzle", 2.6, 13, 205),
+        ("Enemies/spaceship", 0, 24, 180, {"y": 7.5, "scale": 0.8}), ("barrier", -2.2, 11, 6), ("drums", 2.6, 6.5, 180)]),
+    stages=[
+        Stage([{RIFLEMAN: 6, ZOMBIE: 4}], "barrier -2.2 10.5 6, drums 2.6 6.5, sandbags 2.2 11.5 -6, car -4.6 12 15", "checkpoint", "noon"),
+        Stage([{ZOMBIE: 9, RUNNER: 2}], "sandbags 2.2 10 -6, tyres -2.7 6.5, barrier -2.1 12 8, crates 4.6 12.5 10", "main_street",
+              "noon"),
+        Stage([{JEEP: 5, RIFLEMAN: 10}], setting="outskirts", on_road=True, light="noon"),
+        Stage([{ZOMBIE: 5, BOMBER_ZOMBIE: 2, RIFLEMAN: 3}], "wall 2.2 10.5 -4, sandbags -2.2 11.5 6, drum 2.8 6.2", "square"),
+        Stage([{ZOMBIE: 4, RUNNER: 2}, {BOMBER_ZOMBIE: 2, ZOMBIE: 3}], "lockers -2.3 11, barrier 2.2 10 -6, cone 2.9 5.5", "depot", "dusk"),
+        Stage([{THROWER_ZOMBIE: 2, ZOMBIE: 5, RIFLEMAN: 2}], "sandbags -2.2 10 6, barrier 2.3 11.5 -8, tyres 2.8 6.5, crates -4.6 13 10",
+              "checkpoint", "dusk"),
+        Stage([{TRUCK: 2, JEEP: 2, RIFLEMAN: 9, ROCKETEER: 1}], setting="outskirts", on_road=True, light="dusk"),
+        Stage([{ZOMBIE: 6, THROWER_ZOMBIE: 1, BOMBER_ZOMBIE: 2}], "barrier -2.2 11 5, wall 2.3 10 -5, drums -2.8 6.5 15", "main_street",
+              "dusk"),
+        Stage([{ZOMBIE: 4, DRONE: 2}, {THROWER_ZOMBIE: 2, BOMBER_ZOMBIE: 2, ZOMBIE: 2}],
+              "sandbags 2.2 10.5 -6, lockers -2.2 11.5, jars 2.8 6.2, crates 4.6 12.5 -10", "square", "noon"),
+        Stage([{GATLING: 1, ZOMBIE: 4, BOMBER_ZOMBIE: 2}], "barrier 2.1 11 -6, sandbags -2.2 10 5, tyres -2.8 6.5", "depot"),
+        Stage([{SUV: 2, RIFLEMAN: 4}, {TRUCK: 1, SUV: 1, RIFLEMAN: 4, ROCKETEER: 1}], setting="outskirts", on_road=True, light="noon"),
+        Stage([{SPACESHIP: 1}], setting="outskirts", on_road=True, light="dusk", skills=0, escort={DRONE: 1}),
+    ])
+
+# The two event stages, outside the main line and reached from their activities. The zombie mode counts its steps and
+# drops gift boxes in its bonus steps; the festival counts down while its monsters run for the far side.
+ZOMBIE_EVENT = Chapter(
+    1997, QUARANTINE, health=(2.0, 2.0), attack=(1.0, 1.0), power=(500, 500), cover_hp=2400, music="Quarantine", main_line=False,
+    loot=FixedLoot(200, 60, {WHITE: 10}), talk=Talk("PlotZombieEvent", [COMMANDER, SOLDIER]),
+    poster=Poster("square", "dusk", 8, ((0, 1.3, 1.6), (0, 4.6, 24), 48), [
+        ("standing zombie muzzle", -1, 9, 170), ("standing zombie_bomber muzzle", 1.4, 11, 195), ("Enemies/gift_box", 0.2, 13, 180, {"y": 3})]),
+    stages=[
+        Stage([{ZOMBIE: 6}, {ZOMBIE: 5, BOMBER_ZOMBIE: 2}, {ZOMBIE: 4, THROWER_ZOMBIE: 1, BOMBER_ZOMBIE: 2}],
+              "barrier -2.2 11 6, sandbags 2.2 10.5 -6", "square", "dusk", skills=0, play=ZOMBIE_STEPS, bonus={GIFT_BOX: 3}),
+    ])
+
+FESTIVAL_EVENT = Chapter(
+    1998, QUARANTINE, health=(1.5, 1.5), attack=(1.0, 1.0), power=(400, 400), cover_hp=2400, music="Quarantine", main_line=False,
+    loot=FixedLoot(200, 60, {WHITE: 10}), talk=Talk("PlotFestivalEvent", [COMMANDER, SOLDIER]),
+    poster=Poster("checkpoint", "noon", 9, ((0, 1.3, 1.6), (0, 4.6, 24), 48), [
+        ("standing holiday_monster muzzle", -1.2, 12, 120), ("standing holiday_monster muzzle", 1.6, 15, 240)]),
+    stages=[
+        Stage([{HOLIDAY_MONSTER: 16}], "sandbags 2.2 10 -6, barrier -2.2 11.5 6", "checkpoint", "noon", skills=0, play=FESTIVAL),
+    ])
+
+CHAPTERS = [TRAINING, DUST_MARKET, RED_HIGHWAY, HARBOUR_FRONT, HILL_CLINIC, QUARANTINE_TOWN, ZOMBIE_EVENT, FESTIVAL_EVENT]
 MAIN_LINE = [chapter for chapter in CHAPTERS if chapter.main_line]
 
 
