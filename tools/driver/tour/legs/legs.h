@@ -24,6 +24,8 @@ void GearLeg(Tour& tour);
 void WorkbenchLeg(Tour& tour);
 /// Rewards, notices, questions, toasts and the loading screens.
 void MessagesLeg(Tour& tour);
+/// The mail box and the notice board, empty and then with a server's list.
+void MailLeg(Tour& tour);
 /// The idle income: what a claim pays, the offline greeting, the quick reward and the stage's rates.
 void IdleLeg(Tour& tour);
 /// The shop tab, a chest opened, the air drop and a chest's contents.
