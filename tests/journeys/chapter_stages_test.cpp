@@ -25,6 +25,9 @@ INSTANTIATE_TEST_SUITE_P(Harbour, ChapterStage, testing::Range(1003001, 1003013)
 INSTANTIATE_TEST_SUITE_P(Clinic, ChapterStage, testing::Range(1004001, 1004012), kById);
 INSTANTIATE_TEST_SUITE_P(Delta, ChapterStage, testing::Range(1006001, 1006013), kById);
 INSTANTIATE_TEST_SUITE_P(Coast, ChapterStage, testing::Range(1009001, 1009013), kById);
+INSTANTIATE_TEST_SUITE_P(Dam, ChapterStage, testing::Range(1005001, 1005011), kById);
+INSTANTIATE_TEST_SUITE_P(Refinery, ChapterStage, testing::Range(1008001, 1008011), kById);
+INSTANTIATE_TEST_SUITE_P(Citadel, ChapterStage, testing::Range(1010001, 1010011), kById);
 
 }  // namespace
 }  // namespace kestrow

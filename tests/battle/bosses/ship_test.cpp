@@ -15,7 +15,7 @@ namespace {
 
 using namespace EventName;
 
-enum ShipId { kTransport = 10161, kHovercraftL = 10171, kHovercraftR, kHovercraftLR, kSkiffL = 10181, kSkiffR };
+enum ShipId { kTransport = 10151, kHovercraftL = 10171, kHovercraftR, kHovercraftLR, kSkiffL = 10181, kSkiffR };
 constexpr int kLandingStage = 1004011, kRiverStage = 1006012;
 
 /// The bosses that carry soldiers, met on their own stages with nobody else about.
