@@ -76,8 +76,6 @@ std::vector<std::string> TourWindows(Driver& driver, const std::function<void(co
        {tour::StartLeg, tour::HallLeg, tour::DailyLeg, tour::TasksLeg, tour::HallTabsLeg, tour::AccountLeg,
         tour::GearLeg, tour::WorkbenchLeg, tour::MessagesLeg, tour::MailLeg, tour::ShopLeg, tour::LuckDrawLeg,
         tour::IdleLeg, tour::SkillsLeg, tour::FightLeg, tour::BattleWindowsLeg, tour::ResultsLeg}) {
-    tour::SkillsLeg, tour::FightLeg, tour::BattleWindowsLeg, tour::ResultsLeg
-  }) {
     leg(guide);
   }
   return guide.Missed();
