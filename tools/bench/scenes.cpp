@@ -95,6 +95,8 @@ constexpr BenchScene kScenes[] = {
     {"rocket-mech", EnterFight<1005, 10>, Fight},
     {"mortar-mech", EnterFight<1008, 10>, Fight},
     {"king-mech", EnterFight<1010, 10>, Fight},
+    {"transport", EnterFight<1004, 11>, Fight},
+    {"hovercraft", EnterFight<1009, 12>, Fight},
     {"crowd-15", EnterCrowd<15>, Fight<15>},
     {"crowd-120", EnterCrowd<120>, Fight<120>},
 };
