@@ -133,8 +133,17 @@ TEST_F(ShipTest, TheHovercraftCallsItsNextCrewOnlyOnceTheLastIsDead) {
   Meet(kSkiffL);
   Await([&] { return Crew().size() == 2; }, 10);
   const std::vector<Ref<Enemy>> first = Crew();
-  Await([&] { return first[0]->ai->Int(ai_key::kEnemyState) == AIBase::kFight; }, 8);
-  EXPECT_LT(Distance(first[0]->Position(), mShip->GetNode()->FindDescendant("simpleRunPos")->Position()), 1.5f);
+  const Vec3 gathering = mShip->GetNode()->FindDescendant("simpleRunPos")->Position();
+  const auto nearest = [&] {
+    float distance = 100;
+    for (const Ref<Enemy>& man : first) distance = std::min(distance, Distance(man->Position(), gathering));
+    return distance;
+  };
+  Await([&] { return nearest() < 1.f; }, 8);
+  // They are let go as soon as one of them is there, and stop where they are.
+  const Vec3 stand = first[1]->Position();
+  Drive().Wait(2);
+  EXPECT_LT(Distance(first[1]->Position(), stand), 0.05f);
 
   Drive().Wait(30);
   EXPECT_EQ(Crew(), first) << "nobody new while the first crew lives";
