@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+
 #include "app/entry.h"
 #include "battle/idle/luck_draw/player_luck_draw_proxy.h"
 #include "battle/progression/player_chapter_proxy.h"
@@ -12,7 +14,9 @@
 #include "data/tables/game_config_manager.h"
 #include "data/tables/reward_rows.h"
 #include "data/tables/stage_rows.h"
+#include "engine/ui/controls/recycling_list.h"
 #include "ui/hall/hall_fixture.h"
+#include "ui/shop/luck_draw/luck_draw_win.h"
 
 namespace kestrow {
 namespace {
@@ -140,6 +144,43 @@ TEST_F(LuckDrawWindowTest, TheChipLessonLeadsFromTheShopToAFreeDrawOfTheSecondPr
   EXPECT_TRUE(DB().PlayerGuideProxy->IsCurrentStep(GuideType::Chip, 3));
   EXPECT_EQ(Gold() - before, 2 * kGoldPerOrder) << "the second prize, for nothing";
   EXPECT_EQ(PlayerRecord().DailyLuckDrawNum, 0);
+}
+
+TEST_F(LuckDrawWindowTest, TheOddsListThePrizesByOrderWithTheirChancesPrintedShort) {
+  struct Case {
+    std::array<int, 8> weights;  // by order
+    std::array<const char*, 8> shown;
+  };
+  const Case cases[] = {
+      {{1, 1, 1, 1, 1, 1, 1, 3}, {"10%", "10%", "10%", "10%", "10%", "10%", "10%", "30%"}},
+      {{1234, 1000, 1000, 1000, 1000, 1000, 1000, 2766},
+       {"12.34%", "10%", "10%", "10%", "10%", "10%", "10%", "27.66%"}},
+  };
+  for (const Case& weights : cases) {
+    for (const auto& [id, original] : std::vector(Tables().CfgLuckyDraw.Dic.begin(), Tables().CfgLuckyDraw.Dic.end())) {
+      if (original.chapterID != kChapter) continue;
+      LuckyDrawData row = original;
+      row.random = weights.weights[static_cast<size_t>(row.order - 1)];
+      AddRow(Tables().CfgLuckyDraw, row);
+    }
+    Events().Trigger(EventName::EVENT_ZERO_REFRESH);  // a new day's wheel, of these weights
+    GetWindow<LuckDrawWin>()->Show();
+    Drive().Wait(0.5f);
+    RecyclingList& list = *Shown("InfoScroll")->GetComponent<RecyclingList>();
+    for (int index = 0; index < 8; ++index) {
+      list.ScrollToCell(index);
+      Drive().Wait(0.1f);
+      const Ref<Node> cell = Shown("Cell " + std::to_string(index));
+      ASSERT_TRUE(cell) << index;
+      EXPECT_EQ(cell->FindDescendant("ProbabilityText")->GetComponent<Text>()->GetText(), weights.shown[index]);
+    }
+    EXPECT_THAT(Shown("Cell 7")->FindDescendant("NameText")->GetComponent<Text>()->GetText(),
+                ::testing::EndsWith("×8,000"))
+        << "the grand prize, first on the wheel, is last in the list";
+    Drive().Tap("CloseButton");
+    Drive().Wait(0.5f);
+    EXPECT_FALSE(Drive().IsShown("LuckDrawWin"));
+  }
 }
 
 }  // namespace
