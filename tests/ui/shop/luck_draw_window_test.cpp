@@ -15,6 +15,8 @@
 #include "data/tables/reward_rows.h"
 #include "data/tables/stage_rows.h"
 #include "engine/ui/controls/recycling_list.h"
+#include "platform/channel_sdks.h"
+#include "support/game/phone_test.h"
 #include "ui/hall/hall_fixture.h"
 #include "ui/shop/luck_draw/luck_draw_win.h"
 
@@ -181,6 +183,42 @@ TEST_F(LuckDrawWindowTest, TheOddsListThePrizesByOrderWithTheirChancesPrintedSho
     Drive().Wait(0.5f);
     EXPECT_FALSE(Drive().IsShown("LuckDrawWin"));
   }
+}
+
+/// The same wheel on a phone whose ad network answers only when the test says so.
+class SlowVideoWheelTest : protected PhoneHolder, public LuckDrawWindowTest {
+ protected:
+  SlowVideoWheelTest() { mOptions.nativeSide = &mPhone; }
+
+  void AnswerVideo(const std::string& message) {
+    const ChannelSdks& sdks = ChannelSdks::Current();
+    mPhone.Send({sdks.adNetwork + "Listener", message, sdks.adSlots.at(0).SlotId});
+    Drive().Step();
+  }
+};
+
+TEST_F(SlowVideoWheelTest, AVideoThatOutlastsTheGateFreesTheScreenButNotTheButtonsAndStillSpinsWhenItPays) {
+  mPhone.silentTo = {"Play"};
+  const Decimal before = Gold();
+  Drive().Tap("DarwButton");
+  Drive().Wait(10.5f);
+  EXPECT_FALSE(Drive().IsShown("ObstructTouchWin")) << "the gate has let go";
+  EXPECT_FALSE(Shown("DarwButton"));
+  EXPECT_TRUE(Shown("DarwWatchGrayButton"));
+  Events().Trigger(EventName::EVENT_REFRESH_LUCKDRAW_VIEW);
+  Drive().Wait(0.1f);
+  EXPECT_FALSE(Shown("DarwButton")) << "a redraw keeps them grey while the video may still pay";
+
+  AnswerVideo("OnClose");
+  AnswerVideo("OnClose");
+  Drive().Wait(0.2f);
+  EXPECT_TRUE(Drive().IsShown("ObstructTouchWin")) << "the spin runs under the blocker";
+  Drive().Wait(7);
+  EXPECT_FALSE(Drive().IsShown("ObstructTouchWin"));
+  EXPECT_EQ(PlayerRecord().DailyLuckDrawNum, 1);
+  EXPECT_TRUE(IsOnePrize(Gold() - before)) << (Gold() - before).ToString();
+  EXPECT_TRUE(Shown("DarwButton"));
+  EXPECT_EQ(TextOf("LeftDarwNumText"), "(2/3)");
 }
 
 }  // namespace
