@@ -11,6 +11,7 @@
 #include "data/guide/player_guide_proxy.h"
 #include "data/items/player_base_proxy.h"
 #include "data/save/client_data_manager.h"
+#include "data/save/player_kv_proxy.h"
 #include "data/tables/game_config_manager.h"
 #include "data/tables/reward_rows.h"
 #include "data/tables/stage_rows.h"
@@ -131,12 +132,12 @@ TEST_F(LuckDrawWindowTest, AKillDuringTheSpinKeepsBothThePaymentAndThePrize) {
 }
 
 TEST_F(LuckDrawWindowTest, TheChipLessonLeadsFromTheShopToAFreeDrawOfTheSecondPrize) {
+  // A player of chapter 1006 who has had the lessons before it, and has not seen the wheel.
   PlayerRecord().IsJumpGuide = false;
-  DB().PlayerGuideProxy->SetCurrent(GuideType::Chip, 1);
-  Hall().JumpChildView(HallChildViewType::Chapter);
-  Drive().Wait(0.3f);
-  Events().Trigger(EventName::EVENT_CHECK_TRAIN_OR_GUIDE);
-  Drive().Wait(0.5f);
+  DB().PlayerGuideProxy->SetCurrent(GuideType::NewTask, 4);
+  DB().PlayerKVProxy->Set(KVKey::IsUnLockChipFirstEquipGuide, "");
+  Reload();
+  ASSERT_TRUE(DB().PlayerGuideProxy->IsCurrentStep(GuideType::Chip, 1));
   ASSERT_TRUE(DB().PlayerGuideProxy->IsInGuide()) << "the lesson points at the shop";
   Run("tap ShopToggle\n wait 0.5");
   ASSERT_TRUE(DB().PlayerGuideProxy->IsCurrentStep(GuideType::Chip, 2));
