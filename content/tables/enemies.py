@@ -79,7 +79,7 @@ MOUNT_MORTAR = weapon(LAUNCHER, "muzzle", 2, 40, (0, 0), 200)
 CORE_GUN = weapon(MACHINE_GUN, "muzzle", 7, 420, (0.6, 1.6), 16)
 # The spaceship's pairs: the beams of its outer pods, and the plasma of its inner ones.
 SHIP_BEAM = weapon(MACHINE_GUN, "muzzle", 6, 360, (0.8, 2), 18, "enemy_laser")
-SHIP_PLASMA = weapon(LAUNCHER, "muzzle", 2, 50, (0, 1), 150)
+SHIP_PLASMA = weapon(SUBMACHINE_GUN, "muzzle", 4, 240, (1.2, 2.8), 12, "enemy_cannon")
 
 
 def enemy(name, ai, weapons, hp, damage, aim, reload, **more):
@@ -163,7 +163,7 @@ ENEMIES = {
     MECH_KING: boss("mech_king", "robotKing", [CORE_GUN, MOUNT_GUN, MOUNT_MORTAR], 3200, 48, 0.6, 2.6, speedAdd=0.6),
     PLANE: boss("plane", "plane", [CORE_GUN, MOUNT_GUN], 2200, 32, 0.7, 2.4),
     BOAT_BOSS: boss("boat_boss", "boatBOSS", [CORE_GUN, MOUNT_GUN], 450, 36, 0.7, 2.4),
-    SPACESHIP: boss("spaceship", "spaceShip", [CORE_GUN, SHIP_BEAM, SHIP_PLASMA], 1600, 34, 0.7, 2.4, inMission=0),
+    SPACESHIP: boss("spaceship", "spaceShip", [CORE_GUN, SHIP_BEAM, SHIP_PLASMA], 420, 10, 0.9, 3, inMission=0),
 }
 
 # Name, which is also its AI, and its HP as a multiple of the stage's.
