@@ -11,6 +11,8 @@
 #include "engine/ui/layout/ui_rect.h"
 #include "platform/ads/video_type.h"
 #include "platform/shop/player_chest_proxy.h"
+#include "platform/shop/player_shop_currency_proxy.h"
+#include "platform/shop/player_shop_equipment_proxy.h"
 
 namespace kestrow {
 namespace {
@@ -61,6 +63,12 @@ void HallShopView::CheckIsUnLockLuckDrawOrGold() {
 void HallShopView::Show(bool isActiveGuideComplete, bool isByClickToggle) {
   HallChildView::Show(isActiveGuideComplete, isByClickToggle);
   if (DB().PlayerChestProxy->CheckCanBuySupplyFree()) StatisticsTools::TriggerAdButtonShow(EVideoType::FreeSuppleBox);
+  if (DB().PlayerShopEquipmentProxy->CheckGetFreeEquipmentItemNeedWatchVideo()) {
+    StatisticsTools::TriggerAdButtonShow(EVideoType::FreeEquipment);
+  }
+  if (DB().PlayerShopCurrencyProxy->GetDailyGoldLeftBuyNum() > 0) {
+    StatisticsTools::TriggerAdButtonShow(EVideoType::FreeGold);
+  }
   ScorllByType(isActiveGuideComplete ? ShopType::Supply : ShopType::None);
 }
 
