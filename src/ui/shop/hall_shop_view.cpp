@@ -12,6 +12,8 @@
 #include "engine/ui/layout/ui_rect.h"
 #include "platform/ads/video_type.h"
 #include "platform/shop/player_chest_proxy.h"
+#include "platform/shop/player_shop_currency_proxy.h"
+#include "platform/shop/player_shop_equipment_proxy.h"
 
 namespace kestrow {
 namespace {
@@ -66,6 +68,12 @@ void HallShopView::Show(bool isActiveGuideComplete, bool isByClickToggle) {
     StatisticsTools::TriggerAdButtonShow(EVideoType::LuckDraw);
   }
   if (DB().PlayerChestProxy->CheckCanBuySupplyFree()) StatisticsTools::TriggerAdButtonShow(EVideoType::FreeSuppleBox);
+  if (DB().PlayerShopEquipmentProxy->CheckGetFreeEquipmentItemNeedWatchVideo()) {
+    StatisticsTools::TriggerAdButtonShow(EVideoType::FreeEquipment);
+  }
+  if (DB().PlayerShopCurrencyProxy->GetDailyGoldLeftBuyNum() > 0) {
+    StatisticsTools::TriggerAdButtonShow(EVideoType::FreeGold);
+  }
   if (!isActiveGuideComplete) return ScorllByType(ShopType::None);
   // The chip lesson goes on at the wheel's draw button, which has to be in sight to be pressed.
   const bool isChipLesson = DB().PlayerGuideProxy->IsCurrentStep(GuideType::Chip, 2);
