@@ -29,6 +29,7 @@ class HallChapterView : public HallChildView {
   void TurnChapter(int by);
   void UpdateSkillPoolRedPoint();
   void UpdateArrowRedPoints();
+  void UpdateActivityButton();
 
   void OnClickItemBattle();
   void EnterBattle(int chapterId);
@@ -50,6 +51,9 @@ class HallChapterView : public HallChildView {
   Widget<Button> SignButton{this, "SignButton"};
   Widget<Button> MailButton{this, "MailButton"};
   Widget<Button> NoticeButton{this, "NoticeButton"};
+  Widget<Button> GetStrongButton{this, "GetStrongButton"};
+  Widget<Node> GetStrongRedPoint{this, "GetStrongRedPoint"};
+  Widget<Button> ActivityButton{this, "ActivityButton"};
   Widget<Node> SkillPoolRedPoint{this, "SkillPoolRedPoint"};
 
   /// 0 until the tab is first shown.

@@ -24,7 +24,7 @@ void GearLeg(Tour& tour);
 void WorkbenchLeg(Tour& tour);
 /// Rewards, notices, questions, toasts and the loading screens.
 void MessagesLeg(Tour& tour);
-/// The mail box and the notice board, empty and then with a server's list.
+/// The mail box and the notice board, empty and then with a server's list, and the get-stronger guide.
 void MailLeg(Tour& tour);
 /// The idle income: what a claim pays, the offline greeting, the quick reward and the stage's rates.
 void IdleLeg(Tour& tour);
