@@ -30,6 +30,7 @@
 #include "platform/native/native_bridge.h"
 #include "platform/native_util.h"
 #include "ui/account/login_dialog.h"
+#include "ui/activity/activity_wins.h"
 #include "ui/battle/guide/each_taking_win.h"
 #include "ui/battle/popups/settlement_win.h"
 #include "ui/common/fly_effect.h"
@@ -149,6 +150,9 @@ class BattleWindows : public RunWindows {
   void ShowSkillSelect() override { PanelManager::Instance().GetWindow(ViewName::SkillSelect)->Show(); }
   void ShowSettlement(Action onShown) override {
     GetWindow<SettlementWin>()->Show([onShown](UIWindow&) { onShown(); });
+  }
+  void ShowActivitySettlement(int points, Action onShown) override {
+    GetWindow<ActivitySettlementWin>()->ShowByPoint(points, std::move(onShown));
   }
 };
 

@@ -26,6 +26,8 @@ class RunWindows {
   virtual void ShowOpeningTalk(int groupId) = 0;
   virtual void ShowSkillSelect() = 0;
   virtual void ShowSettlement(Action onShown) = 0;
+  /// The settlement of an event battle, which credits the points.
+  virtual void ShowActivitySettlement(int points, Action onShown) = 0;
 };
 
 }  // namespace kestrow

@@ -157,6 +157,14 @@ void HallChapterView::OnClickItemBattle() {
                   .callback = {this, [this, chapterId = mViewChapterId] { EnterBattle(chapterId); }}});
 }
 
+void LoadEventBattle(int chapterId) {
+  Game::LoadGameByChapterStep(chapterId, 1, false);
+  GetWindow<HallWin>()->Hide();
+  Events().Trigger(EventName::EVENT_BATTLE_BEGIN, chapterId);
+}
+
+void ReturnToHall() { Game::GotoHall(); }
+
 void HallChapterView::EnterBattle(int chapterId) {
   LogicUtil::CostItem(AppConst::EnergyId, AppConst::ChapterCostEnergy, StatisticsTools::ResouceChangeReason::Battle);
   Game::LoadGameByChapterStep(chapterId, 1, false);

@@ -62,4 +62,9 @@ class HallChapterView : public HallChildView {
   bool mIsCanClickBattleBtn = false;
 };
 
+/// Starts an event's battle at its first stage, and hides the hall.
+void LoadEventBattle(int chapterId);
+/// Leaves a battle that has been settled for the hall.
+void ReturnToHall();
+
 }  // namespace kestrow
