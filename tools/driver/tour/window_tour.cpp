@@ -85,6 +85,7 @@ std::vector<std::string> TourWindows(Driver& driver, const std::function<void(co
            tour::WorkbenchLeg,
            tour::MessagesLeg,
            tour::MailLeg,
+           tour::EventsLeg,
            tour::ShopLeg,
            tour::LuckDrawLeg,
            tour::IdleLeg,
