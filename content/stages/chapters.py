@@ -221,7 +221,7 @@ QUARANTINE_TOWN = Chapter(
         Stage([{THROWER_ZOMBIE: 2, ZOMBIE: 5, RIFLEMAN: 2}], "sandbags -2.2 10 6, barrier 2.3 11.5 -8, tyres 2.8 6.5, crates -4.6 13 10",
               "checkpoint", "dusk"),
         Stage([{TRUCK: 2, JEEP: 2, RIFLEMAN: 9, ROCKETEER: 1}], setting="outskirts", on_road=True, light="dusk"),
-        Stage([{ZOMBIE: 6, THROWER_ZOMBIE: 1, BOMBER_ZOMBIE: 2}], "barrier -2.2 11 5, wall 2.3 10 -5, drums -2.8 6.5 15", "main_street",
+        Stage([{ZOMBIE: 8, THROWER_ZOMBIE: 2, BOMBER_ZOMBIE: 3}], "barrier -2.2 11 5, wall 2.3 10 -5, drums -2.8 6.5 15", "main_street",
               "dusk"),
         Stage([{ZOMBIE: 4, DRONE: 2}, {THROWER_ZOMBIE: 2, BOMBER_ZOMBIE: 2, ZOMBIE: 2}],
               "sandbags 2.2 10.5 -6, lockers -2.2 11.5, jars 2.8 6.2, crates 4.6 12.5 -10", "square", "noon"),

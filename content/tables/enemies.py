@@ -90,7 +90,7 @@ GRENADE_TUBE = weapon(LAUNCHER, "muzzle", 2, 40, (0, 0), 0)
 ROBOT_BAY = weapon(ASSAULT_RIFLE, "muzzle", 1, 30, (0, 0), 0)
 # The spaceship's pairs: the beams of its outer pods, and the plasma of its inner ones.
 SHIP_BEAM = weapon(MACHINE_GUN, "muzzle", 6, 360, (0.8, 2), 18, "enemy_laser")
-SHIP_PLASMA = weapon(LAUNCHER, "muzzle", 2, 50, (0, 1), 150)
+SHIP_PLASMA = weapon(SUBMACHINE_GUN, "muzzle", 4, 240, (1.2, 2.8), 12, "enemy_cannon")
 
 
 def enemy(name, ai, weapons, hp, damage, aim, reload, **more):
@@ -200,7 +200,7 @@ ENEMIES = {
     SKIFF_R: enemy("skiff_r", "hovercraftRN", [ROBOT_BAY], 90, 150, 0.6, 4, inMission=0, createType=SKIFF, injureTimes=0,
                    enemyType=ELITE_RANK, hpLayer=2, score=3, enemyAnimation="r:Controllers/hovercraft",
                    enemyDie="r:Effects/enemyDie/bossDie01", targetSummon=f"{BOMB_ROBOT};{RIFLEMAN};{RUNNER}"),
-    SPACESHIP: boss("spaceship", "spaceShip", [CORE_GUN, SHIP_BEAM, SHIP_PLASMA], 1600, 34, 0.7, 2.4, inMission=0),
+    SPACESHIP: boss("spaceship", "spaceShip", [CORE_GUN, SHIP_BEAM, SHIP_PLASMA], 420, 10, 0.9, 3, inMission=0),
 }
 
 # Name, which is also its AI, and its HP as a multiple of the stage's.

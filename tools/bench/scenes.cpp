@@ -97,6 +97,9 @@ constexpr BenchScene kScenes[] = {
     {"king-mech", EnterFight<1010, 10>, Fight},
     {"transport", EnterFight<1004, 11>, Fight},
     {"hovercraft", EnterFight<1009, 12>, Fight},
+    {"spaceship", EnterFight<1007, 12>, Fight},
+    {"zombies", EnterFight<1007, 2>, Fight},
+    {"event", EnterFight<1997, 1>, Fight},
     {"crowd-15", EnterCrowd<15>, Fight<15>},
     {"crowd-120", EnterCrowd<120>, Fight<120>},
 };
