@@ -12,6 +12,8 @@ ROBOT_THROWER, BOMB_ROBOT = range(10014, 10016)
 MEDICAL_DOCTOR, MAD_DOCTOR = range(10016, 10018)
 ZOMBIE, BOMBER_ZOMBIE, THROWER_ZOMBIE = range(10030, 10033)
 GIFT_BOX, HOLIDAY_MONSTER = range(10040, 10042)
+GHOST_DOCTOR, CRAZY_DOCTOR = range(10018, 10020)
+IDLE_GATLING = 10050
 MECH_GATLING, MECH_ROCKET, MECH_GRENADE, MECH_KING = range(10101, 10105)
 PLANE = 10111
 BOAT_BOSS = 10121
@@ -122,10 +124,11 @@ def boss(name, *stats, **more):
 ENEMIES = {
     TRAINEE: enemy("trainee", "base", [RIFLE], 60, 10, 0.9, 3.5),
     INSTRUCTOR: enemy("rifleman", "base", [RIFLE], 600, 14, 0.8, 2.6, enemyType=BOSS_RANK, createType=BOSS, injureTimes=2),
-    RIFLEMAN: enemy("rifleman", "base", [RIFLE], 100, 30, 0.6, 2.2),
-    RUNNER: enemy("runner", "ordinaryMoving", [SMG], 80, 20, 0.4, 1.8, speedAdd=1.2),
+    RIFLEMAN: enemy("rifleman", "base", [RIFLE], 100, 30, 0.6, 2.2, inMission=10),
+    # Each chapter's doctors call on those whose `inMission` is its number.
+    RUNNER: enemy("runner", "ordinaryMoving", [SMG], 80, 20, 0.4, 1.8, speedAdd=1.2, inMission=5),
     SHIELD: specialist("shield", "shield", [SMG], 160, 20, 0.7, 2.6, speedAdd=0.7),
-    DODGER: enemy("dodger", "dodge", [SMG], 100, 24, 0.4, 2.4, speedAdd=1.1),
+    DODGER: enemy("dodger", "dodge", [SMG], 100, 24, 0.4, 2.4, speedAdd=1.1, inMission=8),
     SNIPER: enemy("sniper", "hide", [LONG_RIFLE], 80, 140, 1.6, 2.6),
     GATLING: specialist("gatling", "gatling", [GATLING_GUN], 360, 26, 0.8, 2, enemyType=ELITE_RANK, hpLayer=2,
                         injureTimes=2, speedAdd=0.6, score=3),
@@ -154,6 +157,15 @@ ENEMIES = {
                     enemyAnimation="r:Controllers/gift_box", enemyDie="r:Effects/hitFXs/effectHitBoom02"),
     HOLIDAY_MONSTER: enemy("holiday_monster", "holidayMonster", [BARE_HANDS], 90, 0, 0, 0, inMission=0, injureTimes=0,
                            speedAdd=0.8, score=10),
+    # They call others of their chapter's pool into the fight; the crazy doctor also throws both flasks.
+    GHOST_DOCTOR: enemy("ghost_doctor", "ghostDoctor", [BARE_HANDS], 160, 0, 0.5, 5, inMission=5,
+                        enemyAnimation="r:Controllers/enemy_grenadier", speedAdd=0.9),
+    CRAZY_DOCTOR: enemy("crazy_doctor", "crazyDoctor", [BARE_HANDS], 160, 0, 0.5, 6, inMission=8,
+                        enemyAnimation="r:Controllers/enemy_grenadier", speedAdd=1.0, enemyType=ELITE_RANK, hpLayer=2,
+                        score=3),
+    # The idle battle's boss from its second chapter on; no stage calls on him.
+    IDLE_GATLING: specialist("gatling", "gatling", [GATLING_GUN], 360, 26, 0.8, 2, inMission=0, enemyType=BOSS_RANK,
+                             createType=BOSS, hpLayer=2, injureTimes=2, speedAdd=0.6, score=3),
     DRONE: drone("drone", "droneBase", [DRONE_GUN], 70, 26, 0.6, 2.4),
     DODGE_DRONE: drone("dodge_drone", "droneDodge", [DRONE_GUN], 80, 28, 0.5, 2.2),
     SNIPER_DRONE: drone("sniper_drone", "droneSniper", [DRONE_LANCE], 70, 120, 1.6, 3),

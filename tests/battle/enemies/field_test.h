@@ -30,6 +30,8 @@ enum EnemyId {
   kBombRobot,
   kMedicalDoctor,
   kMadDoctor,
+  kGhostDoctor,
+  kCrazyDoctor,
   kZombie = 10030,
   kBomberZombie,
   kThrowerZombie,

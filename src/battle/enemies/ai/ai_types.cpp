@@ -91,6 +91,8 @@ constexpr AIType kTypes[] = {
     {"buynlarge", kClass<AIBuynlarge>, kFar, kTakesCover},
     {"medicalDoctor", kClass<AIMedicalDoctor>, kFar, kTakesCover},
     {"madDoctor", kClass<AIMadDoctor>, kFar, kTakesCover},
+    {"ghostDoctor", kClass<AIGhostDoctor>, kFar, kTakesCover},
+    {"crazyDoctor", kClass<AICrazyDoctor>, kFar, kTakesCover, enemy, kFar},
     {"walle", kClass<AIWallE>, kAnywhere, kFlies, wallE, kAnywhere},
     {"droneBase", kClass<AIEnemyBaseDrone>, kAir, kFlies, droneE, kAir},
     {"droneDodge", kClass<AIEnemyDodgeDrone>, kAir, kFlies, droneE, kAir},
