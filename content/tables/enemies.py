@@ -175,7 +175,7 @@ ENEMIES = {
     MECH_KING: boss("mech_king", "robotKing", [CORE_GUN, MOUNT_GUN, MOUNT_MORTAR], 3200, 48, 0.6, 2.6, speedAdd=0.6),
     PLANE: boss("plane", "plane", [CORE_GUN, MOUNT_GUN], 2200, 32, 0.7, 2.4),
     BOAT_BOSS: boss("boat_boss", "boatBOSS", [CORE_GUN, MOUNT_GUN], 450, 36, 0.7, 2.4),
-    SPACESHIP: boss("spaceship", "spaceShip", [CORE_GUN, SHIP_BEAM, SHIP_PLASMA], 420, 10, 0.9, 3, inMission=0),
+    SPACESHIP: boss("spaceship", "spaceShip", [CORE_GUN, SHIP_BEAM, SHIP_PLASMA], 200, 10, 0.9, 3, inMission=0),
 }
 
 # Name, which is also its AI, and its HP as a multiple of the stage's.
