@@ -16,6 +16,7 @@
 #include "data/save/player_save_client_data_proxy.h"
 #include "data/talents/player_talent_proxy.h"
 #include "engine/scene/fields.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/widgets.h"
 #include "platform/shop/player_supply_proxy.h"
 #include "ui/battle/popups/message_continue_battle_win.h"
@@ -179,6 +180,14 @@ void HallWin::OnShow() {
 void HallWin::Hide() {
   OnlyHide();
   GetWindow<TopPlayerInfoWin>()->Hide();
+}
+
+void HallWin::SetCovered(bool isCovered) const {
+  if (!Behavior()) return;
+  if (const Ref<CanvasGroup> group = Behavior()->GetComponent<CanvasGroup>()) {
+    group->SetAlpha(isCovered ? 0 : 1);
+    group->SetBlocksRaycasts(!isCovered);
+  }
 }
 
 void HallWin::OnHide() {
