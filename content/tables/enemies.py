@@ -138,7 +138,7 @@ ENEMIES = {
     MAD_DOCTOR: enemy("mad_doctor", "madDoctor", [BARE_HANDS], 140, 0, 0.5, 4.5, inMission=4,
                       enemyAnimation="r:Controllers/enemy_grenadier", speedAdd=1.1),
     # They call others of their chapter's pool into the fight; the crazy doctor also throws both flasks.
-    GHOST_DOCTOR: enemy("ghost_doctor", "ghostDoctor", [BARE_HANDS], 160, 0, 0.5, 5, inMission=5,
+    GHOST_DOCTOR: enemy("ghost_doctor", "ghostDoctor", [BARE_HANDS], 120, 0, 0.5, 8, inMission=5,
                         enemyAnimation="r:Controllers/enemy_grenadier", speedAdd=0.9),
     CRAZY_DOCTOR: enemy("crazy_doctor", "crazyDoctor", [BARE_HANDS], 160, 0, 0.5, 6, inMission=8,
                         enemyAnimation="r:Controllers/enemy_grenadier", speedAdd=1.0, enemyType=ELITE_RANK, hpLayer=2,
