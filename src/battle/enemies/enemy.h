@@ -143,6 +143,8 @@ class Enemy : public EnemyFighter {
   void SetSuicide();
   /// Removes the body and what its death left behind.
   void ClearAll();
+  /// No longer counts among the living, though it is still there; for one that is about to leave without a death.
+  void MarkGone() { mIsDead = true; }
 
   void OnStart() override;
   void OnFrame() override;
@@ -151,6 +153,8 @@ class Enemy : public EnemyFighter {
 
   Ref<EnemyPersonAI> ai;
   bool IsEllectric = false;
+  /// The push that its ragdoll gets from the strike that kills it.
+  float DeadForceScare = 75;
 
  private:
   struct Gun {

@@ -3,6 +3,7 @@
 #include "battle/progression/player_battle_proxy.h"
 #include "battle/progression/player_chapter_pass_reward_proxy.h"
 #include "battle/progression/player_chapter_proxy.h"
+#include "battle/progression/player_jump_stage_proxy.h"
 #include "battle/progression/player_skill_pool_proxy.h"
 #include "battle/session/game.h"
 #include "core/analytics/statistics_tools.h"
@@ -11,12 +12,15 @@
 #include "core/time/timer_manager.h"
 #include "core/windows/panel_manager.h"
 #include "core/windows/ui_tools.h"
+#include "data/activity/player_activity_proxy.h"
 #include "data/game_db.h"
 #include "data/guide/player_guide_proxy.h"
 #include "data/items/item_rules.h"
 #include "data/items/player_base_proxy.h"
 #include "data/save/player_kv_proxy.h"
+#include "ui/battle/jump_stage/jump_stage_win.h"
 #include "ui/common/fly_effect.h"
+#include "ui/hall/get_strong/player_get_strong_proxy.h"
 #include "ui/hall/hall_win.h"
 #include "ui/shop/task_win.h"
 
@@ -49,19 +53,30 @@ void HallChapterView::Initialize() {
     GetWindow<TaskWin>()->ShowByType(TaskType::None);
   });
   SignButton->OnClick.Add([] { ShowWindow(ViewName::Sign); });
+  MailButton->OnClick.Add([] { ShowWindow(ViewName::Mail); });
+  NoticeButton->OnClick.Add([] { ShowWindow(ViewName::Notice); });
+  GetStrongButton->OnClick.Add([this] {
+    DB().PlayerGetStrongProxy->SetClickRedPoint();
+    GetStrongRedPoint.SetActive(false);
+    ShowWindow(ViewName::GetStrong);
+  });
+  ActivityButton->OnClick.Add([] { ShowWindow(ViewName::MiniGameChange); });
   Events().Register(ListenEvents());
 }
 
 EventTable HallChapterView::ListenEvents() {
   return {{EventName::EVENT_JUMP_TO_CHAPTER, {this, &HallChapterView::OnJumpToChapter}},
           {EventName::EVENT_SKILLPOOL_STATECHANGE, {this, &HallChapterView::UpdateSkillPoolRedPoint}},
-          {EventName::EVENT_REFRESH_CHAPTER_PASS_REWARD, {this, &HallChapterView::UpdateArrowRedPoints}}};
+          {EventName::EVENT_REFRESH_CHAPTER_PASS_REWARD, {this, &HallChapterView::UpdateArrowRedPoints}},
+          {EventName::EVENT_ACTIVITY_RUNNING, {this, &HallChapterView::UpdateActivityButton}}};
 }
 
 void HallChapterView::Show(bool isActiveGuideComplete, bool isByClickToggle) {
   HallChildView::Show(isActiveGuideComplete, isByClickToggle);
   UpdateSkillPoolRedPoint();
   TaskButton.SetActive(DB().PlayerKVProxy->HasFlag(PlayerKVProxy::KVKey::IsShowUnlockTask));
+  GetStrongRedPoint.SetActive(DB().PlayerGetStrongProxy->IsShowRedPonit());
+  UpdateActivityButton();
   const int unlocked = DB().PlayerBattleProxy->GetNewUnlockChapter();
   const int kept = mViewChapterId > 0 ? mViewChapterId : DB().PlayerChapterProxy->EasyChapter();
   OnJumpToChapter(unlocked > 0 ? unlocked : kept);
@@ -107,6 +122,8 @@ void HallChapterView::UpdateSkillPoolRedPoint() {
   SkillPoolRedPoint.SetActive(DB().PlayerSkillPoolProxy->IsShowRedPoint());
 }
 
+void HallChapterView::UpdateActivityButton() { ActivityButton.SetActive(DB().PlayerActivityProxy->IconShow()); }
+
 void HallChapterView::UpdateArrowRedPoints() {
   if (mViewChapterId == 0) return;
   const auto [left, right] = DB().PlayerChapterPassRewardProxy->GetLeftAndRightChapterCanGetStageReward(mViewChapterId);
@@ -139,12 +156,26 @@ void HallChapterView::OnClickItemBattle() {
   FlyEffect::Fly(AppConst::EnergyId, BeginBattleButton->GetComponent<UiRect>()->WorldCenter(),
                  {.count = kEnergyIcons,
                   .from = FlyEffect::Positions().EnergyPosition,
-                  .callback = {this, [this, chapterId = mViewChapterId] { EnterBattle(chapterId); }}});
+                  .callback = {this, [this, chapterId = mViewChapterId] { OfferSkip(chapterId); }}});
 }
 
-void HallChapterView::EnterBattle(int chapterId) {
-  LogicUtil::CostItem(AppConst::EnergyId, AppConst::ChapterCostEnergy, StatisticsTools::ResouceChangeReason::Battle);
+void LoadEventBattle(int chapterId) {
   Game::LoadGameByChapterStep(chapterId, 1, false);
+  GetWindow<HallWin>()->Hide();
+  Events().Trigger(EventName::EVENT_BATTLE_BEGIN, chapterId);
+}
+
+void ReturnToHall() { Game::GotoHall(); }
+
+void HallChapterView::OfferSkip(int chapterId) {
+  LogicUtil::CostItem(AppConst::EnergyId, AppConst::ChapterCostEnergy, StatisticsTools::ResouceChangeReason::Battle);
+  mIsCanClickBattleBtn = true;
+  if (!DB().PlayerJumpStageProxy->CheckIsCanJumpStage(chapterId)) return EnterBattle(chapterId, 1);
+  GetWindow<JumpStageWin>()->ShowWin(chapterId, {this, [this, chapterId](int step) { EnterBattle(chapterId, step); }});
+}
+
+void HallChapterView::EnterBattle(int chapterId, int step) {
+  Game::LoadGameByChapterStep(chapterId, step, step > 1);
   TimerManager::Instance().Register(kHideHallDelay, [] {
     Events().Trigger(EventName::EVENT_HIDE_OBSTRUCT_TOUCH);
     GetWindow<HallWin>()->Hide();

@@ -29,9 +29,12 @@ class HallChapterView : public HallChildView {
   void TurnChapter(int by);
   void UpdateSkillPoolRedPoint();
   void UpdateArrowRedPoints();
+  void UpdateActivityButton();
 
   void OnClickItemBattle();
-  void EnterBattle(int chapterId);
+  /// Spends the energy, then offers a skip when one is open.
+  void OfferSkip(int chapterId);
+  void EnterBattle(int chapterId, int step);
 
   Widget<ChapterItemViewNew> ChapterItemView{this, "ChapterItemView"};
   Widget<Node> ItemPanel{this, "ItemPanel"};
@@ -48,6 +51,11 @@ class HallChapterView : public HallChildView {
   Widget<Button> TotalSkill{this, "TotalSkill"};
   Widget<Button> TaskButton{this, "TaskButton"};
   Widget<Button> SignButton{this, "SignButton"};
+  Widget<Button> MailButton{this, "MailButton"};
+  Widget<Button> NoticeButton{this, "NoticeButton"};
+  Widget<Button> GetStrongButton{this, "GetStrongButton"};
+  Widget<Node> GetStrongRedPoint{this, "GetStrongRedPoint"};
+  Widget<Button> ActivityButton{this, "ActivityButton"};
   Widget<Node> SkillPoolRedPoint{this, "SkillPoolRedPoint"};
 
   /// 0 until the tab is first shown.
@@ -55,5 +63,10 @@ class HallChapterView : public HallChildView {
   bool mIsCheckGuide = false;
   bool mIsCanClickBattleBtn = false;
 };
+
+/// Starts an event's battle at its first stage, and hides the hall.
+void LoadEventBattle(int chapterId);
+/// Leaves a battle that has been settled for the hall.
+void ReturnToHall();
 
 }  // namespace kestrow
