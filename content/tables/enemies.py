@@ -167,7 +167,7 @@ ENEMIES = {
     HOLIDAY_MONSTER: enemy("holiday_monster", "holidayMonster", [BARE_HANDS], 90, 0, 0, 0, inMission=0, injureTimes=0,
                            speedAdd=0.8, score=10),
     # They call others of their chapter's pool into the fight; the crazy doctor also throws both flasks.
-    GHOST_DOCTOR: enemy("ghost_doctor", "ghostDoctor", [BARE_HANDS], 160, 0, 0.5, 5, inMission=5,
+    GHOST_DOCTOR: enemy("ghost_doctor", "ghostDoctor", [BARE_HANDS], 120, 0, 0.5, 8, inMission=5,
                         enemyAnimation="r:Controllers/enemy_grenadier", speedAdd=0.9),
     CRAZY_DOCTOR: enemy("crazy_doctor", "crazyDoctor", [BARE_HANDS], 160, 0, 0.5, 6, inMission=8,
                         enemyAnimation="r:Controllers/enemy_grenadier", speedAdd=1.0, enemyType=ELITE_RANK, hpLayer=2,
