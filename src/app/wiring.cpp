@@ -31,6 +31,7 @@
 #include "platform/native_util.h"
 #include "ui/account/login_dialog.h"
 #include "ui/battle/guide/each_taking_win.h"
+#include "ui/battle/jump_stage/jump_stage_reward_win.h"
 #include "ui/battle/popups/settlement_win.h"
 #include "ui/common/fly_effect.h"
 #include "ui/common/windows/message_close_win.h"
@@ -132,6 +133,10 @@ class HallWindows : public HallNavigation, public BattleHome {
   void JumpEquip() override { GetWindow<HallWin>()->JumpChildView(HallChildViewType::Equip); }
   void JumpTask() override { GetWindow<TaskWin>()->ShowByType(TaskType::None); }
   void JumpShopSupply() override { GetWindow<HallWin>()->ShowShopPage(ShopType::Supply); }
+  void JumpMail() override { PanelManager::Instance().GetWindow(ViewName::Mail)->Show(); }
+  void JumpChunJie() override {
+    if (UIWindow* choice = PanelManager::Instance().GetWindow(ViewName::MiniGameChange)) choice->Show();
+  }
 
   void ShowHall(Action onShown) override {
     GetWindow<HallWin>()->Show([onShown](UIWindow&) { onShown(); });
@@ -143,6 +148,7 @@ class HallWindows : public HallNavigation, public BattleHome {
 class BattleWindows : public RunWindows {
   void ShowOpeningTalk(int groupId) override { GetWindow<EachTakingWin>()->mTalkGuideShow(groupId); }
   void ShowSkillSelect() override { PanelManager::Instance().GetWindow(ViewName::SkillSelect)->Show(); }
+  void ShowJumpStageReward() override { GetWindow<JumpStageRewardWin>()->Show(); }
   void ShowSettlement(Action onShown) override {
     GetWindow<SettlementWin>()->Show([onShown](UIWindow&) { onShown(); });
   }

@@ -1,6 +1,7 @@
 #include "ui/shop/hall_shop_view.h"
 
 #include "base/seam.h"
+#include "battle/idle/luck_draw/player_luck_draw_proxy.h"
 #include "core/analytics/statistics_tools.h"
 #include "core/config/app_const.h"
 #include "core/events/event_manager.h"
@@ -62,6 +63,10 @@ void HallShopView::CheckIsUnLockLuckDrawOrGold() {
 
 void HallShopView::Show(bool isActiveGuideComplete, bool isByClickToggle) {
   HallChildView::Show(isActiveGuideComplete, isByClickToggle);
+  const PlayerLuckDrawProxy& wheel = *DB().PlayerLuckDrawProxy;
+  if (wheel.CheckIsUnlockLuckDraw() && wheel.GetCurLuckDrawState() == LuckDrawState::WatchVideo) {
+    StatisticsTools::TriggerAdButtonShow(EVideoType::LuckDraw);
+  }
   if (DB().PlayerChestProxy->CheckCanBuySupplyFree()) StatisticsTools::TriggerAdButtonShow(EVideoType::FreeSuppleBox);
   if (DB().PlayerShopEquipmentProxy->CheckGetFreeEquipmentItemNeedWatchVideo()) {
     StatisticsTools::TriggerAdButtonShow(EVideoType::FreeEquipment);
@@ -69,7 +74,10 @@ void HallShopView::Show(bool isActiveGuideComplete, bool isByClickToggle) {
   if (DB().PlayerShopCurrencyProxy->GetDailyGoldLeftBuyNum() > 0) {
     StatisticsTools::TriggerAdButtonShow(EVideoType::FreeGold);
   }
-  ScorllByType(isActiveGuideComplete ? ShopType::Supply : ShopType::None);
+  if (!isActiveGuideComplete) return ScorllByType(ShopType::None);
+  // The chip lesson goes on at the wheel's draw button, which has to be in sight to be pressed.
+  const bool isChipLesson = DB().PlayerGuideProxy->IsCurrentStep(GuideType::Chip, 2);
+  ScorllByType(isChipLesson ? ShopType::LuckDraw : ShopType::Supply);
 }
 
 bool HallShopView::AreTipsHiddenByRule() const {

@@ -21,7 +21,11 @@ constexpr float kVideoTime = 3;
 
 class OfferSectionsTest : public HallFixture {
  protected:
-  void SetUp() override { Enter(1004001); }
+  void SetUp() override {
+    Enter(1004001);
+    CloseSignIn();
+    Drive().Wait(2);  // the sign-in's gold lands
+  }
 
   static std::string Toast() { return Shown(ViewNameText(ViewName::Toast))->GetComponentInChildren<Text>()->GetText(); }
   static PlayerShopEquipmentProxy& Gear() { return *DB().PlayerShopEquipmentProxy; }
@@ -103,7 +107,10 @@ TEST_F(OfferSectionsTest, TheTopBarsButtonsLeadToTheGoldAndFreeDiamondSections) 
 
 class LockedGoldTest : public HallFixture {
  protected:
-  void SetUp() override { Enter(1002001); }
+  void SetUp() override {
+    Enter(1002001);
+    CloseSignIn();
+  }
 };
 
 TEST_F(LockedGoldTest, BeforeTheIdleBattleTheGoldButtonShowsItsLockAndTheSectionStaysHidden) {

@@ -28,6 +28,7 @@ class TaskLessonTest : public HallFixture {
  protected:
   void SetUp() override {
     Enter(1004001);
+    CloseSignIn();
     PlayerRecord().IsJumpGuide = false;
     DB().PlayerGuideProxy->SetCurrent(GuideType::NewTask, 1);
   }

@@ -33,7 +33,9 @@ class HallChapterView : public HallChildView {
   void UpdateArrowRedPoints();
 
   void OnClickItemBattle();
-  void EnterBattle(int chapterId);
+  /// Spends the energy, then offers a skip when one is open.
+  void OfferSkip(int chapterId);
+  void EnterBattle(int chapterId, int step);
 
   Widget<ChapterItemViewNew> ChapterItemView{this, "ChapterItemView"};
   Widget<Node> ItemPanel{this, "ItemPanel"};
@@ -50,6 +52,8 @@ class HallChapterView : public HallChildView {
   Widget<Button> TotalSkill{this, "TotalSkill"};
   Widget<Button> TaskButton{this, "TaskButton"};
   Widget<Button> SignButton{this, "SignButton"};
+  Widget<Button> MailButton{this, "MailButton"};
+  Widget<Button> NoticeButton{this, "NoticeButton"};
   Widget<Node> SkillPoolRedPoint{this, "SkillPoolRedPoint"};
 
   /// 0 until the tab is first shown.

@@ -10,7 +10,7 @@ class Tour;
 void StartLeg(Tour& tour);
 /// The hall as it opens, on its chapter tab.
 void HallLeg(Tour& tour);
-/// The sign-in, the rewards for time online and the stage chests.
+/// The sign-in, the rewards for time online, the stage chests and the skip offer.
 void DailyLeg(Tour& tour);
 /// The task lists, and the energy pack.
 void TasksLeg(Tour& tour);
@@ -24,15 +24,19 @@ void GearLeg(Tour& tour);
 void WorkbenchLeg(Tour& tour);
 /// Rewards, notices, questions, toasts and the loading screens.
 void MessagesLeg(Tour& tour);
+/// The mail box and the notice board, empty and then with a server's list.
+void MailLeg(Tour& tour);
 /// The idle income: what a claim pays, the offline greeting, the quick reward and the stage's rates.
 void IdleLeg(Tour& tour);
 /// The shop tab, a chest opened, the air drop and a chest's contents.
 void ShopLeg(Tour& tour);
+/// The luck-draw wheel in the shop, and the chances of its prizes.
+void LuckDrawLeg(Tour& tour);
 /// The pool of run skills, from the hall.
 void SkillsLeg(Tour& tour);
 /// A stage of the chapter: cover, aim, danger, loot and an event.
 void FightLeg(Tour& tour);
-/// The windows over a battle: talk, tutorial, trial weapons, revive, pause and skill picks.
+/// The windows over a battle: talk, tutorial, trial weapons, revive, pause, skill picks and a skip's windows.
 void BattleWindowsLeg(Tour& tour);
 /// Leaving the battle: the level-up, the multiplier and the settlement.
 void ResultsLeg(Tour& tour);
