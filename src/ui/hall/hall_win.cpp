@@ -183,6 +183,14 @@ void HallWin::Hide() {
   GetWindow<TopPlayerInfoWin>()->Hide();
 }
 
+void HallWin::SetCovered(bool isCovered) const {
+  if (!Behavior()) return;
+  if (const Ref<CanvasGroup> group = Behavior()->GetComponent<CanvasGroup>()) {
+    group->SetAlpha(isCovered ? 0 : 1);
+    group->SetBlocksRaycasts(!isCovered);
+  }
+}
+
 void HallWin::OnHide() {
   Window::OnHide();
   Events().Trigger(EventName::EVENT_SHOW_UICAMERA_LIGHT, false);
