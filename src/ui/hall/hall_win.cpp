@@ -13,6 +13,7 @@
 #include "data/equipment/player_equip_proxy.h"
 #include "data/game_db.h"
 #include "data/guide/player_guide_proxy.h"
+#include "data/save/player_kv_proxy.h"
 #include "data/save/player_save_client_data_proxy.h"
 #include "data/talents/player_talent_proxy.h"
 #include "engine/scene/fields.h"
@@ -281,7 +282,28 @@ bool HallWin::CheckGuide() {
     if (row.type == GuideType::Compose && row.step == 1) options.beginGuide = CheckEquipGuideEquipment;
     if (guide.TryActiveGuideStep(row.type, row.step, {ToggleOf(row.tab).GetNode()}, options)) return true;
   }
-  return mCurChildViewType == Tab::Chapter && ChapterView()->TryActiveBattleGuide();
+  if (mCurChildViewType == Tab::Chapter && ChapterView()->TryActiveBattleGuide()) return true;
+  // Its steps start apart from the others and do not hold up the hall's readiness.
+  CheckTaskGuide();
+  return false;
+}
+
+void HallWin::CheckTaskGuide() {
+  const Ref<HallChapterView> chapters = ChapterView();
+  if (!chapters) return;
+  const Ref<Node> button = chapters->GetTaskButton();
+  PlayerGuideProxy& guide = *DB().PlayerGuideProxy;
+  GuideOptions reveal;
+  reveal.beginGuide = [button] {
+    // Present and invisible until the announcement has flown to it.
+    button->SetActive(true);
+    if (const Ref<CanvasGroup> group = button->GetComponent<CanvasGroup>()) group->SetAlpha(0);
+  };
+  guide.TryActiveGuideStep(GuideType::NewTask, 1, {button, button}, reveal);
+  GuideOptions point;
+  point.handRotation = GuideHandRotation::TopToBottom;
+  point.beginGuide = [] { DB().PlayerKVProxy->SetFlag(PlayerKVProxy::KVKey::IsShowUnlockTask); };
+  guide.TryActiveGuideStep(GuideType::NewTask, 2, {button}, point);
 }
 
 void HallWin::ReadyCompleteHall() {
