@@ -1,15 +1,19 @@
 """The chapters, in the order of their table."""
 
+from art.places.citadel import CITADEL
 from art.places.clinic import CLINIC
+from art.places.dam import DAM
 from art.places.desert_town import DESERT_TOWN
 from art.places.harbour import HARBOUR
+from art.places.quarantine import QUARANTINE
 from art.places.highway import HIGHWAY
+from art.places.refinery import REFINERY
 from art.places.training_range import TRAINING_RANGE
 from tables.enemies import *
 from tables.qualities import ACCESSORY, ARMOUR, GREEN, HELMET, WHITE, WHITE_PLUS
 from tables.qualities import DRONE as DRONE_SLOT
 
-from .stage import LEFT, RIGHT, Chapter, FixedLoot, Loot, Poster, Speaker, Stage, Talk, Unlocks
+from .stage import FESTIVAL, LEFT, RIGHT, ZOMBIE_STEPS, Chapter, FixedLoot, Loot, Poster, Speaker, Stage, Talk, Unlocks
 
 COMMANDER = Speaker("PlotCommander", "commander", LEFT)
 WARLORD = Speaker("PlotWarlord", "warlord", LEFT)
@@ -132,7 +136,145 @@ HILL_CLINIC = Chapter(
               "sandbags 2.1 9.5 -6, barrier -2.2 11.5 5, lockers 0.2 12.8, drum -2.7 6.2, crates 4.6 12 -10", "courtyard", "morning"),
     ])
 
-CHAPTERS = [TRAINING, DUST_MARKET, RED_HIGHWAY, HARBOUR_FRONT, HILL_CLINIC]
+# Off the main line. The walker, the bomber and the thrower come in one at a time; the saucer waits over the road out.
+QUARANTINE_TOWN = Chapter(
+    1007, QUARANTINE, health=(2.2, 3.6), attack=(1.1, 1.7), power=(640, 800), cover_hp=2400, music="Quarantine", main_line=False,
+    loot=Loot(420, 104, 1, [WHITE_PLUS, GREEN], [GREEN], {WHITE: 4, GREEN: 16}),
+    talk=Talk("PlotQuarantine", [COMMANDER, SOLDIER, WARLORD, COMMANDER]),
+    poster=Poster("main_street", "dusk", 7, ((0, 1.3, 1.6), (0, 4.6, 24), 48), [
+        ("standing zombie muzzle", -1.2, 8.5, 165), ("standing zombie_bomber muzzle", 1.1, 10, 200),
+        ("standing zombie_thrower muzzle", 2.6, 13, 205),
+        ("Enemies/spaceship", 0, 24, 180, {"y": 7.5, "scale": 0.8}), ("barrier", -2.2, 11, 6), ("drums", 2.6, 6.5, 180)]),
+    stages=[
+        Stage([{RIFLEMAN: 6, ZOMBIE: 4}], "barrier -2.2 10.5 6, drums 2.6 6.5, sandbags 2.2 11.5 -6, car -4.6 12 15", "checkpoint", "noon"),
+        Stage([{ZOMBIE: 9, RUNNER: 2}], "sandbags 2.2 10 -6, tyres -2.7 6.5, barrier -2.1 12 8, crates 4.6 12.5 10", "main_street",
+              "noon"),
+        Stage([{JEEP: 5, RIFLEMAN: 10}], setting="outskirts", on_road=True, light="noon"),
+        Stage([{ZOMBIE: 5, BOMBER_ZOMBIE: 2, RIFLEMAN: 3}], "wall 2.2 10.5 -4, sandbags -2.2 11.5 6, drum 2.8 6.2", "square"),
+        Stage([{ZOMBIE: 4, RUNNER: 2}, {BOMBER_ZOMBIE: 2, ZOMBIE: 3}], "lockers -2.3 11, barrier 2.2 10 -6, cone 2.9 5.5", "depot", "dusk"),
+        Stage([{THROWER_ZOMBIE: 2, ZOMBIE: 5, RIFLEMAN: 2}], "sandbags -2.2 10 6, barrier 2.3 11.5 -8, tyres 2.8 6.5, crates -4.6 13 10",
+              "checkpoint", "dusk"),
+        Stage([{TRUCK: 2, JEEP: 2, RIFLEMAN: 9, ROCKETEER: 1}], setting="outskirts", on_road=True, light="dusk"),
+        Stage([{ZOMBIE: 6, THROWER_ZOMBIE: 1, BOMBER_ZOMBIE: 2}], "barrier -2.2 11 5, wall 2.3 10 -5, drums -2.8 6.5 15", "main_street",
+              "dusk"),
+        Stage([{ZOMBIE: 4, DRONE: 2}, {THROWER_ZOMBIE: 2, BOMBER_ZOMBIE: 2, ZOMBIE: 2}],
+              "sandbags 2.2 10.5 -6, lockers -2.2 11.5, jars 2.8 6.2, crates 4.6 12.5 -10", "square", "noon"),
+        Stage([{GATLING: 1, ZOMBIE: 4, BOMBER_ZOMBIE: 2}], "barrier 2.1 11 -6, sandbags -2.2 10 5, tyres -2.8 6.5", "depot"),
+        Stage([{SUV: 2, RIFLEMAN: 4}, {TRUCK: 1, SUV: 1, RIFLEMAN: 4, ROCKETEER: 1}], setting="outskirts", on_road=True, light="noon"),
+        Stage([{SPACESHIP: 1}], setting="outskirts", on_road=True, light="dusk", skills=0, escort={DRONE: 1}),
+    ])
+
+# The two event stages, outside the main line and reached from their activities. The zombie mode counts its steps and
+# drops gift boxes in its bonus steps; the festival counts down while its monsters run for the far side.
+ZOMBIE_EVENT = Chapter(
+    1997, QUARANTINE, health=(2.0, 2.0), attack=(1.0, 1.0), power=(500, 500), cover_hp=2400, music="Quarantine", main_line=False,
+    loot=FixedLoot(200, 60, {WHITE: 10}), talk=Talk("PlotZombieEvent", [COMMANDER, SOLDIER]),
+    poster=Poster("square", "dusk", 8, ((0, 1.3, 1.6), (0, 4.6, 24), 48), [
+        ("standing zombie muzzle", -1, 9, 170), ("standing zombie_bomber muzzle", 1.4, 11, 195), ("Enemies/gift_box", 0.2, 13, 180, {"y": 3})]),
+    stages=[
+        Stage([{ZOMBIE: 6}, {ZOMBIE: 5, BOMBER_ZOMBIE: 2}, {ZOMBIE: 4, THROWER_ZOMBIE: 1, BOMBER_ZOMBIE: 2}],
+              "barrier -2.2 11 6, sandbags 2.2 10.5 -6", "square", "dusk", skills=0, play=ZOMBIE_STEPS, bonus={GIFT_BOX: 3}),
+    ])
+
+FESTIVAL_EVENT = Chapter(
+    1998, QUARANTINE, health=(1.5, 1.5), attack=(1.0, 1.0), power=(400, 400), cover_hp=2400, music="Quarantine", main_line=False,
+    loot=FixedLoot(200, 60, {WHITE: 10}), talk=Talk("PlotFestivalEvent", [COMMANDER, SOLDIER]),
+    poster=Poster("checkpoint", "noon", 9, ((0, 1.3, 1.6), (0, 4.6, 24), 48), [
+        ("standing holiday_monster muzzle", -1.2, 12, 120), ("standing holiday_monster muzzle", 1.6, 15, 240)]),
+    stages=[
+        Stage([{HOLIDAY_MONSTER: 16}], "sandbags 2.2 10 -6, barrier -2.2 11.5 6", "checkpoint", "noon", skills=0, play=FESTIVAL),
+    ])
+
+# Off the main line, like the harbour. The ghost doctor comes in alone, then beside the others; the rocket mech waits at
+# the foot of the dam.
+SNOWPEAK_DAM = Chapter(
+    1005, DAM, health=(2.1, 3.5), attack=(1.05, 1.65), power=(620, 780), cover_hp=2400, music="Dam", main_line=False,
+    loot=Loot(390, 98, 1, [WHITE_PLUS, GREEN], [GREEN], {WHITE: 5, GREEN: 15}),
+    talk=Talk("PlotDam", [COMMANDER, SOLDIER, WARLORD, COMMANDER]),
+    poster=Poster("powerhouse_yard", "noon", 8, ((0, 1.3, 1.6), (0, 4.8, 24), 50), [
+        ("Enemies/mech_rocket", 0.8, 15, 190), ("standing ghost_doctor muzzle", -1.6, 10, 160),
+        ("aiming rifleman", 2.4, 11, 205), ("sandbags", -2.1, 9.5, 6), ("drums", 2.7, 6.5, 180)]),
+    stages=[
+        Stage([{RIFLEMAN: 8, RUNNER: 3}], "sandbags -2.1 10 6, barrier 2.2 11.5 -6, drums 2.7 6.5, cone -1.5 5.5", "crest"),
+        Stage([{GUNBOAT: 4, RIFLEMAN: 8}], setting="reservoir", on_road=True),
+        Stage([{RIFLEMAN: 6, GHOST_DOCTOR: 1}], "sandbags 2.2 10.5 -6, wall -2.2 11 5, tyres -2.7 6.5, crate 2.6 6.4 15",
+              "mountain_pass"),
+        Stage([{RIFLEMAN: 5, SNIPER: 1, GHOST_DOCTOR: 1}],
+              "barrier -2.2 10 5, lockers 2.3 11.5, sandbags 0.3 12.6, drum 2.8 6.2, cone -1.3 5.5", "spillway"),
+        Stage([{RUNNER: 3, DRONE: 2}, {GHOST_DOCTOR: 1, RIFLEMAN: 4}],
+              "sandbags -2.2 10.5 4, barrier 2.2 9.5 -8, crates -4.6 12 10, jars 2.8 6.2", "powerhouse_yard"),
+        Stage([{PATROL_BOAT: 2, GUNBOAT: 2, RIFLEMAN: 9, ROCKETEER: 1}], setting="gorge", on_road=True),
+        Stage([{GHOST_DOCTOR: 1, MEDICAL_DOCTOR: 1, RIFLEMAN: 5}],
+              "sandbags -2.3 11 -6, sandbags 2.2 10 8, barrier 0.3 12.6, drum -2.7 6.2", "crest", "dusk"),
+        Stage([{GATLING: 1, GHOST_DOCTOR: 1, DODGER: 3}], "wall 2.1 10 -4, lockers -2.2 11.5, tyres 2.7 6, crate -2.6 6.5 20",
+              "mountain_pass", "dusk"),
+        Stage([{GUNBOAT: 3, RIFLEMAN: 6}, {PATROL_BOAT: 2, RIFLEMAN: 5, ROCKETEER: 1}], setting="reservoir", on_road=True,
+              light="dusk"),
+        Stage([{MECH_ROCKET: 1}], "drum -3 5.5, jars 3.1 6, crates -4.2 14.5 10", "powerhouse_yard", "dusk", skills=0,
+              escort={RUNNER: 1}, strength=0.5),
+    ])
+
+# Off the main line. The crazy doctor, who throws both flasks and calls, and the mortar mech that lobs its shells over
+# cover.
+BLACKFLAME_REFINERY = Chapter(
+    1008, REFINERY, health=(2.3, 3.7), attack=(1.15, 1.75), power=(900, 1100), cover_hp=2400, music="Refinery",
+    main_line=False, loot=Loot(560, 140, 1, [GREEN], [GREEN], {WHITE: 3, GREEN: 17}),
+    talk=Talk("PlotRefinery", [COMMANDER, SOLDIER, WARLORD, COMMANDER]),
+    poster=Poster("tank_farm", "flare", 5, ((0, 1.3, 1.6), (0, 4.8, 24), 50), [
+        ("Enemies/mech_grenade", -0.9, 15, 170), ("standing crazy_doctor muzzle", 1.5, 9.5, 205),
+        ("aiming rifleman", -2.5, 11, 150), ("barrier", 2, 9, -6), ("drums", -2.6, 6.5, 180)]),
+    stages=[
+        Stage([{RIFLEMAN: 7, SHIELD: 2, RUNNER: 2}], "barrier -2.2 10 6, sandbags 2.2 11 -6, drums 2.7 6.5, crate -2.6 6.2 20",
+              "tank_farm", "haze"),
+        Stage([{JEEP: 4, RIFLEMAN: 8}], setting="pipeline", on_road=True, light="haze"),
+        Stage([{RIFLEMAN: 5, CRAZY_DOCTOR: 1}], "sandbags -2.1 10.5 5, lockers 2.3 11, cone 1.4 5.5, tyres -2.7 6.5",
+              "cracking_unit", "haze"),
+        Stage([{DODGER: 3, CRAZY_DOCTOR: 1, RIFLEMAN: 3}], "wall 2.1 10 -4, barrier -2.2 11.5 6, drum 2.8 6.2, jars -2.8 6.4",
+              "pipe_alley", "haze"),
+        Stage([{TRUCK: 2, SUV: 2, RIFLEMAN: 9, ROCKETEER: 1}], setting="flares", on_road=True, light="haze"),
+        Stage([{RUNNER: 3, DODGE_DRONE: 2}, {CRAZY_DOCTOR: 1, GRENADIER: 1, RIFLEMAN: 3}],
+              "sandbags 2.2 10.5 -6, barrier -2.1 9.5 8, lockers 0.2 12.8, drums -2.8 6.2", "loading_bay", "haze"),
+        Stage([{CRAZY_DOCTOR: 1, RIFLEMAN: 3}],
+              "sandbags -2.3 11 -6, sandbags 2.2 10 8, barrier 0.3 12.6, drum 2.7 6.2", "tank_farm", "flare"),
+        Stage([{GATLING: 1, CRAZY_DOCTOR: 1, RUNNER: 2}],
+              "lockers 2.2 10.5, wall -2.2 11.5 5, barrier 0.2 12.8, crate 2.6 6.5 -15, tyres -2.8 7", "pipe_alley", "flare"),
+        Stage([{ARMORED: 2, RIFLEMAN: 4}, {JEEP: 2, SUV: 1, RIFLEMAN: 5, ROCKETEER: 1}], setting="pipeline", on_road=True,
+              light="flare"),
+        Stage([{MECH_GRENADE: 1}], "drum -3 5.5, jars 3.1 6, crates -4.2 14.5 10", "cracking_unit", "flare", skills=0,
+              escort={RIFLEMAN: 1}, strength=0.5),
+    ])
+
+# Off the main line: the last chapter. No new kinds, but all of them, and the king mech with every weapon.
+IRON_KING_CITADEL = Chapter(
+    1010, CITADEL, health=(2.5, 3.9), attack=(1.25, 1.85), power=(1150, 1400), cover_hp=2400, music="Citadel",
+    main_line=False, loot=Loot(720, 180, 1, [GREEN], [GREEN], {WHITE: 2, GREEN: 18}),
+    talk=Talk("PlotCitadel", [COMMANDER, SOLDIER, WARLORD, COMMANDER]),
+    poster=Poster("keep_yard", "ember", 9, ((0, 1.3, 1.6), (0, 5.2, 24), 52), [
+        ("Enemies/mech_king", 0, 15.5, 180), ("aiming rifleman", -2.3, 10.5, 150), ("standing shield", 2.3, 10, 210),
+        ("sandbags", -2, 9, 6), ("barrier", 2.1, 8.5, -8)]),
+    stages=[
+        Stage([{RIFLEMAN: 7, SHIELD: 2, DODGER: 2}], "sandbags -2.1 10 6, barrier 2.2 11.5 -6, drums 2.7 6.5, cone -1.4 5.5",
+              "gatehouse", "storm"),
+        Stage([{JEEP: 3, SUV: 2, RIFLEMAN: 10}], setting="causeway", on_road=True, light="storm"),
+        Stage([{SNIPER: 2, RIFLEMAN: 5, GRENADIER: 1}],
+              "barrier -2.2 10.5 5, sandbags 2.2 11 -8, lockers 0.2 12.8, tyres -2.7 6.5, crate 2.6 6.4 15", "ramparts", "storm"),
+        Stage([{ROBOT_THROWER: 1, RIFLEMAN: 5, MEDICAL_DOCTOR: 1}],
+              "lockers -2.3 11, sandbags 2.1 9.5 -6, barrier 0.3 12.6, drum 2.8 6.2", "keep_yard", "storm"),
+        Stage([{RUNNER: 3, DRONE: 2}, {GHOST_DOCTOR: 1, GATLING: 1, RIFLEMAN: 2}],
+              "sandbags -2.2 10.5 4, barrier 2.2 9.5 -8, jars 2.8 6.2, crates -4.6 12 10", "armoury", "storm"),
+        Stage([{ARMORED: 2, TRUCK: 2, RIFLEMAN: 9, ROCKETEER: 1}], setting="bastions", on_road=True, light="ember"),
+        Stage([{CRAZY_DOCTOR: 1, SHIELD: 2, RIFLEMAN: 4}],
+              "wall 2.1 10 -4, sandbags -2.2 11.5 6, tyres 2.7 6, cone -1.3 5.5", "gatehouse", "ember"),
+        Stage([{GATLING: 1, MAD_DOCTOR: 1, DODGER: 3, SNIPER_DRONE: 1}],
+              "barrier 2.2 11 -5, lockers -2.2 10, sandbags 0.3 12.6, drums -2.8 6.5 15", "ramparts", "ember"),
+        Stage([{SUV: 2, RIFLEMAN: 4}, {ARMORED: 1, JEEP: 2, RIFLEMAN: 5, ROCKETEER: 1}], setting="causeway", on_road=True,
+              light="ember"),
+        Stage([{MECH_KING: 1}], "drum -3 5.5, jars 3.1 6, crates -4.2 14.5 10", "keep_yard", "ember", skills=0,
+              escort={RIFLEMAN: 1}, strength=0.3),
+    ])
+
+CHAPTERS = [TRAINING, DUST_MARKET, RED_HIGHWAY, HARBOUR_FRONT, HILL_CLINIC, SNOWPEAK_DAM, QUARANTINE_TOWN, BLACKFLAME_REFINERY,
+            IRON_KING_CITADEL, ZOMBIE_EVENT, FESTIVAL_EVENT]
 MAIN_LINE = [chapter for chapter in CHAPTERS if chapter.main_line]
 
 

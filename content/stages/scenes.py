@@ -9,7 +9,7 @@ from art.places.site import PLATE_LENGTH, Site
 from kit import build
 from tables import enemies
 
-from .stage import COVER, FUEL_DRUM, SKILL_MACHINE
+from .stage import COVER, EXPLODER_CRATE, FESTIVAL, FUEL_DRUM, SKILL_CRATE, SKILL_MACHINE, ZOMBIE_STEPS
 
 ANY_ENEMY = 0  # The spawn points that take whoever is next.
 ENEMY_COVER_HP = 14  # A rifle's bullet takes 1.
@@ -109,7 +109,21 @@ def _room_lists(stage):
         "SlotMachinePointList": [_marker("SlotMachinePoint", (-2.3, 0, 16.2), 165, row=SKILL_MACHINE)],
         "FinishPointList": [_marker("FinishPoint", (0, 0, 24.5))],
         "ExploderList": [_marker("ExploderPoint", (x, 0, z), row=FUEL_DRUM) for x, z in free([(1.3, 8), (-1, 10.8), (0.6, 12)])],
+        **_event_lists(stage, free),
     }
+
+
+def _event_lists(stage, free):
+    """The landing points of the event stages, their crates, and the point that the festival's monsters run to."""
+    if stage.mode not in (FESTIVAL, ZOMBIE_STEPS):
+        return {}
+    lists = {"AirdropDestinationList": [_marker("AirdropDestination", (x, 0, z))
+                                        for x, z in free([(-2.4, 7), (2.2, 8.5), (0, 10.5), (-1.6, 12.5), (2.6, 13)])]}
+    if stage.mode == FESTIVAL:
+        lists["AirdropPointList"] = [_marker("AirdropPoint", (0, 0, 0), row=row, Type=kind)
+                                     for row, kind in ((EXPLODER_CRATE, "Exploder"), (SKILL_CRATE, "Skill"))]
+        lists["AITargetPointList"] = [_marker("AITargetPoint", (0, 0, 17))]
+    return lists
 
 
 def _road_lists(stage, plates):

@@ -7,7 +7,7 @@ from collections import namedtuple
 from art.places.site import Place
 from jobs import ContentError
 
-ROOM, VEHICLE, TIMED_ROOM, TIMED_VEHICLE = range(1, 5)
+ROOM, VEHICLE, TIMED_ROOM, TIMED_VEHICLE, FESTIVAL, ZOMBIE_STEPS = range(1, 7)
 
 
 @dataclasses.dataclass
@@ -26,9 +26,13 @@ class Stage:
     skills: int = 1
     escort: dict = None  # The wave that keeps coming while the boss lives. It makes this a boss stage.
     strength: float = 1  # On top of the chapter's curve.
+    play: int = 0  # An event's mode, FESTIVAL or ZOMBIE_STEPS, in place of the one that the waves give.
+    bonus: dict = None  # What the bonus steps of ZOMBIE_STEPS drop onto the landing points.
 
     @property
     def mode(self):
+        if self.play:
+            return self.play
         if len(self.waves) > 1:
             return TIMED_VEHICLE if self.on_road else TIMED_ROOM
         return VEHICLE if self.on_road else ROOM
@@ -97,7 +101,7 @@ class Chapter:
 
 
 # Rows of the scene-object table. Each place's plates follow from FIRST_PLATE on.
-COVER, FUEL_DRUM, SKILL_MACHINE, FIRST_PLATE = 1, 2, 3, 100
+COVER, FUEL_DRUM, SKILL_MACHINE, EXPLODER_CRATE, SKILL_CRATE, FIRST_PLATE = 1, 2, 3, 4, 5, 100
 
 
 def plates_of(chapters):

@@ -3,7 +3,7 @@
 from daily import stage_chest
 from drops import stage_columns
 from stages.chapters import CHAPTERS, talk_group
-from stages.stage import COVER, FUEL_DRUM, ROOM, SKILL_MACHINE, plates_of
+from stages.stage import COVER, EXPLODER_CRATE, FUEL_DRUM, ROOM, SKILL_CRATE, SKILL_MACHINE, plates_of
 
 NORMAL_STAGE, BOSS_STAGE = 1, 2
 PLAIN_OBJECT, PLAYER_COVER = 1, 2
@@ -53,13 +53,14 @@ def wave_text(wave):
 
 
 def group_row(stage_id, stage):
-    return {"id": stage_id, "enemyListFixedTime": wave_text(stage.escort or {}),
+    return {"id": stage_id, "enemyListFixedTime": wave_text(stage.escort or {}), "bonusList": wave_text(stage.bonus or {}),
             **{f"enemyList{number}": wave_text(wave) for number, wave in enumerate(stage.waves, 1)}}
 
 
 def scene_objects():
     rows = [(COVER, PLAYER_COVER, "Places/cover"), (FUEL_DRUM, PLAIN_OBJECT, "Places/fuel_drum"),
-            (SKILL_MACHINE, PLAIN_OBJECT, "Places/skill_machine")]
+            (SKILL_MACHINE, PLAIN_OBJECT, "Places/skill_machine"), (EXPLODER_CRATE, PLAIN_OBJECT, "Places/airdrop_exploder"),
+            (SKILL_CRATE, PLAIN_OBJECT, "Places/airdrop_skill")]
     rows += [(row, PLAIN_OBJECT, address) for row, _, address, _, _ in plates_of(CHAPTERS)]
     return [{"id": row, "type": kind, "res": f"r:{address}"} for row, kind, address in rows]
 

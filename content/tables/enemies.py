@@ -10,9 +10,14 @@ TRAINEE, RIFLEMAN, RUNNER, SHIELD, DODGER, SNIPER, GATLING, GRENADIER, ROCKETEER
 DRONE, DODGE_DRONE, SNIPER_DRONE = range(10011, 10014)
 ROBOT_THROWER, BOMB_ROBOT = range(10014, 10016)
 MEDICAL_DOCTOR, MAD_DOCTOR = range(10016, 10018)
+ZOMBIE, BOMBER_ZOMBIE, THROWER_ZOMBIE = range(10030, 10033)
+GIFT_BOX, HOLIDAY_MONSTER = range(10040, 10042)
+GHOST_DOCTOR, CRAZY_DOCTOR = range(10018, 10020)
+IDLE_GATLING = 10050
 MECH_GATLING, MECH_ROCKET, MECH_GRENADE, MECH_KING = range(10101, 10105)
 PLANE = 10111
 BOAT_BOSS = 10121
+SPACESHIP = 10161
 # Bosses that float, and so come in at the water's height.
 AFLOAT = {BOAT_BOSS}
 TRUCK, JEEP, SUV, ARMORED, GUNBOAT, PATROL_BOAT = range(1, 7)
@@ -74,6 +79,9 @@ MOUNT_GUN = weapon(MACHINE_GUN, "muzzle", 10, 420, (0.8, 2), 20, "enemy_cannon")
 MOUNT_ROCKETS = weapon(LAUNCHER, "muzzle", 3, 60, (0, 1), 200)
 MOUNT_MORTAR = weapon(LAUNCHER, "muzzle", 2, 40, (0, 0), 200)
 CORE_GUN = weapon(MACHINE_GUN, "muzzle", 7, 420, (0.6, 1.6), 16)
+# The spaceship's pairs: the beams of its outer pods, and the plasma of its inner ones.
+SHIP_BEAM = weapon(MACHINE_GUN, "muzzle", 6, 360, (0.8, 2), 18, "enemy_laser")
+SHIP_PLASMA = weapon(LAUNCHER, "muzzle", 2, 50, (0, 1), 150)
 
 
 def enemy(name, ai, weapons, hp, damage, aim, reload, **more):
@@ -116,10 +124,11 @@ def boss(name, *stats, **more):
 ENEMIES = {
     TRAINEE: enemy("trainee", "base", [RIFLE], 60, 10, 0.9, 3.5),
     INSTRUCTOR: enemy("rifleman", "base", [RIFLE], 600, 14, 0.8, 2.6, enemyType=BOSS_RANK, createType=BOSS, injureTimes=2),
-    RIFLEMAN: enemy("rifleman", "base", [RIFLE], 100, 30, 0.6, 2.2),
-    RUNNER: enemy("runner", "ordinaryMoving", [SMG], 80, 20, 0.4, 1.8, speedAdd=1.2),
+    RIFLEMAN: enemy("rifleman", "base", [RIFLE], 100, 30, 0.6, 2.2, inMission=10),
+    # Each chapter's doctors call on those whose `inMission` is its number.
+    RUNNER: enemy("runner", "ordinaryMoving", [SMG], 80, 20, 0.4, 1.8, speedAdd=1.2, inMission=5),
     SHIELD: specialist("shield", "shield", [SMG], 160, 20, 0.7, 2.6, speedAdd=0.7),
-    DODGER: enemy("dodger", "dodge", [SMG], 100, 24, 0.4, 2.4, speedAdd=1.1),
+    DODGER: enemy("dodger", "dodge", [SMG], 100, 24, 0.4, 2.4, speedAdd=1.1, inMission=8),
     SNIPER: enemy("sniper", "hide", [LONG_RIFLE], 80, 140, 1.6, 2.6),
     GATLING: specialist("gatling", "gatling", [GATLING_GUN], 360, 26, 0.8, 2, enemyType=ELITE_RANK, hpLayer=2,
                         injureTimes=2, speedAdd=0.6, score=3),
@@ -135,6 +144,28 @@ ENEMIES = {
                           enemyAnimation="r:Controllers/enemy_grenadier", speedAdd=0.9),
     MAD_DOCTOR: enemy("mad_doctor", "madDoctor", [BARE_HANDS], 140, 0, 0.5, 4.5, inMission=4,
                       enemyAnimation="r:Controllers/enemy_grenadier", speedAdd=1.1),
+    # The zombies are the quarantine town's to call on. They walk up to the cover: the walker strikes it, the bomber
+    # blows up against it, and the thrower lobs its grenades from six to ten metres.
+    ZOMBIE: enemy("zombie", "zombie01", [BARE_HANDS], 150, 40, 0.4, 1.4, inMission=7, speedAdd=0.75,
+                       enemyAnimation="r:Controllers/enemy_zombie"),
+    BOMBER_ZOMBIE: enemy("zombie_bomber", "zombieBoom", [], 90, 200, 0, 0, inMission=7, injureTimes=0, speedAdd=0.9,
+                         enemyAnimation="r:Controllers/enemy_zombie", enemyDie="r:Effects/hitFXs/zombieHitBoom02"),
+    THROWER_ZOMBIE: enemy("zombie_thrower", "zombieThrow", [BARE_HANDS], 130, 110, 0.5, 3.2, inMission=7, speedAdd=0.7,
+                          enemyAnimation="r:Controllers/enemy_zombie"),
+    # Of the event stages, and never called by a doctor. The box drops with the bonus steps and sinks by its own clip.
+    GIFT_BOX: enemy("gift_box", "GiftBox", [], 30, 0, 0, 0, inMission=0, createType=AIR, injureTimes=0, score=5,
+                    enemyAnimation="r:Controllers/gift_box", enemyDie="r:Effects/hitFXs/effectHitBoom02"),
+    HOLIDAY_MONSTER: enemy("holiday_monster", "holidayMonster", [BARE_HANDS], 90, 0, 0, 0, inMission=0, injureTimes=0,
+                           speedAdd=0.8, score=10),
+    # They call others of their chapter's pool into the fight; the crazy doctor also throws both flasks.
+    GHOST_DOCTOR: enemy("ghost_doctor", "ghostDoctor", [BARE_HANDS], 160, 0, 0.5, 5, inMission=5,
+                        enemyAnimation="r:Controllers/enemy_grenadier", speedAdd=0.9),
+    CRAZY_DOCTOR: enemy("crazy_doctor", "crazyDoctor", [BARE_HANDS], 160, 0, 0.5, 6, inMission=8,
+                        enemyAnimation="r:Controllers/enemy_grenadier", speedAdd=1.0, enemyType=ELITE_RANK, hpLayer=2,
+                        score=3),
+    # The idle battle's boss from its second chapter on; no stage calls on him.
+    IDLE_GATLING: specialist("gatling", "gatling", [GATLING_GUN], 360, 26, 0.8, 2, inMission=0, enemyType=BOSS_RANK,
+                             createType=BOSS, hpLayer=2, injureTimes=2, speedAdd=0.6, score=3),
     DRONE: drone("drone", "droneBase", [DRONE_GUN], 70, 26, 0.6, 2.4),
     DODGE_DRONE: drone("dodge_drone", "droneDodge", [DRONE_GUN], 80, 28, 0.5, 2.2),
     SNIPER_DRONE: drone("sniper_drone", "droneSniper", [DRONE_LANCE], 70, 120, 1.6, 3),
@@ -144,6 +175,7 @@ ENEMIES = {
     MECH_KING: boss("mech_king", "robotKing", [CORE_GUN, MOUNT_GUN, MOUNT_MORTAR], 3200, 48, 0.6, 2.6, speedAdd=0.6),
     PLANE: boss("plane", "plane", [CORE_GUN, MOUNT_GUN], 2200, 32, 0.7, 2.4),
     BOAT_BOSS: boss("boat_boss", "boatBOSS", [CORE_GUN, MOUNT_GUN], 450, 36, 0.7, 2.4),
+    SPACESHIP: boss("spaceship", "spaceShip", [CORE_GUN, SHIP_BEAM, SHIP_PLASMA], 1600, 34, 0.7, 2.4, inMission=0),
 }
 
 # Name, which is also its AI, and its HP as a multiple of the stage's.

@@ -133,6 +133,10 @@ class HallWindows : public HallNavigation, public BattleHome {
   void JumpEquip() override { GetWindow<HallWin>()->JumpChildView(HallChildViewType::Equip); }
   void JumpTask() override { GetWindow<TaskWin>()->ShowByType(TaskType::None); }
   void JumpShopSupply() override { GetWindow<HallWin>()->ShowShopPage(ShopType::Supply); }
+  void JumpMail() override { PanelManager::Instance().GetWindow(ViewName::Mail)->Show(); }
+  void JumpChunJie() override {
+    if (UIWindow* choice = PanelManager::Instance().GetWindow(ViewName::MiniGameChange)) choice->Show();
+  }
 
   void ShowHall(Action onShown) override {
     GetWindow<HallWin>()->Show([onShown](UIWindow&) { onShown(); });

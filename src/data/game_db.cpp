@@ -2,6 +2,10 @@
 
 #include <map>
 
+#include "core/time/timeout.h"
+#include "data/mail/player_mail_proxy.h"
+#include "data/mail/player_notice_proxy.h"
+
 namespace kestrow {
 namespace {
 
@@ -28,12 +32,33 @@ void GameDB::Init(const Delegate<void(bool)>& onReady) {
     }
   }
   for (const auto& proxy : mProxies) proxy->Init();
-  IsInitComplete = true;
-  onReady(true);
+  FetchFirstMessages(onReady);
+}
+
+void GameDB::FetchFirstMessages(const Delegate<void(bool)>& onReady) {
+  // Notices, then mails, raced against the countdown: whichever ends first finishes the start, the other is ignored.
+  const int attempt = ++mFetchAttempt;
+  const auto finish = [this, attempt, onReady] {
+    if (attempt != mFetchAttempt) return;
+    ++mFetchAttempt;
+    mFetchTimeout.Stop();
+    IsInitComplete = true;
+    onReady(true);
+  };
+  mFetchTimeout = Timeout::Start(kFirstFetchSeconds, {this, finish});
+  const auto fetchMails = [this, attempt, finish] {
+    if (attempt != mFetchAttempt) return;
+    if (PlayerMailProxy) return PlayerMailProxy->RequestMailData(true, {this, finish});
+    finish();
+  };
+  if (PlayerNoticeProxy) return PlayerNoticeProxy->GetNotice(true, {this, fetchMails});
+  fetchMails();
 }
 
 void GameDB::Clear() {
   IsInitComplete = false;
+  ++mFetchAttempt;
+  mFetchTimeout.Stop();
   for (const auto& proxy : mProxies) proxy->Uninit();
   for (auto& proxy : std::exchange(mProxies, {})) Engine::FreeLater(std::move(proxy));
 }

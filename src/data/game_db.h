@@ -6,6 +6,7 @@
 #include "base/delegate.h"
 #include "base/ref.h"
 #include "core/singletons.h"
+#include "core/time/timeout.h"
 #include "data/data_interface.h"
 
 // clang-format off
@@ -72,7 +73,8 @@ class GameDB : public SingleManger<GameDB> {
   using ProxyFactory = std::unique_ptr<DataInterface> (*)(GameDB&);
   static bool RegisterProxy(std::string_view name, ProxyFactory factory);
 
-  /// Makes and starts every proxy for the current record, then reports true.
+  /// Makes and starts every proxy for the current record, fetches the notices and then the mails, and reports true
+  /// once they have answered or 3 s have passed.
   void Init(const Delegate<void(bool)>& onReady);
   /// Stops and drops every proxy.
   void Clear();
@@ -88,7 +90,14 @@ class GameDB : public SingleManger<GameDB> {
   bool IsInitComplete = false;
 
  private:
+  static constexpr float kFirstFetchSeconds = 3;
+
+  void FetchFirstMessages(const Delegate<void(bool)>& onReady);
+
   std::vector<std::unique_ptr<DataInterface>> mProxies;
+  /// Tells the fetch of this start from those of earlier ones.
+  int mFetchAttempt = 0;
+  Timeout mFetchTimeout;
 };
 
 /// Short for `GameDB::Instance()`: `DB().PlayerBaseProxy->Gold()`.

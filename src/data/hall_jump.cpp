@@ -9,6 +9,8 @@ void LogicUtil::OnJump(JumpType target) {
   if (target == JumpType::Equip) Seam<HallNavigation>::Get().JumpEquip();
   if (target == JumpType::Task) Seam<HallNavigation>::Get().JumpTask();
   if (target == JumpType::ShopSupply) Seam<HallNavigation>::Get().JumpShopSupply();
+  if (target == JumpType::Mail) Seam<HallNavigation>::Get().JumpMail();
+  if (target == JumpType::ChunJie) Seam<HallNavigation>::Get().JumpChunJie();
 }
 
 }  // namespace kestrow

@@ -16,6 +16,9 @@ class HallNavigation {
   virtual void JumpTask() = 0;
   /// The shop tab, at its supply chests.
   virtual void JumpShopSupply() = 0;
+  virtual void JumpMail() = 0;
+  /// The choice of the activities that run now.
+  virtual void JumpChunJie() = 0;
 };
 
 namespace LogicUtil {

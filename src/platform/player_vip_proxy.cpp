@@ -1,5 +1,6 @@
 #include "platform/player_vip_proxy.h"
 
+#include "base/seam.h"
 #include "core/events/event_manager.h"
 #include "core/util/date_time_util.h"
 #include "data/game_db.h"
@@ -14,6 +15,7 @@ KESTROW_PROXY(PlayerVipProxy);
 void PlayerVipProxy::Init() {
   mVipEndTime = PlayerRecord().VipExpiry;
   mIsVip = CheckIsVip();
+  Seam<VipMailGift>::Connect(this);
   Events().Register(EventName::EVENT_ZERO_REFRESH, {this, &PlayerVipProxy::OnZeroRefresh});
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/decimal.h"
 #include "data/data_interface.h"
+#include "data/mail/vip_mail_gift.h"
 
 namespace kestrow {
 
@@ -9,7 +10,7 @@ enum class VIPRewardType { Diamond = 1, SupplyExtraReward, Gold, Revive };
 
 /// Whether the player is VIP, and what that brings. The server owns the stored end time: an extension made here lasts
 /// until the next login. Raises `EVENT_REFRESH_VIP_VIEW` when the state has been judged anew.
-class PlayerVipProxy : public DataInterface {
+class PlayerVipProxy : public DataInterface, public VipMailGift {
  public:
   void Init() override;
   void Uninit() override;
@@ -22,6 +23,8 @@ class PlayerVipProxy : public DataInterface {
   int GetRewardCntByVipRewardType(VIPRewardType type) const;
   int GetVipReviveTimes() const;
   Decimal GetVipDiamondNum() const;
+  Decimal VipMailGold() const override { return GetRewardCntByVipRewardType(VIPRewardType::Gold); }
+  Decimal VipMailDiamonds() const override { return GetVipDiamondNum(); }
   /// Whole seconds.
   int GetVipLeftTime() const;
 

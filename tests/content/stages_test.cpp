@@ -10,6 +10,7 @@
 #include "battle/session/stage/scene_config.h"
 #include "data/tables/enemy_rows.h"
 #include "data/tables/stage_rows.h"
+#include "data/tables/text_rows.h"
 #include "engine/assets/template.h"
 #include "support/game/player_data_test.h"
 
@@ -99,6 +100,33 @@ TEST_F(StagesTest, EveryRobotThrowerHasABombRobotToThrow) {
       EXPECT_NE(EnemyUtil::FindWallE(EnemyUtil::ParseIds(row.targetSummon)), 0) << id;
     }
   }
+}
+
+// The progress tables have no row past the 34th step, and the hints of locked chip slots quote a chapter's number
+// from the start of its name.
+TEST_F(StagesTest, AChapterHasAtMost34StagesAndAMainChaptersNameBeginsWithItsNumber) {
+  std::map<int, int> steps;
+  for (const auto& [id, row] : Tables().CfgChapterStage.Dic) ++steps[id / kStepsPerChapter];
+  for (const auto& [id, row] : Tables().CfgChapter.Dic) {
+    SCOPED_TRACE(fmt::format("chapter {}", id));
+    EXPECT_LE(steps[id], 34);
+    if (id - 1000 > 100) continue;  // outside the numbered line
+    const LanguageData& name = Tables().CfgLanguage.At(row.nameKey);
+    for (const std::string* text : {&name.Chinese, &name.Chinese2, &name.English})
+      EXPECT_THAT(*text, testing::StartsWith(fmt::format("{}. ", id - 1000)));
+  }
+}
+
+// On a vehicle stage only drones navigate: one who walks to a stop point would search without his agent for good.
+TEST_F(StagesTest, NobodyWhoWalksToCoverIsSentOntoTheRoad) {
+  ForEachStaging([](const Staging& stage) {
+    if (!stage.IsOnTheRoad()) return;
+    EXPECT_EQ(stage.CountPersons([](const EnemyTableReader& row) {
+      const AITraits traits = AITraitsOf(row.AIType());
+      return traits.takesCover && !traits.flies;
+    }),
+              0u);
+  });
 }
 
 TEST_F(StagesTest, EveryoneWhoTakesCoverFindsAStopPoint) {

@@ -27,6 +27,7 @@ using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::UnorderedElementsAre;
 using Reply = LoopbackServer::Reply;
 
 constexpr char kKey[] = "0123456789abcdef0123456789abcdef";
@@ -184,7 +185,8 @@ TEST_F(SecureServerTest, OnlyAServerWithATrustedCertificateHearsOfThePlayer) {
   ASSERT_TRUE(IsInGame());
   LogicUtil::AddItem(AppConst::GoldId, 3, "test");
   Drive().Quit();
-  EXPECT_THAT(mServer.TakeOps(), ElementsAre("LOGIN", "CREATE", "UPLOAD"));
+  EXPECT_THAT(mServer.TakeOps(),
+              UnorderedElementsAre("LOGIN", "CREATE", "GET_Announcement", "GET_MAIL_DATA", "UPLOAD"));
   EXPECT_EQ(mServer.Record()["GoldStr"].ToText(), "80");
 }
 
@@ -215,7 +217,7 @@ TEST_F(ServerTest, EachRequestCarriesItsFieldsAndIsAnswered) {
 TEST_F(ServerTest, AStandaloneRecordIsAdoptedAndKeptUpToDate) {
   Start(AppConst::StandaloneUid, 1, "77");
   ASSERT_TRUE(IsInGame());
-  EXPECT_THAT(mServer.TakeOps(), ElementsAre("LOGIN", "CREATE"));
+  EXPECT_THAT(mServer.TakeOps(), UnorderedElementsAre("LOGIN", "CREATE", "GET_Announcement", "GET_MAIL_DATA"));
   EXPECT_EQ(PlayerRecord().Uid, kUid);
   EXPECT_EQ(mServer.Record()["GoldStr"].ToText(), "77");
   EXPECT_NEAR(DateTimeUtil::GetTimeNow(), kServerTime, 5);

@@ -23,6 +23,9 @@ TEST_P(ChapterStage, IsClearedWithinAMinuteAndLeavesNobodyAlive) {
 const auto kById = [](const auto& info) { return std::to_string(info.param); };
 INSTANTIATE_TEST_SUITE_P(Harbour, ChapterStage, testing::Range(1003001, 1003013), kById);
 INSTANTIATE_TEST_SUITE_P(Clinic, ChapterStage, testing::Range(1004001, 1004011), kById);
+INSTANTIATE_TEST_SUITE_P(Dam, ChapterStage, testing::Range(1005001, 1005011), kById);
+INSTANTIATE_TEST_SUITE_P(Refinery, ChapterStage, testing::Range(1008001, 1008011), kById);
+INSTANTIATE_TEST_SUITE_P(Citadel, ChapterStage, testing::Range(1010001, 1010011), kById);
 
 }  // namespace
 }  // namespace kestrow

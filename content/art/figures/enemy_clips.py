@@ -27,6 +27,14 @@ def _bare_handed(stance):
     return stance.but(gun=(x + 0.12, y - 0.06, z - 0.02), aim=(-10, -10, 0)).reach((-0.24, y - 0.04, z + 0.08), (0, 40, -50))
 
 
+def _reaching(stance):
+    """Both arms stretched out ahead, the head hung forward, unless the right hand is busy throwing."""
+    if stance.free[0]:
+        return stance.plus(chest=(14, 0, 0), head=(18, 0, 0))
+    return stance.but(gun=(0.2, -0.02, 0.52), aim=(-12, 0, 0)).reach((-0.2, 0.02, 0.5), (-12, 0, 0)).plus(
+        chest=(14, 0, 0), head=(18, 8, 6))
+
+
 def _sidestep(side, leap):
     """A hop towards one side; the game slides the figure meanwhile."""
     def feet(stance, lead, trail, lift):
@@ -101,6 +109,6 @@ def enemy_clips(m, hold):
 
 
 HOLDS = {"enemy": motion.as_it_is, "enemy_shield": _behind_shield, "enemy_gatling": _from_the_hip,
-         "enemy_grenadier": _bare_handed}
+         "enemy_grenadier": _bare_handed, "enemy_zombie": _reaching}
 for _name, _hold in HOLDS.items():
     model(f"Models/Figures/{_name}_clips", _hold)(enemy_clips)

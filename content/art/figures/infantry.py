@@ -191,6 +191,117 @@ def mad_doctor(m, u):
         m.rod((-0.22, 0.4, 0.22), (0.24, 0.02, 0.26), 0.02, u.trim, 4)
 
 
+ROTTEN, BRUISE, OOZE = "#8fae7a", "#5d6e57", glow("#9dff3a")
+
+
+def _rotten_head(m, u, jaw=0.0):
+    """A bald grey-green head over the figure's own, with sunken glowing eyes and a slack jaw."""
+    with m.bone(HEAD):
+        m.hull([(0.02, 0.16, 0.18, 0.02), (0.1, 0.25, 0.26), (0.29, 0.24, 0.25)], ROTTEN, 0.3)
+        for _ in m.mirrored():
+            m.sphere(0.035, u.lamp, 6, 3, at=(0.065, 0.2, 0.17))
+        m.box((0.14, 0.05 + jaw, 0.05), BRUISE, at=(0, 0.06 - jaw / 2, 0.15))
+        m.box((0.08, 0.1, 0.03), BRUISE, at=(-0.09, 0.27, 0.15), rot=(0, 0, 20))
+
+
+def _rags(m, u):
+    """A torn shirt that hangs in tatters over the belt."""
+    with m.bone(CHEST):
+        m.hull([(-0.12, 0.38, 0.27), (0.2, 0.44, 0.3), (0.3, 0.3, 0.22)], u.plate, 0.3)
+    with m.bone(PELVIS):
+        for x, length in ((-0.15, 0.22), (-0.04, 0.3), (0.08, 0.18), (0.17, 0.26)):
+            m.box((0.08, length, 0.02), shade(u.plate, 0.8), at=(x, -length / 2 + 0.1, 0.19), rot=(0, 0, x * 40))
+
+
+def zombie(m, u):
+    """Bald, grey-green and hunched, in a torn shirt; both arms reach out ahead."""
+    _rotten_head(m, u, 0.04)
+    _rags(m, u)
+    with m.bone(SPINE):
+        m.box((0.12, 0.1, 0.02), BRUISE, at=(0.08, 0.2, 0.2), rot=(0, 0, 30))
+
+
+def zombie_bomber(m, u):
+    """Swollen round the middle with glowing green sacs, strapped in with a belt of canisters."""
+    _rotten_head(m, u)
+    with m.bone(SPINE):
+        m.sphere(0.34, ROTTEN, 10, 6, at=(0, 0.12, 0.08), scale=(1.05, 0.95, 1))
+        for x, y, z in ((-0.16, 0.2, 0.3), (0.14, 0.06, 0.33), (0.02, 0.3, 0.34), (0.22, 0.26, 0.2), (-0.24, 0.02, 0.22)):
+            m.sphere(0.08, OOZE, 6, 4, at=(x, y, z))
+    with m.bone(PELVIS):
+        m.ring(0.3, 0.04, 0.08, u.gear, 10, at=(0, 0.06, 0.04))
+        for step in range(6):
+            with m.at(rot=(0, 60 * step, 0)):
+                m.cylinder(0.04, 0.16, YELLOW, 6, at=(0, 0.06, 0.31))
+
+
+def zombie_thrower(m, u):
+    """A hooded zombie with a sack of glowing bombs slung over one shoulder."""
+    _rotten_head(m, u)
+    with m.bone(HEAD):
+        m.hull([(0.0, 0.3, 0.3, -0.02), (0.18, 0.32, 0.32, -0.04), (0.36, 0.16, 0.2, -0.06)], u.plate, 0.3)
+    _rags(m, u)
+    with m.bone(CHEST), m.at((0.1, 0.1, -0.2)):
+        m.sphere(0.22, u.gear, 8, 5, scale=(1, 1.2, 0.8))
+        for x, y in ((-0.08, 0.18), (0.06, 0.2), (0.0, 0.26)):
+            m.sphere(0.06, OOZE, 6, 3, at=(x, y, 0.05))
+    with m.bone(CHEST):
+        m.rod((-0.18, 0.42, 0.2), (0.2, -0.05, -0.2), 0.025, u.gear, 4)
+
+
+def holiday_monster(m, u):
+    """A festival beast: a great red head with golden horns, bulging eyes and a grin, and a shaggy mane down its back."""
+    with m.bone(HEAD):
+        m.hull([(-0.02, 0.3, 0.3, 0.04), (0.12, 0.44, 0.42, 0.02), (0.38, 0.34, 0.34)], u.plate, 0.35)
+        for _ in m.mirrored():
+            m.cylinder(0.05, 0.3, u.trim, 6, taper=0.1, at=(0.16, 0.48, 0.0), rot=(0, 0, -28))
+            m.sphere(0.07, WHITE, 8, 4, at=(0.1, 0.28, 0.22))
+            m.sphere(0.035, RUBBER, 6, 3, at=(0.1, 0.28, 0.28))
+        m.box((0.26, 0.05, 0.04), WHITE, at=(0, 0.1, 0.23))
+        m.box((0.3, 0.04, 0.05), u.trim, at=(0, 0.07, 0.22))
+    with m.bone(CHEST):
+        for x in (-0.18, -0.06, 0.06, 0.18):
+            m.cylinder(0.05, 0.42, u.trim, 5, taper=0.2, at=(x, 0.28, -0.2), rot=(-20, 0, 0))
+        m.hull([(-0.1, 0.38, 0.3), (0.2, 0.44, 0.33), (0.3, 0.3, 0.24)], u.plate, 0.3)
+def ghost_doctor(m, u):
+    """A pale hood over a beaked gas mask with glowing lenses, a long grey coat, and a lantern of green fire on his
+    belt."""
+    with m.bone(HEAD):
+        m.hull([(0.02, 0.26, 0.27), (0.22, 0.3, 0.31), (0.42, 0.12, 0.16)], u.plate, 0.3, at=(0, 0, -0.03))
+        m.cylinder(0.075, 0.2, shade(u.plate, 0.8), 6, taper=0.25, axis="z", at=(0, 0.07, 0.24))
+        for _ in m.mirrored():
+            m.cylinder(0.045, 0.04, u.lamp, 8, axis="z", at=(0.075, 0.17, 0.18))
+    _lab_coat(m, u)
+    with m.bone(PELVIS), m.at((0.2, -0.12, 0.08)):
+        m.cylinder(0.055, 0.14, u.lamp, 6)
+        m.cylinder(0.065, 0.03, u.gear, 6, at=(0, 0.08, 0))
+        m.cylinder(0.065, 0.03, u.gear, 6, at=(0, -0.08, 0))
+
+
+def crazy_doctor(m, u):
+    """A tall stovepipe hat with a glowing band, one huge lens over an eye, a patched coat, and a giant syringe
+    strapped across his back."""
+    with m.bone(HEAD):
+        m.cylinder(0.2, 0.03, RUBBER, 12, at=(0, 0.31, 0))
+        m.cylinder(0.14, 0.34, u.gear, 10, taper=1.08, at=(0, 0.49, 0))
+        m.cylinder(0.145, 0.05, u.lamp, 10, at=(0, 0.36, 0))
+        m.cylinder(0.07, 0.05, u.lamp, 10, axis="z", at=(0.075, 0.19, 0.17))
+        m.ring(0.075, 0.015, 0.03, BRASS, 10, axis="z", at=(0.075, 0.19, 0.18))
+    _lab_coat(m, u)
+    with m.bone(CHEST):
+        for x, y in ((-0.14, 0.05), (0.1, 0.22)):
+            m.box((0.12, 0.1, 0.02), u.trim, at=(x, y, 0.22))
+        with m.at((0, 0.15, -0.22), rot=(0, 0, 35)):
+            m.cylinder(0.07, 0.62, glow("#ff5af0"), 8)
+            m.cylinder(0.085, 0.04, SILVER, 8, at=(0, 0.31, 0))
+            m.cylinder(0.02, 0.3, SILVER, 4, at=(0, 0.48, 0))
+            m.cylinder(0.012, 0.22, STEEL, 4, at=(0, -0.42, 0))
+    with m.bone(PELVIS):
+        for _ in m.mirrored():
+            for step in range(2):
+                m.cylinder(0.035, 0.1, u.lamp if step else glow("#6dff8a"), 6, at=(0.19, -0.02, 0.06 - 0.1 * step))
+
+
 def pilot(m, u):
     gear.scout_helmet(m, u.but(plate=WHITE, trim=RED))
     gear.breastplate(m, u)
@@ -213,8 +324,20 @@ KINDS = {
                                              lamp=glow("#4ff0ff"), bulk=1.35), "enemy_grenadier"),
     "medical_doctor": (medical_doctor, FOE.but(suit="#2f6f6a", plate="#eef2f0", trim="#2aa58f", gear="#c7463d",
                                                bulk=0.95), "enemy_grenadier"),
+    "zombie": (zombie, FOE.but(suit="#4d4a5c", plate="#7a8f9a", trim="#5e6a52", gear="#3a3428", lamp=glow("#c8ff3a"),
+                               bulk=0.95), "enemy_zombie"),
+    "zombie_bomber": (zombie_bomber, FOE.but(suit="#5a5346", plate="#a09a6a", trim="#6b6a3a", gear="#2f2f2a",
+                                             lamp=glow("#9dff3a"), bulk=1.25), "enemy_zombie"),
+    "zombie_thrower": (zombie_thrower, FOE.but(suit="#3f4852", plate="#6d5a7e", trim="#4f3f5e", gear="#4a3a2c",
+                                               lamp=glow("#ff9d3a"), bulk=0.9), "enemy_zombie"),
+    "holiday_monster": (holiday_monster, FOE.but(suit="#c8342a", plate="#e8402e", trim="#ffc83a", gear="#7a1e1a",
+                                                 bulk=1.2), "enemy"),
     "mad_doctor": (mad_doctor, FOE.but(suit="#4a2c5e", plate="#cfc7a4", trim="#7c2bb0", gear=RUBBER,
                                        lamp=glow("#b6ff3a"), bulk=0.9), "enemy_grenadier"),
+    "ghost_doctor": (ghost_doctor, FOE.but(suit="#2b3340", plate="#c8d2d6", trim="#5f7480", gear=GUNMETAL,
+                                           lamp=glow("#7dffd0"), bulk=1.0), "enemy_grenadier"),
+    "crazy_doctor": (crazy_doctor, FOE.but(suit="#5a2a2a", plate="#e8c36a", trim="#3d8f3a", gear="#2a2230",
+                                           lamp=glow("#ff8a2a"), bulk=1.05), "enemy_grenadier"),
 }
 
 

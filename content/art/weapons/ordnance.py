@@ -8,6 +8,7 @@ _ROW = 0.0088
 
 @model("Models/Weapons/grenade", "#6fa03a", YELLOW)
 @model("Models/Weapons/enemy_grenade", RED, glow(YELLOW))
+@model("Models/Weapons/zombie_grenade", "#5d6e57", glow("#9dff3a"))
 def grenade(m, color, band):
     dark = shade(color, 0.7)
     m.lathe([(-0.11, 0.035), (-0.075, 0.07), (-0.06, 0.074), (-0.012, 0.086), (0.012, 0.086), (0.055, 0.072),

@@ -101,6 +101,8 @@ class Enemy : public EnemyFighter {
   /// Takes a flask in hand and throws it from `from` at where `target` stood when the flask was ready, unless it dies
   /// during the wind-up.
   void ThrowPharmacy(Ref<Node> target, bool isCure, Vec3 from, float upSpeed);
+  /// Has the stage bring in one ally from the chapter's pool, beside it.
+  void SummonAlly();
 
   // Movement (enemy_movement.cpp).
   void LookAtPos(Vec3 point);
@@ -141,6 +143,8 @@ class Enemy : public EnemyFighter {
   void SetSuicide();
   /// Removes the body and what its death left behind.
   void ClearAll();
+  /// No longer counts among the living, though it is still there; for one that is about to leave without a death.
+  void MarkGone() { mIsDead = true; }
 
   void OnStart() override;
   void OnFrame() override;
@@ -149,6 +153,8 @@ class Enemy : public EnemyFighter {
 
   Ref<EnemyPersonAI> ai;
   bool IsEllectric = false;
+  /// The push that its ragdoll gets from the strike that kills it.
+  float DeadForceScare = 75;
 
  private:
   struct Gun {

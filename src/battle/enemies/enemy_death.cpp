@@ -23,7 +23,7 @@
 namespace kestrow {
 namespace {
 
-constexpr float kRagdollPush = 75, kDronePush = 10;
+constexpr float kDronePush = 10;
 constexpr float kDroneWreckRadius = 0.3f;
 constexpr float kEffectDelay = 2, kClearDelay = 3, kDropDelay = 1;
 
@@ -94,7 +94,7 @@ void Enemy::BecomeRagdoll(Ref<Node> ragdoll) {
   const std::string path = Utils::GetPath(mBeHitTrans);
   const Ref<Node> bone = ragdoll->Find(path);
   if (const Ref<RigidBody> limb = bone ? bone->GetComponent<RigidBody>() : nullptr) {
-    Push(*limb, mLastBulletForward, kRagdollPush);
+    Push(*limb, mLastBulletForward, DeadForceScare);
   } else {
     Log::Info("pathP = {}", path);
   }

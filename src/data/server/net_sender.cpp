@@ -33,10 +33,12 @@ void NetSender::SendToServer(OpName op, Json data, const Credentials& credential
     Log::Error(error);
     onFail(ServerCode::HttpError);
   };
-  const auto decode = [onReply, fail](const std::string& body) {
+  const auto decode = [onReply, onFail](const std::string& body) {
     const Json reply = Json::TryParse(body).value_or(Json());
     const bool hasCode = reply["code"].IsNumber() || reply["code"].IsString();
-    hasCode ? onReply(reply) : fail("The server's reply is malformed");
+    // Outside input: a bad reply is the server's fault, and the game goes on as if there had been none.
+    if (!hasCode) Log::Warning("The server's reply is malformed");
+    hasCode ? onReply(reply) : onFail(ServerCode::HttpError);
   };
   const std::string envelope = MakeEnvelope(op, std::move(data), credentials).Dump();
   HttpClient::Instance().Send({ServerDef::ServerURL(), envelope, {"Content-Type: application/json"}}, decode, fail);

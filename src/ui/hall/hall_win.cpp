@@ -43,6 +43,7 @@ constexpr TabStep kTabSteps[] = {
     {Tab::Shop, GuideType::OpenChest, 1},
     {Tab::Chapter, GuideType::Equip, 14},
     {Tab::Talent, GuideType::Perks, 1},
+    {Tab::Shop, GuideType::Chip, 1},
     {Tab::Equip, GuideType::Equip, 1}, {Tab::Equip, GuideType::Equip, 2}, {Tab::Equip, GuideType::Equip, 6},
     {Tab::Equip, GuideType::Equip, 10},
     {Tab::Equip, GuideType::Skin, 1}, {Tab::Equip, GuideType::Skin, 5}, {Tab::Equip, GuideType::Skin, 10},

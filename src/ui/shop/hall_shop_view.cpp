@@ -61,7 +61,10 @@ void HallShopView::CheckIsUnLockLuckDrawOrGold() {
 void HallShopView::Show(bool isActiveGuideComplete, bool isByClickToggle) {
   HallChildView::Show(isActiveGuideComplete, isByClickToggle);
   if (DB().PlayerChestProxy->CheckCanBuySupplyFree()) StatisticsTools::TriggerAdButtonShow(EVideoType::FreeSuppleBox);
-  ScorllByType(isActiveGuideComplete ? ShopType::Supply : ShopType::None);
+  if (!isActiveGuideComplete) return ScorllByType(ShopType::None);
+  // The chip lesson goes on at the wheel's draw button, which has to be in sight to be pressed.
+  const bool isChipLesson = DB().PlayerGuideProxy->IsCurrentStep(GuideType::Chip, 2);
+  ScorllByType(isChipLesson ? ShopType::LuckDraw : ShopType::Supply);
 }
 
 bool HallShopView::AreTipsHiddenByRule() const {

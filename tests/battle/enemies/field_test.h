@@ -30,6 +30,8 @@ enum EnemyId {
   kBombRobot,
   kMedicalDoctor,
   kMadDoctor,
+  kGhostDoctor,
+  kCrazyDoctor,
   kGunMech = 10101,
   kRocketMech,
   kMortarMech,

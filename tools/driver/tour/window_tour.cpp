@@ -74,8 +74,8 @@ std::vector<std::string> TourWindows(Driver& driver, const std::function<void(co
   tour::Tour guide(driver, look);
   for (const auto leg :
        {tour::StartLeg, tour::HallLeg, tour::DailyLeg, tour::TasksLeg, tour::HallTabsLeg, tour::AccountLeg,
-        tour::GearLeg, tour::CollectionLeg, tour::WorkbenchLeg, tour::MessagesLeg, tour::ShopLeg, tour::IdleLeg,
-        tour::SkillsLeg, tour::FightLeg, tour::BattleWindowsLeg, tour::ResultsLeg}) {
+        tour::GearLeg, tour::CollectionLeg, tour::WorkbenchLeg, tour::MessagesLeg, tour::MailLeg, tour::ShopLeg,
+        tour::LuckDrawLeg, tour::IdleLeg, tour::SkillsLeg, tour::FightLeg, tour::BattleWindowsLeg, tour::ResultsLeg}) {
     leg(guide);
   }
   return guide.Missed();

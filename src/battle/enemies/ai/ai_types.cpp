@@ -7,10 +7,14 @@
 #include "battle/bosses/boat_ai.h"
 #include "battle/bosses/mech_ai.h"
 #include "battle/bosses/plane_ai.h"
+#include "battle/bosses/spaceship_ai.h"
+#include "battle/enemies/ai/activity/gift_box_ai.h"
+#include "battle/enemies/ai/activity/holiday_monster_ai.h"
 #include "battle/enemies/ai/cover_ai.h"
 #include "battle/enemies/ai/doctor_ai.h"
 #include "battle/enemies/ai/infantry_ai.h"
 #include "battle/enemies/ai/robot_ai.h"
+#include "battle/enemies/ai/zombies/zombie_ai.h"
 #include "battle/enemies/enemy.h"
 #include "battle/session/game.h"
 #include "battle/session/game_play.h"
@@ -87,6 +91,8 @@ constexpr AIType kTypes[] = {
     {"buynlarge", kClass<AIBuynlarge>, kFar, kTakesCover},
     {"medicalDoctor", kClass<AIMedicalDoctor>, kFar, kTakesCover},
     {"madDoctor", kClass<AIMadDoctor>, kFar, kTakesCover},
+    {"ghostDoctor", kClass<AIGhostDoctor>, kFar, kTakesCover},
+    {"crazyDoctor", kClass<AICrazyDoctor>, kFar, kTakesCover, enemy, kFar},
     {"walle", kClass<AIWallE>, kAnywhere, kFlies, wallE, kAnywhere},
     {"droneBase", kClass<AIEnemyBaseDrone>, kAir, kFlies, droneE, kAir},
     {"droneDodge", kClass<AIEnemyDodgeDrone>, kAir, kFlies, droneE, kAir},
@@ -98,6 +104,13 @@ constexpr AIType kTypes[] = {
     {"robotRPG", kClass<AIRobotBase>, kFar, kWalks, robot, kFar},
     {"robotGrenade", kClass<AIRobotBase>, kFar, kWalks, robot, kFar},
     {"robotKing", kClass<AIRobotBase>, kFar, kWalks, robot, kFar},
+    // The zombies walk up to the cover whatever their band says.
+    {"zombie01", kClass<AIZombie01>, kAnywhere},
+    {"zombieBoom", kClass<AIZombieBoom>, kAnywhere},
+    {"zombieThrow", kClass<AIZombieThrow>, kAnywhere},
+    {"spaceShip", kClass<AISpaceShip>, kNear, kFlies, spaceShip, kNear},
+    {"GiftBox", kClass<AIGiftBox>, kAnywhere, kWalks, giftBox, kAnywhere},
+    {"holidayMonster", kClass<AIHolidayMonster>, kAnywhere},
 };
 constexpr AIType kUnknownType{"", kClass<AINormal>, kAnywhere, kWalks, enemy, kAnywhere};
 

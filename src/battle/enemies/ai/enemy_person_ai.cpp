@@ -67,6 +67,7 @@ bt::NodePtr EnemyPersonAI::Prioritize(std::initializer_list<Interrupt> interrupt
     switch (interrupt) {
       case Interrupt::Death: return WhenSlain([this] { Dead(); });
       case Interrupt::Freeze: return When(kFrozen, 1, bt::Do([] {}));
+      case Interrupt::FreezeRearming: return When(kFrozen, 1, bt::Do([this] { SetFireState(kReload); }));
       case Interrupt::Stun: return When(kStunned, 1, Hold([this] { mEnemy->BeEllectricAni(); }));
       case Interrupt::Hurt: return When(kHurt, 1, bt::Do([this] { BeHurtted(); }));
       case Interrupt::HeldHurt: return When(kHurt, 1, Hold([this] { BeHurtted(); }));
@@ -84,6 +85,11 @@ void EnemyPersonAI::UpdateEnemyState() {
   AIBase::UpdateEnemyState();
   mMidScare = mIsInFOV ? 1 : 2;
 }
+
+GamePlay* EnemyPersonAI::Stage() { return Game::Stage(); }
+Player* EnemyPersonAI::Soldier() { return Game::Soldier(); }
+bool EnemyPersonAI::IsOnVehicleStage() { return Game::IsVehicleStage(); }
+bool EnemyPersonAI::IsBattlePaused() { return Game::IsPaused(); }
 
 bool EnemyPersonAI::IsDead() const { return !mEnemy || mEnemy->IsDead(); }
 

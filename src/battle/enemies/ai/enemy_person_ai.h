@@ -9,6 +9,8 @@
 namespace kestrow {
 
 class Enemy;
+class GamePlay;
+class Player;
 struct AIStopPoint;
 struct EnemyData;
 struct EnemyWeaponData;
@@ -79,8 +81,9 @@ class EnemyPersonAI : public AIBase {
   /// It fights only from this near to the middle of the field.
   static constexpr float kZoneHalfWidth = 4;
 
-  /// What can take the tree away from its cycles. A `HeldHurt` keeps it until the stagger is over.
-  enum class Interrupt { Death, Freeze, Stun, Hurt, HeldHurt, Dodge };
+  /// What can take the tree away from its cycles. A `HeldHurt` keeps it until the stagger is over; a `FreezeRearming`
+  /// sends the fire cycle back to its start while it holds.
+  enum class Interrupt { Death, Freeze, FreezeRearming, Stun, Hurt, HeldHurt, Dodge };
 
   virtual void Init();
   /// The interruptions in order of priority, and then the cycles.
@@ -133,6 +136,15 @@ class EnemyPersonAI : public AIBase {
   void TellVehicle(bool isFiring) const;
   void ChangeAimBody(bool squat);
 
+  /// The battle goes on after a pause.
+  virtual void OnMissionContinue();
+
+  // The battle that it is in; none of them outside one.
+  static GamePlay* Stage();
+  static Player* Soldier();
+  static bool IsOnVehicleStage();
+  static bool IsBattlePaused();
+
   /// The first part of `AIInit`: hands the body its HP and its speed.
   void EquipBody();
   bool IsBossRow() const;
@@ -143,10 +155,11 @@ class EnemyPersonAI : public AIBase {
   Ref<AIStopPoint> mAsp;
   Band mBand{5, 12};
   bool mIsInFOV = false;
+  /// Its runs also end where it gets stuck.
+  bool mIsCanInterrupt = true;
 
  private:
   void OnMissionPause();
-  void OnMissionContinue();
   bool IsStaggeredBy(int blood) const;
   void EndStagger();
   Vec3 DrawStandPoint(float halfWidth) const;

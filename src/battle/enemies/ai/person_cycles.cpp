@@ -98,7 +98,7 @@ void EnemyPersonAI::RecoverFromLostWay(Vec3 lastTry) {
 
 void EnemyPersonAI::MoveTo() {
   if (!IsCanUseNav()) return SaveState(kFind);
-  mEnemy->MoveTo(TargetPos(), {this, &EnemyPersonAI::OnArrived}, {}, /*canInterrupt=*/true);
+  mEnemy->MoveTo(TargetPos(), {this, &EnemyPersonAI::OnArrived}, {}, mIsCanInterrupt);
 }
 
 void EnemyPersonAI::OnArrived() {

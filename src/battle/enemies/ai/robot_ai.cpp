@@ -1,16 +1,10 @@
 #include "battle/enemies/ai/robot_ai.h"
 
-#include "base/seam.h"
+#include "battle/enemies/ai/self_blast.h"
 #include "battle/enemies/enemy.h"
-#include "battle/session/battle_hud.h"
-#include "battle/session/layers.h"
 #include "battle/session/player/player.h"
-#include "battle/weapons/battle_sounds.h"
-#include "battle/weapons/effect_pools.h"
-#include "battle/weapons/projectiles/blast.h"
 #include "battle/weapons/utils.h"
 #include "core/events/event_name.h"
-#include "core/time/timer_manager.h"
 #include "engine/anim/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/node.h"
@@ -24,14 +18,13 @@ using namespace ai_key;
 constexpr char kNormalFly[] = "normalFly";
 /// How long it is tossed before it stops in the air and can be shot.
 constexpr float kTossBeforeHittable = 0.8f;
-constexpr float kFlySpeed = 2, kReach = 1, kRadius = 4;
-constexpr int kBlindageAttack = 2;
+constexpr float kFlySpeed = 2, kReach = 1;
+constexpr SelfBlast kBlast{"r:Effects/hitFXs/effectHitBoom01", 4};
 constexpr float kDodgeDistance = 1;
 constexpr int kDodgeOdds = 10, kDodgeBelow = 5;
-constexpr float kEffectLife = 3, kRemovalDelay = 2;
 /// The controller's "state" while it announces itself and flies.
 constexpr int kFlying = 1;
-const Vec3 kWaitingPlace{0, -100, 0}, kRemovedPlace{0, 0, 10000};
+const Vec3 kWaitingPlace{0, -100, 0};
 
 }  // namespace
 
@@ -148,42 +141,9 @@ void AIWallE::Dead() {
   StopBehaviorTree();
 }
 
-void AIWallE::EndFollowBoom() const {
-  if (BattleHud* hud = Seam<BattleHud>::Find()) hud->EndFollowBoom(*GetNode());
-}
-
 void AIWallE::BoomOK(bool useSound) {
   if (std::exchange(mIsBoomOK, true)) return;
-  EndFollowBoom();
-  Utils::Shake(/*isShort=*/false);
-  const Ref<Node> node = GetNode();
-  const Vec3 point = node->Position();
-
-  const auto remove = [node, point](Ref<EffectBase> effect) {
-    PlaceOnGround(point)(effect);
-    if (!node) return;
-    node->SetPosition(kRemovedPlace);
-    node->SetActive(true);
-    // A timer of its own would end with the object, which the blast deactivates.
-    TimerManager::Instance().Register(kRemovalDelay, [node] {
-      if (const Ref<Enemy> body = node ? node->GetComponent<Enemy>() : nullptr) body->Destroy();
-    });
-  };
-  RPGEffectCacheCache::Instance().Spawn(nullptr, "r:Effects/hitFXs/effectHitBoom01", kEffectLife, remove);
-
-  const EHurtType type = mIsPlayerShooted ? EHurtType::boomEnemy : EHurtType::boomType;
-  const Blast blast{.point = point,
-                    .radius = kRadius,
-                    .owner = mEnemy,
-                    .isBelong2Player = mIsPlayerShooted,
-                    .type = type,
-                    .blindageAttack = kBlindageAttack,
-                    .sparedLayer = mIsPlayerShooted ? std::optional(BattleLayers::Player) : std::nullopt};
-  Utils::CheckHit(/*isPlayer=*/false, point, mEnemy, blast.Collect(), type);
-  if (useSound) BattleSounds::PlayExplosion(point);
-  Events().Trigger(EventName::EVENT_BOOM_OUT, node);
-  if (mEnemy) mEnemy->Dead();
-  node->SetActive(false);
+  kBlast.SetOff(GetNode(), mEnemy, mIsPlayerShooted, useSound);
   mIsDead = true;
 }
 

@@ -33,7 +33,6 @@ class AIWallE : public EnemyPersonAI {
   void BeHitted();
   void BoomOK(bool useSound);
   void SetCanBeHit();
-  void EndFollowBoom() const;
   bool IsOwnerLost() const;
   /// The middle of the soldier's body.
   Vec3 PlayerCenterPos() const;

@@ -51,6 +51,8 @@ void HallChapterView::Initialize() {
     GetWindow<TaskWin>()->ShowByType(TaskType::None);
   });
   SignButton->OnClick.Add([] { ShowWindow(ViewName::Sign); });
+  MailButton->OnClick.Add([] { ShowWindow(ViewName::Mail); });
+  NoticeButton->OnClick.Add([] { ShowWindow(ViewName::Notice); });
   Events().Register(ListenEvents());
 }
 

@@ -50,6 +50,8 @@ class HallChapterView : public HallChildView {
   Widget<Button> TotalSkill{this, "TotalSkill"};
   Widget<Button> TaskButton{this, "TaskButton"};
   Widget<Button> SignButton{this, "SignButton"};
+  Widget<Button> MailButton{this, "MailButton"};
+  Widget<Button> NoticeButton{this, "NoticeButton"};
   Widget<Node> SkillPoolRedPoint{this, "SkillPoolRedPoint"};
 
   /// 0 until the tab is first shown.

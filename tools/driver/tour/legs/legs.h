@@ -26,10 +26,14 @@ void CollectionLeg(Tour& tour);
 void WorkbenchLeg(Tour& tour);
 /// Rewards, notices, questions, toasts and the loading screens.
 void MessagesLeg(Tour& tour);
+/// The mail box and the notice board, empty and then with a server's list.
+void MailLeg(Tour& tour);
 /// The idle income: what a claim pays, the offline greeting, the quick reward and the stage's rates.
 void IdleLeg(Tour& tour);
 /// The shop tab, a chest opened, the air drop and a chest's contents.
 void ShopLeg(Tour& tour);
+/// The luck-draw wheel in the shop, and the chances of its prizes.
+void LuckDrawLeg(Tour& tour);
 /// The pool of run skills, from the hall.
 void SkillsLeg(Tour& tour);
 /// A stage of the chapter: cover, aim, danger, loot and an event.
