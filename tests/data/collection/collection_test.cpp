@@ -2,9 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <map>
+
 #include "battle/idle/income/player_fang_zhi_proxy.h"
 #include "data/collection/player_suit_illustrated_proxy.h"
 #include "data/collection/player_tu_jian_proxy.h"
+#include "data/equipment/equip_rules.h"
 #include "data/equipment/player_equip_proxy.h"
 #include "data/tables/equipment_rows.h"
 #include "data/tables/reward_rows.h"
@@ -71,6 +75,23 @@ TEST_F(CollectionTest, ASuitCountsThePiecesEverOwned) {
   EXPECT_EQ(PlayerSuitIllustratedProxy::GetSuitNum(1), 2);
   EXPECT_TRUE(PlayerSuitIllustratedProxy::IsReward(kSkin));
   EXPECT_THAT(PlayerSuitIllustratedProxy::mTotalEquipSuitId(99), ::testing::IsEmpty());
+}
+
+TEST_F(CollectionTest, TheLevelsRiseEveryFamilyHasAWayAndEachLegendKindRises) {
+  int previous = 0;
+  for (const auto& [id, level] : Tables().CfgEquipmentAtlas.Dic) {
+    EXPECT_GT(level.unlock, previous) << id;
+    previous = level.unlock;
+  }
+  for (const auto& [id, row] : Tables().CfgEquipment.Dic) {
+    if (row.nameType != 0 && !LogicUtil::IsEquipSkin(id)) EXPECT_TRUE(Tables().CfgAcquire.Find(row.nameType)) << id;
+  }
+  std::map<int, std::vector<int>> kinds;
+  for (const auto& [id, row] : Tables().CfgLegendReward.Dic) kinds[row.conditionType].push_back(row.conditionCount);
+  ASSERT_EQ(kinds.size(), 3u);
+  for (const auto& [kind, conditions] : kinds) EXPECT_TRUE(std::ranges::is_sorted(conditions)) << kind;
+  EXPECT_EQ(kinds[3].front(), 1001);
+  EXPECT_EQ(kinds[3].back(), 1010);
 }
 
 }  // namespace
