@@ -12,6 +12,7 @@
 #include "data/equipment/player_equip_proxy.h"
 #include "data/tables/equipment_rows.h"
 #include "data/tables/reward_rows.h"
+#include "platform/shop/player_shop_currency_proxy.h"
 #include "support/game/player_data_test.h"
 
 namespace kestrow {
@@ -38,6 +39,7 @@ TEST_F(CollectionTest, ANewPlayerHasTheDefaultFamiliesAndEachNewFamilyCountsOnce
   EXPECT_EQ(Collection().AdditionLevel(), 0);
   EXPECT_EQ(Collection().GetCollectionAddition(), 0);
 
+  const float shopRate = DB().PlayerShopCurrencyProxy->GetHangUpValueRatePerSecond();
   const int64_t first = GrantPiece(kSecondRifle);
   const int64_t second = GrantPiece(kSecondRifleGreen);
   GrantPiece(kSkin);
@@ -45,6 +47,8 @@ TEST_F(CollectionTest, ANewPlayerHasTheDefaultFamiliesAndEachNewFamilyCountsOnce
   EXPECT_EQ(Collection().AdditionLevel(), 1);
   EXPECT_FLOAT_EQ(Collection().GetCollectionAddition(), 0.02f);
   EXPECT_FLOAT_EQ(DB().PlayerFangZhiProxy->HandleBookAddition(), 0.02f) << "idle gold takes the collection's bonus";
+  EXPECT_FLOAT_EQ(DB().PlayerShopCurrencyProxy->GetHangUpValueRatePerSecond() - shopRate, 0.02f)
+      << "and so does the shop's price of idle gold";
 
   DB().PlayerEquipProxy->BatchDecompose({first, second});
   RestartProxies();
