@@ -2,6 +2,7 @@
 
 ATTACK, SHOOT_SPEED, RELOAD, CAPACITY, HP, DEFEND = 1, 2, 3, 4, 5, 6
 CRIT_RATE, CRIT_DAMAGE, HEAD_SHOT, CURE = 12, 13, 14, 15
+RIFLE_DAMAGE, SMG_DAMAGE, MACHINE_GUN_DAMAGE, SHOTGUN_DAMAGE, SNIPER_DAMAGE, LAUNCHER_DAMAGE = range(16, 22)
 DRONE_ATTACK, SKILL_DAMAGE, ACCURACY, WEAPON_ATTACK = 22, 25, 26, 27
 WEAPON_CRIT_RATE, WEAPON_CRIT_DAMAGE = 28, 30
 FLAT, FRACTION = 1, 2
@@ -18,6 +19,13 @@ PROPERTIES = {
     CRIT_DAMAGE: ("", False),
     HEAD_SHOT: ("", False),
     CURE: ("", False),
+    # Named by the skin-bonus window for a weapon type that wears no skin; no piece carries them.
+    RIFLE_DAMAGE: ("", False),
+    SMG_DAMAGE: ("", False),
+    MACHINE_GUN_DAMAGE: ("", False),
+    SHOTGUN_DAMAGE: ("", False),
+    SNIPER_DAMAGE: ("", False),
+    LAUNCHER_DAMAGE: ("", False),
     SKILL_DAMAGE: ("", False),
     ACCURACY: ("", True),
     DRONE_ATTACK: ("", False),
@@ -26,8 +34,10 @@ PROPERTIES = {
     WEAPON_CRIT_DAMAGE: ("", False),
 }
 
-# Name: (id, property, way, amount). The text of a line is "Bonus" followed by its id.
+# Name: (id, property, way, amount). The text of a line is "Bonus" followed by its id. The first adds nothing: the
+# collection's sample of a family carries five of it, and so shows the family's own figures.
 LINES = {
+    "neutral": (100, ATTACK, FRACTION, 0),
     "attack": (101, ATTACK, FRACTION, 0.05),
     "big attack": (102, ATTACK, FRACTION, 0.12),
     "fire rate": (103, SHOOT_SPEED, FRACTION, 0.1),

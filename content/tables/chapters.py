@@ -3,12 +3,29 @@
 from daily import stage_chest
 from drops import stage_columns
 from stages.chapters import CHAPTERS, talk_group
-from stages.stage import COVER, EXPLODER_CRATE, FUEL_DRUM, SKILL_CRATE, SKILL_MACHINE, plates_of
+from stages.stage import COVER, EXPLODER_CRATE, FUEL_DRUM, ROOM, SKILL_CRATE, SKILL_MACHINE, plates_of
 
 NORMAL_STAGE, BOSS_STAGE = 1, 2
 PLAIN_OBJECT, PLAYER_COVER = 1, 2
 VEHICLE_HP = 200  # times the stage's health factor
 ESCORT_SECONDS = 14
+SAVE_POINT = 1  # a skip point that the battle also announces on arrival
+NEVER_SKIPPED = (1001, 1999)  # the first chapter and the training teach from their first stage
+SKIP_GAP = 4  # steps at least between two skip points of a chapter
+OWED_PICKS = 2  # a skip point owes at least this many skill picks for the steps it skips
+
+
+def skip_steps(chapter):
+    """Steps that a battle may start at: rooms that owe a round of picks or more, a few steps apart."""
+    if chapter.id in NEVER_SKIPPED:
+        return set()
+    steps, owed, last = set(), 0, -SKIP_GAP
+    for _, step, stage in chapter.numbered():
+        if stage.mode == ROOM and not stage.escort and owed >= OWED_PICKS and step - last >= SKIP_GAP:
+            steps.add(step)
+            last = step
+        owed += stage.skills
+    return steps
 
 
 def chapter_row(chapter):
@@ -27,6 +44,7 @@ def stage_row(chapter, stage_id, step, stage):
             "VehicleBaseVolume": round(VEHICLE_HP * health),
             "fightingPower": chapter.at_step(chapter.power, step), "RandomSkillCount": stage.skills,
             "EnemyFixedTime": ESCORT_SECONDS if stage.escort else 0, "stageReward": stage_chest(chapter, step),
+            "skipPoint": SAVE_POINT if step in skip_steps(chapter) else 0,
             **stage_columns(chapter, step, bool(stage.escort))}
 
 

@@ -53,14 +53,16 @@ def tables():
     }
 
 
-# The steps of a main-line chapter that carry a chest, besides its last.
+TRAINING = 1999  # pays no chests
+
+# The steps of a chapter that carry a chest, besides its last.
 CHEST_STEPS = (3, 6)
 
 
 def stage_chest(chapter, step):
     """The chest of a stage as brace groups "{item,amount}", or an empty text."""
     last = len(chapter.numbered())
-    if not chapter.main_line or step == 1 or (step not in CHEST_STEPS and step != last):
+    if chapter.id == TRAINING or step == 1 or (step not in CHEST_STEPS and step != last):
         return ""
     rank = chapter.id % 1000
     rewards = [(GOLD, 1000 * rank * step), (DIAMOND, 20 * rank if step == last else 10 * rank)]

@@ -1,6 +1,7 @@
 """The idle income: a ladder of idle stages, each standing for a main-line stage, and the idle skills they raise."""
 
 import drops
+import enemies
 from qualities import GEAR, GREEN, WHITE
 from stages.chapters import CHAPTERS
 from stages.stage import FixedLoot
@@ -26,6 +27,12 @@ SKILLS = [
 ]
 ICONS = {1: "headshot", 2: "speed", 3: "crit", 4: "grenade", 5: "gold", 6: "xp"}
 RAISES = [1, 5, 2, 6, 3, 5, 4, 6]  # the skill that each idle stage raises, round and round
+
+
+# The idle battle's infantry, and the displayed chapter from which each may come.
+IDLE_NORMALS = [(enemies.TRAINEE, 1), (enemies.RIFLEMAN, 1), (enemies.RUNNER, 2), (enemies.DODGER, 3),
+                (enemies.SHIELD, 4), (enemies.SNIPER, 5), (enemies.GRENADIER, 6), (enemies.ROCKETEER, 7)]
+IDLE_BOSSES = [(enemies.INSTRUCTOR, 1), (enemies.IDLE_GATLING, 2)]
 
 
 def chapter_ids():
@@ -65,4 +72,6 @@ def skill(id_, manual, cd, opening, duration, hurt, speed, gold, exp):
 
 def tables():
     return {"CfgFangZhiStage": [stage(index, *rung) for index, rung in enumerate(rungs(), 1)],
-            "CfgFangZhiSkill": [skill(*row) for row in SKILLS]}
+            "CfgFangZhiSkill": [skill(*row) for row in SKILLS],
+            "CfgEnemyList4Mini": [{"id": index, "enemyId": enemy_id, "unlockChapter": chapter}
+                                  for index, (enemy_id, chapter) in enumerate(IDLE_NORMALS + IDLE_BOSSES, 1)]}

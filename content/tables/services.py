@@ -2,9 +2,10 @@
 
 LOADING_HINTS = 8
 
-# Placements of EPopAdsType: the skill re-roll and second pick, the health pack, the results, revive and level-up.
-COUNTED_OFFERS = (1, 2, 3, 19, 20)
-FORCED_OFFERS = (1, 2, 3, 4, 19, 20)
+# Placements of EPopAdsType: the skill re-roll and second pick, the health pack, the results, revive and level-up, the
+# legend track's double reward, the stage skip and the re-roll of its skills.
+COUNTED_OFFERS = (1, 2, 3, 18, 19, 20, 25, 26)
+FORCED_OFFERS = (1, 2, 3, 4, 18, 19, 20, 25, 26)
 
 # (VIPRewardType, text key, amount): diamonds a day, extra chest rewards, hours of idle gold a day, extra revives.
 VIP_BENEFITS = ((1, "VipDiamonds", 30), (2, "VipSupply", 1), (3, "VipGold", 2), (4, "VipRevive", 1))

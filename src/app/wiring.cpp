@@ -32,6 +32,7 @@
 #include "ui/account/login_dialog.h"
 #include "ui/activity/activity_wins.h"
 #include "ui/battle/guide/each_taking_win.h"
+#include "ui/battle/jump_stage/jump_stage_reward_win.h"
 #include "ui/battle/popups/settlement_win.h"
 #include "ui/common/fly_effect.h"
 #include "ui/common/windows/message_close_win.h"
@@ -148,6 +149,7 @@ class HallWindows : public HallNavigation, public BattleHome {
 class BattleWindows : public RunWindows {
   void ShowOpeningTalk(int groupId) override { GetWindow<EachTakingWin>()->mTalkGuideShow(groupId); }
   void ShowSkillSelect() override { PanelManager::Instance().GetWindow(ViewName::SkillSelect)->Show(); }
+  void ShowJumpStageReward() override { GetWindow<JumpStageRewardWin>()->Show(); }
   void ShowSettlement(Action onShown) override {
     GetWindow<SettlementWin>()->Show([onShown](UIWindow&) { onShown(); });
   }

@@ -8,6 +8,7 @@
 #include "battle/progression/player_chapter_proxy.h"
 #include "core/config/app_const.h"
 #include "data/items/item_type.h"
+#include "data/tables/enemy_rows.h"
 #include "data/tables/idle_rows.h"
 #include "data/tables/text_rows.h"
 #include "support/game/player_data_test.h"
@@ -63,6 +64,24 @@ TEST_F(IdleTablesTest, TheManualSkillsAreTheFourThatTheIdleBattleCastsAndEachIsR
     EXPECT_TRUE(Tables().CfgLanguage.Has(skill.description));
   }
   EXPECT_EQ(manual, (std::set<int>{1, 2, 3, 4}));
+}
+
+TEST_F(IdleTablesTest, EveryChapterOfTheLadderHasInfantryAndABossForTheIdleBattle) {
+  std::set<int> chapters;
+  for (const auto& [index, stage] : Tables().CfgFangZhiStage.Dic) {
+    chapters.insert(LogicUtil::GetShowChapterByChapterId(LogicUtil::GetChapterByStageId(stage.stageId)));
+  }
+  for (const int chapter : chapters) {
+    SCOPED_TRACE(chapter);
+    std::set<int> ranks;
+    for (const auto& [id, row] : Tables().CfgEnemyList4Mini.Dic) {
+      const EnemyData* enemy = Tables().CfgEnemy[row.enemyId];
+      ASSERT_TRUE(enemy) << row.enemyId;
+      EXPECT_TRUE(Tables().CfgEnemyWeapon.Has(enemy->weaponID01)) << row.enemyId;
+      if (row.unlockChapter <= chapter) ranks.insert(enemy->enemyType);
+    }
+    EXPECT_EQ(ranks, (std::set<int>{1, 2}));
+  }
 }
 
 }  // namespace

@@ -263,6 +263,43 @@ def holiday_monster(m, u):
         for x in (-0.18, -0.06, 0.06, 0.18):
             m.cylinder(0.05, 0.42, u.trim, 5, taper=0.2, at=(x, 0.28, -0.2), rot=(-20, 0, 0))
         m.hull([(-0.1, 0.38, 0.3), (0.2, 0.44, 0.33), (0.3, 0.3, 0.24)], u.plate, 0.3)
+def ghost_doctor(m, u):
+    """A pale hood over a beaked gas mask with glowing lenses, a long grey coat, and a lantern of green fire on his
+    belt."""
+    with m.bone(HEAD):
+        m.hull([(0.02, 0.26, 0.27), (0.22, 0.3, 0.31), (0.42, 0.12, 0.16)], u.plate, 0.3, at=(0, 0, -0.03))
+        m.cylinder(0.075, 0.2, shade(u.plate, 0.8), 6, taper=0.25, axis="z", at=(0, 0.07, 0.24))
+        for _ in m.mirrored():
+            m.cylinder(0.045, 0.04, u.lamp, 8, axis="z", at=(0.075, 0.17, 0.18))
+    _lab_coat(m, u)
+    with m.bone(PELVIS), m.at((0.2, -0.12, 0.08)):
+        m.cylinder(0.055, 0.14, u.lamp, 6)
+        m.cylinder(0.065, 0.03, u.gear, 6, at=(0, 0.08, 0))
+        m.cylinder(0.065, 0.03, u.gear, 6, at=(0, -0.08, 0))
+
+
+def crazy_doctor(m, u):
+    """A tall stovepipe hat with a glowing band, one huge lens over an eye, a patched coat, and a giant syringe
+    strapped across his back."""
+    with m.bone(HEAD):
+        m.cylinder(0.2, 0.03, RUBBER, 12, at=(0, 0.31, 0))
+        m.cylinder(0.14, 0.34, u.gear, 10, taper=1.08, at=(0, 0.49, 0))
+        m.cylinder(0.145, 0.05, u.lamp, 10, at=(0, 0.36, 0))
+        m.cylinder(0.07, 0.05, u.lamp, 10, axis="z", at=(0.075, 0.19, 0.17))
+        m.ring(0.075, 0.015, 0.03, BRASS, 10, axis="z", at=(0.075, 0.19, 0.18))
+    _lab_coat(m, u)
+    with m.bone(CHEST):
+        for x, y in ((-0.14, 0.05), (0.1, 0.22)):
+            m.box((0.12, 0.1, 0.02), u.trim, at=(x, y, 0.22))
+        with m.at((0, 0.15, -0.22), rot=(0, 0, 35)):
+            m.cylinder(0.07, 0.62, glow("#ff5af0"), 8)
+            m.cylinder(0.085, 0.04, SILVER, 8, at=(0, 0.31, 0))
+            m.cylinder(0.02, 0.3, SILVER, 4, at=(0, 0.48, 0))
+            m.cylinder(0.012, 0.22, STEEL, 4, at=(0, -0.42, 0))
+    with m.bone(PELVIS):
+        for _ in m.mirrored():
+            for step in range(2):
+                m.cylinder(0.035, 0.1, u.lamp if step else glow("#6dff8a"), 6, at=(0.19, -0.02, 0.06 - 0.1 * step))
 
 
 def pilot(m, u):
@@ -297,6 +334,10 @@ KINDS = {
                                                  bulk=1.2), "enemy"),
     "mad_doctor": (mad_doctor, FOE.but(suit="#4a2c5e", plate="#cfc7a4", trim="#7c2bb0", gear=RUBBER,
                                        lamp=glow("#b6ff3a"), bulk=0.9), "enemy_grenadier"),
+    "ghost_doctor": (ghost_doctor, FOE.but(suit="#2b3340", plate="#c8d2d6", trim="#5f7480", gear=GUNMETAL,
+                                           lamp=glow("#7dffd0"), bulk=1.0), "enemy_grenadier"),
+    "crazy_doctor": (crazy_doctor, FOE.but(suit="#5a2a2a", plate="#e8c36a", trim="#3d8f3a", gear="#2a2230",
+                                           lamp=glow("#ff8a2a"), bulk=1.05), "enemy_grenadier"),
 }
 
 

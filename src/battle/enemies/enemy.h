@@ -101,6 +101,8 @@ class Enemy : public EnemyFighter {
   /// Takes a flask in hand and throws it from `from` at where `target` stood when the flask was ready, unless it dies
   /// during the wind-up.
   void ThrowPharmacy(Ref<Node> target, bool isCure, Vec3 from, float upSpeed);
+  /// Has the stage bring in one ally from the chapter's pool, beside it.
+  void SummonAlly();
 
   // Movement (enemy_movement.cpp).
   void LookAtPos(Vec3 point);

@@ -177,6 +177,10 @@ void Enemy::ThrowWallE(Vec3 offset, Vec3 endOffset, float upSpeed) {
   stage->EnemyManager->Summon(SummonAIType::WallE, this, {this, launch});
 }
 
+void Enemy::SummonAlly() {
+  if (GamePlay* stage = Game::Stage()) stage->EnemyManager->Summon(SummonAIType::Doctor, this, {});
+}
+
 void Enemy::ThrowPharmacy(Ref<Node> target, bool isCure, Vec3 from, float upSpeed) {
   mAnimator.SetEnemyState(EnemyState::Throw);
   const auto windUp = [=, this](Pharmacy& flask) {

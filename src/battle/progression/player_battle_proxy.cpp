@@ -135,6 +135,7 @@ void PlayerBattleProxy::OnBeginGuideStart() {
 }
 
 void PlayerBattleProxy::OnJumpStage() {
+  Log::Debug("EVENT_JUMP_STAGE_START   OnJumpStage!");
   for (int step = 1; step < GetCurStep(); ++step) {
     const int stageId = MakeStageId(GetChapterId(), step);
     const bool isBoss = IsBossStage(stageId);
@@ -147,7 +148,7 @@ void PlayerBattleProxy::OnJumpStage() {
   const Earnings total = TotalEarnings();
   if (RunHud* hud = Seam<RunHud>::Find())
     hud->ReInitBattleGoldViewAndDiamond(total.gold.ToInt(), total.diamonds.ToInt());
-  Events().Trigger(EventName::EVENT_JUMP_STAGE_FINISH);
+  Seam<RunWindows>::Get().ShowJumpStageReward();
 }
 
 void PlayerBattleProxy::OnStageBegin() {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "base/decimal.h"
+#include "base/math.h"
 #include "data/data_interface.h"
 
 namespace kestrow {
 
-/// The shop's energy pack, paid with diamonds or by video, and the day's counts of energy and gold videos.
+/// The shop's gold packs, worth some seconds of idle income and taken by video or for diamonds; its energy pack, paid
+/// with diamonds or by video; and the day's counts of energy and gold videos.
 class PlayerShopCurrencyProxy : public DataInterface {
  public:
   void Init() override;
@@ -22,6 +25,14 @@ class PlayerShopCurrencyProxy : public DataInterface {
   bool CheckCanBuyFreeGold(int index) const;
   int GetDailyGoldLeftBuyNum() const;
   void AddBuyFreeGoldNum();
+  /// Gold worth that many seconds of the idle battle's income at its present stage and bonuses.
+  Decimal GetGoldNumBySecond(int second) const;
+  Decimal GetExpNumBySecond(int second) const;
+  /// The share that the collection, the talents and the idle passive skills add to idle income.
+  float GetHangUpValueRatePerSecond() const;
+  /// Takes the `CfgCoins` row shown at `index`; its gold flies from `position`.
+  void BuyGold(int coinsId, int index, const Vec3& position);
+  static void ShowJumpToDiamondConfirm();
 
   int GetDailyEnergyLeftBuyNum() const;
   bool CheckCanBuyEnergy() const;

@@ -4,6 +4,7 @@
 #include "core/analytics/statistics_tools.h"
 #include "core/language/language_util.h"
 #include "core/time/timer_manager.h"
+#include "core/windows/panel_manager.h"
 #include "core/windows/ui_tools.h"
 #include "data/game_db.h"
 #include "data/items/base_item.h"
@@ -16,6 +17,7 @@
 #include "platform/ads/player_pop_ads_proxy.h"
 #include "platform/daily/player_sign_proxy.h"
 #include "ui/common/items/loop_item_base_view.h"
+#include "ui/hall/pop_ups/player_begin_proxy.h"
 
 namespace kestrow {
 namespace {
@@ -76,6 +78,11 @@ struct SignNewBhvr : UIBehavior {
 KESTROW_COMPONENT(SignNewItem);
 KESTROW_COMPONENT(SignNewBhvr);
 KESTROW_WINDOW(SignNewWin, Sign);
+// Entering the hall, after the offline income: the day's sign-in, while it is still to do.
+[[maybe_unused]] const bool kSignPopsUp =
+    PlayerBeginProxy::RegisterEntry(BeginBatch::EnterHall, 2,
+                                    {[] { return DB().PlayerSignProxy->IsShowByBegin(); },
+                                     [] { GetWindow<SignNewWin>()->ShowByPop(); }, ViewName::Sign});
 
 EventTable SignNewWin::ListenEvents() { return {{EventName::EVENT_REFRESH_SIGN_VIEW, {this, &SignNewWin::RefreshUI}}}; }
 

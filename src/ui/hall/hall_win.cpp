@@ -16,6 +16,7 @@
 #include "data/save/player_save_client_data_proxy.h"
 #include "data/talents/player_talent_proxy.h"
 #include "engine/scene/fields.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/widgets.h"
 #include "platform/shop/player_supply_proxy.h"
 #include "ui/battle/popups/message_continue_battle_win.h"
@@ -42,6 +43,7 @@ constexpr TabStep kTabSteps[] = {
     {Tab::Shop, GuideType::OpenChest, 1},
     {Tab::Chapter, GuideType::Equip, 14},
     {Tab::Talent, GuideType::Perks, 1},
+    {Tab::Shop, GuideType::Chip, 1},
     {Tab::Equip, GuideType::Equip, 1}, {Tab::Equip, GuideType::Equip, 2}, {Tab::Equip, GuideType::Equip, 6},
     {Tab::Equip, GuideType::Equip, 10},
     {Tab::Equip, GuideType::Skin, 1}, {Tab::Equip, GuideType::Skin, 5}, {Tab::Equip, GuideType::Skin, 10},
@@ -178,6 +180,14 @@ void HallWin::OnShow() {
 void HallWin::Hide() {
   OnlyHide();
   GetWindow<TopPlayerInfoWin>()->Hide();
+}
+
+void HallWin::SetCovered(bool isCovered) const {
+  if (!Behavior()) return;
+  if (const Ref<CanvasGroup> group = Behavior()->GetComponent<CanvasGroup>()) {
+    group->SetAlpha(isCovered ? 0 : 1);
+    group->SetBlocksRaycasts(!isCovered);
+  }
 }
 
 void HallWin::OnHide() {

@@ -34,6 +34,9 @@ class HallWin : public Window<HallBhvr> {
   /// Switches to the shop tab and scrolls it to that section, also when the tab is shown already.
   void ShowShopPage(ShopType type);
 
+  /// Makes the hall's own widgets invisible and untouchable, for a window that shows a 3D scene through its middle.
+  void SetCovered(bool isCovered) const;
+
   /// Starts the tutorial step that points at something in the hall, if one is due. A window that closes over the hall
   /// calls it.
   bool CheckGuide();

@@ -2,6 +2,7 @@
 #include "battle/enemies/ai_buff.h"
 #include "battle/enemies/field_test.h"
 #include "battle/enemies/pharmacy.h"
+#include "battle/session/camera/camera_manager.h"
 #include "battle/session/player/player.h"
 #include "battle/weapons/damage_calculator.h"
 #include "engine/scene/scenes.h"
@@ -9,7 +10,7 @@
 namespace kestrow {
 namespace {
 
-/// The medical and mad doctors, their flasks and what the flasks leave behind.
+/// The four doctors, their flasks and calls, and what the flasks leave behind.
 class DoctorTest : public FieldTest {
  protected:
   static void Buff(Human& thrower, Human& struck, AIBuffType type) {
@@ -23,6 +24,9 @@ class DoctorTest : public FieldTest {
     Await([&] { return static_cast<bool>(made); }, 2);
     return made;
   }
+
+  /// The enemies that the camera follows, whom the doctors count and choose from.
+  static size_t About() { return CameraManager::Instance()->GetAllEnemy().size(); }
 
   static bool IsRaging(const Ref<Enemy>& enemy) {
     const Ref<AIBuffRage> rage = enemy->GetNode()->GetComponent<AIBuffRage>();
@@ -135,6 +139,36 @@ TEST_F(DoctorTest, TheMedicalDoctorHealsAHurtAllyAndTheMadDoctorEnragesOne) {
     EXPECT_EQ(ally->CurHp > 1, doctorId == kMedicalDoctor);
     EXPECT_EQ(ally->IsRage(), doctorId == kMadDoctor);
   }
+}
+
+// Nothing harms the called allies here, so the count only grows while the doctor calls.
+TEST_F(DoctorTest, TheGhostDoctorCallsAlliesUntilFiveAreAboutAndThenNoMore) {
+  Open();
+  AddStanding(kGhostDoctor);
+  ASSERT_EQ(About(), 1u);
+  Await([&] { return About() >= 5; }, 60);
+  Drive().Wait(20);
+  EXPECT_EQ(About(), 5u);
+  EXPECT_TRUE(Scenes::FindAllOfType<Pharmacy>().empty()) << "it throws no flask";
+}
+
+TEST_F(DoctorTest, TheCrazyDoctorCallsWhileFewAreAboutAndOnlyThrowsFlasksAmongMany) {
+  Open();
+  AddStanding(kCrazyDoctor);
+  Await([&] { return About() >= 3; }, 30);
+
+  Open();
+  std::vector<Ref<Enemy>> allies;
+  for (int i = 0; i < 6; ++i) allies.push_back(AddEnemy(kRifleman));
+  for (const Ref<Enemy>& ally : allies) ally->CurHp = 1;
+  AddStanding(kCrazyDoctor);
+  const size_t many = About();
+  ASSERT_GT(many, 6u);
+  const auto buffed = [&] {
+    return std::ranges::count_if(allies, [&](const Ref<Enemy>& ally) { return ally->CurHp > 1 || IsRaging(ally); });
+  };
+  Await([&] { return buffed() >= 2; }, 60);
+  EXPECT_EQ(About(), many) << "it called nobody";
 }
 
 TEST_F(DoctorTest, ADoctorThatDiesWithAFlaskInHandThrowsNothing) {

@@ -21,6 +21,14 @@ class HallFixture : public DrivenTest {
 
   static HallWin& Hall() { return *GetWindow<HallWin>(); }
 
+  /// Closes the day's sign-in as a player would, if it has popped up on entering the hall: it does once the chest
+  /// lesson is over.
+  void CloseSignIn() {
+    if (!Drive().IsShown("SignNewWin")) return;
+    Drive().Tap("CloseButton");
+    Drive().Wait(0.5f);
+  }
+
   /// The first widget of that name that is shown; empty when there is none.
   static Ref<Node> Shown(std::string_view name) {
     Ref<Node> found;

@@ -168,6 +168,7 @@ class TalentTabTest : public HallFixture {
   void Reload() {
     Main::Instance()->Reload();
     Run("wait 1\n until HallWin\n wait 1");
+    CloseSignIn();
   }
 
   static std::string LevelOf(int place) {

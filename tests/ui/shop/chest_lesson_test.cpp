@@ -33,6 +33,7 @@ class ChestLessonTest : public HallFixture {
   void Reload() {
     Main::Instance()->Reload();
     Run("wait 1\n until HallWin\n wait 1");
+    CloseSignIn();
   }
 
   int mLessonStep = 1;
@@ -81,6 +82,11 @@ TEST_F(TaughtHallTest, TheHallIsReadyOnceAShowingOnlyWhileItsPopUpQueueRuns) {
     }
     return readies;
   };
+  // Entering the hall popped up the day's sign-in through the queue, and it was closed: this showing was ready once.
+  EXPECT_EQ(arrive(), 0) << "the queue ran in this showing";
+  Hall().Hide();
+  Hall().Show();
+  Drive().Wait(0.5f);
   EXPECT_EQ(arrive(), 2) << "nothing pops up, so each arrival says so";
 
   // A window that pops up and stays.
@@ -88,6 +94,17 @@ TEST_F(TaughtHallTest, TheHallIsReadyOnceAShowingOnlyWhileItsPopUpQueueRuns) {
   EXPECT_EQ(arrive(), 1);
   EXPECT_TRUE(DB().PlayerBeginProxy->IsBeginActive());
   PlayerBeginProxy::UnregisterEntry(BeginBatch::HallReady, 1);
+}
+
+TEST_F(TaughtHallTest, EnteringTheHallPopsUpTheDaysSignInThroughTheQueue) {
+  Kill();
+  LaunchAndSignIn();
+  Drive().Wait(0.5f);
+  ASSERT_TRUE(Drive().IsShown("SignNewWin"));
+  EXPECT_TRUE(DB().PlayerBeginProxy->IsBeginActive());
+  CloseSignIn();
+  EXPECT_FALSE(Drive().IsShown("SignNewWin"));
+  EXPECT_FALSE(DB().PlayerBeginProxy->IsBeginActive()) << "nothing else was due";
 }
 
 }  // namespace

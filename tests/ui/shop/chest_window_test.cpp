@@ -15,7 +15,10 @@ const std::vector<BaseItem> kFive{{1001, 100}, {60100, 3}, {1001, 200}, {1000801
 
 class ChestWindowTest : public HallFixture {
  protected:
-  void SetUp() override { Enter(1003001); }
+  void SetUp() override {
+    Enter(1003001);
+    CloseSignIn();
+  }
 
   static SupplyRewardWin& Window() { return *GetWindow<SupplyRewardWin>(); }
   Action Note(char mark) {

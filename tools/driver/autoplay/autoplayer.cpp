@@ -150,6 +150,8 @@ bool Autoplayer::AnswerWindow() {
     if (mHabits.takesRevives) TapAny({{"ReviveBtn"}});
   } else if (IsShown("SkillSelectWin") || IsShown("SkillSelectNewWin")) {
     PickSkill();
+  } else if (IsShown("JumpStageSkillWin")) {
+    PickOwedSkill();
   } else {
     TapAny(kAnswers);
   }
@@ -167,6 +169,16 @@ void Autoplayer::PickSkill() {
   std::vector<Ref<Node>> cards = UiSystem::FindVisible("IconSelectButton");
   std::ranges::stable_partition(cards, [](const Ref<Node>& button) {
     const Ref<Node> mark = button->Parent()->FindDescendant("RecommendCanvasGroup");
+    return mark && UiSystem::IsVisible(*mark);
+  });
+  TapFirst(cards);
+}
+
+/// After a skip: any skill not yet marked, round after round. The window has no other way out.
+void Autoplayer::PickOwedSkill() {
+  std::vector<Ref<Node>> cards = UiSystem::FindVisible("IconSelectButton");
+  std::erase_if(cards, [](const Ref<Node>& button) {
+    const Ref<Node> mark = button->Parent()->FindDescendant("SelectImageObj");
     return mark && UiSystem::IsVisible(*mark);
   });
   TapFirst(cards);
@@ -191,7 +203,11 @@ void Autoplayer::StartFurthestChapter() {
   }
   while (!FindVisible("BeginBattleButton") && TapAny({{"LeftButton"}})) Think();
   if (!TapAny({{"BeginBattleButton"}})) return;
-  if (mDriver.WaitFor([] { return Game::Stage() != nullptr; }, kStartPatience)) {
+  // A skip offer may come between the energy and the battle; it is answered as any other window.
+  const auto isStarting = [] {
+    return Game::Stage() != nullptr || std::ranges::count(ShownWindowNames(), "JumpStageWin") > 0;
+  };
+  if (mDriver.WaitFor(isStarting, kStartPatience)) {
     ++mBattlesStarted;
   } else {
     mDriver.Away(kBreakForEnergy);

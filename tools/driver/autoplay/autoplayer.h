@@ -49,6 +49,7 @@ class Autoplayer {
   bool FollowTutorial();
   bool AnswerWindow();
   void PickSkill();
+  void PickOwedSkill();
   void PlayHall();
   void StartFurthestChapter();
   bool IsShown(std::string_view window) const;

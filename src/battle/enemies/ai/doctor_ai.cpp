@@ -2,6 +2,11 @@
 
 #include "battle/enemies/enemy.h"
 #include "battle/session/camera/camera_manager.h"
+#include "battle/session/player/player.h"
+#include "battle/session/player/player_controller.h"
+#include "battle/weapons/utils.h"
+#include "core/log.h"
+#include "engine/scene/time.h"
 
 namespace kestrow {
 namespace {
@@ -10,6 +15,12 @@ using namespace ai_key;
 
 const Vec3 kFlaskOffset{0, 1.5f, 0};
 constexpr float kFlaskUpSpeed = 1.5f;
+/// The ghost doctor calls only while the camera follows no more than this many.
+constexpr size_t kGhostMostAbout = 4;
+/// The crazy doctor always calls below the first, and never above the second.
+constexpr size_t kCrazyFewAbout = 3, kCrazyManyAbout = 6;
+/// How long the crazy doctor waits after a call when the body has no call clip.
+constexpr float kCrazyCallTime = 2.4f;
 
 /// The enemies that the camera follows, or none when there is no camera.
 const std::vector<Ref<Node>>* Allies() {
@@ -32,6 +43,11 @@ Ref<Node> FirstAlly(const EnemyPersonAI& ai, Wanted wanted) {
   return nullptr;
 }
 
+bool IsSoldierAlive() {
+  const PlayerController* controller = PlayerController::Instance();
+  return controller && controller->Target && !controller->Target->IsDead();
+}
+
 }  // namespace
 
 Ref<Node> AIMedicalDoctor::FindBeHurtEnemy(const EnemyPersonAI& ai) {
@@ -41,6 +57,12 @@ Ref<Node> AIMedicalDoctor::FindBeHurtEnemy(const EnemyPersonAI& ai) {
 
 Ref<Node> AIMedicalDoctor::FindAnyEnemy(const EnemyPersonAI& ai) {
   return FirstAlly(ai, [](const Enemy& enemy) { return !enemy.IsRage(); });
+}
+
+void AIMedicalDoctor::CallOne(Enemy& enemy) {
+  Log::Info("召唤 CallOne {}", Time::Now());
+  enemy.SummonAlly();
+  enemy.Call();
 }
 
 void AIMedicalDoctor::ThrowFlask(const Ref<Node>& target, bool isCure) {
@@ -58,5 +80,47 @@ void AIMedicalDoctor::OnCoverLost() {
 }
 
 void AIMadDoctor::ToThrow() { ThrowFlask(FindAnyEnemy(*this), /*isCure=*/false); }
+
+void AIGhostDoctor::ToThrow() {
+  const std::vector<Ref<Node>>* allies = Allies();
+  if (!allies || allies->size() > kGhostMostAbout || !IsSoldierAlive()) return SetFireState(0);
+  CallOne(*mEnemy);
+  Set(kThrowTime, mEnemy->GetAniTime("call"));
+}
+
+void AICrazyDoctor::Init() {
+  AIMedicalDoctor::Init();
+  SaveState(kFight);
+}
+
+bool AICrazyDoctor::AIStart(Delegate<void(Enemy&)> onDead) {
+  SaveState(kFight);
+  return AIMedicalDoctor::AIStart(onDead);
+}
+
+bt::NodePtr AICrazyDoctor::CreateBehaviourTree() {
+  using enum Interrupt;
+  return Prioritize({Freeze, Death, Hurt}, bt::Selector(MoveCycle()));
+}
+
+void AICrazyDoctor::ToThrow() {
+  const std::vector<Ref<Node>>* allies = Allies();
+  if (!allies) return SetFireState(0);
+  const size_t about = allies->size();
+  const bool isSoldierAlive = IsSoldierAlive();
+  if (about < kCrazyFewAbout && isSoldierAlive) {
+    CallOne(*mEnemy);
+    const float call = mEnemy->GetAniTime("call");
+    return Set(kThrowTime, call == 0 ? kCrazyCallTime : call);
+  }
+  switch (Utils::RandomRange(0, about > kCrazyManyAbout ? 2 : 3)) {
+    case 0: return ThrowFlask(FindBeHurtEnemy(*this), /*isCure=*/true);
+    case 1: return ThrowFlask(FindAnyEnemy(*this), /*isCure=*/false);
+    default:
+      if (!isSoldierAlive) return SetFireState(0);
+      CallOne(*mEnemy);
+      Set(kThrowTime, mEnemy->GetAniTime("call"));
+  }
+}
 
 }  // namespace kestrow

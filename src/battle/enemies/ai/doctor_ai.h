@@ -13,6 +13,8 @@ class AIMedicalDoctor : public AIGrenade {
   static Ref<Node> FindBeHurtEnemy(const EnemyPersonAI& ai);
   /// The first such ally that is not raging.
   static Ref<Node> FindAnyEnemy(const EnemyPersonAI& ai);
+  /// Has the doctor's body wave one more ally of the chapter's into the fight, who keeps the full HP its body gives it.
+  static void CallOne(Enemy& enemy);
 
  protected:
   void ToThrow() override;
@@ -25,6 +27,20 @@ class AIMedicalDoctor : public AIGrenade {
 
 /// The mad doctor, whose flask enrages an ally that is not raging yet.
 class AIMadDoctor : public AIMedicalDoctor {
+  void ToThrow() override;
+};
+
+/// The ghost doctor, who calls one more ally into the fight while few are about and the soldier lives.
+class AIGhostDoctor : public AIMedicalDoctor {
+  void ToThrow() override;
+};
+
+/// The crazy doctor: with few about it calls, with many it throws, half healing and half rage, and in between it does
+/// any of the three. It takes up the fight where it stands when that is in its zone.
+class AICrazyDoctor : public AIMedicalDoctor {
+  void Init() override;
+  bool AIStart(Delegate<void(Enemy&)> onDead) override;
+  bt::NodePtr CreateBehaviourTree() override;
   void ToThrow() override;
 };
 

@@ -17,6 +17,7 @@
 #include "core/config/app_const.h"
 #include "core/util/daily_count.h"
 #include "core/util/date_time_util.h"
+#include "data/collection/player_tu_jian_proxy.h"
 #include "data/game_db.h"
 #include "data/guide/player_guide_proxy.h"
 #include "data/items/item_rules.h"
@@ -400,7 +401,7 @@ float PlayerFangZhiProxy::PerksAddition() const {
 }
 
 /// The equipment collection adds nothing to the income until it is built.
-float PlayerFangZhiProxy::HandleBookAddition() const { return 0; }
+float PlayerFangZhiProxy::HandleBookAddition() const { return DB().PlayerTuJianProxy->GetCollectionAddition(); }
 
 int PlayerFangZhiProxy::Energy() const { return PlayerRecord().FangZhiAddUpEnergy; }
 

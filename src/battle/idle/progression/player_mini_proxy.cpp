@@ -1,8 +1,10 @@
 #include "battle/idle/progression/player_mini_proxy.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/ranges.h"
+#include "base/seam.h"
 #include "battle/idle/income/player_fang_zhi_proxy.h"
 #include "battle/progression/enemy_drop_util.h"
 #include "battle/progression/player_chapter_proxy.h"
@@ -16,16 +18,24 @@ namespace kestrow {
 KESTROW_PROXY(PlayerMiniProxy);
 
 EventTable PlayerMiniProxy::Handlers() {
-  return {{EventName::EVENT_STAGE_CHANGE, {this, &PlayerMiniProxy::ComputeStageData}}};
+  return {{EventName::EVENT_STAGE_CHANGE, {this, &PlayerMiniProxy::ComputeStageData}},
+          {EventName::EVENT_BATTLE_BEGIN, {this, &PlayerMiniProxy::OnBeginBattle}},
+          {EventName::EVENT_MINI_CHALLENGE_FINISH, {this, &PlayerMiniProxy::OnChallengeFinish}}};
 }
 
 void PlayerMiniProxy::Init() {
+  Seam<IdleStagePrice>::Connect(this);
   ComputeMaxStage();
   ComputeStageData();
+  ComputeSkill();
+  ResumeAuto();
   Events().Register(Handlers());
 }
 
 void PlayerMiniProxy::Uninit() {
+  StopAuto();
+  mManualSkillMap.clear();
+  mPassivitySkillMap.clear();
   Events().Unregister(Handlers());
   mMiniStageItemMap.clear();
 }
@@ -88,6 +98,63 @@ std::optional<MiniStageItem> PlayerMiniProxy::GetStageItemByIndex(int index) con
   if (!row) return std::nullopt;
   const bool isPassed = index < PlayerRecord().MiniStageIndex;
   return MiniStageItem{index, row->stageId, isPassed ? MiniStageStatus::Pass : MiniStageStatus::NonArrival};
+}
+
+int PlayerMiniProxy::GetCanChallengeBossMaxIndex() const {
+  const int reached = DB().PlayerChapterProxy->EasyStageId();
+  for (int index = GetCurrentFangZhiIndex() + 1;; ++index) {
+    if (index > mMaxIndex) return mMaxIndex;
+    if (Tables().CfgFangZhiStage.At(index).stageId > reached) return index;
+  }
+}
+
+void PlayerMiniProxy::BeginChallenge() {
+  if (mIsChallengeBoss) return;
+  mIsChallengeBoss = true;
+  const int before = PlayerRecord().MiniStageIndex;
+  TryUnlockStage();
+  mIsChallengeMovingOn = PlayerRecord().MiniStageIndex != before;
+  Events().Trigger(EventName::EVENT_MINI_CHALLENGE_BEGIN);
+}
+
+void PlayerMiniProxy::OnChallengeFinish() {
+  mIsChallengeBoss = false;
+  // A challenge of the last stage leaves the index where it is. A level-up due there would raise a skill that a
+  // restart does not count, so it makes none due.
+  if (std::exchange(mIsChallengeMovingOn, false)) SetNeedLevelUp();
+}
+
+/// A main battle ends the idle battle, and with it a challenge, which is never lost.
+void PlayerMiniProxy::OnBeginBattle() {
+  if (mIsChallengeBoss) OnChallengeFinish();
+}
+
+void PlayerMiniProxy::TryUnlockStage() {
+  const int current = PlayerRecord().MiniStageIndex;
+  if (current != mMaxIndex) ChangeStage(current + 1, false);
+}
+
+void PlayerMiniProxy::SetNeedLevelUp() { PlayerRecord().IsNeedMiniLevelUp = true; }
+
+void PlayerMiniProxy::AddCurrentIndexSkillLevel() {
+  PlayerRecord().IsNeedMiniLevelUp = false;
+  AddIndexSkillLevel(PlayerRecord().MiniStageIndex);
+}
+
+void PlayerMiniProxy::BeginQuicklyChallenge() { ChangeStage(GetCanChallengeBossMaxIndex(), true); }
+
+void PlayerMiniProxy::ChangeStage(int index, bool isAddSkill) {
+  const int old = std::exchange(PlayerRecord().MiniStageIndex, index);
+  if (isAddSkill) {
+    for (int crossed = old + 1; crossed <= index; ++crossed) AddIndexSkillLevel(crossed);
+  }
+  ComputeStageData();
+  Events().Trigger(EventName::EVENT_MINI_STAGE_CHANGE);
+}
+
+void PlayerMiniProxy::AddIndexSkillLevel(int index) {
+  const FangZhiStageData* row = Tables().CfgFangZhiStage.Find(index);
+  if (row && row->unlockSkill > 0) AddSkillLevel(row->unlockSkill);
 }
 
 std::vector<BaseItem> PlayerMiniProxy::HaveBossRewards(int stage) { return EnemyDropUtil::DropFangZhiBossItems(stage); }

@@ -3,6 +3,7 @@
 #include "battle/progression/player_battle_proxy.h"
 #include "battle/progression/player_chapter_pass_reward_proxy.h"
 #include "battle/progression/player_chapter_proxy.h"
+#include "battle/progression/player_jump_stage_proxy.h"
 #include "battle/progression/player_skill_pool_proxy.h"
 #include "battle/session/game.h"
 #include "core/analytics/statistics_tools.h"
@@ -17,6 +18,7 @@
 #include "data/items/item_rules.h"
 #include "data/items/player_base_proxy.h"
 #include "data/save/player_kv_proxy.h"
+#include "ui/battle/jump_stage/jump_stage_win.h"
 #include "ui/common/fly_effect.h"
 #include "ui/hall/get_strong/player_get_strong_proxy.h"
 #include "ui/hall/hall_win.h"
@@ -154,7 +156,7 @@ void HallChapterView::OnClickItemBattle() {
   FlyEffect::Fly(AppConst::EnergyId, BeginBattleButton->GetComponent<UiRect>()->WorldCenter(),
                  {.count = kEnergyIcons,
                   .from = FlyEffect::Positions().EnergyPosition,
-                  .callback = {this, [this, chapterId = mViewChapterId] { EnterBattle(chapterId); }}});
+                  .callback = {this, [this, chapterId = mViewChapterId] { OfferSkip(chapterId); }}});
 }
 
 void LoadEventBattle(int chapterId) {
@@ -165,9 +167,15 @@ void LoadEventBattle(int chapterId) {
 
 void ReturnToHall() { Game::GotoHall(); }
 
-void HallChapterView::EnterBattle(int chapterId) {
+void HallChapterView::OfferSkip(int chapterId) {
   LogicUtil::CostItem(AppConst::EnergyId, AppConst::ChapterCostEnergy, StatisticsTools::ResouceChangeReason::Battle);
-  Game::LoadGameByChapterStep(chapterId, 1, false);
+  mIsCanClickBattleBtn = true;
+  if (!DB().PlayerJumpStageProxy->CheckIsCanJumpStage(chapterId)) return EnterBattle(chapterId, 1);
+  GetWindow<JumpStageWin>()->ShowWin(chapterId, {this, [this, chapterId](int step) { EnterBattle(chapterId, step); }});
+}
+
+void HallChapterView::EnterBattle(int chapterId, int step) {
+  Game::LoadGameByChapterStep(chapterId, step, step > 1);
   TimerManager::Instance().Register(kHideHallDelay, [] {
     Events().Trigger(EventName::EVENT_HIDE_OBSTRUCT_TOUCH);
     GetWindow<HallWin>()->Hide();

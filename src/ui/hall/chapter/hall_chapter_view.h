@@ -32,7 +32,9 @@ class HallChapterView : public HallChildView {
   void UpdateActivityButton();
 
   void OnClickItemBattle();
-  void EnterBattle(int chapterId);
+  /// Spends the energy, then offers a skip when one is open.
+  void OfferSkip(int chapterId);
+  void EnterBattle(int chapterId, int step);
 
   Widget<ChapterItemViewNew> ChapterItemView{this, "ChapterItemView"};
   Widget<Node> ItemPanel{this, "ItemPanel"};

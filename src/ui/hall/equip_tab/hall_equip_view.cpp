@@ -1,4 +1,6 @@
 #include "ui/hall/equip_tab/hall_equip_view.h"
+#include "ui/collection/skin_windows.h"
+#include "ui/collection/tu_jian_win.h"
 
 #include "core/time/coroutine_util.h"
 #include "core/util/string_util.h"
@@ -60,6 +62,8 @@ void HallEquipView::Initialize() {
   SwitchToChipButton->OnClick.Add(this, &HallEquipView::OnClickSwitchToChip);
   SwitchToEquipButton->OnClick.Add(this, [this] { SwitchPanel(SkinRoot, EquipRoot, Tab::MainWeapon); });
   SwitchChipToEquipButton->OnClick.Add(this, [this] { SwitchPanel(ChipRoot, EquipRoot, Tab::MainWeapon); });
+  TuJianButton->OnClick.Add(this, [] { GetWindow<TuJianWin>()->Show(); });
+  FashionQualityButton->OnClick.Add(this, [] { GetWindow<FashionAdditionWin>()->Show(); });
   Events().Register(Handlers());
 }
 

@@ -70,6 +70,8 @@ class HallEquipView : public HallChildView {
   Widget<Button> SwitchToChipButton{this, "SwitchToChipButton"};
   Widget<Button> SwitchToEquipButton{this, "SwitchToEquipButton"};
   Widget<Button> SwitchChipToEquipButton{this, "SwitchChipToEquipButton"};
+  Widget<Button> TuJianButton{this, "TuJianButton"};
+  Widget<Button> FashionQualityButton{this, "FashionQualityButton"};
 
   Widget<Node> NewSkinTag{this, "NewSkinTag"};
   Widget<Node> NewSkinFragmentTag{this, "NewSkinFragmentTag"};

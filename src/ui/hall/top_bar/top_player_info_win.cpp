@@ -5,7 +5,9 @@
 #include "core/app_state.h"
 #include "core/windows/panel_manager.h"
 #include "data/game_db.h"
+#include "data/guide/player_guide_proxy.h"
 #include "platform/shop/player_shop_currency_proxy.h"
+#include "ui/hall/hall_win.h"
 #include "ui/hall/top_bar/player_base_view.h"
 #include "ui/shop/buy_energy_win.h"
 
@@ -15,6 +17,9 @@ struct TopPlayerInfoBhvr : UIBehavior {
   Widget<kestrow::PlayerBaseView> PlayerBaseView{this, "PlayerBaseView"};
   Widget<Button> RolInfoButton{this, "RolInfoButton"};
   Widget<Button> BuyEnergy{this, "BuyEnergy"};
+  Widget<Button> BuyGold{this, "BuyGold"};
+  Widget<Button> BuyGoldGray{this, "BuyGoldGray"};
+  Widget<Button> BuyDiamond{this, "BuyDiamond"};
 };
 
 KESTROW_COMPONENT(TopPlayerInfoBhvr);
@@ -30,6 +35,8 @@ void TopPlayerInfoWin::OnSetBehavior() {
   mUIRes()->BuyEnergy->OnClick.Add([] {
     if (DB().PlayerShopCurrencyProxy->CheckIsShowBuyEnergy()) GetWindow<BuyEnergyWin>()->Show();
   });
+  mUIRes()->BuyGold->OnClick.Add([] { GetWindow<HallWin>()->ShowShopPage(ShopType::Gold); });
+  mUIRes()->BuyDiamond->OnClick.Add([] { GetWindow<HallWin>()->ShowShopPage(ShopType::FreeDimaond); });
 }
 
 void TopPlayerInfoWin::OnShow() {
@@ -67,8 +74,17 @@ void TopPlayerInfoWin::RefreshView() {
   if (mCallQueue.empty()) return;
   const TopPlayerWinConfig& top = mCallQueue.back();
   mUIRes()->RolInfoButton->SetInteractable(top.IsActiveRoleInfo);
-  mUIRes()->BuyEnergy->SetInteractable(top.IsActiveRoleInfo);
-  mUIRes()->BuyEnergy.SetActive(top.ViewLayer == ViewLayer::Base);
+  TopPlayerInfoBhvr& view = *mUIRes();
+  for (const auto* button : {&view.BuyEnergy, &view.BuyGold, &view.BuyDiamond}) {
+    (*button)->SetInteractable(top.IsActiveRoleInfo);
+  }
+  // The gold packs are idle income, so before the idle battle opens the button shows its locked look.
+  const bool onBase = top.ViewLayer == ViewLayer::Base;
+  const bool goldOpen = DB().PlayerGuideProxy->isUnlockGuideType(GuideType::FangZhi);
+  view.BuyGold.SetActive(onBase && goldOpen);
+  view.BuyGoldGray.SetActive(onBase && !goldOpen);
+  view.BuyEnergy.SetActive(onBase);
+  view.BuyDiamond.SetActive(onBase);
   mUIRes()->ViewLayer = top.ViewLayer;
   PanelManager::Instance().ChangeLayer(mUIRes()->GetNode(), top.ViewLayer);
 }

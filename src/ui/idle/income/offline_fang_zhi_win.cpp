@@ -17,6 +17,7 @@
 #include "platform/ads/player_pop_ads_proxy.h"
 #include "platform/ads/player_video_proxy.h"
 #include "ui/hall/hall_win.h"
+#include "ui/hall/pop_ups/player_begin_proxy.h"
 #include "ui/idle/income/idle_claim.h"
 
 namespace kestrow {
@@ -47,6 +48,11 @@ struct OfflineFangZhiBhvr : UIBehavior {
 
 KESTROW_COMPONENT(OfflineFangZhiBhvr);
 KESTROW_WINDOW(OfflineFangZhiWin, OfflineReward);
+// Entering the hall, first: what the idle battle earned while the player was away.
+[[maybe_unused]] const bool kOfflinePopsUp =
+    PlayerBeginProxy::RegisterEntry(BeginBatch::EnterHall, 1,
+                                    {[] { return DB().PlayerFangZhiProxy->OffLineShow(); },
+                                     [] { GetWindow<OfflineFangZhiWin>()->ImdShow(); }, ViewName::OfflineReward});
 
 EventTable OfflineFangZhiWin::ListenEvents() {
   return {{EventName::EVENT_FANGZHI_DATA_CHANGE, {this, &OfflineFangZhiWin::UpdateData}},

@@ -54,6 +54,8 @@ void BattleWindowsLeg(Tour& tour) {
   tour.Visit("skills/pick one", ViewName::SkillSelectNew, 4);
   GetWindow<GetSkillWin>()->ShowBySkillId(kAttack);
   tour.Visit("skills/double");
+  tour.Visit("battle/skipped stages", ViewName::JumpStageReward);
+  tour.Visit("skills/owed for the skipped stages", ViewName::JumpStageSkill, 1);
 }
 
 }  // namespace kestrow::tour

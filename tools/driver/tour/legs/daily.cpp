@@ -1,6 +1,7 @@
 #include "core/windows/panel_manager.h"
 #include "driver/tour/legs/legs.h"
 #include "driver/tour/tour.h"
+#include "ui/battle/jump_stage/jump_stage_win.h"
 #include "ui/daily/chapter_reward_show_win.h"
 
 namespace kestrow::tour {
@@ -12,6 +13,8 @@ void DailyLeg(Tour& tour) {
   tour.Visit("hall/stage chest");
   GetWindow<ChapterRewardShowWin>()->SetInfo(1002010, 1002);
   tour.Visit("hall/stage chest preview");
+  GetWindow<JumpStageWin>()->ShowWin(kChapter, {});
+  tour.Visit("hall/skip offer");
 }
 
 }  // namespace kestrow::tour

@@ -10,7 +10,7 @@ class Tour;
 void StartLeg(Tour& tour);
 /// The hall as it opens, on its chapter tab.
 void HallLeg(Tour& tour);
-/// The sign-in, the rewards for time online and the stage chests.
+/// The sign-in, the rewards for time online, the stage chests and the skip offer.
 void DailyLeg(Tour& tour);
 /// The task lists, and the energy pack.
 void TasksLeg(Tour& tour);
@@ -20,6 +20,8 @@ void HallTabsLeg(Tour& tour);
 void AccountLeg(Tour& tour);
 /// The gear tab and the windows of one piece.
 void GearLeg(Tour& tour);
+/// The collection, its levels and one family, the skin bonuses and the suits.
+void CollectionLeg(Tour& tour);
 /// Composing and salvaging gear, and the warnings on the way.
 void WorkbenchLeg(Tour& tour);
 /// Rewards, notices, questions, toasts and the loading screens.
@@ -32,11 +34,13 @@ void EventsLeg(Tour& tour);
 void IdleLeg(Tour& tour);
 /// The shop tab, a chest opened, the air drop and a chest's contents.
 void ShopLeg(Tour& tour);
+/// The luck-draw wheel in the shop, and the chances of its prizes.
+void LuckDrawLeg(Tour& tour);
 /// The pool of run skills, from the hall.
 void SkillsLeg(Tour& tour);
 /// A stage of the chapter: cover, aim, danger, loot and an event.
 void FightLeg(Tour& tour);
-/// The windows over a battle: talk, tutorial, trial weapons, revive, pause and skill picks.
+/// The windows over a battle: talk, tutorial, trial weapons, revive, pause, skill picks and a skip's windows.
 void BattleWindowsLeg(Tour& tour);
 /// Leaving the battle: the level-up, the multiplier and the settlement.
 void ResultsLeg(Tour& tour);

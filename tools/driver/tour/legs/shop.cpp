@@ -5,6 +5,7 @@
 #include "driver/tour/legs/legs.h"
 #include "driver/tour/tour.h"
 #include "ui/hall/hall_win.h"
+#include "ui/shop/currency_add_win.h"
 #include "ui/shop/supply_box_detail_win.h"
 #include "ui/shop/supply_reward_win.h"
 #include "ui/shop/supply_win.h"
@@ -14,6 +15,12 @@ namespace kestrow::tour {
 void ShopLeg(Tour& tour) {
   GetWindow<HallWin>()->ShowShopPage(ShopType::Supply);
   tour.Visit("shop/tab");
+  GetWindow<HallWin>()->ShowShopPage(ShopType::Accessory);
+  tour.Visit("shop/gear offers");
+  GetWindow<CurrencyAddWin>()->ShowAddGold();
+  tour.Visit("shop/add gold");
+  GetWindow<CurrencyAddWin>()->ShowAddDiamond();
+  tour.Visit("shop/add diamonds");
   GetWindow<SupplyRewardWin>()->ShowByChestIdList(
       {{kRifle, 1}, {AppConst::GoldId, 1500}, {kMaterial, 3}, {AppConst::GoldId, 500}}, ChestBoxType::VideoC, {});
   tour.Look("shop/chest");

@@ -1,0 +1,77 @@
+// The equipment collection: which families count, the level they reach, and the idle gold that the level adds.
+
+#include <gmock/gmock.h>
+
+#include "battle/idle/income/player_fang_zhi_proxy.h"
+#include "data/collection/player_suit_illustrated_proxy.h"
+#include "data/collection/player_tu_jian_proxy.h"
+#include "data/equipment/player_equip_proxy.h"
+#include "data/tables/equipment_rows.h"
+#include "data/tables/reward_rows.h"
+#include "support/game/player_data_test.h"
+
+namespace kestrow {
+namespace {
+
+using ::testing::ElementsAre;
+
+constexpr int kSecondRifle = 1000002, kSecondRifleGreen = 1000102;
+constexpr int kSkin = 22000301;
+
+class CollectionTest : public PlayerDataTest {
+ protected:
+  static PlayerTuJianProxy& Collection() { return *DB().PlayerTuJianProxy; }
+  static std::vector<int> FamiliesOf(EquipBagViewItemType tab) {
+    std::vector<int> ids;
+    for (const TuJianItemPtr& family : Collection().GetItemsByBagViewType(tab)) ids.push_back(family->NameId);
+    return ids;
+  }
+};
+
+TEST_F(CollectionTest, ANewPlayerHasTheDefaultFamiliesAndEachNewFamilyCountsOnce) {
+  EXPECT_EQ(Collection().CollctionCount(), 2);
+  EXPECT_EQ(Collection().MaxCollectionCount(), 25);
+  EXPECT_EQ(Collection().AdditionLevel(), 0);
+  EXPECT_EQ(Collection().GetCollectionAddition(), 0);
+
+  const int64_t first = GrantPiece(kSecondRifle);
+  const int64_t second = GrantPiece(kSecondRifleGreen);
+  GrantPiece(kSkin);
+  EXPECT_EQ(Collection().CollctionCount(), 3) << "a second piece of a family and a skin count for nothing";
+  EXPECT_EQ(Collection().AdditionLevel(), 1);
+  EXPECT_FLOAT_EQ(Collection().GetCollectionAddition(), 0.02f);
+  EXPECT_FLOAT_EQ(DB().PlayerFangZhiProxy->HandleBookAddition(), 0.02f) << "idle gold takes the collection's bonus";
+
+  DB().PlayerEquipProxy->BatchDecompose({first, second});
+  RestartProxies();
+  EXPECT_EQ(Collection().CollctionCount(), 3) << "a family stays collected once any piece was ever owned";
+}
+
+TEST_F(CollectionTest, TabsListTheirFamiliesInOrderAndTheTopLevelIsTheLastRow) {
+  EXPECT_THAT(FamiliesOf(EquipBagViewItemType::UAV), ElementsAre(301, 302, 303));
+  EXPECT_THAT(FamiliesOf(EquipBagViewItemType::BodyArmor), ElementsAre(501, 502, 503));
+  EXPECT_THAT(FamiliesOf(EquipBagViewItemType::MainWeaponSkin), ::testing::IsEmpty());
+  const std::vector<TuJianItemPtr> worn = Collection().GetInitItems();
+  ASSERT_EQ(worn.size(), 2u);
+  EXPECT_EQ(worn[0]->NameId, 101);
+  EXPECT_EQ(worn[0]->BestEquipId % 1000000 / 100, 11) << "a family stands for its best piece";
+
+  for (const auto& [id, row] : Tables().CfgEquipment.Dic) {
+    if (row.nameType != 0 && id % 10000 / 100 == 0 && !Collection().FamilyOf(id)->IsUnlock) GrantPiece(id);
+  }
+  EXPECT_EQ(Collection().CollctionCount(), Collection().MaxCollectionCount());
+  EXPECT_EQ(Collection().AdditionLevel(), static_cast<int>(Tables().CfgEquipmentAtlas.Dic.size()));
+}
+
+TEST_F(CollectionTest, ASuitCountsThePiecesEverOwned) {
+  EXPECT_THAT(PlayerSuitIllustratedProxy::mTotalEquipSuitId(1), ElementsAre(20000301, 21000301, 22000301, 23000201));
+  EXPECT_EQ(PlayerSuitIllustratedProxy::GetSuitNum(1), 0);
+  GrantPiece(kSkin);
+  GrantPiece(20000301);
+  EXPECT_EQ(PlayerSuitIllustratedProxy::GetSuitNum(1), 2);
+  EXPECT_TRUE(PlayerSuitIllustratedProxy::IsReward(kSkin));
+  EXPECT_THAT(PlayerSuitIllustratedProxy::mTotalEquipSuitId(99), ::testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace kestrow
