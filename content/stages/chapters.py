@@ -2,6 +2,8 @@
 
 from art.places.citadel import CITADEL
 from art.places.clinic import CLINIC
+from art.places.coast import COAST
+from art.places.delta import DELTA
 from art.places.dam import DAM
 from art.places.desert_town import DESERT_TOWN
 from art.places.harbour import HARBOUR
@@ -134,6 +136,70 @@ HILL_CLINIC = Chapter(
               "barrier -2.2 10.5 4, sandbags 2.3 9 -8, lockers 0.2 12.8, wall 2.4 12 -5, jars 2.8 6.2", "laboratory"),
         Stage([{MAD_DOCTOR: 1, MEDICAL_DOCTOR: 1, RIFLEMAN: 3, DODGER: 1}],
               "sandbags 2.1 9.5 -6, barrier -2.2 11.5 5, lockers 0.2 12.8, drum -2.7 6.2, crates 4.6 12 -10", "courtyard", "morning"),
+        # The transport ship lands on the pad between the soldier and the wards, and lets its soldiers down its ramp.
+        Stage([{TRANSPORT_SHIP: 1}], "drums -3 5.5, tyres 3.1 6", "helipad", skills=0, escort={DRONE: 1}),
+    ])
+
+# Off the main line. Skiffs land soldiers from the channels behind the banks; the hovercraft comes down the river.
+RIVER_DELTA = Chapter(
+    1006, DELTA, health=(2.2, 3.6), attack=(1.0, 1.7), power=(620, 780), cover_hp=2400, music="Delta", main_line=False,
+    loot=Loot(400, 98, 1, [WHITE_PLUS, GREEN], [GREEN], {WHITE: 5, GREEN: 15}),
+    talk=Talk("PlotDelta", [COMMANDER, SOLDIER, WARLORD, COMMANDER]),
+    poster=Poster("stilt_village", "noon", 3, ((0, 1.3, 1.6), (0, 4.6, 24), 48), [
+        ("Enemies/skiff_l", -2.6, 22.5, 170, {"y": -0.35}), ("aiming rifleman", 1.8, 11, 200), ("standing runner", -1.6, 9.5, 160),
+        ("sandbags", -2, 10, 6), ("drums", 2.6, 6.5, 180)]),
+    stages=[
+        Stage([{RIFLEMAN: 7, RUNNER: 3}], "sandbags -2.1 10 6, drums 2.6 6.5, barrier 2.2 11.5 -6, crates -4.6 12 10", "stilt_village",
+              "noon"),
+        Stage([{RIFLEMAN: 5, SKIFF_L: 1}], "barrier -2.2 10 6, sandbags 2.2 11 -8, tyres -2.8 6.2, cone 1.4 5.5", "reed_bank", "noon"),
+        Stage([{GUNBOAT: 3, RIFLEMAN: 6}], setting="village_reach", on_road=True, light="noon"),
+        Stage([{RIFLEMAN: 4, DODGER: 2, SKIFF_R: 1}], "lockers 2.3 11, sandbags -2.1 9.5 8, drum -2.8 6.2, crate 2.6 6.5 20",
+              "ferry_landing"),
+        Stage([{RUNNER: 3, SKIFF_L: 1}, {RIFLEMAN: 4, GRENADIER: 1}],
+              "sandbags 2.2 10.5 -6, barrier -2.1 9.5 8, jars -2.8 6.2, wall 2.4 12.5 -5", "mangrove_creek", "noon"),
+        Stage([{PATROL_BOAT: 2, GUNBOAT: 1, RIFLEMAN: 7, ROCKETEER: 1}], setting="mangrove_reach", on_road=True),
+        Stage([{SKIFF_L: 1, SKIFF_R: 1, RIFLEMAN: 3}], "sandbags -2.3 11 -6, sandbags 2.2 10 8, tyres 2.8 6.2, cone -1.3 5.5",
+              "stilt_village", "dusk"),
+        Stage([{ROBOT_THROWER: 1, RIFLEMAN: 4, SNIPER: 1}], "wall 2.1 10 -4, sandbags -2.2 11.5 6, barrier 0.3 12.6, drums -2.8 6.5 15",
+              "reed_bank", "dusk"),
+        Stage([{GUNBOAT: 2, PATROL_BOAT: 1, RIFLEMAN: 6, ROCKETEER: 1}], setting="open_reach", on_road=True, light="dusk"),
+        Stage([{GATLING: 1, SKIFF_R: 1, RIFLEMAN: 3}], "lockers -2.2 10 4, wall 2.3 11.5, crate -2.6 6.5 -15, tyres 2.8 7",
+              "ferry_landing", "dusk"),
+        Stage([{SKIFF_L: 1, RUNNER: 3}, {SHIELD: 1, RIFLEMAN: 3, DRONE: 1}],
+              "barrier 2.1 9.5 -6, sandbags -2.2 11.5 5, drum 2.7 6.2, crates 4.6 12 -10", "mangrove_creek"),
+        Stage([{HOVERCRAFT_L: 1}], setting="open_reach", on_road=True, light="dusk", skills=0, escort={DRONE: 1}),
+    ])
+
+# Off the main line. Everything the soldier has met comes at him once more, on the shore and out at sea.
+OPEN_COAST = Chapter(
+    1009, COAST, health=(2.6, 4.2), attack=(1.2, 2.0), power=(900, 1100), cover_hp=2400, music="Coast", main_line=False,
+    loot=Loot(560, 136, 1, [GREEN], [GREEN], {WHITE: 3, GREEN: 17}),
+    talk=Talk("PlotCoast", [COMMANDER, WARLORD, SOLDIER, COMMANDER]),
+    poster=Poster("cliff_battery", "noon", 9, ((0, 1.3, 1.6), (0, 4.6, 24), 48), [
+        ("Enemies/skiff_r", 2.6, 23.5, 190, {"y": -0.35}), ("standing robot_thrower muzzle", -1.3, 10.5, 160),
+        ("aiming rifleman", 1.6, 12, 200), ("Enemies/drone", -0.4, 13, 180, {"y": 2.2}), ("sandbags", -2, 10, 6),
+        ("tyres", 2.6, 6.5, 180)]),
+    stages=[
+        Stage([{RIFLEMAN: 6, RUNNER: 2, DRONE: 2}], "sandbags -2.1 10 6, drums 2.6 6.5, barrier 2.2 11.5 -6, crates -4.6 12 10", "beach",
+              "noon"),
+        Stage([{RIFLEMAN: 4, SHIELD: 1, SKIFF_R: 1}], "barrier -2.2 10.5 5, sandbags 2.2 11 -8, cone 1.4 5.5, tyres -2.7 6.5", "sea_wall",
+              "noon"),
+        Stage([{GUNBOAT: 2, PATROL_BOAT: 1, RIFLEMAN: 7}], setting="stacks", on_road=True, light="noon"),
+        Stage([{MEDICAL_DOCTOR: 1, RIFLEMAN: 4, SKIFF_L: 1}], "lockers -2.3 11, sandbags 2.1 9.5 -6, drum 2.8 6.2, crate -2.6 6.5 20",
+              "cliff_battery"),
+        Stage([{DODGER: 3, DODGE_DRONE: 2}, {SNIPER: 1, ROBOT_THROWER: 1, RIFLEMAN: 2}],
+              "sandbags 2.2 10.5 -6, barrier -2.1 9.5 8, jars -2.8 6.2, wall -2.4 12.5 5", "radar_point", "noon"),
+        Stage([{PATROL_BOAT: 2, GUNBOAT: 1, RIFLEMAN: 7, ROCKETEER: 1}], setting="cliffs", on_road=True),
+        Stage([{MAD_DOCTOR: 1, GATLING: 1, RIFLEMAN: 3}], "wall 2.1 10 -4, sandbags -2.2 11.5 6, tyres 2.7 6, cone -1.3 5.5", "beach",
+              "storm"),
+        Stage([{SKIFF_L: 1, SKIFF_R: 1, RUNNER: 3}], "barrier 2.2 11 -5, lockers -2.2 10, drums -2.8 6.5 15, crate 2.6 6.5 -15",
+              "sea_wall", "storm"),
+        Stage([{GUNBOAT: 3, RIFLEMAN: 6}, {PATROL_BOAT: 2, RIFLEMAN: 5, ROCKETEER: 1}], setting="swell", on_road=True, light="storm"),
+        Stage([{GRENADIER: 1, SNIPER_DRONE: 1, RIFLEMAN: 4, SKIFF_R: 1}],
+              "sandbags -2.3 11 -6, sandbags 2.2 10 8, barrier 0.3 12.6, drum 2.7 6.2", "cliff_battery", "storm"),
+        Stage([{ROBOT_THROWER: 1, MEDICAL_DOCTOR: 1, RIFLEMAN: 3, SHIELD: 1}],
+              "barrier -2.2 10.5 4, sandbags 2.3 9 -8, lockers 0.2 12.8, wall 2.4 12 -5, jars 2.8 6.2", "radar_point"),
+        Stage([{HOVERCRAFT_LR: 1}], setting="stacks", on_road=True, light="storm", skills=0, escort={DRONE: 1}),
     ])
 
 # Off the main line. The walker, the bomber and the thrower come in one at a time; the saucer waits over the road out.
@@ -155,7 +221,7 @@ QUARANTINE_TOWN = Chapter(
         Stage([{THROWER_ZOMBIE: 2, ZOMBIE: 5, RIFLEMAN: 2}], "sandbags -2.2 10 6, barrier 2.3 11.5 -8, tyres 2.8 6.5, crates -4.6 13 10",
               "checkpoint", "dusk"),
         Stage([{TRUCK: 2, JEEP: 2, RIFLEMAN: 9, ROCKETEER: 1}], setting="outskirts", on_road=True, light="dusk"),
-        Stage([{ZOMBIE: 6, THROWER_ZOMBIE: 1, BOMBER_ZOMBIE: 2}], "barrier -2.2 11 5, wall 2.3 10 -5, drums -2.8 6.5 15", "main_street",
+        Stage([{ZOMBIE: 8, THROWER_ZOMBIE: 2, BOMBER_ZOMBIE: 3}], "barrier -2.2 11 5, wall 2.3 10 -5, drums -2.8 6.5 15", "main_street",
               "dusk"),
         Stage([{ZOMBIE: 4, DRONE: 2}, {THROWER_ZOMBIE: 2, BOMBER_ZOMBIE: 2, ZOMBIE: 2}],
               "sandbags 2.2 10.5 -6, lockers -2.2 11.5, jars 2.8 6.2, crates 4.6 12.5 -10", "square", "noon"),
@@ -273,8 +339,8 @@ IRON_KING_CITADEL = Chapter(
               escort={RIFLEMAN: 1}, strength=0.3),
     ])
 
-CHAPTERS = [TRAINING, DUST_MARKET, RED_HIGHWAY, HARBOUR_FRONT, HILL_CLINIC, SNOWPEAK_DAM, QUARANTINE_TOWN, BLACKFLAME_REFINERY,
-            IRON_KING_CITADEL, ZOMBIE_EVENT, FESTIVAL_EVENT]
+CHAPTERS = [TRAINING, DUST_MARKET, RED_HIGHWAY, HARBOUR_FRONT, HILL_CLINIC, SNOWPEAK_DAM, RIVER_DELTA, QUARANTINE_TOWN,
+            BLACKFLAME_REFINERY, OPEN_COAST, IRON_KING_CITADEL, ZOMBIE_EVENT, FESTIVAL_EVENT]
 MAIN_LINE = [chapter for chapter in CHAPTERS if chapter.main_line]
 
 

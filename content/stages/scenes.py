@@ -9,9 +9,14 @@ from art.places.site import PLATE_LENGTH, Site
 from kit import build
 from tables import enemies
 
+from jobs import ContentError
+
 from .stage import COVER, EXPLODER_CRATE, FESTIVAL, FUEL_DRUM, SKILL_CRATE, SKILL_MACHINE, ZOMBIE_STEPS
 
 ANY_ENEMY = 0  # The spawn points that take whoever is next.
+# The skiffs of a stage on foot float on the water behind it, each on a point of its own.
+SKIFF_POINTS = ((-2.6, 22.5), (2.6, 23.5))
+SKIFF_DRAUGHT = -0.35
 ENEMY_COVER_HP = 14  # A rifle's bullet takes 1.
 
 
@@ -101,10 +106,14 @@ def _room_lists(stage):
         return [(x, z) for x, z in spots if all(math.dist((x, z), prop[1:3]) > 1.5 for prop in props)]
 
     opening = [_spawn(enemies.FOOT, x, z) for x, z in free([(0.5, 9.5), (-1, 12.5), (2, 13), (-0.6, 8)])[:2]]
+    skiffs = sum(count for enemy, count in stage.waves[0].items() if enemy in enemies.SKIFFS)
+    if skiffs > len(SKIFF_POINTS) or any(enemy in enemies.SKIFFS for wave in stage.waves[1:] for enemy in wave):
+        raise ContentError(f"a stage may float at most {len(SKIFF_POINTS)} skiffs, all in its first wave")
     return {
         "ShelterList": [_marker("ShelterPoint", (0, 0, 0), row=COVER)],
         "SpawnPointList": [_spawn(ANY_ENEMY, x, 18.6, yaw=-math.copysign(90, x)) for x in (-7, 7, -8.5, 8.5)] +
-                          ([_spawn(enemies.BOSS, 0, 12)] if stage.escort else opening),
+                          ([_spawn(enemies.BOSS, 0, 12)] if stage.escort else opening) +
+                          [_spawn(enemies.SKIFF, x, z, y=SKIFF_DRAUGHT) for x, z in SKIFF_POINTS[:skiffs]],
         "AIStopPointList": [_marker("AIStopPoint", (x, 0, z + 1), 180, Id=i) for (x, z), i in _stop_points(stage).items()],
         "SlotMachinePointList": [_marker("SlotMachinePoint", (-2.3, 0, 16.2), 165, row=SKILL_MACHINE)],
         "FinishPointList": [_marker("FinishPoint", (0, 0, 24.5))],
@@ -127,6 +136,8 @@ def _event_lists(stage, free):
 
 
 def _road_lists(stage, plates):
+    if any(enemy in enemies.SKIFFS for wave in stage.waves for enemy in wave):
+        raise ContentError("skiffs float only behind stages on foot")
     return {
         "PlateList": [_marker("PlatePoint", (0, 0, 0), row=row, Type="PetrolStation" if is_station else "Ground")
                       for row, is_station in plates],

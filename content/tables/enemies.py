@@ -5,6 +5,8 @@ The scale is a soldier of about 1000 HP against a first rifleman of 100.
 
 # What a fixed spawn point or a seat asks for.
 FOOT, AIR, BOSS, WHEELED = 1, 2, 3, 4
+# A skiff stands only on a point of its own, in the water at the back of a stage on foot.
+SKIFF = 5
 
 TRAINEE, RIFLEMAN, RUNNER, SHIELD, DODGER, SNIPER, GATLING, GRENADIER, ROCKETEER, INSTRUCTOR = range(10000, 10010)
 DRONE, DODGE_DRONE, SNIPER_DRONE = range(10011, 10014)
@@ -17,9 +19,13 @@ IDLE_GATLING = 10050
 MECH_GATLING, MECH_ROCKET, MECH_GRENADE, MECH_KING = range(10101, 10105)
 PLANE = 10111
 BOAT_BOSS = 10121
+TRANSPORT_SHIP = 10151
+HOVERCRAFT_L, HOVERCRAFT_R, HOVERCRAFT_LR = range(10171, 10174)
+SKIFF_L, SKIFF_R = range(10181, 10183)
 SPACESHIP = 10161
 # Bosses that float, and so come in at the water's height.
-AFLOAT = {BOAT_BOSS}
+AFLOAT = {BOAT_BOSS, HOVERCRAFT_L, HOVERCRAFT_R, HOVERCRAFT_LR}
+SKIFFS = {SKIFF_L, SKIFF_R}
 TRUCK, JEEP, SUV, ARMORED, GUNBOAT, PATROL_BOAT = range(1, 7)
 
 
@@ -79,9 +85,12 @@ MOUNT_GUN = weapon(MACHINE_GUN, "muzzle", 10, 420, (0.8, 2), 20, "enemy_cannon")
 MOUNT_ROCKETS = weapon(LAUNCHER, "muzzle", 3, 60, (0, 1), 200)
 MOUNT_MORTAR = weapon(LAUNCHER, "muzzle", 2, 40, (0, 0), 200)
 CORE_GUN = weapon(MACHINE_GUN, "muzzle", 7, 420, (0.6, 1.6), 16)
+# The throwers of the hovercraft: a grenade, or a pair of bomb robots, at each turn.
+GRENADE_TUBE = weapon(LAUNCHER, "muzzle", 2, 40, (0, 0), 0)
+ROBOT_BAY = weapon(ASSAULT_RIFLE, "muzzle", 1, 30, (0, 0), 0)
 # The spaceship's pairs: the beams of its outer pods, and the plasma of its inner ones.
 SHIP_BEAM = weapon(MACHINE_GUN, "muzzle", 6, 360, (0.8, 2), 18, "enemy_laser")
-SHIP_PLASMA = weapon(LAUNCHER, "muzzle", 2, 50, (0, 1), 150)
+SHIP_PLASMA = weapon(SUBMACHINE_GUN, "muzzle", 4, 240, (1.2, 2.8), 12, "enemy_cannon")
 
 
 def enemy(name, ai, weapons, hp, damage, aim, reload, **more):
@@ -175,7 +184,23 @@ ENEMIES = {
     MECH_KING: boss("mech_king", "robotKing", [CORE_GUN, MOUNT_GUN, MOUNT_MORTAR], 3200, 48, 0.6, 2.6, speedAdd=0.6),
     PLANE: boss("plane", "plane", [CORE_GUN, MOUNT_GUN], 2200, 32, 0.7, 2.4),
     BOAT_BOSS: boss("boat_boss", "boatBOSS", [CORE_GUN, MOUNT_GUN], 450, 36, 0.7, 2.4),
-    SPACESHIP: boss("spaceship", "spaceShip", [CORE_GUN, SHIP_BEAM, SHIP_PLASMA], 1600, 34, 0.7, 2.4, inMission=0),
+    # Its pods show the second weapon and fire the third; its guns show the third and fire the second.
+    TRANSPORT_SHIP: boss("dropship", "transportShip", [CORE_GUN, MOUNT_GUN, MOUNT_ROCKETS], 130, 24, 0.8, 3.2,
+                         targetSummon=f"{RIFLEMAN};{RUNNER}"),
+    HOVERCRAFT_L: boss("hovercraft_l", "hovercraftL", [MOUNT_GUN, GRENADE_TUBE], 360, 32, 0.7, 2.6,
+                       targetSummon=f"{RIFLEMAN};{RUNNER};{RIFLEMAN}"),
+    HOVERCRAFT_R: boss("hovercraft_r", "hovercraftR", [MOUNT_GUN, ROBOT_BAY], 360, 32, 0.7, 2.6,
+                       targetSummon=f"{BOMB_ROBOT};{RIFLEMAN};{RUNNER};{RIFLEMAN}"),
+    HOVERCRAFT_LR: boss("hovercraft_lr", "hovercraftLR", [MOUNT_GUN, GRENADE_TUBE, ROBOT_BAY], 440, 34, 0.7, 2.6,
+                        targetSummon=f"{BOMB_ROBOT};{RIFLEMAN};{DODGER};{RIFLEMAN}"),
+    # The skiffs land two soldiers before they first throw. Nobody calls one to his side.
+    SKIFF_L: enemy("skiff_l", "hovercraftLN", [GRENADE_TUBE], 90, 90, 0.6, 3.6, inMission=0, createType=SKIFF, injureTimes=0,
+                   enemyType=ELITE_RANK, hpLayer=2, score=3, enemyAnimation="r:Controllers/hovercraft",
+                   enemyDie="r:Effects/enemyDie/bossDie01", targetSummon=f"{RIFLEMAN};{RUNNER}"),
+    SKIFF_R: enemy("skiff_r", "hovercraftRN", [ROBOT_BAY], 90, 150, 0.6, 4, inMission=0, createType=SKIFF, injureTimes=0,
+                   enemyType=ELITE_RANK, hpLayer=2, score=3, enemyAnimation="r:Controllers/hovercraft",
+                   enemyDie="r:Effects/enemyDie/bossDie01", targetSummon=f"{BOMB_ROBOT};{RIFLEMAN};{RUNNER}"),
+    SPACESHIP: boss("spaceship", "spaceShip", [CORE_GUN, SHIP_BEAM, SHIP_PLASMA], 420, 10, 0.9, 3, inMission=0),
 }
 
 # Name, which is also its AI, and its HP as a multiple of the stage's.

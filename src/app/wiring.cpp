@@ -30,6 +30,7 @@
 #include "platform/native/native_bridge.h"
 #include "platform/native_util.h"
 #include "ui/account/login_dialog.h"
+#include "ui/activity/activity_wins.h"
 #include "ui/battle/guide/each_taking_win.h"
 #include "ui/battle/jump_stage/jump_stage_reward_win.h"
 #include "ui/battle/popups/settlement_win.h"
@@ -151,6 +152,9 @@ class BattleWindows : public RunWindows {
   void ShowJumpStageReward() override { GetWindow<JumpStageRewardWin>()->Show(); }
   void ShowSettlement(Action onShown) override {
     GetWindow<SettlementWin>()->Show([onShown](UIWindow&) { onShown(); });
+  }
+  void ShowActivitySettlement(int points, Action onShown) override {
+    GetWindow<ActivitySettlementWin>()->ShowByPoint(points, std::move(onShown));
   }
 };
 

@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+#include <set>
+
 #include "battle/enemies/ai/ai_types.h"
 #include "battle/enemies/enemy_table_reader.h"
 #include "battle/enemies/spawning/enemy_plan.h"
@@ -95,11 +98,41 @@ TEST_F(StagesTest, OnTheRoadEverySeatIsTakenAndEveryoneHasOneOrFlies) {
 
 // A thrower with nothing to throw would wait out his throws for ever.
 TEST_F(StagesTest, EveryRobotThrowerHasABombRobotToThrow) {
+  const std::set<std::string> rightThrowers{"hovercraftR", "hovercraftLR", "hovercraftRN"};
   for (const auto& [id, row] : Tables().CfgEnemy.Dic) {
-    if (row.AIType == "buynlarge") {
+    if (row.AIType == "buynlarge" || rightThrowers.contains(row.AIType)) {
       EXPECT_NE(EnemyUtil::FindWallE(EnemyUtil::ParseIds(row.targetSummon)), 0) << id;
     }
   }
+}
+
+// A summoned soldier fights from his seat until he is let go; without a stop point he would look for a way on foot.
+TEST_F(StagesTest, EveryShipHasASeatWithAStopPointForEachSoldierItSummons) {
+  for (const auto& [id, row] : Tables().CfgEnemy.Dic) {
+    if (row.AIType != "transportShip" && !row.AIType.starts_with("hovercraft")) continue;
+    SCOPED_TRACE(id);
+    const auto seats = SpawnPointManager::LoadOnCarByCar(*Load(row.enemyModel));
+    EXPECT_GE(seats.size(), EnemyUtil::RemoveWallE(EnemyUtil::ParseIds(row.targetSummon)).size());
+    EXPECT_FALSE(seats.empty());
+    for (const auto& seat : seats) EXPECT_TRUE(seat->GetComponent<AIStopPoint>());
+  }
+}
+
+// A skiff that came in on a general point would stand on dry land, and one on the road has no water to float on.
+TEST_F(StagesTest, SkiffsFloatOnlyOnTheirOwnPointsOfStagesOnFoot) {
+  ForEachStaging([](const Staging& stage) {
+    std::map<int, size_t> skiffsByPoint;
+    for (const EnemyStepData& step : stage.plan.steps) {
+      for (const int id : step.EnemyList) {
+        const EnemyTableReader row(id);
+        if (row.AIType() == "hovercraftLN" || row.AIType() == "hovercraftRN") ++skiffsByPoint[row.createType()];
+      }
+    }
+    for (const auto& [point, skiffs] : skiffsByPoint) {
+      EXPECT_FALSE(stage.IsOnTheRoad());
+      EXPECT_GE(stage.CountPoints(point), skiffs);
+    }
+  });
 }
 
 // The progress tables have no row past the 34th step, and the hints of locked chip slots quote a chapter's number

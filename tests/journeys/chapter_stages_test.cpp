@@ -22,10 +22,24 @@ TEST_P(ChapterStage, IsClearedWithinAMinuteAndLeavesNobodyAlive) {
 
 const auto kById = [](const auto& info) { return std::to_string(info.param); };
 INSTANTIATE_TEST_SUITE_P(Harbour, ChapterStage, testing::Range(1003001, 1003013), kById);
-INSTANTIATE_TEST_SUITE_P(Clinic, ChapterStage, testing::Range(1004001, 1004011), kById);
+INSTANTIATE_TEST_SUITE_P(Clinic, ChapterStage, testing::Range(1004001, 1004012), kById);
+INSTANTIATE_TEST_SUITE_P(Delta, ChapterStage, testing::Range(1006001, 1006013), kById);
+INSTANTIATE_TEST_SUITE_P(Coast, ChapterStage, testing::Range(1009001, 1009013), kById);
 INSTANTIATE_TEST_SUITE_P(Dam, ChapterStage, testing::Range(1005001, 1005011), kById);
 INSTANTIATE_TEST_SUITE_P(Refinery, ChapterStage, testing::Range(1008001, 1008011), kById);
 INSTANTIATE_TEST_SUITE_P(Citadel, ChapterStage, testing::Range(1010001, 1010011), kById);
+INSTANTIATE_TEST_SUITE_P(Quarantine, ChapterStage, testing::Range(1007001, 1007012), kById);
+INSTANTIATE_TEST_SUITE_P(ZombieEvent, ChapterStage, testing::Values(1997001), kById);
+
+// The festival is not cleared: it counts a minute down, and its monsters are shot or escape before that.
+TEST_F(BattleTest, TheFestivalCountsDownAndLeavesNoMonsterBehind) {
+  Enter(1998001);
+  EventCounter over(EventName::EVENT_GAME_PLAY_COUNT_DOWN_FINISH), escaped(EventName::EVENT_ENEMY_RUN_AWAY),
+      scored(EventName::EVENT_KILL_ACTIVE_ENEMY);
+  PlayUntil([&] { return over.count > 0; }, 90);
+  EXPECT_EQ(Stage().GetAliveEnemyCount(), 0);
+  EXPECT_EQ(escaped.count + scored.count, 16);
+}
 
 }  // namespace
 }  // namespace kestrow

@@ -95,6 +95,9 @@ constexpr BenchScene kScenes[] = {
     {"rocket-mech", EnterFight<1005, 10>, Fight},
     {"mortar-mech", EnterFight<1008, 10>, Fight},
     {"king-mech", EnterFight<1010, 10>, Fight},
+    {"spaceship", EnterFight<1007, 12>, Fight},
+    {"zombies", EnterFight<1007, 2>, Fight},
+    {"event", EnterFight<1997, 1>, Fight},
     {"crowd-15", EnterCrowd<15>, Fight<15>},
     {"crowd-120", EnterCrowd<120>, Fight<120>},
 };

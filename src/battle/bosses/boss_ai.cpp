@@ -47,6 +47,8 @@ void BossAI::Announce(const Ref<Node>& point) {
   if (point) Events().Trigger(EventName::EVENT_ENEMY_DIS, point, 1.f);
 }
 
+float BossAI::ArmourShare() const { return kArmourShare; }
+
 void BossAI::Init() {
   EnemyPersonAI::Init();
   mMounts = FindMounts();
@@ -61,7 +63,7 @@ void BossAI::AIInit(Action done, int) {
   SoundManager::Instance().Preload(enemy_sound::kRupture);
   const auto armour = MachineParts::ArmourOf(*GetNode());
   for (const auto& part : armour) {
-    part->SetInVehicle(*this, MachineParts::HpOfEach(mEnemy->MaxHp, kArmourShare, armour.size()),
+    part->SetInVehicle(*this, MachineParts::HpOfEach(mEnemy->MaxHp, ArmourShare(), armour.size()),
                        part->GetNode()->Name());
   }
   LoadFrom(std::ranges::max(mMounts, {}, &Mount::weapon).weapon);
@@ -133,9 +135,11 @@ void BossAI::Alternate() {
 }
 
 void BossAI::PoseMounts(MountPose pose) const {
+  const int value = PoseValue(pose);
+  if (value < 0) return;
   for (const Mount& mount : mMounts) {
     if (mount.isBroken || !mount.animator || mount.weapon != ActiveMount().weapon) continue;
-    mount.animator->SetInteger("state", static_cast<int>(pose));
+    mount.animator->SetInteger("state", value);
   }
 }
 
@@ -247,6 +251,10 @@ void BossAI::Dead() {
   BattleSounds::Play(ESoundGroup::Boom, mEnemy->Position(), enemy_sound::kRupture);
   StartRoutine(Perish());
 }
+
+GamePlay* BossAI::CurrentStage() { return Game::Stage(); }
+
+Player* BossAI::Opponent() { return Game::Soldier(); }
 
 void BossAI::DropPilot() {
   if (mRole) Utils::CreateRagdoll(mRole, {this, &BossAI::Eject});

@@ -7,6 +7,8 @@
 namespace kestrow {
 
 class Animator;
+class GamePlay;
+class Player;
 enum class EnemyState;
 
 /// The frame of every boss. Its mounts take turns to fire, and their armour is all of it that can be hurt. When the
@@ -47,6 +49,10 @@ class BossAI : public EnemyPersonAI {
   BossAI(const char* raiseClip, const char* lowerClip) : mRaiseClip(raiseClip), mLowerClip(lowerClip) {}
 
   virtual std::vector<Mount> FindMounts() const = 0;
+  /// The share of its HP that its armour stands for.
+  virtual float ArmourShare() const;
+  /// The value of a mount's "state" for a pose; below 0 leaves the mounts as they are.
+  virtual int PoseValue(MountPose pose) const { return static_cast<int>(pose); }
   /// A shot of the mount in use, or of the pilot. By default the weapon hops to its other mount first.
   virtual void Shoot();
   virtual void OnVolleyOver() { ChangeWeaponTrans(); }
@@ -79,6 +85,9 @@ class BossAI : public EnemyPersonAI {
   static void Announce(const Ref<Node>& point);
   /// Throws the pilot out, as a ragdoll.
   void DropPilot();
+  /// The stage that it fights on, and the soldier that it fights; none between stages.
+  static GamePlay* CurrentStage();
+  static Player* Opponent();
 
   Ref<Animator> mPilot;
   /// The aim point of the pilot, below "role".

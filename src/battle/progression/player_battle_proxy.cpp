@@ -285,11 +285,15 @@ void PlayerBattleProxy::CostReviveNum() {
 
 // The end of a run.
 
-void PlayerBattleProxy::QuitBatlle(BattleQuitType) {
+void PlayerBattleProxy::QuitBatlle(BattleQuitType quitType) {
   if (!Game::Stage() || std::exchange(mRun.isSettled, true)) return;
   StatisticsTools::TriggerEndBattle(GetChapterId(), GetCurStep(), mRun.isFinishChapter, false);
   SetBattleResultInfo();
   if (GamePlayModeUtil::IsActivity(LastBattleResultInfo.GamePlayMode)) {
+    // Quitting from the pause menu forfeits the points.
+    if (quitType != BattleQuitType::PauseQuit) {
+      return Seam<RunWindows>::Get().ShowActivitySettlement(ActivityPoint, TearDownBattle);
+    }
     TearDownBattle();
     return Game::GotoHall();
   }

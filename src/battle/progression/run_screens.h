@@ -28,6 +28,8 @@ class RunWindows {
   /// What the skipped steps added; raises `EVENT_JUMP_STAGE_FINISH` once the skills owed for them are picked.
   virtual void ShowJumpStageReward() = 0;
   virtual void ShowSettlement(Action onShown) = 0;
+  /// The settlement of an event battle, which credits the points.
+  virtual void ShowActivitySettlement(int points, Action onShown) = 0;
 };
 
 }  // namespace kestrow

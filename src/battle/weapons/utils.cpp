@@ -151,6 +151,11 @@ Vec3 Utils::ProjectionPoint(const Ref<Node>& node) {
   return ground ? ground->point : kZero;
 }
 
+std::optional<Vec3> Utils::FindGroundUnder(const Ref<Node>& node) {
+  const auto ground = node ? GroundUnder(*node, 50.f, BattleLayers::Default) : std::nullopt;
+  return ground ? std::optional(ground->point) : std::nullopt;
+}
+
 bool Utils::CheckBindGround(const Ref<Node>& node, bool isNoMaskEye) {
   if (!node) {
     Log::Error("CheckBindGround trans is null");

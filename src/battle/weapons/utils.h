@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,6 +70,8 @@ struct Utils {
 
   /// The point of the still ground under a node; zero when there is none.
   static Vec3 ProjectionPoint(const Ref<Node>& node);
+  /// The same, or none when there is no ground below.
+  static std::optional<Vec3> FindGroundUnder(const Ref<Node>& node);
   /// Hands a fallen object to the moving ground under it and flings it back along the road; with `isNoMaskEye` also
   /// out of the middle of the view. False when there is no such ground.
   static bool CheckBindGround(const Ref<Node>& node, bool isNoMaskEye);

@@ -22,11 +22,14 @@
 #include "data/tables/game_config_manager.h"
 #include "data/tables/item_rows.h"
 #include "data/tables/reward_rows.h"
+#include "engine/scene/engine.h"
 
 namespace kestrow {
 namespace {
 
 using KVKey = PlayerKVProxy::KVKey;
+
+constexpr uint64_t kActivityStream = 0x3c1e'a7d2'5b09'f461;
 
 PlayerKVProxy& KV() { return *DB().PlayerKVProxy; }
 
@@ -104,6 +107,7 @@ PlayerActivityProxy::Choice& PlayerActivityProxy::Chosen() {
 }
 
 void PlayerActivityProxy::Init() {
+  mRandom.Seed(Engine::Config().seed ^ static_cast<uint64_t>(DateTimeUtil::GetTimeNow()) ^ kActivityStream);
   for (const auto& [id, row] : Tables().CfgActivityBase.Dic) {
     const auto type = static_cast<ActivityType>(id);
     ReadData(type);
@@ -215,7 +219,7 @@ void PlayerActivityProxy::RefreshActivityIds(ActivityType type) {
   for (const ActivityItem& row : GetDatas(type)) {
     if (Tables().CfgActivity.At(row.id).chapterId == chapter) rows.push_back(row);
   }
-  MathUtil::SortRandom(rows);
+  MathUtil::SortRandom(rows, mRandom);
   std::set<int> thresholds;
   std::vector<std::string> kept;
   for (const ActivityItem& row : rows) {
@@ -231,11 +235,11 @@ void PlayerActivityProxy::RefreshTodayRewards(ActivityType type) {
   const std::vector<ActivityItem> today = GetCurStepActivity(type);
 
   std::map<int, std::vector<int>> pools;
-  const auto take = [&pools](int classId) {
+  const auto take = [this, &pools](int classId) {
     std::vector<int>& pool = pools[classId];
     if (pool.empty()) {
       if (const MaterialClassData* materials = Tables().CfgMaterialClass.Find(classId)) pool = materials->material;
-      MathUtil::SortRandom(pool);
+      MathUtil::SortRandom(pool, mRandom);
     }
     if (pool.empty()) return 0;
     const int id = pool.front();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/random.h"
 #include "core/analytics/statistics_tools.h"
 #include "data/data_interface.h"
 #include "data/items/base_item.h"
@@ -94,6 +95,8 @@ class PlayerActivityProxy : public DataInterface {
   std::map<ActivityType, Keys> mActivityKeys;
   /// The notice that started each running festival.
   std::map<ActivityType, int> mRuningActivitys;
+  /// The day's draws have a stream of their own, so that they leave the battle's alone.
+  Random mRandom;
 };
 
 }  // namespace kestrow

@@ -8,6 +8,7 @@
 #include "data/hall_jump.h"
 #include "data/mail/player_notice_proxy.h"
 #include "engine/ui/widgets.h"
+#include "ui/hall/pop_ups/player_begin_proxy.h"
 
 namespace kestrow {
 namespace {
@@ -84,6 +85,12 @@ KESTROW_COMPONENT(NoticeItemView);
 KESTROW_COMPONENT(NoticeItemToggle);
 KESTROW_COMPONENT(NoticeBhvr);
 KESTROW_WINDOW(NoticeWin, Notice);
+
+// After the offline income and the sign-in, the board opens by itself while its red dot would show.
+static const bool kBoardIsQueued =
+    PlayerBeginProxy::RegisterEntry(BeginBatch::EnterHall, 3,
+                                    {[] { return DB().PlayerNoticeProxy && DB().PlayerNoticeProxy->RedPoint(); },
+                                     [] { GetWindow<NoticeWin>()->NoticeShow(); }, ViewName::Notice});
 
 void NoticeWin::NoticeShow(const std::vector<std::any>&) {
   DB().PlayerNoticeProxy->AddTodayPopup();

@@ -1,6 +1,7 @@
 #include "ui/shop/hall_shop_view.h"
 
 #include "base/seam.h"
+#include "battle/idle/luck_draw/player_luck_draw_proxy.h"
 #include "core/analytics/statistics_tools.h"
 #include "core/config/app_const.h"
 #include "core/events/event_manager.h"
@@ -11,6 +12,8 @@
 #include "engine/ui/layout/ui_rect.h"
 #include "platform/ads/video_type.h"
 #include "platform/shop/player_chest_proxy.h"
+#include "platform/shop/player_shop_currency_proxy.h"
+#include "platform/shop/player_shop_equipment_proxy.h"
 
 namespace kestrow {
 namespace {
@@ -60,7 +63,17 @@ void HallShopView::CheckIsUnLockLuckDrawOrGold() {
 
 void HallShopView::Show(bool isActiveGuideComplete, bool isByClickToggle) {
   HallChildView::Show(isActiveGuideComplete, isByClickToggle);
+  const PlayerLuckDrawProxy& wheel = *DB().PlayerLuckDrawProxy;
+  if (wheel.CheckIsUnlockLuckDraw() && wheel.GetCurLuckDrawState() == LuckDrawState::WatchVideo) {
+    StatisticsTools::TriggerAdButtonShow(EVideoType::LuckDraw);
+  }
   if (DB().PlayerChestProxy->CheckCanBuySupplyFree()) StatisticsTools::TriggerAdButtonShow(EVideoType::FreeSuppleBox);
+  if (DB().PlayerShopEquipmentProxy->CheckGetFreeEquipmentItemNeedWatchVideo()) {
+    StatisticsTools::TriggerAdButtonShow(EVideoType::FreeEquipment);
+  }
+  if (DB().PlayerShopCurrencyProxy->GetDailyGoldLeftBuyNum() > 0) {
+    StatisticsTools::TriggerAdButtonShow(EVideoType::FreeGold);
+  }
   if (!isActiveGuideComplete) return ScorllByType(ShopType::None);
   // The chip lesson goes on at the wheel's draw button, which has to be in sight to be pressed.
   const bool isChipLesson = DB().PlayerGuideProxy->IsCurrentStep(GuideType::Chip, 2);

@@ -22,7 +22,7 @@ struct Boss {
 class BossTest : public FieldTest {
  protected:
   void Meet(int id) {
-    Open(id == kPlane ? kPlaneStage : id == kBoatBoss ? kBoatStage : kMechStage);
+    Open(id == kPlane ? kPlaneStage : id == kBoatBoss ? kBoatStage : id == kSpaceship ? kSpaceshipStage : kMechStage);
     Events().Trigger(EVENT_KILL_ENEMY, Ref<Node>(), -1, EBehurtType::body, EnemyType::Boss);  // Calls off the escort.
     mBoss = Add(id, Stage().SpawnPointManager->GetFixedPointsNormal().at(0))->GetComponent<Enemy>();
     Drive().Wait(0.3f);
@@ -176,6 +176,29 @@ TEST_F(BossTest, TheMortarsShellsLeaveItsTubesAndLandAtTheSoldiersFeet) {
                      Distance(shell->Position(), Part("r_pao_01")->Position())),
             1.5f);
   Await([&] { return shell->Position().y < 0.2f && Distance(shell->Position(), Soldier().Position()) < 2; }, 8);
+}
+
+TEST_F(BossTest, TheSaucersPairsFireCrossedRowsAndItFallsWithTwoKillReports) {
+  Meet(kSpaceship);
+  Await([] { return CountMissiles() > 0; }, 20);
+  const EnemyData& row = mBoss->ai->GetEnemyData();
+  ASSERT_EQ(Targets().size(), 1u);
+  const bool isOuterPair = Targets()[0]->IsBelow(Part("L")) || Targets()[0]->IsBelow(Part("R"));
+  EXPECT_EQ(mBoss->ai->GetWeaponData()->id, isOuterPair ? row.weaponID03 : row.weaponID02);
+
+  for (const char* armour : {"LSBS", "RSBS", "L2SBS", "R2SBS"}) {
+    EXPECT_EQ(mBoss->ai->GetStageNum(), 0);
+    ShootOff(armour);
+  }
+  EXPECT_EQ(mBoss->ai->GetStageNum(), 1);
+  EXPECT_THAT(Targets(), testing::ElementsAre(Part("role")->Find("fp")));
+  EXPECT_EQ(mBoss->ai->GetWeaponData()->id, row.weaponID01);
+
+  EventCounter kills(EVENT_KILL_ENEMY);
+  Hit(mBoss, mBoss->CurHp);
+  Drive().Wait(3);
+  EXPECT_EQ(kills.count, 2) << "the body's, and the pilot's with no id";
+  EXPECT_TRUE(Part("die")->IsActive());
 }
 
 TEST_F(BossTest, AMachineThatLacksSomeOfItsPartsStillFalls) {

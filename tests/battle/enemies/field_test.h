@@ -32,15 +32,21 @@ enum EnemyId {
   kMadDoctor,
   kGhostDoctor,
   kCrazyDoctor,
+  kZombie = 10030,
+  kBomberZombie,
+  kThrowerZombie,
+  kGiftBox = 10040,
+  kHolidayMonster,
   kGunMech = 10101,
   kRocketMech,
   kMortarMech,
   kKingMech,
   kPlane = 10111,
   kBoatBoss = 10121,
+  kSpaceship = 10161,
 };
 
-constexpr int kMechStage = 1001008, kPlaneStage = 1002010, kBoatStage = 1003012;
+constexpr int kMechStage = 1001008, kPlaneStage = 1002010, kBoatStage = 1003012, kSpaceshipStage = 1007012;
 
 /// A running stage whose own enemies are gone, and on which nothing harms the soldier.
 class FieldTest : public BattleTest {

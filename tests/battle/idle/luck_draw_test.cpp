@@ -198,6 +198,18 @@ TEST_F(LuckDrawTest, AStoredWheelThatIsNotEightKnownOrdersIsRebuilt) {
   }
 }
 
+TEST_F(LuckDrawTest, AChapterWithoutAWholeWheelIsLoggedOnceAndOffersNothingToPayFor) {
+  Reach(1011);
+  EXPECT_TRUE(Wheel().LuckDarwItemList().empty());
+  DB().Serialize();
+  DB().Serialize();
+  EXPECT_EQ(TakeErrors().size(), 1u) << "saves do not build it again";
+  bool isRefused = false;
+  Wheel().DoDraw(Action([] { FAIL() << "nothing to draw"; }), Action([&] { isRefused = true; }));
+  EXPECT_TRUE(isRefused);
+  EXPECT_EQ(PlayerRecord().DailyLuckDrawNum, 0);
+}
+
 TEST_F(LuckDrawTest, ADrawnPrizeIsGrantedByTheSaveThatComesDuringTheSpinAndOnlyShownAtItsEnd) {
   Reach(1006);
   DB().PlayerGuideProxy->SetCurrent(GuideType::Chip, 2);

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+
 #include "app/entry.h"
 #include "battle/idle/luck_draw/player_luck_draw_proxy.h"
 #include "battle/progression/player_chapter_proxy.h"
@@ -9,10 +11,15 @@
 #include "data/guide/player_guide_proxy.h"
 #include "data/items/player_base_proxy.h"
 #include "data/save/client_data_manager.h"
+#include "data/save/player_kv_proxy.h"
 #include "data/tables/game_config_manager.h"
 #include "data/tables/reward_rows.h"
 #include "data/tables/stage_rows.h"
+#include "engine/ui/controls/recycling_list.h"
+#include "platform/channel_sdks.h"
+#include "support/game/phone_test.h"
 #include "ui/hall/hall_fixture.h"
+#include "ui/shop/luck_draw/luck_draw_win.h"
 
 namespace kestrow {
 namespace {
@@ -125,12 +132,12 @@ TEST_F(LuckDrawWindowTest, AKillDuringTheSpinKeepsBothThePaymentAndThePrize) {
 }
 
 TEST_F(LuckDrawWindowTest, TheChipLessonLeadsFromTheShopToAFreeDrawOfTheSecondPrize) {
+  // A player of chapter 1006 who has had the lessons before it, and has not seen the wheel.
   PlayerRecord().IsJumpGuide = false;
-  DB().PlayerGuideProxy->SetCurrent(GuideType::Chip, 1);
-  Hall().JumpChildView(HallChildViewType::Chapter);
-  Drive().Wait(0.3f);
-  Events().Trigger(EventName::EVENT_CHECK_TRAIN_OR_GUIDE);
-  Drive().Wait(0.5f);
+  DB().PlayerGuideProxy->SetCurrent(GuideType::NewTask, 4);
+  DB().PlayerKVProxy->Set(KVKey::IsUnLockChipFirstEquipGuide, "");
+  Reload();
+  ASSERT_TRUE(DB().PlayerGuideProxy->IsCurrentStep(GuideType::Chip, 1));
   ASSERT_TRUE(DB().PlayerGuideProxy->IsInGuide()) << "the lesson points at the shop";
   Run("tap ShopToggle\n wait 0.5");
   ASSERT_TRUE(DB().PlayerGuideProxy->IsCurrentStep(GuideType::Chip, 2));
@@ -140,6 +147,79 @@ TEST_F(LuckDrawWindowTest, TheChipLessonLeadsFromTheShopToAFreeDrawOfTheSecondPr
   EXPECT_TRUE(DB().PlayerGuideProxy->IsCurrentStep(GuideType::Chip, 3));
   EXPECT_EQ(Gold() - before, 2 * kGoldPerOrder) << "the second prize, for nothing";
   EXPECT_EQ(PlayerRecord().DailyLuckDrawNum, 0);
+}
+
+TEST_F(LuckDrawWindowTest, TheOddsListThePrizesByOrderWithTheirChancesPrintedShort) {
+  struct Case {
+    std::array<int, 8> weights;  // by order
+    std::array<const char*, 8> shown;
+  };
+  const Case cases[] = {
+      {{1, 1, 1, 1, 1, 1, 1, 3}, {"10%", "10%", "10%", "10%", "10%", "10%", "10%", "30%"}},
+      {{1234, 1000, 1000, 1000, 1000, 1000, 1000, 2766},
+       {"12.34%", "10%", "10%", "10%", "10%", "10%", "10%", "27.66%"}},
+  };
+  for (const Case& weights : cases) {
+    for (const auto& [id, original] : std::vector(Tables().CfgLuckyDraw.Dic.begin(), Tables().CfgLuckyDraw.Dic.end())) {
+      if (original.chapterID != kChapter) continue;
+      LuckyDrawData row = original;
+      row.random = weights.weights[static_cast<size_t>(row.order - 1)];
+      AddRow(Tables().CfgLuckyDraw, row);
+    }
+    Events().Trigger(EventName::EVENT_ZERO_REFRESH);  // a new day's wheel, of these weights
+    GetWindow<LuckDrawWin>()->Show();
+    Drive().Wait(0.5f);
+    RecyclingList& list = *Shown("InfoScroll")->GetComponent<RecyclingList>();
+    for (int index = 0; index < 8; ++index) {
+      list.ScrollToCell(index);
+      Drive().Wait(0.1f);
+      const Ref<Node> cell = Shown("Cell " + std::to_string(index));
+      ASSERT_TRUE(cell) << index;
+      EXPECT_EQ(cell->FindDescendant("ProbabilityText")->GetComponent<Text>()->GetText(), weights.shown[index]);
+    }
+    EXPECT_THAT(Shown("Cell 7")->FindDescendant("NameText")->GetComponent<Text>()->GetText(),
+                ::testing::EndsWith("×8,000"))
+        << "the grand prize, first on the wheel, is last in the list";
+    Drive().Tap("CloseButton");
+    Drive().Wait(0.5f);
+    EXPECT_FALSE(Drive().IsShown("LuckDrawWin"));
+  }
+}
+
+/// The same wheel on a phone whose ad network answers only when the test says so.
+class SlowVideoWheelTest : protected PhoneHolder, public LuckDrawWindowTest {
+ protected:
+  SlowVideoWheelTest() { mOptions.nativeSide = &mPhone; }
+
+  void AnswerVideo(const std::string& message) {
+    const ChannelSdks& sdks = ChannelSdks::Current();
+    mPhone.Send({sdks.adNetwork + "Listener", message, sdks.adSlots.at(0).SlotId});
+    Drive().Step();
+  }
+};
+
+TEST_F(SlowVideoWheelTest, AVideoThatOutlastsTheGateFreesTheScreenButNotTheButtonsAndStillSpinsWhenItPays) {
+  mPhone.silentTo = {"Play"};
+  const Decimal before = Gold();
+  Drive().Tap("DarwButton");
+  Drive().Wait(10.5f);
+  EXPECT_FALSE(Drive().IsShown("ObstructTouchWin")) << "the gate has let go";
+  EXPECT_FALSE(Shown("DarwButton"));
+  EXPECT_TRUE(Shown("DarwWatchGrayButton"));
+  Events().Trigger(EventName::EVENT_REFRESH_LUCKDRAW_VIEW);
+  Drive().Wait(0.1f);
+  EXPECT_FALSE(Shown("DarwButton")) << "a redraw keeps them grey while the video may still pay";
+
+  AnswerVideo("OnClose");
+  AnswerVideo("OnClose");
+  Drive().Wait(0.2f);
+  EXPECT_TRUE(Drive().IsShown("ObstructTouchWin")) << "the spin runs under the blocker";
+  Drive().Wait(7);
+  EXPECT_FALSE(Drive().IsShown("ObstructTouchWin"));
+  EXPECT_EQ(PlayerRecord().DailyLuckDrawNum, 1);
+  EXPECT_TRUE(IsOnePrize(Gold() - before)) << (Gold() - before).ToString();
+  EXPECT_TRUE(Shown("DarwButton"));
+  EXPECT_EQ(TextOf("LeftDarwNumText"), "(2/3)");
 }
 
 }  // namespace

@@ -72,10 +72,12 @@ void PrepareWindowTour(DriverOptions& options) { StartAsVeteran(options, MakeSta
 
 std::vector<std::string> TourWindows(Driver& driver, const std::function<void(const std::string&)>& look) {
   tour::Tour guide(driver, look);
-  for (const auto leg :
-       {tour::StartLeg, tour::HallLeg, tour::DailyLeg, tour::TasksLeg, tour::HallTabsLeg, tour::AccountLeg,
-        tour::GearLeg, tour::CollectionLeg, tour::WorkbenchLeg, tour::MessagesLeg, tour::MailLeg, tour::ShopLeg,
-        tour::LuckDrawLeg, tour::IdleLeg, tour::SkillsLeg, tour::FightLeg, tour::BattleWindowsLeg, tour::ResultsLeg}) {
+  for (const auto leg : {
+           tour::StartLeg,   tour::HallLeg,   tour::DailyLeg,         tour::TasksLeg,     tour::HallTabsLeg,
+           tour::AccountLeg, tour::GearLeg,   tour::CollectionLeg,    tour::WorkbenchLeg, tour::MessagesLeg,
+           tour::MailLeg,    tour::EventsLeg, tour::ShopLeg,          tour::LuckDrawLeg,  tour::IdleLeg,
+           tour::SkillsLeg,  tour::FightLeg,  tour::BattleWindowsLeg, tour::ResultsLeg,
+       }) {
     leg(guide);
   }
   return guide.Missed();

@@ -5,9 +5,11 @@
 #include <algorithm>
 
 #include "battle/bosses/boat_ai.h"
+#include "battle/bosses/hovercraft_ai.h"
 #include "battle/bosses/mech_ai.h"
 #include "battle/bosses/plane_ai.h"
 #include "battle/bosses/spaceship_ai.h"
+#include "battle/bosses/transport_ai.h"
 #include "battle/enemies/ai/activity/gift_box_ai.h"
 #include "battle/enemies/ai/activity/holiday_monster_ai.h"
 #include "battle/enemies/ai/cover_ai.h"
@@ -104,6 +106,13 @@ constexpr AIType kTypes[] = {
     {"robotRPG", kClass<AIRobotBase>, kFar, kWalks, robot, kFar},
     {"robotGrenade", kClass<AIRobotBase>, kFar, kWalks, robot, kFar},
     {"robotKing", kClass<AIRobotBase>, kFar, kWalks, robot, kFar},
+    {"transportShip", kClass<AITransportShip>, kFar, kFlies, spaceShip, kFar},
+    // They float, and take no seat either; the skiffs stand on fixed points of their own.
+    {"hovercraftL", kClass<AIHovercraft>, kFar, kFlies, boatSpicialBoss, kFar},
+    {"hovercraftR", kClass<AIHovercraft>, kFar, kFlies, boatSpicialBoss, kFar},
+    {"hovercraftLR", kClass<AIHovercraft>, kFar, kFlies, boatSpicialBoss, kFar},
+    {"hovercraftLN", kClass<AIHovercraft>, kFar, kFlies, boatSpicial, kFar},
+    {"hovercraftRN", kClass<AIHovercraft>, kFar, kFlies, boatSpicial, kFar},
     // The zombies walk up to the cover whatever their band says.
     {"zombie01", kClass<AIZombie01>, kAnywhere},
     {"zombieBoom", kClass<AIZombieBoom>, kAnywhere},

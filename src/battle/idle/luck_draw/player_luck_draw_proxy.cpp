@@ -156,6 +156,7 @@ void PlayerLuckDrawProxy::CreateDarwItemList() {
     if (group.empty()) {
       Log::Error("幸运转盘缺少第{}格，章节 {}", order, EasyChapter());
       mLuckDarwItemList.clear();
+      mUnbuildableChapter = EasyChapter();
       return;
     }
     wheel[PositionOfOrder(order)] = group.size() == 1 ? group.front() : GetDrawIdByWeightFromList(group);
@@ -174,8 +175,11 @@ void PlayerLuckDrawProxy::OnStageChange() { CheckIsResetLuckDarw(); }
 
 void PlayerLuckDrawProxy::Serialize() {
   if (!CheckIsUnlockLuckDraw()) return;
-  // One try a save; a wheel that cannot be built stays absent, and the error says why.
-  if (mLuckDarwItemList.empty()) return CheckIsResetLuckDarw();
+  // A wheel that could not be built for this chapter stays absent, and saves do not try again: the error said why.
+  if (mLuckDarwItemList.empty()) {
+    if (mUnbuildableChapter != EasyChapter()) CheckIsResetLuckDarw();
+    return;
+  }
   WriteState();
 }
 
@@ -223,6 +227,8 @@ bool PlayerLuckDrawProxy::IsChipGuide() const {
 }
 
 void PlayerLuckDrawProxy::DoDraw(Action cb, Action errorCb, Action onRelease) {
+  // Nothing is paid for a wheel that is not there.
+  if (mLuckDarwItemList.empty()) return errorCb();
   if (IsChipGuide()) return cb();
   if (GetLeftDrawNum() <= 0) {
     UITools::ShowToastByKey("FreeDiamindLimit");

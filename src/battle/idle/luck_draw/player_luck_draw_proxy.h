@@ -103,6 +103,8 @@ class PlayerLuckDrawProxy : public DataInterface {
   std::vector<int> mLuckDarwItemList;
   std::vector<int> mBottomList;
   int mDailyLuckDrawNum = 0;
+  /// The chapter whose table has no whole wheel, once one was asked for.
+  int mUnbuildableChapter = 0;
   std::optional<Pending> mPending;
 };
 

@@ -12,6 +12,7 @@
 #include "core/time/timer_manager.h"
 #include "core/windows/panel_manager.h"
 #include "core/windows/ui_tools.h"
+#include "data/activity/player_activity_proxy.h"
 #include "data/game_db.h"
 #include "data/guide/player_guide_proxy.h"
 #include "data/items/item_rules.h"
@@ -19,6 +20,7 @@
 #include "data/save/player_kv_proxy.h"
 #include "ui/battle/jump_stage/jump_stage_win.h"
 #include "ui/common/fly_effect.h"
+#include "ui/hall/get_strong/player_get_strong_proxy.h"
 #include "ui/hall/hall_win.h"
 #include "ui/shop/task_win.h"
 
@@ -53,19 +55,28 @@ void HallChapterView::Initialize() {
   SignButton->OnClick.Add([] { ShowWindow(ViewName::Sign); });
   MailButton->OnClick.Add([] { ShowWindow(ViewName::Mail); });
   NoticeButton->OnClick.Add([] { ShowWindow(ViewName::Notice); });
+  GetStrongButton->OnClick.Add([this] {
+    DB().PlayerGetStrongProxy->SetClickRedPoint();
+    GetStrongRedPoint.SetActive(false);
+    ShowWindow(ViewName::GetStrong);
+  });
+  ActivityButton->OnClick.Add([] { ShowWindow(ViewName::MiniGameChange); });
   Events().Register(ListenEvents());
 }
 
 EventTable HallChapterView::ListenEvents() {
   return {{EventName::EVENT_JUMP_TO_CHAPTER, {this, &HallChapterView::OnJumpToChapter}},
           {EventName::EVENT_SKILLPOOL_STATECHANGE, {this, &HallChapterView::UpdateSkillPoolRedPoint}},
-          {EventName::EVENT_REFRESH_CHAPTER_PASS_REWARD, {this, &HallChapterView::UpdateArrowRedPoints}}};
+          {EventName::EVENT_REFRESH_CHAPTER_PASS_REWARD, {this, &HallChapterView::UpdateArrowRedPoints}},
+          {EventName::EVENT_ACTIVITY_RUNNING, {this, &HallChapterView::UpdateActivityButton}}};
 }
 
 void HallChapterView::Show(bool isActiveGuideComplete, bool isByClickToggle) {
   HallChildView::Show(isActiveGuideComplete, isByClickToggle);
   UpdateSkillPoolRedPoint();
   TaskButton.SetActive(DB().PlayerKVProxy->HasFlag(PlayerKVProxy::KVKey::IsShowUnlockTask));
+  GetStrongRedPoint.SetActive(DB().PlayerGetStrongProxy->IsShowRedPonit());
+  UpdateActivityButton();
   const int unlocked = DB().PlayerBattleProxy->GetNewUnlockChapter();
   const int kept = mViewChapterId > 0 ? mViewChapterId : DB().PlayerChapterProxy->EasyChapter();
   OnJumpToChapter(unlocked > 0 ? unlocked : kept);
@@ -111,6 +122,8 @@ void HallChapterView::UpdateSkillPoolRedPoint() {
   SkillPoolRedPoint.SetActive(DB().PlayerSkillPoolProxy->IsShowRedPoint());
 }
 
+void HallChapterView::UpdateActivityButton() { ActivityButton.SetActive(DB().PlayerActivityProxy->IconShow()); }
+
 void HallChapterView::UpdateArrowRedPoints() {
   if (mViewChapterId == 0) return;
   const auto [left, right] = DB().PlayerChapterPassRewardProxy->GetLeftAndRightChapterCanGetStageReward(mViewChapterId);
@@ -145,6 +158,14 @@ void HallChapterView::OnClickItemBattle() {
                   .from = FlyEffect::Positions().EnergyPosition,
                   .callback = {this, [this, chapterId = mViewChapterId] { OfferSkip(chapterId); }}});
 }
+
+void LoadEventBattle(int chapterId) {
+  Game::LoadGameByChapterStep(chapterId, 1, false);
+  GetWindow<HallWin>()->Hide();
+  Events().Trigger(EventName::EVENT_BATTLE_BEGIN, chapterId);
+}
+
+void ReturnToHall() { Game::GotoHall(); }
 
 void HallChapterView::OfferSkip(int chapterId) {
   LogicUtil::CostItem(AppConst::EnergyId, AppConst::ChapterCostEnergy, StatisticsTools::ResouceChangeReason::Battle);

@@ -29,6 +29,7 @@ class HallChapterView : public HallChildView {
   void TurnChapter(int by);
   void UpdateSkillPoolRedPoint();
   void UpdateArrowRedPoints();
+  void UpdateActivityButton();
 
   void OnClickItemBattle();
   /// Spends the energy, then offers a skip when one is open.
@@ -52,6 +53,9 @@ class HallChapterView : public HallChildView {
   Widget<Button> SignButton{this, "SignButton"};
   Widget<Button> MailButton{this, "MailButton"};
   Widget<Button> NoticeButton{this, "NoticeButton"};
+  Widget<Button> GetStrongButton{this, "GetStrongButton"};
+  Widget<Node> GetStrongRedPoint{this, "GetStrongRedPoint"};
+  Widget<Button> ActivityButton{this, "ActivityButton"};
   Widget<Node> SkillPoolRedPoint{this, "SkillPoolRedPoint"};
 
   /// 0 until the tab is first shown.
@@ -59,5 +63,10 @@ class HallChapterView : public HallChildView {
   bool mIsCheckGuide = false;
   bool mIsCanClickBattleBtn = false;
 };
+
+/// Starts an event's battle at its first stage, and hides the hall.
+void LoadEventBattle(int chapterId);
+/// Leaves a battle that has been settled for the hall.
+void ReturnToHall();
 
 }  // namespace kestrow

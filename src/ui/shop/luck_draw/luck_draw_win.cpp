@@ -1,5 +1,6 @@
 #include "ui/shop/luck_draw/luck_draw_win.h"
 
+#include "base/rounding.h"
 #include "base/text/format.h"
 #include "battle/idle/luck_draw/player_luck_draw_proxy.h"
 #include "core/language/language_util.h"
@@ -47,8 +48,9 @@ class LuckDrawProbabilityItem : public LoopItemView {
     const std::string name = nameKey.empty() ? std::string() : LanguageUtil::GetLanguage(nameKey);
     NameText->SetText(
         name + Format(LanguageUtil::GetLanguage("SignRewardCount_01"), StringUtil::FormatNumberToString(row->num)));
-    ProbabilityText->SetText(
-        Format(LanguageUtil::GetLanguage("ChestProbability_01"), wheel.GetDrawItemProbabilityById(mDrawId) * 100));
+    // As a percentage of two places, so that 0.3 reads 30 and not 30.000000000000004.
+    const double percent = RoundTo(wheel.GetDrawItemProbabilityById(mDrawId) * 100, 2, Rounding::HalfEven);
+    ProbabilityText->SetText(Format(LanguageUtil::GetLanguage("ChestProbability_01"), percent));
   }
 
  private:

@@ -26,8 +26,10 @@ void CollectionLeg(Tour& tour);
 void WorkbenchLeg(Tour& tour);
 /// Rewards, notices, questions, toasts and the loading screens.
 void MessagesLeg(Tour& tour);
-/// The mail box and the notice board, empty and then with a server's list.
+/// The mail box and the notice board, empty and then with a server's list, and the get-stronger guide.
 void MailLeg(Tour& tour);
+/// The choice of the events, each event's window and the settlement of an event battle.
+void EventsLeg(Tour& tour);
 /// The idle income: what a claim pays, the offline greeting, the quick reward and the stage's rates.
 void IdleLeg(Tour& tour);
 /// The shop tab, a chest opened, the air drop and a chest's contents.

@@ -6,6 +6,7 @@
 #include "driver/driver.h"
 #include "driver/tour/legs/legs.h"
 #include "driver/tour/tour.h"
+#include "ui/hall/get_strong/get_strong_win.h"
 #include "ui/mail/mail_win.h"
 
 namespace kestrow::tour {
@@ -63,6 +64,9 @@ void MailLeg(Tour& tour) {
   tour.Look("notice/text");
   tour.driver.Tap("RightButton");
   tour.Visit("notice/picture");
+  tour.Visit("guide/get-stronger", ViewName::GetStrong);
+  GetWindow<GetStrongGuideWin>()->ShowByFingerPos(Vec3(0));
+  tour.Visit("guide/finger");
 }
 
 }  // namespace kestrow::tour

@@ -1,0 +1,118 @@
+#include "battle/bosses/transport_ai.h"
+
+#include "battle/bosses/machine_parts.h"
+#include "battle/enemies/enemy.h"
+#include "battle/weapons/battle_sounds.h"
+#include "core/events/event_name.h"
+#include "engine/anim/animator.h"
+#include "engine/scene/node.h"
+
+namespace kestrow {
+namespace {
+
+using namespace ai_key;
+
+/// The weapon that each pair shows, and the row that it fires.
+constexpr int kPodModel = 1, kGunModel = 2;
+constexpr int kPodRow = 2, kGunRow = 1;
+/// The mounts' "state" while lowering; they hold their raised pose while they fire.
+constexpr int kLowering = 3;
+
+struct MountName {
+  const char* node;
+  const char* part;
+  int weapon;
+};
+constexpr MountName kMountNames[] = {{"L", "daodan_L", kPodModel},
+                                     {"R", "daodan_R", kPodModel},
+                                     {"L2", "qiang_L", kGunModel},
+                                     {"R2", "qiang_R", kGunModel}};
+
+}  // namespace
+
+void AITransportShip::Init() {
+  ShipBossAI::Init();
+  Listen(EventName::EVENT_MISSION_START, {this, &AITransportShip::OnMissionStart});
+}
+
+void AITransportShip::OnMissionStart() {
+  if (const Ref<Node> birth = GetNode()->Find("birth")) {
+    GetNode()->SetPosition(birth->Position());
+    GetNode()->SetRotation(birth->Rotation());
+  }
+}
+
+std::vector<BossAI::Mount> AITransportShip::FindMounts() const {
+  std::vector<Mount> mounts;
+  for (const MountName& name : kMountNames) {
+    const Ref<Node> mount = GetNode()->FindDescendant(name.node);
+    mounts.push_back({name.part, mount ? mount->Find("fp") : nullptr, mount ? mount->GetComponent<Animator>() : nullptr,
+                      name.weapon});
+  }
+  return mounts;
+}
+
+bt::NodePtr AITransportShip::CreateBehaviourTree() {
+  using enum Interrupt;
+  const auto engage = [this] {
+    SaveState(kFight);
+    SetFireState(kReload);
+  };
+  return Prioritize({Freeze, Death, Hurt},
+                    bt::Selector(When(kEnemyState, kFind, Hold(engage)), When(kEnemyState, kFight, FireAIN())));
+}
+
+const EnemyWeaponData* AITransportShip::GetWeaponData() const {
+  if (mIsCoreExposed) return mWeapons.at(0);
+  return mWeapons.at(ActiveMount().weapon == kPodModel ? kPodRow : kGunRow);
+}
+
+void AITransportShip::ChangeWeaponTrans() {
+  BossAI::ChangeWeaponTrans();
+  CountChoice();
+}
+
+int AITransportShip::PoseValue(MountPose pose) const {
+  switch (pose) {
+    case MountPose::Fire: return -1;
+    case MountPose::Lower: return kLowering;
+    default: return BossAI::PoseValue(pose);
+  }
+}
+
+void AITransportShip::Shoot() {
+  if (!mIsCoreExposed) Alternate();
+  mEnemy->Fire();
+}
+
+void AITransportShip::SetBroken(const std::string& name, Ref<Node> dropObj) {
+  for (const MountName& mount : kMountNames) {
+    if (name != mount.part) continue;
+    if (const Ref<Node> node = GetNode()->FindDescendant(mount.node)) node->SetActive(false);
+  }
+  BossAI::SetBroken(name, dropObj);
+}
+
+void AITransportShip::OnCoreExposed() {
+  for (const MountName& mount : kMountNames) {
+    if (const Ref<Node> node = GetNode()->FindDescendant(mount.node)) node->SetActive(false);
+  }
+  if (const Ref<Node> shell = GetNode()->Find("ke")) KnockOff(*shell);
+  SetFireState(kReload);
+  mEnemy->PutupWeapon();
+}
+
+Routine AITransportShip::Perish() {
+  KillCrew();
+  mEnemy->PlayDead(/*withEffect=*/true);
+  DropPilot();
+  if (mCore) Events().Trigger(EventName::EVENT_KILL_ENEMY, mCore, -1, EBehurtType{}, EnemyType::None);
+  const Ref<Node> node = GetNode();
+  MachineParts::Show(node, "die", true);
+  BattleSounds::PlayExplosion(node->Position());
+  co_await Seconds(mEnemy->GetAniTime("Death"));
+  MachineParts::Char(*node);
+  MachineParts::Show(node, "AimBody", false);
+}
+
+}  // namespace kestrow

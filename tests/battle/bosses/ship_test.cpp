@@ -1,0 +1,149 @@
+#include <gmock/gmock.h>
+
+#include "battle/enemies/field_test.h"
+#include "battle/session/actors/game_level.h"
+#include "battle/session/player/player.h"
+#include "battle/session/stage/cover/shlter_be_shoot.h"
+#include "core/events/event_name.h"
+#include "data/tables/enemy_rows.h"
+#include "data/tables/game_config_manager.h"
+#include "engine/nav/nav_agent.h"
+#include "engine/scene/node.h"
+
+namespace kestrow {
+namespace {
+
+using namespace EventName;
+
+enum ShipId { kTransport = 10151, kHovercraftL = 10171, kHovercraftR, kHovercraftLR, kSkiffL = 10181, kSkiffR };
+constexpr int kLandingStage = 1004011, kRiverStage = 1006012;
+
+/// The bosses that carry soldiers, met on their own stages with nobody else about.
+class ShipTest : public FieldTest {
+ protected:
+  void Meet(int id) {
+    Open(id == kTransport ? kLandingStage : kRiverStage);
+    Events().Trigger(EVENT_KILL_ENEMY, Ref<Node>(), -1, EBehurtType::body, EnemyType::Boss);  // Calls off the escort.
+    mShip = Add(id, Stage().SpawnPointManager->GetFixedPointsNormal().at(0))->GetComponent<Enemy>();
+  }
+
+  /// The living soldiers that it has summoned.
+  std::vector<Ref<Enemy>> Crew() const {
+    std::vector<Ref<Enemy>> crew;
+    for (const Ref<Enemy>& enemy : Game::Level().GetActors<Enemy>()) {
+      if (enemy && enemy != mShip && enemy->IsSummon() && !enemy->IsDead() &&
+          enemy->ai->GetEnemyData().AIType != "walle")
+        crew.push_back(enemy);
+    }
+    return crew;
+  }
+
+  void ShootOff(std::string_view mount) const {
+    const Ref<ShlterBeShoot> armour = mShip->GetNode()->FindDescendant(mount)->GetComponent<ShlterBeShoot>();
+    for (int shots = 0; shots < 1000 && !armour->IsBroken(); ++shots)
+      armour->BeHitted(Shot(*mShip->GetNode(), -1, mount), 1);
+  }
+
+  Ref<Enemy> mShip;
+};
+
+TEST_F(ShipTest, TheTransportsSoldiersStormTheSoldierAndAreLetGoWithinReachOfHim) {
+  Meet(kTransport);
+  Await([&] { return !Crew().empty(); }, 40);
+  const std::vector<Ref<Enemy>> crew = Crew();
+  EXPECT_EQ(crew.size(), 2u) << "one for each id of its row";
+
+  // Each is carried until he is near enough to the soldier, and then runs and fights by himself.
+  Await(
+      [&] {
+        return std::ranges::all_of(crew,
+                                   [](const Ref<Enemy>& man) { return !man->Agent() || man->Agent()->IsEnabled(); });
+      },
+      10);
+  for (const Ref<Enemy>& man : crew) {
+    EXPECT_LT(Distance(man->Position(), Soldier().Position()), 6.5f);
+    EXPECT_FALSE(man->GetNode()->Parent() && man->GetNode()->Parent()->GetComponent<AISpawnPointOnCar>());
+  }
+  for (const Ref<Enemy>& man : crew) Hit(man, man->CurHp);
+  Drive().Wait(1);
+  EXPECT_TRUE(Crew().empty());
+}
+
+TEST_F(ShipTest, TheTransportsPodsAndGunsFireEachOthersRows) {
+  Meet(kTransport);
+  const EnemyData& row = mShip->ai->GetEnemyData();
+  const auto firesRow = [&] { return mShip->ai->GetWeaponData()->id; };
+  ShootOff("qiang_L");
+  ShootOff("qiang_R");
+  EXPECT_EQ(firesRow(), row.weaponID03) << "the pods";
+  ShootOff("daodan_L");
+  EXPECT_EQ(firesRow(), row.weaponID03);
+  ShootOff("daodan_R");
+  EXPECT_EQ(mShip->ai->GetStageNum(), 1);
+  EXPECT_EQ(firesRow(), row.weaponID01) << "the pilot";
+}
+
+TEST_F(ShipTest, TheTransportsDeathTakesItsCarriedSoldiersAndCountsThePilotToo) {
+  Meet(kTransport);
+  Await([&] { return !Crew().empty(); }, 40);
+  const size_t carried = Crew().size();
+  EventCounter kills(EVENT_KILL_ENEMY);
+  Hit(mShip, mShip->CurHp);
+  Drive().Wait(4);
+  EXPECT_TRUE(mShip->IsDead());
+  EXPECT_TRUE(Crew().empty()) << "those it still carried die with it";
+  EXPECT_EQ(kills.count, static_cast<int>(carried) + 2) << "the ship, and its pilot";
+}
+
+struct Variant {
+  int id;
+  std::vector<const char*> mounts;
+};
+
+class EveryHovercraft : public ShipTest, public testing::WithParamInterface<Variant> {};
+
+TEST_P(EveryHovercraft, HasItsOwnMountsAndGoesDownWithTheLast) {
+  Meet(GetParam().id);
+  for (const char* mount : {"l_02", "r_02", "l_01", "r_01"}) {
+    const bool has = std::ranges::count(GetParam().mounts, std::string_view(mount)) > 0;
+    EXPECT_EQ(static_cast<bool>(mShip->GetNode()->FindDescendant(mount)), has) << mount;
+  }
+  Drive().Wait(2);
+  EventCounter kills(EVENT_KILL_ENEMY);
+  for (const char* mount : GetParam().mounts) {
+    EXPECT_FALSE(mShip->IsDead());
+    ShootOff(mount);
+    Drive().Wait(0.3f);
+  }
+  // No pilot is exposed: with its last mount it sinks.
+  EXPECT_EQ(mShip->ai->GetStageNum(), 0);
+  Await([&] { return mShip->IsDead(); }, 5);
+  EXPECT_GE(kills.count, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryHovercraft,
+                         testing::Values(Variant{kHovercraftL, {"l_02", "r_02", "l_01"}},
+                                         Variant{kHovercraftR, {"l_02", "r_02", "r_01"}},
+                                         Variant{kHovercraftLR, {"l_02", "r_02", "l_01", "r_01"}},
+                                         Variant{kSkiffL, {"l_01"}}, Variant{kSkiffR, {"r_01"}}),
+                         [](const auto& info) { return std::to_string(info.param.id); });
+
+// Its crew gather on its foredeck and fight from there; it calls no more while any of them lives.
+TEST_F(ShipTest, TheHovercraftCallsItsNextCrewOnlyOnceTheLastIsDead) {
+  Meet(kSkiffL);
+  Await([&] { return Crew().size() == 2; }, 10);
+  const std::vector<Ref<Enemy>> first = Crew();
+  Await([&] { return first[0]->ai->Int(ai_key::kEnemyState) == AIBase::kFight; }, 8);
+  EXPECT_LT(Distance(first[0]->Position(), mShip->GetNode()->FindDescendant("simpleRunPos")->Position()), 1.5f);
+
+  Drive().Wait(30);
+  EXPECT_EQ(Crew(), first) << "nobody new while the first crew lives";
+  Hit(first[0], first[0]->CurHp);
+  Drive().Wait(30);
+  EXPECT_EQ(Crew().size(), 1u);
+  Hit(first[1], first[1]->CurHp);
+  Await([&] { return Crew().size() == 2; }, 40);
+}
+
+}  // namespace
+}  // namespace kestrow

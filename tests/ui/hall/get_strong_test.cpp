@@ -1,0 +1,89 @@
+#include <gmock/gmock.h>
+
+#include "core/windows/panel_manager.h"
+#include "data/game_db.h"
+#include "data/tables/game_config_manager.h"
+#include "data/tables/reward_rows.h"
+#include "platform/shop/shop_type.h"
+#include "ui/hall/get_strong/get_strong_win.h"
+#include "ui/hall/get_strong/player_get_strong_proxy.h"
+#include "ui/hall/hall_fixture.h"
+#include "ui/hall/hall_win.h"
+
+namespace kestrow {
+namespace {
+
+using Advice = GetStrongItemType;
+
+class GetStrongTest : public HallFixture {
+ protected:
+  static PlayerGetStrongProxy& Guide() { return *DB().PlayerGetStrongProxy; }
+  bool IsOpen(ViewName name) const { return PanelManager::Instance().GetWindow(name)->IsBindUI(); }
+};
+
+TEST_F(GetStrongTest, EveryTabListsItsAdviceBestFirstAndGoLeadsToItsPlace) {
+  Enter(1003001);
+  CloseSignIn();
+  for (int tab = 1; tab <= 6; ++tab) {
+    const std::vector<int>& ids = Guide().GetStrongIdListByType(static_cast<GetStrongType>(tab));
+    EXPECT_FALSE(ids.empty()) << tab;
+    EXPECT_TRUE(std::ranges::is_sorted(ids, std::ranges::greater{}, [](int id) {
+      return Tables().CfgGetStrong.At(id).level;
+    })) << tab;
+  }
+
+  // By touch: the first advice of the first tab is to upgrade gear.
+  Drive().Tap("GetStrongButton");
+  Drive().Wait(1);
+  Drive().Tap("GoButton");
+  Drive().Wait(1);
+  EXPECT_EQ(Hall().CurChildViewType(), HallChildViewType::Equip);
+  EXPECT_TRUE(Guide().CheckIsShowGuideByGetStrongId(Advice::EquipLevelUp));
+
+  const struct {
+    Advice advice;
+    HallChildViewType tab;
+    ViewName window;
+  } cases[] = {
+      {Advice::TalentLevelUp, HallChildViewType::Talent, ViewName::Hall},
+      {Advice::ShopSupplyEquip, HallChildViewType::Shop, ViewName::Hall},
+      {Advice::FreeDiamond, HallChildViewType::Shop, ViewName::Hall},
+      {Advice::ChapterBattle, HallChildViewType::Chapter, ViewName::Hall},
+      {Advice::LayUp, HallChildViewType::Chapter, ViewName::InComeLay},
+      {Advice::Task, HallChildViewType::Chapter, ViewName::Task},
+      {Advice::DecomposeEquip, HallChildViewType::Equip, ViewName::Hall},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.advice));
+    PanelManager::Instance().ForceHideAll();
+    Hall().Show();
+    Drive().Wait(0.5f);
+    Hall().JumpChildView(HallChildViewType::Chapter);
+    Guide().ShowGuideByStrongId(static_cast<int>(c.advice), 0);
+    Drive().Wait(1);
+    EXPECT_EQ(Hall().CurChildViewType(), c.tab);
+    EXPECT_TRUE(IsOpen(c.window));
+  }
+  EXPECT_THAT(TakeErrors(), ::testing::IsEmpty());
+}
+
+TEST_F(GetStrongTest, ATouchEndsTheFingerUnlessItsControlLeadsOn) {
+  Enter(1003001);
+  CloseSignIn();
+  Guide().ShowGuideByStrongId(static_cast<int>(Advice::EquipLevelUp), 0);
+  GetWindow<GetStrongGuideWin>()->ShowByFingerPos(Vec3(0));
+  Drive().Wait(0.2f);
+  // In the first half second the advice still may go on; a control that leads on keeps it across the touch.
+  Guide().SetGetStrongGuideContinue();
+  Run("tap 320 600\nwait 0.3");
+  EXPECT_TRUE(Guide().CheckIsShowGuideByGetStrongId(Advice::EquipLevelUp));
+
+  GetWindow<GetStrongGuideWin>()->ShowByFingerPos(Vec3(0));
+  Drive().Wait(0.7f);
+  Run("tap 320 600\nwait 0.3");
+  EXPECT_EQ(Guide().CurShowGetStrongId(), -1);
+  EXPECT_FALSE(IsOpen(ViewName::GetStrongGuide));
+}
+
+}  // namespace
+}  // namespace kestrow
