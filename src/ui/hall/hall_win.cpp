@@ -4,9 +4,12 @@
 #include <stdexcept>
 #include <string>
 
+#include "base/seam.h"
+#include "battle/idle/session/mini_game.h"
 #include "battle/progression/player_chapter_proxy.h"
 #include "battle/session/game.h"
 #include "core/app_state.h"
+#include "core/battle_status.h"
 #include "core/config/app_const.h"
 #include "core/sound/sound_manager.h"
 #include "core/windows/panel_manager.h"
@@ -44,6 +47,7 @@ constexpr TabStep kTabSteps[] = {
     {Tab::Shop, GuideType::OpenChest, 1},
     {Tab::Chapter, GuideType::Equip, 14},
     {Tab::Talent, GuideType::Perks, 1},
+    {Tab::Task, GuideType::FangZhi, 1},
     {Tab::Shop, GuideType::Chip, 1},
     {Tab::Equip, GuideType::Equip, 1}, {Tab::Equip, GuideType::Equip, 2}, {Tab::Equip, GuideType::Equip, 6},
     {Tab::Equip, GuideType::Equip, 10},
@@ -142,7 +146,7 @@ KESTROW_COMPONENT(HallBhvr);
 KESTROW_WINDOW(HallWin, Hall);
 
 EventTable HallWin::ListenEvents() {
-  return {{EventName::EVENT_GO_TO_HALL_FROM_GAME, {this, &HallWin::InitHallView}},
+  return {{EventName::EVENT_GO_TO_HALL_FROM_GAME, {this, &HallWin::OnBackFromGame}},
           {EventName::EVENT_GAME_ENTER_HALL, {this, &HallWin::OnEnterHall}},
           {EventName::EVENT_CHECK_TRAIN_OR_GUIDE, {this, &HallWin::CheckTrainOrGuide}},
           {EventName::EVENT_TALENTREDPOINT_CHANGE, {this, &HallWin::UpdateTalentRedTag}}};
@@ -196,6 +200,7 @@ void HallWin::OnHide() {
   Events().Trigger(EventName::EVENT_SHOW_UICAMERA_LIGHT, false);
   mUIRes()->FlyBox->Hide();
   if (const Ref<HallChildView> shown = GetChildView(std::exchange(mCurChildViewType, Tab::None))) shown->Hide();
+  MiniGame::ExitGame();
 }
 
 Ref<HallChildView> HallWin::GetChildView(Tab type) const {
@@ -239,6 +244,16 @@ void HallWin::SwitchChildView(Tab type, bool isByClickToggle) {
 void HallWin::OnEnterHall() {
   InitHallView();
   CheckTrainOrGuide();
+  if (!Seam<BattleStatus>::Get().IsInBattle()) StartIdleBattle();
+}
+
+void HallWin::OnBackFromGame() {
+  InitHallView();
+  StartIdleBattle();
+}
+
+void HallWin::StartIdleBattle() {
+  if (IsActive() && DB().PlayerGuideProxy->isUnlockGuideType(GuideType::FangZhi)) MiniGame::LoadGame({});
 }
 
 void HallWin::InitHallView() {

@@ -58,6 +58,9 @@ class HallWin : public Window<HallBhvr> {
   Ref<HallChapterView> ChapterView() const;
 
   void OnEnterHall();
+  void OnBackFromGame();
+  /// Once idle income is open, the idle battle runs behind the hall.
+  void StartIdleBattle();
   void InitHallView();
   void CheckTrainOrGuide();
   void DoTrain();
