@@ -18,6 +18,7 @@ class PatrolTest : public HallFixture {
  protected:
   void SetUp() override {
     Enter(1004001);
+    CloseSignIn();
     Hall().JumpChildView(HallChildViewType::Task);
     Drive().Wait(0.5f);
     Events().Register(EventName::EVENT_HP_PERCENT_MINI, [this](float hp, float, bool, MiniAIType type) {
