@@ -27,7 +27,6 @@ class EquipmentItemView : public View {
   void OnEnable() override {
     for (const auto* button : {&BuyButton, &WatchButton, &ItemButton})
       (*button)->OnClick.Add(this, &EquipmentItemView::Buy);
-    BuyGrayButton->OnClick.Add(this, [] {});
   }
   void OnDisable() override {
     for (const auto* button : {&BuyButton, &WatchButton, &ItemButton, &BuyGrayButton}) (*button)->OnClick.Clear();
