@@ -1,0 +1,10 @@
+#pragma once
+
+namespace kestrow {
+
+/// Plays every stage of every chapter with the autoplayer's gunner and prints, for each, the heaviest frame it drew
+/// (triangles and draw calls of the main pass) and the second of the fight it came at; last, the heaviest of all.
+/// Returns whether every stage could be played.
+bool FindBusiest();
+
+}  // namespace kestrow
