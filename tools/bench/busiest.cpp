@@ -53,8 +53,15 @@ Heaviest PlayStage(int chapterId, int step) {
 
 bool FindBusiest() {
   std::vector<std::pair<int, int>> stages;
-  for (const auto& [id, row] : Tables().CfgChapterStage.Dic) {
-    if (row.chapterId != AppConst::TrainChapterId) stages.emplace_back(row.chapterId, row.stepId);
+  {
+    // The tables are read while the game starts.
+    DriverOptions options;
+    StartAsVeteran(options);
+    Driver reader(options);
+    EnterHall(reader);
+    for (const auto& [id, row] : Tables().CfgChapterStage.Dic) {
+      if (row.chapterId != AppConst::TrainChapterId) stages.emplace_back(row.chapterId, row.stepId);
+    }
   }
   std::ranges::sort(stages);
   bool all = true;
