@@ -200,7 +200,7 @@ ENEMIES = {
     SKIFF_R: enemy("skiff_r", "hovercraftRN", [ROBOT_BAY], 90, 150, 0.6, 4, inMission=0, createType=SKIFF, injureTimes=0,
                    enemyType=ELITE_RANK, hpLayer=2, score=3, enemyAnimation="r:Controllers/hovercraft",
                    enemyDie="r:Effects/enemyDie/bossDie01", targetSummon=f"{BOMB_ROBOT};{RIFLEMAN};{RUNNER}"),
-    SPACESHIP: boss("spaceship", "spaceShip", [CORE_GUN, SHIP_BEAM, SHIP_PLASMA], 200, 10, 0.9, 3, inMission=0),
+    SPACESHIP: boss("spaceship", "spaceShip", [CORE_GUN, SHIP_BEAM, SHIP_PLASMA], 650, 24, 0.8, 2.8, inMission=0),
 }
 
 # Name, which is also its AI, and its HP as a multiple of the stage's.
