@@ -146,7 +146,7 @@ RIVER_DELTA = Chapter(
     loot=Loot(400, 98, 1, [WHITE_PLUS, GREEN], [GREEN], {WHITE: 5, GREEN: 15}),
     talk=Talk("PlotDelta", [COMMANDER, SOLDIER, WARLORD, COMMANDER]),
     poster=Poster("stilt_village", "noon", 3, ((0, 1.3, 1.6), (0, 4.6, 24), 48), [
-        ("Enemies/skiff_l", -2.6, 22.5, 170, {"y": -0.35}), ("aiming rifleman", 1.8, 11, 200), ("standing runner", -1.6, 9.5, 160),
+        ("Enemies/skiff_l", 2.6, 22.5, 190, {"y": -0.35}), ("aiming rifleman", -0.4, 12, 190), ("standing runner", -2.2, 9.5, 160),
         ("sandbags", -2, 10, 6), ("drums", 2.6, 6.5, 180)]),
     stages=[
         Stage([{RIFLEMAN: 7, RUNNER: 3}], "sandbags -2.1 10 6, drums 2.6 6.5, barrier 2.2 11.5 -6, crates -4.6 12 10", "stilt_village",
@@ -176,8 +176,8 @@ OPEN_COAST = Chapter(
     loot=Loot(560, 136, 1, [GREEN], [GREEN], {WHITE: 3, GREEN: 17}),
     talk=Talk("PlotCoast", [COMMANDER, WARLORD, SOLDIER, COMMANDER]),
     poster=Poster("cliff_battery", "noon", 9, ((0, 1.3, 1.6), (0, 4.6, 24), 48), [
-        ("Enemies/skiff_r", 2.6, 23.5, 190, {"y": -0.35}), ("standing robot_thrower muzzle", -1.3, 10.5, 160),
-        ("aiming rifleman", 1.6, 12, 200), ("Enemies/drone", -0.4, 13, 180, {"y": 2.2}), ("sandbags", -2, 10, 6),
+        ("Enemies/skiff_r", 2.6, 22.5, 190, {"y": -0.35}), ("standing robot_thrower muzzle", -2.2, 10.5, 160),
+        ("aiming rifleman", -0.2, 12.5, 190), ("Enemies/drone", -0.4, 13, 180, {"y": 2.2}), ("sandbags", -2, 10, 6),
         ("tyres", 2.6, 6.5, 180)]),
     stages=[
         Stage([{RIFLEMAN: 6, RUNNER: 2, DRONE: 2}], "sandbags -2.1 10 6, drums 2.6 6.5, barrier 2.2 11.5 -6, crates -4.6 12 10", "beach",
@@ -192,7 +192,7 @@ OPEN_COAST = Chapter(
         Stage([{PATROL_BOAT: 2, GUNBOAT: 1, RIFLEMAN: 7, ROCKETEER: 1}], setting="cliffs", on_road=True),
         Stage([{MAD_DOCTOR: 1, GATLING: 1, RIFLEMAN: 3}], "wall 2.1 10 -4, sandbags -2.2 11.5 6, tyres 2.7 6, cone -1.3 5.5", "beach",
               "storm"),
-        Stage([{SKIFF_L: 1, SKIFF_R: 1, RUNNER: 3}], "barrier 2.2 11 -5, lockers -2.2 10, drums -2.8 6.5 15, crate 2.6 6.5 -15",
+        Stage([{SKIFF_L: 1, SKIFF_R: 1, RUNNER: 2}], "barrier 2.2 11 -5, lockers -2.2 10, drums -2.8 6.5 15, crate 2.6 6.5 -15",
               "sea_wall", "storm"),
         Stage([{GUNBOAT: 3, RIFLEMAN: 6}, {PATROL_BOAT: 2, RIFLEMAN: 5, ROCKETEER: 1}], setting="swell", on_road=True, light="storm"),
         Stage([{GRENADIER: 1, SNIPER_DRONE: 1, RIFLEMAN: 4, SKIFF_R: 1}],
