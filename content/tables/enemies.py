@@ -169,7 +169,7 @@ ENEMIES = {
     # They call others of their chapter's pool into the fight; the crazy doctor also throws both flasks.
     GHOST_DOCTOR: enemy("ghost_doctor", "ghostDoctor", [BARE_HANDS], 120, 0, 0.5, 8, inMission=5,
                         enemyAnimation="r:Controllers/enemy_grenadier", speedAdd=0.9),
-    CRAZY_DOCTOR: enemy("crazy_doctor", "crazyDoctor", [BARE_HANDS], 160, 0, 0.5, 6, inMission=8,
+    CRAZY_DOCTOR: enemy("crazy_doctor", "crazyDoctor", [BARE_HANDS], 130, 0, 0.5, 7, inMission=8,
                         enemyAnimation="r:Controllers/enemy_grenadier", speedAdd=1.0, enemyType=ELITE_RANK, hpLayer=2,
                         score=3),
     # The idle battle's boss from its second chapter on; no stage calls on him.
