@@ -225,7 +225,7 @@ void HallMiniView::OnChallengeFinish() {
   UpdateChallengeButton();
   if (GetNode()->IsActiveInTree()) {
     After(Seconds(kBossWindowDelay), {this, [] { GetWindow<KissBossShowWin>()->kissBossShow(0, {}); }});
-    FlyToBox(RandomUtil::RandomIndex(6) + 10);
+    FlyToBox(MiniGame::DrawIndex(6) + 10);
   }
 }
 
@@ -303,14 +303,14 @@ void HallMiniView::OnEnemyHpChange(float hp, float damage, bool isHitHead, MiniA
 }
 
 void HallMiniView::OnEnemyDead() {
-  if (GetNode()->IsActiveInTree()) FlyToBox(RandomUtil::RandomIndex(2) + 2);
+  if (GetNode()->IsActiveInTree()) FlyToBox(MiniGame::DrawIndex(2) + 2);
 }
 
 void HallMiniView::ShowHurt(int value, bool isHead) {
   if (!GetNode()->IsActiveInTree()) return;
   const Ref<Node> number = (isHead ? HeadHurtTemplate : HurtTemplate)->Clone(HurtRoot.Get());
   const int spread = value / 20;
-  const int shown = spread > 0 ? value - spread + RandomUtil::RandomIndex(2 * spread) : value;
+  const int shown = spread > 0 ? value - spread + MiniGame::DrawIndex(2 * spread) : value;
   number->GetComponent<Text>()->SetText(std::to_string(shown));
   number->SetActive(true);
   StartRoutine(FloatHurt(number));
@@ -318,7 +318,7 @@ void HallMiniView::ShowHurt(int value, bool isHead) {
 
 /// Up and to one side for a tenth of a second, still until 0.6 s, then down until it goes.
 Routine HallMiniView::FloatHurt(Ref<Node> number) {
-  const float side = (RandomUtil::RandomIndex(2) == 0 ? 1.f : -1.f) * (2 + 8 * RandomUtil::RandomIndex(101) / 100.f);
+  const float side = (MiniGame::DrawIndex(2) == 0 ? 1.f : -1.f) * (2 + 8 * MiniGame::DrawIndex(101) / 100.f);
   const float rise = 10 - std::abs(side);
   Vec3 at{0};
   for (float shown = 0; shown < kHurtLife && number; shown += Time::Delta()) {
