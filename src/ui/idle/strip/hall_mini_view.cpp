@@ -11,7 +11,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/sound/sound_name.h"
 #include "core/time/coroutine_util.h"
-#include "core/util/random_util.h"
+#include "core/util/date_time_util.h"
 #include "core/windows/panel_manager.h"
 #include "core/windows/red_dot.h"
 #include "data/game_db.h"
@@ -31,6 +31,7 @@
 #include "ui/idle/income/fang_zhi_win.h"
 #include "ui/idle/income/idle_claim.h"
 #include "ui/idle/strip/kiss_boss_show_win.h"
+#include "ui/idle/strip/mini_skill_auto_win.h"
 #include "ui/idle/strip/mini_skill_item_view.h"
 
 namespace kestrow {
@@ -70,6 +71,12 @@ EventTable HallMiniView::Handlers() {
             }}},
           {EventName::EVENT_MINI_AUTO_BEGIN, {this, &HallMiniView::OnAutoChange}},
           {EventName::EVENT_MINI_AUTO_END, {this, &HallMiniView::OnAutoChange}},
+          {EventName::EVENT_MINI_AUTO_TIMER,
+           {this,
+            [this](double left) {
+              m_AutoTimerText->SetText(
+                  DateTimeUtil::SecondToStringNoDayNoHour(static_cast<double>(static_cast<int64_t>(left))));
+            }}},
           {EventName::EVENT_MINI_CD_BEGIN,
            {this,
             [this](int id) {
@@ -89,6 +96,7 @@ void HallMiniView::Initialize() {
   RewardButton->OnClick.Add(this, &HallMiniView::OnClickRewardButton);
   CanRewardButton->OnClick.Add(this, &HallMiniView::OnClickRewardButton);
   AddBattleSpeedButton->OnClick.Add(this, &HallMiniView::OnClickAddBattleSpeedButton);
+  m_AutoButton->OnClick.Add(this, [] { GetWindow<MiniSkillAutoWin>()->Show(); });
   for (const Slider* bar : {BossBar.Get(), EnemyBar.Get()}) const_cast<Slider*>(bar)->SetRange(0, 100);
   BossRoot.SetActive(false);
   BossWarning.SetActive(false);
@@ -107,6 +115,7 @@ void HallMiniView::Show(bool isActiveGuideComplete, bool isByClickToggle) {
   mTimer = StartRoutine(EverySecond());
   UpdateChallengeButton();
   UpdateSkillViews();
+  OnAutoChange();
   CrossBossRoot.SetActive(false);
   Events().Trigger(EventName::EVENT_SHOW_MINI);
   DB().PlayerGuideProxy->TryActiveGuideStep(GuideType::FangZhi, kRewardGuideStep, {CanRewardButton.GetNode()});
@@ -187,7 +196,10 @@ void HallMiniView::UpdateSkillViews() {
 }
 
 void HallMiniView::OnAutoChange() {
-  for (size_t slot = 0; slot < kManualSlots; ++slot) mSlots[slot]->SetSkillAuto(Mini().IsAuto());
+  const bool isAuto = Mini().IsAuto();
+  for (size_t slot = 0; slot < kManualSlots; ++slot) mSlots[slot]->SetSkillAuto(isAuto);
+  m_DisableAutoButton.SetActive(isAuto);
+  m_AutoButton.SetActive(!isAuto);
   EachRewards();
 }
 
@@ -211,6 +223,7 @@ void HallMiniView::OnClickChallenge() {
     if (!self) return;
     self->CrossBossRoot.SetActive(false);
     self->UpdateChallengeButton();
+    self->EachRewards();
     self->m_EnemyHP.SetActive(false);
     self->BossWarning.SetActive(true);
     self->BossRoot.SetActive(true);
@@ -223,6 +236,7 @@ void HallMiniView::OnClickChallenge() {
 void HallMiniView::OnChallengeFinish() {
   HideBossOverlays();
   UpdateChallengeButton();
+  EachRewards();
   if (GetNode()->IsActiveInTree()) {
     After(Seconds(kBossWindowDelay), {this, [] { GetWindow<KissBossShowWin>()->kissBossShow(0, {}); }});
     FlyToBox(MiniGame::DrawIndex(6) + 10);
