@@ -1,5 +1,6 @@
 #include "app/entry.h"
 
+#include "app/push_info.h"
 #include "base/seam.h"
 #include "battle/session/game.h"
 #include "core/analytics/statistics_tools.h"
@@ -40,6 +41,7 @@ void SaveIfLoaded() {
 
 void SaveAndReportExit() {
   if (!DB().IsInitComplete) return;
+  PushInfo();
   SaveIfLoaded();
   StatisticsTools::TriggerSetUserExitInfo(Seam<ChapterProgress>::Get().EasyChapter(), DB().PlayerBaseProxy->Gold());
 }

@@ -23,6 +23,7 @@ class GetStrongTest : public HallFixture {
 
 TEST_F(GetStrongTest, EveryTabListsItsAdviceBestFirstAndGoLeadsToItsPlace) {
   Enter(1003001);
+  CloseSignIn();
   for (int tab = 1; tab <= 6; ++tab) {
     const std::vector<int>& ids = Guide().GetStrongIdListByType(static_cast<GetStrongType>(tab));
     EXPECT_FALSE(ids.empty()) << tab;
@@ -68,6 +69,7 @@ TEST_F(GetStrongTest, EveryTabListsItsAdviceBestFirstAndGoLeadsToItsPlace) {
 
 TEST_F(GetStrongTest, ATouchEndsTheFingerUnlessItsControlLeadsOn) {
   Enter(1003001);
+  CloseSignIn();
   Guide().ShowGuideByStrongId(static_cast<int>(Advice::EquipLevelUp), 0);
   GetWindow<GetStrongGuideWin>()->ShowByFingerPos(Vec3(0));
   Drive().Wait(0.2f);
