@@ -4,6 +4,8 @@
 
 #include "base/ranges.h"
 #include "base/seam.h"
+#include "core/events/event_manager.h"
+#include "core/time/timer_manager.h"
 #include "data/chapter_progress.h"
 #include "data/equipment/player_equip_compose_proxy.h"
 #include "data/game_db.h"
@@ -110,6 +112,7 @@ void PlayerGuideProxy::Init() {
 
 void PlayerGuideProxy::Uninit() {
   Events().Unregister(Handlers());
+  mUnlockPopupTimer.Cancel();
   if (mIsInGuide) EndShownStep();
 }
 
@@ -151,9 +154,33 @@ bool PlayerGuideProxy::TryActiveGuideStep(GuideType type, int step, const std::v
   options.beginGuide();
   mIsInGuide = true;
   mEndGuide = options.endGuide;
+  if (type == Activity && step == 1 && !targets.empty()) {
+    ShowUnlockPopup(targets.front());
+    return true;
+  }
   for (const Ref<Node>& target : targets) mTargets.push_back(GuideTarget::Remember(target));
   if (GuideOverlay* overlay = Seam<GuideOverlay>::Find()) overlay->ShowGuide(type, step, targets, options);
   return true;
+}
+
+void PlayerGuideProxy::ShowUnlockPopup(const Ref<Node>& button) {
+  FeatureUnlockPopup* popup = Seam<FeatureUnlockPopup>::Find();
+  if (!popup) return;
+  Events().Trigger(EventName::EVENT_SHOW_OBSTRUCT_TOUCH);
+  const Vec3 position = button->Position();
+  mUnlockPopupTimer = TimerManager::Instance().Register(
+      kActivityPopupDelay, {this, [this, position, button] {
+                              Events().Trigger(EventName::EVENT_HIDE_OBSTRUCT_TOUCH);
+                              const auto shown = [this] { SetFlag(KVKey::IsShowUnlockActivity); };
+                              // The feature's button is hidden until the icon has flown to it. The step is completed by
+                              // the event windows.
+                              const auto hidden = [button] {
+                                if (button) button->SetActive(true);
+                                Events().Trigger(EventName::EVENT_CHECK_TRAIN_OR_GUIDE);
+                              };
+                              if (FeatureUnlockPopup* shownPopup = Seam<FeatureUnlockPopup>::Find())
+                                shownPopup->ShowByPos(position, {this, shown}, {this, hidden}, Activity);
+                            }});
 }
 
 bool PlayerGuideProxy::TryCompleteGuideStep(GuideType type, int step, const Action& onComplete) {

@@ -281,7 +281,8 @@ bool HallWin::CheckGuide() {
     if (row.type == GuideType::Compose && row.step == 1) options.beginGuide = CheckEquipGuideEquipment;
     if (guide.TryActiveGuideStep(row.type, row.step, {ToggleOf(row.tab).GetNode()}, options)) return true;
   }
-  return mCurChildViewType == Tab::Chapter && ChapterView()->TryActiveBattleGuide();
+  return mCurChildViewType == Tab::Chapter &&
+         (ChapterView()->TryActiveActivityGuide() || ChapterView()->TryActiveBattleGuide());
 }
 
 void HallWin::ReadyCompleteHall() {

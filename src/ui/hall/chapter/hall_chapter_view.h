@@ -19,6 +19,8 @@ class HallChapterView : public HallChildView {
   bool CheckGuideByIndex(int chapterId);
   /// Offers the tutorial step that points at the battle button.
   bool TryActiveBattleGuide();
+  /// Offers the first two steps of the events' tutorial: the pop-up that announces them, then their button.
+  bool TryActiveActivityGuide();
 
  private:
   EventTable ListenEvents();
