@@ -1,6 +1,7 @@
 #include "app/entry.h"
 
 #include "base/seam.h"
+#include "battle/idle/session/mini_game.h"
 #include "battle/session/game.h"
 #include "core/analytics/statistics_tools.h"
 #include "core/config/client_config.h"
@@ -85,6 +86,7 @@ void Main::OnStart() {
 
 void Main::LaunchGame() {
   Game::Init();
+  MiniGame::Init();
   AccountHolder::Load();
   AccountTools::Init({
       .showLoading = [this] { mLoader->ShowLoading(); },

@@ -10,6 +10,7 @@
 #include "data/tables/reward_rows.h"
 #include "support/game/held_curtain.h"
 #include "ui/activity/activity_wins.h"
+#include "ui/activity/score_slider.h"
 #include "ui/hall/hall_fixture.h"
 
 namespace kestrow {
@@ -116,6 +117,13 @@ TEST_F(ActivityTest, ARowIsClaimedByTouchAndTheSettlementDoublesOnce) {
   EXPECT_FALSE(Drive().IsShown("ActivitySettlementWin"));
   Seam<VideoCurtain>::Disconnect();
   EXPECT_THAT(TakeErrors(), ::testing::IsEmpty());
+}
+
+TEST(ZombieSlider, FillsAQuarterForEachThreshold) {
+  const std::array<int, 4> thresholds = {100, 300, 600, 1000};
+  const std::pair<int, float> cases[] = {{0, 0},    {50, 0.125f}, {100, 0.25f},  {450, 0.625f},
+                                         {1000, 1}, {1200, 1},    {-30, -0.075f}};
+  for (const auto& [score, share] : cases) EXPECT_NEAR(ZombieSliderValue(score, thresholds), share, 1e-5f) << score;
 }
 
 }  // namespace

@@ -105,9 +105,32 @@ TEST_F(OfferSectionsTest, TheTopBarsButtonsLeadToTheGoldAndFreeDiamondSections) 
   EXPECT_TRUE(Shown("BuyDiamond"));
 }
 
+TEST_F(OfferSectionsTest, TheHiddenVipSectionListsTheBenefitsAndTheDaysLeft) {
+  Hall().ShowShopPage(ShopType::VIP);
+  Drive().Wait(0.3f);
+  ASSERT_FALSE(Shown("VipSection")) << "nothing sells VIP";
+  Ref<Node> section;
+  PanelManager::Instance().GuiCamera()->Walk([&](Node& node) {
+    if (node.Name() == "VipSection") section = &node;
+  });
+  ASSERT_TRUE(section);
+  section->SetActive(true);
+  Drive().Wait(0.1f);
+  std::vector<std::string> lines;
+  for (const Ref<Text>& text : Shown("RewardTextList")->GetComponentsInChildren<Text>())
+    lines.push_back(text->GetText());
+  EXPECT_EQ(lines, (std::vector<std::string>{"30 diamonds every day", "+1 reward in every crate",
+                                             "2 hours of idle gold every day", "+1 revive in every battle"}));
+  EXPECT_EQ(TextOf("LeftTimeText"), "VIP days left: 0");
+  section->SetActive(false);
+}
+
 class LockedGoldTest : public HallFixture {
  protected:
-  void SetUp() override { Enter(1002001); }
+  void SetUp() override {
+    Enter(1002001);
+    CloseSignIn();
+  }
 };
 
 TEST_F(LockedGoldTest, BeforeTheIdleBattleTheGoldButtonShowsItsLockAndTheSectionStaysHidden) {

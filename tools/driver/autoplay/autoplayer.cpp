@@ -33,8 +33,8 @@ constexpr float kStartPatience = 10, kBattlePatience = 180, kHallPatience = 1200
 
 /// Windows that need no answer.
 constexpr std::string_view kBackdrops[] = {
-    "BattleWin",  "HallWin",     "TopPlayerInfoWin",    "ToastWin", "StartWin", "ObstructTouchWin",
-    "LoadingWin", "SloadingWin", "AbilityChangeTipWin", "GuideWin"};
+    "BattleWin",  "HallWin",     "TopPlayerInfoWin",    "ToastWin", "StartWin",         "ObstructTouchWin",
+    "LoadingWin", "SloadingWin", "AbilityChangeTipWin", "GuideWin", "GetStrongGuideWin"};
 
 /// The buttons that get a player on, the most welcome first.
 constexpr std::string_view kAnswers[] = {
