@@ -15,7 +15,7 @@ from .stage import COVER, EXPLODER_CRATE, FESTIVAL, FUEL_DRUM, SKILL_CRATE, SKIL
 
 ANY_ENEMY = 0  # The spawn points that take whoever is next.
 # The skiffs of a stage on foot float on the water behind it, each on a point of its own.
-SKIFF_POINTS = ((-2.6, 22.5), (2.6, 23.5))
+SKIFF_POINTS = ((2.6, 22.5), (-0.8, 25))
 SKIFF_DRAUGHT = -0.35
 ENEMY_COVER_HP = 14  # A rifle's bullet takes 1.
 

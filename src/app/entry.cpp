@@ -2,6 +2,7 @@
 
 #include "app/push_info.h"
 #include "base/seam.h"
+#include "battle/idle/session/mini_game.h"
 #include "battle/session/game.h"
 #include "core/analytics/statistics_tools.h"
 #include "core/config/client_config.h"
@@ -87,6 +88,7 @@ void Main::OnStart() {
 
 void Main::LaunchGame() {
   Game::Init();
+  MiniGame::Init();
   AccountHolder::Load();
   AccountTools::Init({
       .showLoading = [this] { mLoader->ShowLoading(); },

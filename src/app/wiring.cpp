@@ -15,6 +15,7 @@
 #include "core/windows/panel_manager.h"
 #include "core/windows/ui_tools.h"
 #include "data/game_db.h"
+#include "data/guide/feature_unlock_popup.h"
 #include "data/hall_jump.h"
 #include "data/items/reward_display.h"
 #include "data/save/client_local_data_manager.h"
@@ -160,8 +161,8 @@ class BattleWindows : public RunWindows {
 };
 
 class UnlockPopupWindow : public FeatureUnlockPopup {
-  void ShowByPos(Vec3 position, Action onShown, Action onHidden, GuideType type) override {
-    GetWindow<FangZhiGuideWin>()->ShowByPos(position, std::move(onShown), std::move(onHidden), type);
+  void ShowByPos(GuideType type, const Vec3& entry, Action shown, Action hidden) override {
+    GetWindow<FangZhiGuideWin>()->ShowByPos(entry, std::move(shown), std::move(hidden), type);
   }
 };
 

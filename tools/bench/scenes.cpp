@@ -95,6 +95,8 @@ constexpr BenchScene kScenes[] = {
     {"rocket-mech", EnterFight<1005, 10>, Fight},
     {"mortar-mech", EnterFight<1008, 10>, Fight},
     {"king-mech", EnterFight<1010, 10>, Fight},
+    {"transport", EnterFight<1004, 11>, Fight},
+    {"hovercraft", EnterFight<1009, 12>, Fight},
     {"spaceship", EnterFight<1007, 12>, Fight},
     {"zombies", EnterFight<1007, 2>, Fight},
     {"event", EnterFight<1997, 1>, Fight},

@@ -180,8 +180,9 @@ def _hovercraft(m, length, width, guns, left, right, seats):
             m.box((1.1, 1.3, 0.1), RED, 0.03)
             m.box((0.7, 0.1, 0.12), LAMP, at=(0, 0.4, 0))
     hazard_stripes(m, width * 0.5, 0.14, at=(0, 1.14, length * 0.4))
-    m.socket("simpleRunPos", (0, 1.15, length * 0.34))
-    _seats(m, [(x, 1.15, length * 0.12) for x in (-0.5, 0.5, 0)][:seats])
+    # The crew step out abreast, and are let go as soon as the one in the middle reaches the gathering point.
+    m.socket("simpleRunPos", (0, 1.15, length * 0.12 + 1.6))
+    _seats(m, [(x * width * 0.2, 1.15, length * 0.12) for x in (0, -1, 1)][:seats])
     if guns:
         for name, side in (("l_02", -1), ("r_02", 1)):
             _gun_mount(m, name, (width * 0.3 * side, 2.9, -0.4))

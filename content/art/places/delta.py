@@ -12,9 +12,8 @@ PLANK, THATCH, HUT_BLUE, HUT_RED = "#a67a4a", "#d0a55c", "#4f86b8", "#b8503c"
 SIDES = (-1, 1)
 WATER_LEVEL = -0.35
 OPEN_WATER = -0.25
-# Where the channel behind a stage on foot begins, and where its skiffs float.
+# Where the channel behind a stage on foot begins; the skiffs float beyond it.
 CHANNEL_FROM = 19.5
-SKIFF_POINTS = ((-2.6, 22.5), (2.6, 23.5))
 
 
 def water_at(x, z):

@@ -66,13 +66,4 @@ class GuideOverlay {
   virtual void RestoreTarget(const std::vector<GuideTarget>& targets) = 0;
 };
 
-/// Announces a newly opened hall feature, and flies its icon to where the feature's button will be.
-class FeatureUnlockPopup {
- public:
-  virtual ~FeatureUnlockPopup() = default;
-
-  /// `onShown` runs once the pop-up shows, `onHidden` once it has gone.
-  virtual void ShowByPos(Vec3 position, Action onShown, Action onHidden, GuideType type) = 0;
-};
-
 }  // namespace kestrow

@@ -9,9 +9,11 @@
 #include "data/chapter_progress.h"
 #include "data/equipment/player_equip_compose_proxy.h"
 #include "data/game_db.h"
+#include "data/guide/feature_unlock_popup.h"
 #include "data/save/client_data_manager.h"
 #include "data/save/player_kv_proxy.h"
 #include "engine/scene/node.h"
+#include "engine/ui/canvas_group.h"
 
 namespace kestrow {
 namespace {
@@ -28,6 +30,8 @@ struct State {
 constexpr State kNeutral = {ThrowBoom, 2};
 constexpr int kEquipBattleStep = 15;
 constexpr int kChapter1DeadEnd = 5;
+/// Seconds from the task tutorial's start to its announcement.
+constexpr float kTaskUnlockDelay = 0.5f;
 
 constexpr State kFinished[] = {{Train, 11},   {Equip, 18},      {Compose, 10}, {Perks, 3},
                                {FangZhi, 5},  {ThrowBoom, 2},   {Activity, 5}, {Chip, 7},
@@ -158,6 +162,10 @@ bool PlayerGuideProxy::TryActiveGuideStep(GuideType type, int step, const std::v
     ShowUnlockPopup(targets.front());
     return true;
   }
+  if (type == NewTask && step == 1 && targets.size() == 2) {
+    ShowTaskUnlock(targets[0], targets[1]);
+    return true;
+  }
   for (const Ref<Node>& target : targets) mTargets.push_back(GuideTarget::Remember(target));
   if (GuideOverlay* overlay = Seam<GuideOverlay>::Find()) overlay->ShowGuide(type, step, targets, options);
   return true;
@@ -179,8 +187,29 @@ void PlayerGuideProxy::ShowUnlockPopup(const Ref<Node>& button) {
                                 Events().Trigger(EventName::EVENT_CHECK_TRAIN_OR_GUIDE);
                               };
                               if (FeatureUnlockPopup* shownPopup = Seam<FeatureUnlockPopup>::Find())
-                                shownPopup->ShowByPos(position, {this, shown}, {this, hidden}, Activity);
+                                shownPopup->ShowByPos(Activity, position, {this, shown}, {this, hidden});
                             }});
+}
+
+void PlayerGuideProxy::ShowTaskUnlock(const Ref<Node>& entry, const Ref<Node>& button) {
+  Events().Trigger(EventName::EVENT_SHOW_OBSTRUCT_TOUCH);
+  const auto announce = [entry, button] {
+    Events().Trigger(EventName::EVENT_HIDE_OBSTRUCT_TOUCH);
+    const Action shown = [] { DB().PlayerGuideProxy->TryCompleteGuideStep(NewTask, 1); };
+    const Action hidden = [button] {
+      if (button) {
+        button->SetActive(true);
+        if (const Ref<CanvasGroup> group = button->GetComponent<CanvasGroup>()) group->SetAlpha(1);
+      }
+      Events().Trigger(EventName::EVENT_CHECK_TRAIN_OR_GUIDE);
+    };
+    FeatureUnlockPopup* popup = Seam<FeatureUnlockPopup>::Find();
+    if (popup && entry) return popup->ShowByPos(NewTask, entry->Position(), shown, hidden);
+    // Without the announcement the feature simply opens.
+    shown();
+    hidden();
+  };
+  TimerManager::Instance().Register(kTaskUnlockDelay, announce, {.owner = this});
 }
 
 bool PlayerGuideProxy::TryCompleteGuideStep(GuideType type, int step, const Action& onComplete) {

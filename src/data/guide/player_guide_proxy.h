@@ -49,6 +49,8 @@ class PlayerGuideProxy : public DataInterface {
   bool TryUnlockMaterial();
 
  private:
+  /// The first step of the task tutorial: an announcement pointing at the task button, which shows it at the end.
+  void ShowTaskUnlock(const Ref<Node>& entry, const Ref<Node>& button);
   EventTable Handlers();
   void Resume();
   void CheckChipGuide();

@@ -2,6 +2,7 @@
 
 #include "battle/enemies/field_test.h"
 #include "battle/session/actors/game_level.h"
+#include "battle/session/camera/camera_manager.h"
 #include "battle/session/player/player.h"
 #include "battle/session/stage/cover/shlter_be_shoot.h"
 #include "core/events/event_name.h"
@@ -23,6 +24,10 @@ class ShipTest : public FieldTest {
  protected:
   void Meet(int id) {
     Open(id == kTransport ? kLandingStage : kRiverStage);
+    Bring(id);
+  }
+
+  void Bring(int id) {
     Events().Trigger(EVENT_KILL_ENEMY, Ref<Node>(), -1, EBehurtType::body, EnemyType::Boss);  // Calls off the escort.
     mShip = Add(id, Stage().SpawnPointManager->GetFixedPointsNormal().at(0))->GetComponent<Enemy>();
   }
@@ -67,6 +72,19 @@ TEST_F(ShipTest, TheTransportsSoldiersStormTheSoldierAndAreLetGoWithinReachOfHim
   for (const Ref<Enemy>& man : crew) Hit(man, man->CurHp);
   Drive().Wait(1);
   EXPECT_TRUE(Crew().empty());
+}
+
+// The camera follows at most four targets: while it has more, the ship keeps firing and calls nobody.
+TEST_F(ShipTest, TheTransportHoldsItsSummonsWhileTheCameraHasMoreThanFourTargets) {
+  Open(kLandingStage);
+  std::vector<Ref<Enemy>> others;
+  for (int i = 0; i < 5; ++i) others.push_back(AddEnemy(kRifleman));
+  Await([] { return CameraManager::Instance()->GetAllEnemy().size() == 5; }, 20);
+  Bring(kTransport);
+  Drive().Wait(40);
+  EXPECT_TRUE(Crew().empty());
+  for (const Ref<Enemy>& other : others) Hit(other, other->CurHp);
+  Await([&] { return !Crew().empty(); }, 40);
 }
 
 TEST_F(ShipTest, TheTransportsPodsAndGunsFireEachOthersRows) {
@@ -133,8 +151,17 @@ TEST_F(ShipTest, TheHovercraftCallsItsNextCrewOnlyOnceTheLastIsDead) {
   Meet(kSkiffL);
   Await([&] { return Crew().size() == 2; }, 10);
   const std::vector<Ref<Enemy>> first = Crew();
-  Await([&] { return first[0]->ai->Int(ai_key::kEnemyState) == AIBase::kFight; }, 8);
-  EXPECT_LT(Distance(first[0]->Position(), mShip->GetNode()->FindDescendant("simpleRunPos")->Position()), 1.5f);
+  const Vec3 gathering = mShip->GetNode()->FindDescendant("simpleRunPos")->Position();
+  const auto nearest = [&] {
+    float distance = 100;
+    for (const Ref<Enemy>& man : first) distance = std::min(distance, Distance(man->Position(), gathering));
+    return distance;
+  };
+  Await([&] { return nearest() < 1.f; }, 8);
+  // They are let go as soon as one of them is there, and stop where they are.
+  const Vec3 stand = first[1]->Position();
+  Drive().Wait(2);
+  EXPECT_LT(Distance(first[1]->Position(), stand), 0.05f);
 
   Drive().Wait(30);
   EXPECT_EQ(Crew(), first) << "nobody new while the first crew lives";

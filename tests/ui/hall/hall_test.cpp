@@ -184,7 +184,7 @@ TEST_F(TalentTabTest, ATabOpensWithItsTutorialAndOnlyIfTheHallHasItsView) {
                {"EquipToggle", true},
                {"ChatperToggle", true},
                {"PerksToggle", true},
-               {"TaskToggle", false}};
+               {"TaskToggle", true}};
   for (const auto& c : cases) {
     EXPECT_EQ(Shown(c.toggle)->GetComponent<Toggle>()->IsInteractable(), c.isOpen) << c.toggle;
     EXPECT_NE(Shown(c.toggle)->Find("Lock")->IsActive(), c.isOpen) << c.toggle;

@@ -72,27 +72,11 @@ void PrepareWindowTour(DriverOptions& options) { StartAsVeteran(options, MakeSta
 
 std::vector<std::string> TourWindows(Driver& driver, const std::function<void(const std::string&)>& look) {
   tour::Tour guide(driver, look);
-  // One leg a line, so that a feature adds its own without touching the others.
   for (const auto leg : {
-           tour::StartLeg,
-           tour::HallLeg,
-           tour::DailyLeg,
-           tour::TasksLeg,
-           tour::HallTabsLeg,
-           tour::AccountLeg,
-           tour::GearLeg,
-           tour::CollectionLeg,
-           tour::WorkbenchLeg,
-           tour::MessagesLeg,
-           tour::MailLeg,
-           tour::EventsLeg,
-           tour::ShopLeg,
-           tour::LuckDrawLeg,
-           tour::IdleLeg,
-           tour::SkillsLeg,
-           tour::FightLeg,
-           tour::BattleWindowsLeg,
-           tour::ResultsLeg,
+           tour::StartLeg,   tour::HallLeg,   tour::DailyLeg,         tour::TasksLeg,     tour::HallTabsLeg,
+           tour::AccountLeg, tour::GearLeg,   tour::CollectionLeg,    tour::WorkbenchLeg, tour::MessagesLeg,
+           tour::MailLeg,    tour::EventsLeg, tour::ShopLeg,          tour::LuckDrawLeg,  tour::IdleLeg,
+           tour::SkillsLeg,  tour::FightLeg,  tour::BattleWindowsLeg, tour::ResultsLeg,
        }) {
     leg(guide);
   }
