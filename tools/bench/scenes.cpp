@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "battle/enemies/spawning/enemy_manager.h"
+#include "battle/idle/session/mini_game.h"
+#include "battle/progression/player_chapter_proxy.h"
 #include "battle/session/game.h"
 #include "battle/session/game_play.h"
 #include "core/config/app_const.h"
@@ -25,6 +27,7 @@ namespace {
 
 constexpr size_t kBagSize = 2000;
 constexpr int kRifleman = 10001;
+constexpr int kPatrolOpens = 1004001;
 
 void Watch(Driver& driver, float seconds) { driver.Wait(seconds); }
 
@@ -59,6 +62,15 @@ void FlickThroughBag(Driver& driver, float seconds) {
     driver.Release();
     driver.Wait(0.3f);
   }
+}
+
+/// The hall on the Patrol tab, with the idle battle behind it; the veteran is moved on to where it opens.
+void EnterPatrol(Driver& driver) {
+  EnterHall(driver);
+  DB().PlayerChapterProxy->ChangeStageId(kPatrolOpens);
+  MiniGame::LoadGame({});
+  GetWindow<HallWin>()->JumpChildView(HallChildViewType::Task);
+  driver.Wait(3);
 }
 
 /// From a hall where the wheel and the gold section are open, so that the shop holds every section it can show.
@@ -132,6 +144,7 @@ void EnterCrowd(Driver& driver) {
 constexpr BenchScene kScenes[] = {
     {"floor", EnterFloor, Watch},
     {"hall", EnterHall, Watch},
+    {"patrol", EnterPatrol, Watch},
     {"bag", EnterFullBag, FlickThroughBag},
     {"shop", EnterShop, ScrollShop, kWholeShopStage},
     {"wheel", EnterWheel, Spin, kWholeShopStage},
