@@ -103,14 +103,22 @@ int main(int argc, char** argv) {
   std::string shots;
   for (auto arg = argv + 1; arg < argv + argc; ++arg) {
     const std::string_view name = *arg;
-    if (name == "--find-busiest") return FindBusiest() ? 0 : 1;
+    if (name == "--find-busiest") {
+      const int share = arg + 2 < argv + argc ? std::atoi(arg[1]) : 0,
+                shares = arg + 2 < argv + argc ? std::atoi(arg[2]) : 1;
+      if (share < 0 || shares < 1 || share >= shares) {
+        std::cerr << "kestrow-bench: --find-busiest takes a share and a count of shares, as in 0 3\n";
+        return 2;
+      }
+      return FindBusiest(share, shares) ? 0 : 1;
+    }
     if (name == "--shots" && arg + 1 < argv + argc) {
       shots = *++arg;
       continue;
     }
     const auto scene = std::ranges::find(all, name, &BenchScene::name);
     if (scene == all.end()) {
-      std::cerr << "Usage: kestrow-bench [--shots FOLDER] [SCENE...] | --find-busiest\n"
+      std::cerr << "Usage: kestrow-bench [--shots FOLDER] [SCENE...] | --find-busiest [SHARE SHARES]\n"
                    "Saves the last frame of each scene in FOLDER, as SCENE.png, when it is given. --find-busiest plays "
                    "every stage and names the one whose heaviest frame draws the most triangles. Scenes:";
       for (const BenchScene& known : all) std::cerr << ' ' << known.name;
