@@ -134,6 +134,15 @@ void EnterFight(Driver& driver) {
   driver.Wait(3);
 }
 
+/// The stage whose heaviest frame draws the most, as `kestrow-bench --find-busiest` found it, entered fighting so that
+/// the measure begins a little before that frame.
+void EnterBusiest(Driver& driver) {
+  constexpr int kChapter = 1002, kStep = 8;
+  constexpr float kHeaviestSecond = 7.5f, kLeadIn = 1.5f;
+  EnterStage(driver, kChapter, kStep);
+  Fight(driver, kHeaviestSecond - kLeadIn);
+}
+
 /// On the training range, where the soldier outlives any crowd.
 template <int kCrowd>
 void EnterCrowd(Driver& driver) {
@@ -161,6 +170,7 @@ constexpr BenchScene kScenes[] = {
     {"spaceship", EnterFight<1007, 12>, Fight},
     {"zombies", EnterFight<1007, 2>, Fight},
     {"event", EnterFight<1997, 1>, Fight},
+    {"busiest", EnterBusiest, Fight},
     {"crowd-15", EnterCrowd<15>, Fight<15>},
     {"crowd-120", EnterCrowd<120>, Fight<120>},
 };
