@@ -57,7 +57,7 @@ DUST_MARKET = Chapter(
     ])
 
 RED_HIGHWAY = Chapter(
-    1002, HIGHWAY, health=(1.8, 3.4), attack=(0.8, 1.5), power=(380, 480), cover_hp=2400, music="Highway",
+    1002, HIGHWAY, health=(1.8, 3.4), attack=(0.8, 1.5), power=(380, 480), cover_hp=2400, music="Highway", next_chapter=1003,
     loot=Loot(180, 48, 1, [WHITE, WHITE_PLUS], [GREEN], {WHITE: 12, GREEN: 9}), unlocks=Unlocks(talents=3),
     talk=Talk("PlotConvoy", [COMMANDER, WARLORD, COMMANDER, SOLDIER]),
     poster=Poster("junction", "evening", 5, ((0, 1.2, 1.6), (0, 5.2, 24), 50), [
@@ -78,9 +78,8 @@ RED_HIGHWAY = Chapter(
         Stage([{PLANE: 1}], setting="arches", on_road=True, light="evening", skills=0, escort={DRONE: 1}, strength=1.15),
     ])
 
-# Off the main line until what its arrival opens is in the game.
 HARBOUR_FRONT = Chapter(
-    1003, HARBOUR, health=(1.9, 3.3), attack=(0.9, 1.5), power=(520, 640), cover_hp=2400, music="Harbour", main_line=False,
+    1003, HARBOUR, health=(1.9, 3.3), attack=(0.9, 1.5), power=(520, 640), cover_hp=2400, music="Harbour", next_chapter=1004,
     loot=Loot(290, 74, 1, [WHITE_PLUS, GREEN], [GREEN], {WHITE: 8, GREEN: 12}),
     talk=Talk("PlotHarbour", [COMMANDER, SOLDIER, WARLORD, COMMANDER]),
     poster=Poster("quay", "morning", 4, ((0, 1.3, 1.6), (0, 4.6, 24), 48), [
@@ -92,7 +91,7 @@ HARBOUR_FRONT = Chapter(
         Stage([{GUNBOAT: 4, RIFLEMAN: 8}], setting="moorings", on_road=True, light="morning"),
         Stage([{RIFLEMAN: 6, ROBOT_THROWER: 1}], "sandbags -2.2 10 6, lockers 2.3 11.5, crate 2.5 6.5 20, cone -1.4 5.5",
               "container_yard", "morning"),
-        Stage([{RIFLEMAN: 5, DODGER: 3, ROBOT_THROWER: 1}], "wall 2.1 9.5 -4, lockers -2.6 11.5 -12, drum -2.7 6.4, tyres 2.7 6",
+        Stage([{RIFLEMAN: 5, DODGER: 2, ROBOT_THROWER: 1}], "wall 2.1 9.5 -4, lockers -2.6 11.5 -12, drum -2.7 6.4, tyres 2.7 6",
               "pier"),
         Stage([{PATROL_BOAT: 2, GUNBOAT: 2, RIFLEMAN: 9, ROCKETEER: 1}], setting="freighters", on_road=True),
         Stage([{RUNNER: 3, DRONE: 2}, {ROBOT_THROWER: 1, RIFLEMAN: 3, SNIPER: 1}],
@@ -105,12 +104,12 @@ HARBOUR_FRONT = Chapter(
         Stage([{ROBOT_THROWER: 1, RUNNER: 3}, {SHIELD: 1, ROBOT_THROWER: 1, GRENADIER: 1}],
               "barrier 2.1 9.5 -6, sandbags -2.2 11.5 5, lockers 0.2 12.8, drum 2.7 6.2, crates 4.6 12 -10", "container_yard", "evening"),
         Stage([{PATROL_BOAT: 2, GUNBOAT: 2, RIFLEMAN: 9, ROCKETEER: 1}], setting="moorings", on_road=True, light="evening"),
-        Stage([{BOAT_BOSS: 1}], setting="sea", on_road=True, light="evening", skills=0, escort={DRONE: 1}),
+        Stage([{BOAT_BOSS: 1}], setting="sea", on_road=True, light="evening", skills=0, escort={DRONE: 1}, strength=1.25),
     ])
 
-# Off the main line, like the harbour. The doctors come in one at a time and then together.
+# The doctors come in one at a time and then together.
 HILL_CLINIC = Chapter(
-    1004, CLINIC, health=(2.0, 3.4), attack=(1.0, 1.6), power=(560, 700), cover_hp=2400, music="Clinic", main_line=False,
+    1004, CLINIC, health=(2.0, 3.4), attack=(1.0, 1.6), power=(560, 700), cover_hp=2400, music="Clinic",
     loot=Loot(340, 86, 1, [WHITE_PLUS, GREEN], [GREEN], {WHITE: 6, GREEN: 14}),
     talk=Talk("PlotClinic", [COMMANDER, SOLDIER, WARLORD, COMMANDER]),
     poster=Poster("courtyard", "morning", 6, ((0, 1.3, 1.6), (0, 4.6, 24), 48), [
@@ -263,16 +262,16 @@ SNOWPEAK_DAM = Chapter(
     stages=[
         Stage([{RIFLEMAN: 8, RUNNER: 3}], "sandbags -2.1 10 6, barrier 2.2 11.5 -6, drums 2.7 6.5, cone -1.5 5.5", "crest"),
         Stage([{GUNBOAT: 4, RIFLEMAN: 8}], setting="reservoir", on_road=True),
-        Stage([{RIFLEMAN: 6, GHOST_DOCTOR: 1}], "sandbags 2.2 10.5 -6, wall -2.2 11 5, tyres -2.7 6.5, crate 2.6 6.4 15",
+        Stage([{RIFLEMAN: 4, GHOST_DOCTOR: 1}], "sandbags 2.2 10.5 -6, wall -2.2 11 5, tyres -2.7 6.5, crate 2.6 6.4 15",
               "mountain_pass"),
-        Stage([{RIFLEMAN: 5, SNIPER: 1, GHOST_DOCTOR: 1}],
+        Stage([{RIFLEMAN: 3, SNIPER: 1, GHOST_DOCTOR: 1}],
               "barrier -2.2 10 5, lockers 2.3 11.5, sandbags 0.3 12.6, drum 2.8 6.2, cone -1.3 5.5", "spillway"),
-        Stage([{RUNNER: 3, DRONE: 2}, {GHOST_DOCTOR: 1, RIFLEMAN: 4}],
+        Stage([{RUNNER: 2, DRONE: 1}, {GHOST_DOCTOR: 1, RUNNER: 2}],
               "sandbags -2.2 10.5 4, barrier 2.2 9.5 -8, crates -4.6 12 10, jars 2.8 6.2", "powerhouse_yard"),
         Stage([{PATROL_BOAT: 2, GUNBOAT: 2, RIFLEMAN: 9, ROCKETEER: 1}], setting="gorge", on_road=True),
-        Stage([{GHOST_DOCTOR: 1, MEDICAL_DOCTOR: 1, RIFLEMAN: 5}],
+        Stage([{GHOST_DOCTOR: 1, MEDICAL_DOCTOR: 1, RUNNER: 3}],
               "sandbags -2.3 11 -6, sandbags 2.2 10 8, barrier 0.3 12.6, drum -2.7 6.2", "crest", "dusk"),
-        Stage([{GATLING: 1, GHOST_DOCTOR: 1, DODGER: 3}], "wall 2.1 10 -4, lockers -2.2 11.5, tyres 2.7 6, crate -2.6 6.5 20",
+        Stage([{GRENADIER: 1, GHOST_DOCTOR: 1, DODGER: 2, RIFLEMAN: 1}], "wall 2.1 10 -4, lockers -2.2 11.5, tyres 2.7 6, crate -2.6 6.5 20",
               "mountain_pass", "dusk"),
         Stage([{GUNBOAT: 3, RIFLEMAN: 6}, {PATROL_BOAT: 2, RIFLEMAN: 5, ROCKETEER: 1}], setting="reservoir", on_road=True,
               light="dusk"),
@@ -297,14 +296,14 @@ BLACKFLAME_REFINERY = Chapter(
               "cracking_unit", "haze"),
         Stage([{DODGER: 3, CRAZY_DOCTOR: 1, RIFLEMAN: 3}], "wall 2.1 10 -4, barrier -2.2 11.5 6, drum 2.8 6.2, jars -2.8 6.4",
               "pipe_alley", "haze"),
-        Stage([{TRUCK: 2, SUV: 2, RIFLEMAN: 9, ROCKETEER: 1}], setting="flares", on_road=True, light="haze"),
-        Stage([{RUNNER: 3, DODGE_DRONE: 2}, {CRAZY_DOCTOR: 1, GRENADIER: 1, RIFLEMAN: 3}],
+        Stage([{TRUCK: 1, SUV: 2, RIFLEMAN: 7}], setting="flares", on_road=True, light="haze"),
+        Stage([{RUNNER: 2, DODGE_DRONE: 1}, {CRAZY_DOCTOR: 1, RIFLEMAN: 2}],
               "sandbags 2.2 10.5 -6, barrier -2.1 9.5 8, lockers 0.2 12.8, drums -2.8 6.2", "loading_bay", "haze"),
         Stage([{CRAZY_DOCTOR: 1, RIFLEMAN: 3}],
               "sandbags -2.3 11 -6, sandbags 2.2 10 8, barrier 0.3 12.6, drum 2.7 6.2", "tank_farm", "flare"),
-        Stage([{GATLING: 1, CRAZY_DOCTOR: 1, RUNNER: 2}],
+        Stage([{SNIPER: 1, CRAZY_DOCTOR: 1, RUNNER: 1, RIFLEMAN: 1}],
               "lockers 2.2 10.5, wall -2.2 11.5 5, barrier 0.2 12.8, crate 2.6 6.5 -15, tyres -2.8 7", "pipe_alley", "flare"),
-        Stage([{ARMORED: 2, RIFLEMAN: 4}, {JEEP: 2, SUV: 1, RIFLEMAN: 5, ROCKETEER: 1}], setting="pipeline", on_road=True,
+        Stage([{ARMORED: 2, RIFLEMAN: 4}, {JEEP: 2, RIFLEMAN: 4}], setting="pipeline", on_road=True,
               light="flare"),
         Stage([{MECH_GRENADE: 1}], "drum -3 5.5, jars 3.1 6, crates -4.2 14.5 10", "cracking_unit", "flare", skills=0,
               escort={RIFLEMAN: 1}, strength=0.5),
@@ -324,16 +323,16 @@ IRON_KING_CITADEL = Chapter(
         Stage([{JEEP: 3, SUV: 2, RIFLEMAN: 10}], setting="causeway", on_road=True, light="storm"),
         Stage([{SNIPER: 2, RIFLEMAN: 5, GRENADIER: 1}],
               "barrier -2.2 10.5 5, sandbags 2.2 11 -8, lockers 0.2 12.8, tyres -2.7 6.5, crate 2.6 6.4 15", "ramparts", "storm"),
-        Stage([{ROBOT_THROWER: 1, RIFLEMAN: 5, MEDICAL_DOCTOR: 1}],
+        Stage([{ROBOT_THROWER: 1, RIFLEMAN: 3, MEDICAL_DOCTOR: 1}],
               "lockers -2.3 11, sandbags 2.1 9.5 -6, barrier 0.3 12.6, drum 2.8 6.2", "keep_yard", "storm"),
-        Stage([{RUNNER: 3, DRONE: 2}, {GHOST_DOCTOR: 1, GATLING: 1, RIFLEMAN: 2}],
+        Stage([{RUNNER: 2, DRONE: 2}, {GHOST_DOCTOR: 1, RIFLEMAN: 2}],
               "sandbags -2.2 10.5 4, barrier 2.2 9.5 -8, jars 2.8 6.2, crates -4.6 12 10", "armoury", "storm"),
-        Stage([{ARMORED: 2, TRUCK: 2, RIFLEMAN: 9, ROCKETEER: 1}], setting="bastions", on_road=True, light="ember"),
-        Stage([{CRAZY_DOCTOR: 1, SHIELD: 2, RIFLEMAN: 4}],
+        Stage([{ARMORED: 1, TRUCK: 2, RIFLEMAN: 7, ROCKETEER: 1}], setting="bastions", on_road=True, light="ember"),
+        Stage([{CRAZY_DOCTOR: 1, SHIELD: 1, RIFLEMAN: 3}],
               "wall 2.1 10 -4, sandbags -2.2 11.5 6, tyres 2.7 6, cone -1.3 5.5", "gatehouse", "ember"),
         Stage([{GATLING: 1, MAD_DOCTOR: 1, DODGER: 3, SNIPER_DRONE: 1}],
               "barrier 2.2 11 -5, lockers -2.2 10, sandbags 0.3 12.6, drums -2.8 6.5 15", "ramparts", "ember"),
-        Stage([{SUV: 2, RIFLEMAN: 4}, {ARMORED: 1, JEEP: 2, RIFLEMAN: 5, ROCKETEER: 1}], setting="causeway", on_road=True,
+        Stage([{SUV: 2, RIFLEMAN: 4}, {JEEP: 2, RIFLEMAN: 4}], setting="causeway", on_road=True,
               light="ember"),
         Stage([{MECH_KING: 1}], "drum -3 5.5, jars 3.1 6, crates -4.2 14.5 10", "keep_yard", "ember", skills=0,
               escort={RIFLEMAN: 1}, strength=0.3),

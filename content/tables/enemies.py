@@ -167,9 +167,9 @@ ENEMIES = {
     HOLIDAY_MONSTER: enemy("holiday_monster", "holidayMonster", [BARE_HANDS], 90, 0, 0, 0, inMission=0, injureTimes=0,
                            speedAdd=0.8, score=10),
     # They call others of their chapter's pool into the fight; the crazy doctor also throws both flasks.
-    GHOST_DOCTOR: enemy("ghost_doctor", "ghostDoctor", [BARE_HANDS], 160, 0, 0.5, 5, inMission=5,
+    GHOST_DOCTOR: enemy("ghost_doctor", "ghostDoctor", [BARE_HANDS], 120, 0, 0.5, 8, inMission=5,
                         enemyAnimation="r:Controllers/enemy_grenadier", speedAdd=0.9),
-    CRAZY_DOCTOR: enemy("crazy_doctor", "crazyDoctor", [BARE_HANDS], 160, 0, 0.5, 6, inMission=8,
+    CRAZY_DOCTOR: enemy("crazy_doctor", "crazyDoctor", [BARE_HANDS], 130, 0, 0.5, 7, inMission=8,
                         enemyAnimation="r:Controllers/enemy_grenadier", speedAdd=1.0, enemyType=ELITE_RANK, hpLayer=2,
                         score=3),
     # The idle battle's boss from its second chapter on; no stage calls on him.
@@ -200,7 +200,7 @@ ENEMIES = {
     SKIFF_R: enemy("skiff_r", "hovercraftRN", [ROBOT_BAY], 90, 150, 0.6, 4, inMission=0, createType=SKIFF, injureTimes=0,
                    enemyType=ELITE_RANK, hpLayer=2, score=3, enemyAnimation="r:Controllers/hovercraft",
                    enemyDie="r:Effects/enemyDie/bossDie01", targetSummon=f"{BOMB_ROBOT};{RIFLEMAN};{RUNNER}"),
-    SPACESHIP: boss("spaceship", "spaceShip", [CORE_GUN, SHIP_BEAM, SHIP_PLASMA], 420, 10, 0.9, 3, inMission=0),
+    SPACESHIP: boss("spaceship", "spaceShip", [CORE_GUN, SHIP_BEAM, SHIP_PLASMA], 650, 24, 0.8, 2.8, inMission=0),
 }
 
 # Name, which is also its AI, and its HP as a multiple of the stage's.

@@ -1,6 +1,8 @@
 #include "app/entry.h"
 
+#include "app/push_info.h"
 #include "base/seam.h"
+#include "battle/idle/session/mini_game.h"
 #include "battle/session/game.h"
 #include "core/analytics/statistics_tools.h"
 #include "core/config/client_config.h"
@@ -40,6 +42,7 @@ void SaveIfLoaded() {
 
 void SaveAndReportExit() {
   if (!DB().IsInitComplete) return;
+  PushInfo();
   SaveIfLoaded();
   StatisticsTools::TriggerSetUserExitInfo(Seam<ChapterProgress>::Get().EasyChapter(), DB().PlayerBaseProxy->Gold());
 }
@@ -85,6 +88,7 @@ void Main::OnStart() {
 
 void Main::LaunchGame() {
   Game::Init();
+  MiniGame::Init();
   AccountHolder::Load();
   AccountTools::Init({
       .showLoading = [this] { mLoader->ShowLoading(); },

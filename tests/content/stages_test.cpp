@@ -11,9 +11,11 @@
 #include "battle/enemies/spawning/spawn_point_manager.h"
 #include "battle/session/game_play_mode.h"
 #include "battle/session/stage/scene_config.h"
+#include "battle/session/stage/scene_points.h"
 #include "data/tables/enemy_rows.h"
 #include "data/tables/stage_rows.h"
 #include "data/tables/text_rows.h"
+#include "engine/anim/animator_controller.h"
 #include "engine/assets/template.h"
 #include "support/game/player_data_test.h"
 
@@ -181,6 +183,53 @@ TEST_F(StagesTest, ABossStageHasOneBossAPointForHimAndAnIntervalForHisEscort) {
     EXPECT_EQ(bosses, isBossStage ? 1u : 0u);
     EXPECT_TRUE(!isBossStage || stage.row.EnemyFixedTime > 0);
   });
+}
+
+// Vehicle stages let only drones navigate, and these do nothing but walk up to the cover or across the field.
+TEST_F(StagesTest, TheZombiesAndTheBeastsComeOnlyOnStagesOnFoot) {
+  ForEachStaging([](const Staging& stage) {
+    if (!stage.IsOnTheRoad()) return;
+    EXPECT_EQ(stage.CountPersons([](const EnemyTableReader& row) {
+      return std::set<std::string>{"zombie01", "zombieBoom", "zombieThrow", "holidayMonster"}.contains(row.AIType());
+    }),
+              0u);
+  });
+}
+
+// A box that never gets down never removes itself, and holds the zombie mode's step back for good; a beast whose point
+// lies beyond the firing zone would search for it again and again and never escape.
+TEST_F(StagesTest, TheEventStagesHaveTheirLandingPointsCratesAndTargetPoint) {
+  ForEachStaging([](const Staging& stage) {
+    const auto count = [&]<class T>(T*) { return stage.layout->GetComponentsInChildren<T>().size(); };
+    if (!stage.plan.bonus.empty()) EXPECT_GT(count(static_cast<AirdropDestination*>(nullptr)), 0u);
+    if (stage.Mode() == GamePlayMode::ActivityYear) {
+      std::set<AirdropType> crates;
+      for (const auto& crate : stage.layout->GetComponentsInChildren<AirdropPoint>()) crates.insert(crate->Type);
+      EXPECT_EQ(crates.size(), 2u);
+      EXPECT_GT(count(static_cast<AirdropDestination*>(nullptr)), 0u);
+    }
+    if (stage.CountPersons([](const EnemyTableReader& row) { return row.AIType() == "holidayMonster"; }) > 0) {
+      const auto points = stage.layout->GetComponentsInChildren<AITargetPoint>();
+      ASSERT_FALSE(points.empty());
+      for (const auto& point : points) EXPECT_LE(std::abs(point->GetNode()->Position().x), 4);
+    }
+  });
+}
+
+TEST_F(StagesTest, EveryGiftBoxSinksToTheGround) {
+  for (const auto& [id, row] : Tables().CfgEnemy.Dic) {
+    if (row.AIType != "GiftBox") continue;
+    const std::string address = row.enemyAnimation.substr(row.enemyAnimation.find(':') + 1);
+    const auto controller = Assets::Load<AnimatorController>(address);
+    ASSERT_TRUE(controller) << id;
+    float lowest = 1e9f;
+    for (const auto& clip : controller->clips) {
+      for (const FieldTrack& track : clip->fields) {
+        if (track.field == "sinkHeight") lowest = std::min(lowest, track.curve.values.back().x);
+      }
+    }
+    EXPECT_LE(lowest, 0) << id;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "battle/session/game.h"
 
 #include "base/seam.h"
+#include "battle/idle/session/mini_game.h"
 #include "battle/progression/run_screens.h"
 #include "battle/session/actors/game_level.h"
 #include "battle/session/camera/camera_manager.h"
@@ -166,7 +167,10 @@ void Game::LoadGameByChapterStep(int chapterId, int step, bool isSkipStage) {
   LoadGame(std::make_shared<GameInitParam>(GameInitParam{chapterId, step, isSkipStage, loadout, nullptr}));
 }
 
-void Game::LoadGame(std::shared_ptr<GameInitParam> param) { Current().Start(std::move(param)); }
+/// The idle battle ends first: one fight at a time.
+void Game::LoadGame(std::shared_ptr<GameInitParam> param) {
+  MiniGame::ExitGame([param] { Current().Start(param); });
+}
 void Game::GotoNextStage() { Current().GotoNextStage(); }
 
 void Game::RestoreGame(const RestoreOffer& offer) {

@@ -26,6 +26,7 @@ enum class EBehurtType;
 enum class EnemyType;
 enum class EquipType;
 enum class EVideoType;
+enum class MiniAIType;
 enum class MultipleType;
 enum class ShopType;
 enum class TaskType;
@@ -250,7 +251,8 @@ KESTROW_EVENT(EVENT_REFRESH_CHAPTER_PASS_REWARD);
 KESTROW_EVENT(EVENT_SHOW_MINI);
 KESTROW_EVENT(EVENT_HIDE_MINI);
 KESTROW_EVENT(EVENT_MINI_ROLE_INITED, Ref<Node> /*figure*/);
-KESTROW_EVENT(EVENT_HP_PERCENT_MINI);
+KESTROW_EVENT(EVENT_HP_PERCENT_MINI, float /*hp*/, float /*damage*/, bool /*isHitHead*/, MiniAIType /*type*/,
+              std::string /*enemyName*/);
 KESTROW_EVENT(EVENT_ENEMY_DEAD_MINI);
 KESTROW_EVENT(EVENT_MINI_QUICKLY_CHALLENGE_START);
 KESTROW_EVENT(EVENT_MINI_QUICKLY_CHALLENGE_END);

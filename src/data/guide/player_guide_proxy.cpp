@@ -4,12 +4,16 @@
 
 #include "base/ranges.h"
 #include "base/seam.h"
+#include "core/events/event_manager.h"
+#include "core/time/timer_manager.h"
 #include "data/chapter_progress.h"
 #include "data/equipment/player_equip_compose_proxy.h"
 #include "data/game_db.h"
+#include "data/guide/feature_unlock_popup.h"
 #include "data/save/client_data_manager.h"
 #include "data/save/player_kv_proxy.h"
 #include "engine/scene/node.h"
+#include "engine/ui/canvas_group.h"
 
 namespace kestrow {
 namespace {
@@ -26,6 +30,8 @@ struct State {
 constexpr State kNeutral = {ThrowBoom, 2};
 constexpr int kEquipBattleStep = 15;
 constexpr int kChapter1DeadEnd = 5;
+/// Seconds from the task tutorial's start to its announcement.
+constexpr float kTaskUnlockDelay = 0.5f;
 
 constexpr State kFinished[] = {{Train, 11},   {Equip, 18},      {Compose, 10}, {Perks, 3},
                                {FangZhi, 5},  {ThrowBoom, 2},   {Activity, 5}, {Chip, 7},
@@ -110,6 +116,7 @@ void PlayerGuideProxy::Init() {
 
 void PlayerGuideProxy::Uninit() {
   Events().Unregister(Handlers());
+  mUnlockPopupTimer.Cancel();
   if (mIsInGuide) EndShownStep();
 }
 
@@ -151,9 +158,58 @@ bool PlayerGuideProxy::TryActiveGuideStep(GuideType type, int step, const std::v
   options.beginGuide();
   mIsInGuide = true;
   mEndGuide = options.endGuide;
+  if (type == NewTask && step == 1 && targets.size() == 2) {
+    ShowTaskUnlock(targets[0], targets[1]);
+    return true;
+  }
+  if (type == Activity && step == 1 && !targets.empty()) {
+    ShowUnlockPopup(targets.front());
+    return true;
+  }
   for (const Ref<Node>& target : targets) mTargets.push_back(GuideTarget::Remember(target));
   if (GuideOverlay* overlay = Seam<GuideOverlay>::Find()) overlay->ShowGuide(type, step, targets, options);
   return true;
+}
+
+void PlayerGuideProxy::ShowTaskUnlock(const Ref<Node>& entry, const Ref<Node>& button) {
+  Events().Trigger(EventName::EVENT_SHOW_OBSTRUCT_TOUCH);
+  const auto announce = [entry, button] {
+    Events().Trigger(EventName::EVENT_HIDE_OBSTRUCT_TOUCH);
+    const Action shown = [] { DB().PlayerGuideProxy->TryCompleteGuideStep(NewTask, 1); };
+    const Action hidden = [button] {
+      if (button) {
+        button->SetActive(true);
+        if (const Ref<CanvasGroup> group = button->GetComponent<CanvasGroup>()) group->SetAlpha(1);
+      }
+      Events().Trigger(EventName::EVENT_CHECK_TRAIN_OR_GUIDE);
+    };
+    FeatureUnlockPopup* popup = Seam<FeatureUnlockPopup>::Find();
+    if (popup && entry) return popup->ShowByPos(entry->Position(), shown, hidden, NewTask);
+    // Without the announcement the feature simply opens.
+    shown();
+    hidden();
+  };
+  TimerManager::Instance().Register(kTaskUnlockDelay, announce, {.owner = this});
+}
+
+void PlayerGuideProxy::ShowUnlockPopup(const Ref<Node>& button) {
+  FeatureUnlockPopup* popup = Seam<FeatureUnlockPopup>::Find();
+  if (!popup) return;
+  Events().Trigger(EventName::EVENT_SHOW_OBSTRUCT_TOUCH);
+  const Vec3 position = button->Position();
+  mUnlockPopupTimer = TimerManager::Instance().Register(
+      kActivityPopupDelay, {this, [this, position, button] {
+                              Events().Trigger(EventName::EVENT_HIDE_OBSTRUCT_TOUCH);
+                              const auto shown = [this] { SetFlag(KVKey::IsShowUnlockActivity); };
+                              // The feature's button is hidden until the icon has flown to it. The step is completed by
+                              // the event windows.
+                              const auto hidden = [button] {
+                                if (button) button->SetActive(true);
+                                Events().Trigger(EventName::EVENT_CHECK_TRAIN_OR_GUIDE);
+                              };
+                              if (FeatureUnlockPopup* shownPopup = Seam<FeatureUnlockPopup>::Find())
+                                shownPopup->ShowByPos(position, {this, shown}, {this, hidden}, Activity);
+                            }});
 }
 
 bool PlayerGuideProxy::TryCompleteGuideStep(GuideType type, int step, const Action& onComplete) {

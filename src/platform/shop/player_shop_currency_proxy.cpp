@@ -9,6 +9,7 @@
 #include "core/events/event_manager.h"
 #include "core/util/daily_count.h"
 #include "core/windows/ui_tools.h"
+#include "data/collection/player_tu_jian_proxy.h"
 #include "data/game_db.h"
 #include "data/items/item_rules.h"
 #include "data/items/player_base_proxy.h"
@@ -121,8 +122,7 @@ int PlayerShopCurrencyProxy::GetDailyGoldLeftBuyNum() const {
 void PlayerShopCurrencyProxy::AddBuyFreeGoldNum() { ++PlayerRecord().GoldDailyBuyNum; }
 
 float PlayerShopCurrencyProxy::GetHangUpValueRatePerSecond() const {
-  // The collection adds nothing to idle income until it is built.
-  const float collection = 0;
+  const float collection = DB().PlayerTuJianProxy ? DB().PlayerTuJianProxy->GetCollectionAddition() : 0;
   const float talent =
       DB().PlayerTalentProxy ? DB().PlayerTalentProxy->GetAuxAttribute(E_TalentAuxiliarySkillType::GoldAddPct) : 0;
   const IdleStagePrice* stage = Seam<IdleStagePrice>::Find();

@@ -4,15 +4,19 @@
 #include <stdexcept>
 #include <string>
 
+#include "base/seam.h"
+#include "battle/idle/session/mini_game.h"
 #include "battle/progression/player_chapter_proxy.h"
 #include "battle/session/game.h"
 #include "core/app_state.h"
+#include "core/battle_status.h"
 #include "core/config/app_const.h"
 #include "core/sound/sound_manager.h"
 #include "core/windows/panel_manager.h"
 #include "data/equipment/player_equip_proxy.h"
 #include "data/game_db.h"
 #include "data/guide/player_guide_proxy.h"
+#include "data/save/player_kv_proxy.h"
 #include "data/save/player_save_client_data_proxy.h"
 #include "data/talents/player_talent_proxy.h"
 #include "engine/scene/fields.h"
@@ -43,6 +47,7 @@ constexpr TabStep kTabSteps[] = {
     {Tab::Shop, GuideType::OpenChest, 1},
     {Tab::Chapter, GuideType::Equip, 14},
     {Tab::Talent, GuideType::Perks, 1},
+    {Tab::Task, GuideType::FangZhi, 1},
     {Tab::Shop, GuideType::Chip, 1},
     {Tab::Equip, GuideType::Equip, 1}, {Tab::Equip, GuideType::Equip, 2}, {Tab::Equip, GuideType::Equip, 6},
     {Tab::Equip, GuideType::Equip, 10},
@@ -141,7 +146,7 @@ KESTROW_COMPONENT(HallBhvr);
 KESTROW_WINDOW(HallWin, Hall);
 
 EventTable HallWin::ListenEvents() {
-  return {{EventName::EVENT_GO_TO_HALL_FROM_GAME, {this, &HallWin::InitHallView}},
+  return {{EventName::EVENT_GO_TO_HALL_FROM_GAME, {this, &HallWin::OnBackFromGame}},
           {EventName::EVENT_GAME_ENTER_HALL, {this, &HallWin::OnEnterHall}},
           {EventName::EVENT_CHECK_TRAIN_OR_GUIDE, {this, &HallWin::CheckTrainOrGuide}},
           {EventName::EVENT_TALENTREDPOINT_CHANGE, {this, &HallWin::UpdateTalentRedTag}}};
@@ -195,6 +200,7 @@ void HallWin::OnHide() {
   Events().Trigger(EventName::EVENT_SHOW_UICAMERA_LIGHT, false);
   mUIRes()->FlyBox->Hide();
   if (const Ref<HallChildView> shown = GetChildView(std::exchange(mCurChildViewType, Tab::None))) shown->Hide();
+  MiniGame::ExitGame();
 }
 
 Ref<HallChildView> HallWin::GetChildView(Tab type) const {
@@ -238,6 +244,16 @@ void HallWin::SwitchChildView(Tab type, bool isByClickToggle) {
 void HallWin::OnEnterHall() {
   InitHallView();
   CheckTrainOrGuide();
+  if (!Seam<BattleStatus>::Get().IsInBattle()) StartIdleBattle();
+}
+
+void HallWin::OnBackFromGame() {
+  InitHallView();
+  StartIdleBattle();
+}
+
+void HallWin::StartIdleBattle() {
+  if (IsActive() && DB().PlayerGuideProxy->isUnlockGuideType(GuideType::FangZhi)) MiniGame::LoadGame({});
 }
 
 void HallWin::InitHallView() {
@@ -281,7 +297,31 @@ bool HallWin::CheckGuide() {
     if (row.type == GuideType::Compose && row.step == 1) options.beginGuide = CheckEquipGuideEquipment;
     if (guide.TryActiveGuideStep(row.type, row.step, {ToggleOf(row.tab).GetNode()}, options)) return true;
   }
-  return mCurChildViewType == Tab::Chapter && ChapterView()->TryActiveBattleGuide();
+  if (mCurChildViewType == Tab::Chapter &&
+      (ChapterView()->TryActiveActivityGuide() || ChapterView()->TryActiveBattleGuide())) {
+    return true;
+  }
+  // Its steps start apart from the others and do not hold up the hall's readiness.
+  CheckTaskGuide();
+  return false;
+}
+
+void HallWin::CheckTaskGuide() {
+  const Ref<HallChapterView> chapters = ChapterView();
+  if (!chapters) return;
+  const Ref<Node> button = chapters->GetTaskButton();
+  PlayerGuideProxy& guide = *DB().PlayerGuideProxy;
+  GuideOptions reveal;
+  reveal.beginGuide = [button] {
+    // Present and invisible until the announcement has flown to it.
+    button->SetActive(true);
+    if (const Ref<CanvasGroup> group = button->GetComponent<CanvasGroup>()) group->SetAlpha(0);
+  };
+  guide.TryActiveGuideStep(GuideType::NewTask, 1, {button, button}, reveal);
+  GuideOptions point;
+  point.handRotation = GuideHandRotation::TopToBottom;
+  point.beginGuide = [] { DB().PlayerKVProxy->SetFlag(PlayerKVProxy::KVKey::IsShowUnlockTask); };
+  guide.TryActiveGuideStep(GuideType::NewTask, 2, {button}, point);
 }
 
 void HallWin::ReadyCompleteHall() {

@@ -40,6 +40,9 @@ class HallWin : public Window<HallBhvr> {
   /// Starts the tutorial step that points at something in the hall, if one is due. A window that closes over the hall
   /// calls it.
   bool CheckGuide();
+  /// Starts the task tutorial's steps on the chapter tab's task button, if one is due: the announcement that reveals
+  /// the button, then the pointer at it.
+  void CheckTaskGuide();
   /// The chapter card has settled on that chapter.
   void ChapterViewReadyFinish(int chapterId);
 
@@ -55,6 +58,9 @@ class HallWin : public Window<HallBhvr> {
   Ref<HallChapterView> ChapterView() const;
 
   void OnEnterHall();
+  void OnBackFromGame();
+  /// Once idle income is open, the idle battle runs behind the hall.
+  void StartIdleBattle();
   void InitHallView();
   void CheckTrainOrGuide();
   void DoTrain();

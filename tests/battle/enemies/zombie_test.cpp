@@ -35,6 +35,19 @@ TEST_F(ZombieTest, TheWalkerComesUpToTheCoverAndStrikesItWhileAPartStands) {
   EXPECT_EQ(Soldier().CurHp, soldierHp);
 }
 
+TEST_F(ZombieTest, TheBomberThatReachesTheCoverBlowsItUpAndScoresNothing) {
+  const int coverHp = CoverHp();
+  EventCounter blasts(EVENT_BOOM_OUT), scored(EVENT_KILL_ACTIVE_ENEMY), kills(EVENT_KILL_ENEMY);
+  const Ref<Enemy> bomber = AddEnemy(kBomberZombie);
+  Await([&] { return blasts.count > 0; }, 40);
+  Drive().Wait(2.5f);
+  EXPECT_EQ(blasts.count, 1);
+  EXPECT_EQ(kills.count, 1);
+  EXPECT_EQ(scored.count, 0);
+  EXPECT_LT(CoverHp(), coverHp);
+  EXPECT_FALSE(bomber) << "removed after its blast";
+}
+
 TEST_F(ZombieTest, TheBomberShotDownFarOffHurtsTheEnemiesAboutItAndNotTheSoldier) {
   const Ref<Enemy> bomber = AddEnemy(kBomberZombie), near = AddEnemy(kRifleman);
   near->Warp(bomber->Position() + Vec3(1.5f, 0, 0));

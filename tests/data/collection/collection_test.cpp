@@ -2,12 +2,17 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <map>
+
 #include "battle/idle/income/player_fang_zhi_proxy.h"
 #include "data/collection/player_suit_illustrated_proxy.h"
 #include "data/collection/player_tu_jian_proxy.h"
+#include "data/equipment/equip_rules.h"
 #include "data/equipment/player_equip_proxy.h"
 #include "data/tables/equipment_rows.h"
 #include "data/tables/reward_rows.h"
+#include "platform/shop/player_shop_currency_proxy.h"
 #include "support/game/player_data_test.h"
 
 namespace kestrow {
@@ -34,6 +39,7 @@ TEST_F(CollectionTest, ANewPlayerHasTheDefaultFamiliesAndEachNewFamilyCountsOnce
   EXPECT_EQ(Collection().AdditionLevel(), 0);
   EXPECT_EQ(Collection().GetCollectionAddition(), 0);
 
+  const float shopRate = DB().PlayerShopCurrencyProxy->GetHangUpValueRatePerSecond();
   const int64_t first = GrantPiece(kSecondRifle);
   const int64_t second = GrantPiece(kSecondRifleGreen);
   GrantPiece(kSkin);
@@ -41,6 +47,8 @@ TEST_F(CollectionTest, ANewPlayerHasTheDefaultFamiliesAndEachNewFamilyCountsOnce
   EXPECT_EQ(Collection().AdditionLevel(), 1);
   EXPECT_FLOAT_EQ(Collection().GetCollectionAddition(), 0.02f);
   EXPECT_FLOAT_EQ(DB().PlayerFangZhiProxy->HandleBookAddition(), 0.02f) << "idle gold takes the collection's bonus";
+  EXPECT_FLOAT_EQ(DB().PlayerShopCurrencyProxy->GetHangUpValueRatePerSecond() - shopRate, 0.02f)
+      << "and so does the shop's price of idle gold";
 
   DB().PlayerEquipProxy->BatchDecompose({first, second});
   RestartProxies();
@@ -71,6 +79,23 @@ TEST_F(CollectionTest, ASuitCountsThePiecesEverOwned) {
   EXPECT_EQ(PlayerSuitIllustratedProxy::GetSuitNum(1), 2);
   EXPECT_TRUE(PlayerSuitIllustratedProxy::IsReward(kSkin));
   EXPECT_THAT(PlayerSuitIllustratedProxy::mTotalEquipSuitId(99), ::testing::IsEmpty());
+}
+
+TEST_F(CollectionTest, TheLevelsRiseEveryFamilyHasAWayAndEachLegendKindRises) {
+  int previous = 0;
+  for (const auto& [id, level] : Tables().CfgEquipmentAtlas.Dic) {
+    EXPECT_GT(level.unlock, previous) << id;
+    previous = level.unlock;
+  }
+  for (const auto& [id, row] : Tables().CfgEquipment.Dic) {
+    if (row.nameType != 0 && !LogicUtil::IsEquipSkin(id)) EXPECT_TRUE(Tables().CfgAcquire.Find(row.nameType)) << id;
+  }
+  std::map<int, std::vector<int>> kinds;
+  for (const auto& [id, row] : Tables().CfgLegendReward.Dic) kinds[row.conditionType].push_back(row.conditionCount);
+  ASSERT_EQ(kinds.size(), 3u);
+  for (const auto& [kind, conditions] : kinds) EXPECT_TRUE(std::ranges::is_sorted(conditions)) << kind;
+  EXPECT_EQ(kinds[3].front(), 1001);
+  EXPECT_EQ(kinds[3].back(), 1010);
 }
 
 }  // namespace

@@ -10,7 +10,9 @@
 #include "data/tables/reward_rows.h"
 #include "support/game/held_curtain.h"
 #include "ui/activity/activity_wins.h"
+#include "ui/activity/score_slider.h"
 #include "ui/hall/hall_fixture.h"
+#include "ui/hall/pop_ups/fang_zhi_guide_win.h"
 
 namespace kestrow {
 namespace {
@@ -116,6 +118,31 @@ TEST_F(ActivityTest, ARowIsClaimedByTouchAndTheSettlementDoublesOnce) {
   EXPECT_FALSE(Drive().IsShown("ActivitySettlementWin"));
   Seam<VideoCurtain>::Disconnect();
   EXPECT_THAT(TakeErrors(), ::testing::IsEmpty());
+}
+
+TEST_F(ActivityTest, TheUnlockPopUpFadesFliesItsIconAndThenShowsTheButton) {
+  Enter(1002001);
+  CloseSignIn();
+  bool isShown = false, isHidden = false;
+  GetWindow<FangZhiGuideWin>()->ShowByPos(
+      Vec3(100, 200, 0), [&] { isShown = true; }, [&] { isHidden = true; }, GuideType::Activity);
+  Drive().Wait(1);
+  EXPECT_TRUE(isShown);
+  EXPECT_TRUE(Shown("ActivityIcon"));
+  EXPECT_FALSE(Shown("TaskIcon"));
+  Drive().Tap("CloseButton");
+  Drive().Wait(1);
+  EXPECT_FALSE(isHidden) << "the icon is still on its way";
+  Drive().Wait(2);
+  EXPECT_TRUE(isHidden);
+  EXPECT_FALSE(Drive().IsShown("FangZhiGuideWin"));
+}
+
+TEST(ZombieSlider, FillsAQuarterForEachThreshold) {
+  const std::array<int, 4> thresholds = {100, 300, 600, 1000};
+  const std::pair<int, float> cases[] = {{0, 0},    {50, 0.125f}, {100, 0.25f},  {450, 0.625f},
+                                         {1000, 1}, {1200, 1},    {-30, -0.075f}};
+  for (const auto& [score, share] : cases) EXPECT_NEAR(ZombieSliderValue(score, thresholds), share, 1e-5f) << score;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "base/text/format.h"
 #include "core/config/app_const.h"
 #include "core/events/event_manager.h"
 #include "data/items/item_rules.h"
@@ -76,7 +77,7 @@ TEST_F(OfferSectionsTest, TheFreeGoldPackGoesGreyAfterTwoVideosUntilMidnight) {
   Drive().Wait(0.5f);
   const PlayerShopCurrencyProxy& shop = *DB().PlayerShopCurrencyProxy;
   const Decimal pack = shop.GetGoldNumBySecond(Tables().CfgCoins.Dic.front().second.times);
-  EXPECT_EQ(TextOf("NumText"), "×" + pack.ToString());
+  EXPECT_EQ(TextOf("NumText"), "×" + FormatGrouped(pack));
   EXPECT_EQ(TextOf("FreeTimeText"), "(2/2)");
   const Decimal before = DB().PlayerBaseProxy->Gold();
   for (int video = 0; video < 2; ++video) Run("tap GoldFreeButton\n wait " + std::to_string(kVideoTime));
@@ -105,9 +106,32 @@ TEST_F(OfferSectionsTest, TheTopBarsButtonsLeadToTheGoldAndFreeDiamondSections) 
   EXPECT_TRUE(Shown("BuyDiamond"));
 }
 
+TEST_F(OfferSectionsTest, TheHiddenVipSectionListsTheBenefitsAndTheDaysLeft) {
+  Hall().ShowShopPage(ShopType::VIP);
+  Drive().Wait(0.3f);
+  ASSERT_FALSE(Shown("VipSection")) << "nothing sells VIP";
+  Ref<Node> section;
+  PanelManager::Instance().GuiCamera()->Walk([&](Node& node) {
+    if (node.Name() == "VipSection") section = &node;
+  });
+  ASSERT_TRUE(section);
+  section->SetActive(true);
+  Drive().Wait(0.1f);
+  std::vector<std::string> lines;
+  for (const Ref<Text>& text : Shown("RewardTextList")->GetComponentsInChildren<Text>())
+    lines.push_back(text->GetText());
+  EXPECT_EQ(lines, (std::vector<std::string>{"30 diamonds every day", "+1 reward in every crate",
+                                             "2 hours of idle gold every day", "+1 revive in every battle"}));
+  EXPECT_EQ(TextOf("LeftTimeText"), "VIP days left: 0");
+  section->SetActive(false);
+}
+
 class LockedGoldTest : public HallFixture {
  protected:
-  void SetUp() override { Enter(1002001); }
+  void SetUp() override {
+    Enter(1002001);
+    CloseSignIn();
+  }
 };
 
 TEST_F(LockedGoldTest, BeforeTheIdleBattleTheGoldButtonShowsItsLockAndTheSectionStaysHidden) {

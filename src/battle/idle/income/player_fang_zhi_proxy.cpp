@@ -545,11 +545,14 @@ std::vector<BaseItem> PlayerFangZhiProxy::FreeRewardShow() {
   return rewards;
 }
 
-void PlayerFangZhiProxy::GetFreeChallegeRewards(bool isfree, int index) {
-  for (const BaseItem& item : isfree ? FreeRewardShow() : PlayerMiniProxy::HaveBossRewards(index)) {
+std::vector<BaseItem> PlayerFangZhiProxy::GetFreeChallegeRewards(bool isfree, int index) {
+  std::vector<BaseItem> granted = isfree ? FreeRewardShow() : PlayerMiniProxy::HaveBossRewards(index);
+  for (const BaseItem& item : granted)
     LogicUtil::AddItem(item.id, item.value, StatisticsTools::ResouceChangeReason::FangZhi);
-  }
+  return granted;
 }
+
+bool PlayerFangZhiProxy::MiniGameCanClick() const { return Mini().IsChallengeBoss() || Mini().IsNeedLevelUp(); }
 
 void PlayerFangZhiProxy::ResetStageNum() { Store().Set(KVKey::IsFangZhiFreeChallege, "0"); }
 

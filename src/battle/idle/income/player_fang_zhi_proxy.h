@@ -54,6 +54,8 @@ class PlayerFangZhiProxy : public DataInterface {
   /// The offline window may open. Rolls nothing.
   bool OffLineShow();
   bool IsHaveEquip();
+  /// A boss challenge runs, or a level-up is due.
+  bool MiniGameCanClick() const;
   /// Every item that the drop stage's bags can give, one of each.
   std::vector<BaseItem> GetAllEquip();
   /// The idle stage whose drops pay: with `CheckNum` 0 the one before the current, with 1 the current one unless it is
@@ -107,7 +109,9 @@ class PlayerFangZhiProxy : public DataInterface {
 
   void RecodeStageNum();
   std::vector<BaseItem> FreeRewardShow();
-  void GetFreeChallegeRewards(bool isfree, int index);
+  /// Grants what a boss pays at the start of its challenge, or a free challenge for every stage it crossed, and
+  /// answers what it granted.
+  std::vector<BaseItem> GetFreeChallegeRewards(bool isfree, int index);
   void ResetStageNum();
   bool IsFreeChallege() const;
 

@@ -2,10 +2,14 @@
 
 #include "battle/progression/player_battle_proxy.h"
 #include "core/analytics/statistics_tools.h"
+#include "core/config/app_const.h"
 #include "core/log.h"
 #include "core/sound/sound_manager.h"
 #include "core/windows/panel_manager.h"
+#include "data/activity/player_activity_proxy.h"
 #include "data/game_db.h"
+#include "data/tables/game_config_manager.h"
+#include "data/tables/reward_rows.h"
 #include "engine/scene/time.h"
 #include "engine/ui/widgets.h"
 #include "platform/ads/ad_manager.h"
@@ -18,6 +22,7 @@ namespace kestrow {
 namespace {
 
 constexpr int kCountFrom = 5;
+constexpr int kZombieFirstRow = 2011;
 constexpr float kPulseScale = 1.3f;
 constexpr float kPulseTime = 0.1f;
 
@@ -34,6 +39,7 @@ struct BattleReviveBhvr : UIBehavior {
   Widget<CanvasGroup> ReviveCanvasGroup{this, "ReviveCanvasGroup"};
   Widget<Image> FillItem{this, "FillItem"};
   Widget<Text> TimeText{this, "TimeText"};
+  Widget<Node> ZanTingRoot{this, "ZanTingRoot"};
   /// The soldier is revived, or the run is over.
   bool IsDecided = false;
 };
@@ -49,6 +55,10 @@ void BattleReviveWin::OnShow() {
   DB().PlayerPopAdsProxy->CheckPopAdsCount(EPopAdsType::BattleRebirth,
                                            Action(mUIRes(), [this] { OnClickReviveButton(); }));
   Time::SetScale(1);
+  // In the Zombie mode, the score against the day's chests while the first row is still to be reached.
+  const ActivityData* row = Tables().CfgActivity.Find(kZombieFirstRow);
+  mUIRes()->ZanTingRoot.SetActive(PlayerBattleProxy::GetChapterId() == AppConst::ZombieActivityChapterId && row &&
+                                  DB().PlayerActivityProxy->GetBestPoint(ActivityType::Zombie) < row->conditionCount);
   time = kCountFrom;
   StartTimeCount();
   SoundManager::Instance().PlayGamePlayerDead();

@@ -146,6 +146,11 @@ void HallFigure::SetShown(bool isShown) {
   if (mData.UAV) mData.UAV->SetActive(isShown);
 }
 
+void HallFigure::SetIdling(bool isIdling) {
+  if (!mData.Role) return;
+  if (const Ref<PlayerInHall> idling = mData.Role->GetComponent<PlayerInHall>()) idling->SetEnabled(isIdling);
+}
+
 void HallFigure::Turn(float degrees) {
   if (mData.Role) mData.Role->SetLocalRotation(mData.Role->LocalRotation() * AngleAxis(degrees, kUp));
 }

@@ -43,6 +43,8 @@ class HallFigure : public Tracked {
   void ResetToWorn();
 
   void SetShown(bool isShown);
+  /// Off while someone else drives the figure.
+  void SetIdling(bool isIdling);
   void Turn(float degrees);
 
   const RoleObjectData& Data() const { return mData; }

@@ -1,5 +1,8 @@
 #include "ui/hall/figure/hall_logic.h"
 
+#include "battle/idle/session/mini_game.h"
+#include "battle/idle/session/mini_game_play.h"
+#include "battle/idle/session/mini_player.h"
 #include "core/resources/obj_cache.h"
 #include "data/equipment/equip_rules.h"
 #include "data/tables/equipment_rows.h"
@@ -19,7 +22,11 @@ bool ShowsOnFigure(int equipId) { return equipId != 0 && !LogicUtil::IsEquipChip
 KESTROW_COMPONENT(HallLogic);
 
 HallLogic::HallLogic()
-    : mEquipFigure("HallEquip", [](Ref<Node> body) { Events().Trigger(EventName::EVENT_MINI_ROLE_INITED, body); }),
+    : mEquipFigure("HallEquip",
+                   [](Ref<Node> body) {
+                     MiniPlayer::ReInitRole(body);
+                     Events().Trigger(EventName::EVENT_MINI_ROLE_INITED, body);
+                   }),
       mTuJianFigure("HallTuJian") {}
 
 void HallLogic::OnCreate() {
@@ -33,6 +40,8 @@ void HallLogic::OnCreate() {
              {EventName::EVENT_SKIN_TRY_WEAR_RESET, {&mEquipFigure, &HallFigure::ResetToWorn}},
              {EventName::EVENT_EQUIP_DRAG_3D_ROLE, {this, [this](Vec2 delta) { mEquipFigure.Turn(-delta.x); }}},
              {EventName::EVENT_SHOW_EQUIP_UI, {this, &HallLogic::OnShowEquipUI}},
+             {EventName::EVENT_SHOW_MINI, {this, &HallLogic::OnShowMini}},
+             {EventName::EVENT_HIDE_MINI, {this, &HallLogic::OnHideMini}},
              {EventName::EVENT_HIDE_EQUIP_UI, {this, &HallLogic::OnHideEquipUI}},
              {EventName::EVENT_TUJIAN_SHOW_3D, {this, &HallLogic::OnShowTuJianEquips}},
              {EventName::EVENT_TUJIAN_EXIT_3D, {this, &HallLogic::OnExitTuJianEquips}},
@@ -49,6 +58,18 @@ void HallLogic::OnShowEquipUI() {
   if (!mEquipFigure.IsStarted()) mEquipFigure.InitRole();
   mEquipFigure.SetShown(true);
   mEquipCamera.SetActive(true);
+}
+
+/// The idle battle borrows the figure while its tab shows.
+void HallLogic::OnShowMini() {
+  if (!mEquipFigure.IsStarted()) mEquipFigure.InitRole();
+  mEquipFigure.SetIdling(false);
+  if (MiniGamePlay* session = MiniGame::Session()) session->ShowMini();
+}
+
+void HallLogic::OnHideMini() {
+  if (MiniGamePlay* session = MiniGame::Session()) session->HideMini();
+  mEquipFigure.SetIdling(true);
 }
 
 void HallLogic::OnHideEquipUI() {

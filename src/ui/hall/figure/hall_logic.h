@@ -23,6 +23,8 @@ class HallLogic : public View {
 
   void OnShowEquipUI();
   void OnHideEquipUI();
+  void OnShowMini();
+  void OnHideMini();
 
   void OnShowTuJianEquips();
   void OnExitTuJianEquips();

@@ -14,6 +14,8 @@ class TopPlayerInfoWin : public Window<TopPlayerInfoBhvr> {
  public:
   std::string UIPath() const override { return "Builds/Hall/PlayerInfo"; }
   void Hide() override { OnlyHide(); }
+  /// The idle tab was left. The bar looks the same on every tab, so nothing changes.
+  void ExitMiniView() {}
 
  private:
   EventTable ListenEvents() override;

@@ -20,6 +20,7 @@ void CollectionLeg(Tour& tour) {
   tour.Visit("collection/family found nowhere");
   tour.Visit("collection/skin bonuses", ViewName::FashionAddition);
   tour.Visit("collection/suits", ViewName::SuitIllustrated);
+  tour.Visit("collection/legend", ViewName::Legend, 1);
 }
 
 }  // namespace kestrow::tour

@@ -3,6 +3,7 @@
 #include "data/game_db.h"
 #include "driver/tour/legs/legs.h"
 #include "driver/tour/tour.h"
+#include "ui/hall/hall_win.h"
 #include "ui/idle/income/quickly_reward_win.h"
 
 namespace kestrow::tour {
@@ -14,6 +15,11 @@ void IdleLeg(Tour& tour) {
   tour.Visit("idle/quick");
   tour.Visit("idle/stage", ViewName::FangZhiMessage);
   tour.Visit("idle/stamina", ViewName::FangZhiDetail);
+  GetWindow<HallWin>()->JumpChildView(HallChildViewType::Task);
+  tour.Visit("idle/patrol");
+  tour.Visit("idle/boss", ViewName::KissBossShow);
+  tour.Visit("idle/auto", ViewName::MiniSkillAuto);
+  GetWindow<HallWin>()->JumpChildView(HallChildViewType::Chapter);
 }
 
 }  // namespace kestrow::tour

@@ -20,7 +20,7 @@ void HallTabsLeg(Tour& tour);
 void AccountLeg(Tour& tour);
 /// The gear tab and the windows of one piece.
 void GearLeg(Tour& tour);
-/// The collection, its levels and one family, the skin bonuses and the suits.
+/// The collection, its levels and one family, the skin bonuses, the suits and the legend track.
 void CollectionLeg(Tour& tour);
 /// Composing and salvaging gear, and the warnings on the way.
 void WorkbenchLeg(Tour& tour);

@@ -28,12 +28,10 @@ constexpr float kSidestep = 0.5f;
 
 constexpr ZombieAI::Approach kWalker{
     .fightsWithin = 3, .fightsAbove = 1e9f, .halfWidth = 1.5f, .nearest = 2.5f, .farthest = 2.5f, .sidestepsBeyond = 4};
-constexpr ZombieAI::Approach kBomber{.fightsWithin = -1e9f,
-                                     .fightsAbove = 1e9f,
-                                     .halfWidth = 1.5f,
-                                     .nearest = 2.5f,
-                                     .farthest = 2.5f,
-                                     .sidestepsBeyond = 4};
+// A run ends up to 0.7 m short of its point, and the bomber, which has nothing to do once it stands, blows up only
+// below z 2.8: it walks to z 2, not 2.5, so that the end of its way lies below that.
+constexpr ZombieAI::Approach kBomber{
+    .fightsWithin = -1e9f, .fightsAbove = 1e9f, .halfWidth = 1.5f, .nearest = 2, .farthest = 2, .sidestepsBeyond = 4};
 constexpr ZombieAI::Approach kThrower{
     .fightsWithin = 7, .fightsAbove = 2, .halfWidth = 2, .nearest = 6, .farthest = 10, .sidestepsBeyond = 7.5f};
 

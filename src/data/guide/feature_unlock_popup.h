@@ -1,0 +1,19 @@
+#pragma once
+
+#include "base/delegate.h"
+#include "base/math.h"
+#include "data/guide/guide_overlay.h"
+
+namespace kestrow {
+
+/// The window that announces a newly opened hall feature and points at its entry; the first step of the task and
+/// event tutorials shows it in place of the overlay.
+class FeatureUnlockPopup {
+ public:
+  virtual ~FeatureUnlockPopup() = default;
+
+  /// `onShown` runs once the announcement is on the screen, `onHidden` once its icon has flown to `position`.
+  virtual void ShowByPos(Vec3 position, Action onShown, Action onHidden, GuideType type) = 0;
+};
+
+}  // namespace kestrow
