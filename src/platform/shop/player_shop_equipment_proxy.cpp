@@ -256,7 +256,7 @@ void PlayerShopEquipmentProxy::BuyEquipment(int /*equipmentId*/, int index, cons
       PlayerShopEquipmentProxy* offers = DB().PlayerShopEquipmentProxy.Get();
       if (!offers) return;
       if (offers->GetmPlayerShopEquipmentListByIndex(0) == piece && !offers->IsSold(0)) offers->SetSoldStateAfterBuy(0);
-      offers->Grant(piece, 0, position);
+      offers->Grant(piece, position);
     });
     return;
   }
@@ -270,10 +270,10 @@ void PlayerShopEquipmentProxy::BuyEquipment(int /*equipmentId*/, int index, cons
     LogicUtil::CostItem(AppConst::DiamondId, cost, Reason::Shop,
                         StatisticsTools::ResouceChangeReasonDetail::ShopEquipment);
   }
-  Grant(piece, index, position);
+  Grant(piece, position);
 }
 
-void PlayerShopEquipmentProxy::Grant(int equipmentId, int /*index*/, const Vec3& position) {
+void PlayerShopEquipmentProxy::Grant(int equipmentId, const Vec3& position) {
   LogicUtil::AddItem(equipmentId, 1, Reason::Shop, true, position);
   // The sold mark, the diamonds and the piece reach the file together, before a kill can lose one of them.
   PlayerChestProxy::SaveSoon();

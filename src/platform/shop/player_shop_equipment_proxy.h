@@ -54,7 +54,7 @@ class PlayerShopEquipmentProxy : public DataInterface {
   int GetEquipQualityForShop();
   int GetEquipmentByChest(int quality);
   void SetSoldStateAfterBuy(int index);
-  void Grant(int equipmentId, int index, const Vec3& position);
+  void Grant(int equipmentId, const Vec3& position);
 
   std::vector<int> mPlayerShopEquipmentList;
   std::vector<int> mPlayerShopBuyEquipmentList;

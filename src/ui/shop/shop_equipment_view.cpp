@@ -27,7 +27,6 @@ class EquipmentItemView : public View {
   void OnEnable() override {
     for (const auto* button : {&BuyButton, &WatchButton, &ItemButton})
       (*button)->OnClick.Add(this, &EquipmentItemView::Buy);
-    BuyGrayButton->OnClick.Add(this, [] {});
   }
   void OnDisable() override {
     for (const auto* button : {&BuyButton, &WatchButton, &ItemButton, &BuyGrayButton}) (*button)->OnClick.Clear();
@@ -50,7 +49,7 @@ class EquipmentItemView : public View {
     BuyButton.SetActive(mIndex != 0 && !isSold);
     WatchButton.SetActive(mIndex == 0 && !isSold);
     BuyGrayButton.SetActive(isSold);
-    PriceText->SetText(Format("x{0}", offers.GetPriceByIndex(mIndex)));
+    PriceText->SetText(Format(LanguageUtil::GetLanguage("SignRewardCount_01"), offers.GetPriceByIndex(mIndex)));
   }
 
   void Buy() { DB().PlayerShopEquipmentProxy->BuyEquipment(mId, mIndex, BuyButton.GetNode()->Position()); }
