@@ -161,8 +161,8 @@ class BattleWindows : public RunWindows {
 };
 
 class UnlockPopupWindow : public FeatureUnlockPopup {
-  void ShowByPos(Vec3 position, Action onShown, Action onHidden, GuideType type) override {
-    GetWindow<FangZhiGuideWin>()->ShowByPos(position, std::move(onShown), std::move(onHidden), type);
+  void ShowByPos(GuideType type, const Vec3& entry, Action shown, Action hidden) override {
+    GetWindow<FangZhiGuideWin>()->ShowByPos(entry, std::move(shown), std::move(hidden), type);
   }
 };
 

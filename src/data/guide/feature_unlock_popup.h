@@ -12,8 +12,8 @@ class FeatureUnlockPopup {
  public:
   virtual ~FeatureUnlockPopup() = default;
 
-  /// `onShown` runs once the announcement is on the screen, `onHidden` once its icon has flown to `position`.
-  virtual void ShowByPos(Vec3 position, Action onShown, Action onHidden, GuideType type) = 0;
+  /// `shown` runs once the announcement is on the screen, `hidden` once its icon has flown to `entry`.
+  virtual void ShowByPos(GuideType type, const Vec3& entry, Action shown, Action hidden) = 0;
 };
 
 }  // namespace kestrow

@@ -184,7 +184,7 @@ void PlayerGuideProxy::ShowTaskUnlock(const Ref<Node>& entry, const Ref<Node>& b
       Events().Trigger(EventName::EVENT_CHECK_TRAIN_OR_GUIDE);
     };
     FeatureUnlockPopup* popup = Seam<FeatureUnlockPopup>::Find();
-    if (popup && entry) return popup->ShowByPos(entry->Position(), shown, hidden, NewTask);
+    if (popup && entry) return popup->ShowByPos(NewTask, entry->Position(), shown, hidden);
     // Without the announcement the feature simply opens.
     shown();
     hidden();
@@ -208,7 +208,7 @@ void PlayerGuideProxy::ShowUnlockPopup(const Ref<Node>& button) {
                                 Events().Trigger(EventName::EVENT_CHECK_TRAIN_OR_GUIDE);
                               };
                               if (FeatureUnlockPopup* shownPopup = Seam<FeatureUnlockPopup>::Find())
-                                shownPopup->ShowByPos(position, {this, shown}, {this, hidden}, Activity);
+                                shownPopup->ShowByPos(Activity, position, {this, shown}, {this, hidden});
                             }});
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 /// Keeps the announcement on the screen until the test lets it go.
 struct HeldPopup : Tracked, FeatureUnlockPopup {
-  void ShowByPos(Vec3, Action shownAction, Action hiddenAction, GuideType type) override {
+  void ShowByPos(GuideType type, const Vec3&, Action shownAction, Action hiddenAction) override {
     shown.push_back(type);
     shownAction();
     hidden = std::move(hiddenAction);
