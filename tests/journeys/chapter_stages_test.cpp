@@ -6,7 +6,7 @@
 namespace kestrow {
 namespace {
 
-/// Each stage of a chapter off the main line, fought by the autoplayer in the gear that a player has when he gets
+/// Each stage of a chapter after the highway, fought by the autoplayer in the gear that a player has when he gets
 /// there.
 class ChapterStage : public BattleTest, public testing::WithParamInterface<int> {};
 
@@ -28,7 +28,7 @@ INSTANTIATE_TEST_SUITE_P(Coast, ChapterStage, testing::Range(1009001, 1009013), 
 INSTANTIATE_TEST_SUITE_P(Dam, ChapterStage, testing::Range(1005001, 1005011), kById);
 INSTANTIATE_TEST_SUITE_P(Refinery, ChapterStage, testing::Range(1008001, 1008011), kById);
 INSTANTIATE_TEST_SUITE_P(Citadel, ChapterStage, testing::Range(1010001, 1010011), kById);
-INSTANTIATE_TEST_SUITE_P(Quarantine, ChapterStage, testing::Range(1007001, 1007012), kById);
+INSTANTIATE_TEST_SUITE_P(Quarantine, ChapterStage, testing::Range(1007001, 1007013), kById);
 INSTANTIATE_TEST_SUITE_P(ZombieEvent, ChapterStage, testing::Values(1997001), kById);
 
 // The festival is not cleared: it counts a minute down, and its monsters are shot or escape before that.

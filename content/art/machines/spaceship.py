@@ -10,7 +10,7 @@ _REST = linear.ZERO
 _SICK = glow("#9dff3a")
 _SHELL = "#6f7a86"
 # Where each pod hangs: the outer pair on the arms, the inner pair under the rim.
-_PODS = {"L": (-4.3, 0.2, 0.4), "R": (4.3, 0.2, 0.4), "L2": (-1.9, -1.35, 3.2), "R2": (1.9, -1.35, 3.2)}
+_PODS = {"L": (-4.3, 0.2, 0.4), "R": (4.3, 0.2, 0.4), "L2": (-1.9, -0.3, 3.5), "R2": (1.9, -0.3, 3.5)}
 
 
 def _saucer(m):

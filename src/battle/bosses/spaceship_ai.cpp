@@ -78,7 +78,11 @@ void AISpaceShip::OnCoreExposed() {
     mPilot->SetLayerWeight(kPilotLayer, 1);
     mPilot->SetLayerWeight(kPilotArmsLayer, 0);
   }
-  if (const Ref<Node> shell = GetNode()->Find("Body/total/part/ke")) Utils::CheckBindGround(shell, true);
+  // The dome falls away, and with it what stood between the soldier and the pilot.
+  if (const Ref<Node> shell = GetNode()->Find("Body/total/part/ke")) {
+    Utils::CheckBindGround(shell, true);
+    KnockOff(*shell);
+  }
   SaveState(kFight);
   SetFireState(kReload);
   mEnemy->PutupWeapon();

@@ -50,12 +50,12 @@ class GoldItemView : public View {
     TitleText->SetText(LanguageUtil::GetLanguage(row->itemName));
     UITools::FillIcon(row->itemIcon, ItemImage.Get());
     NumText->SetText(
-        Format(LanguageUtil::GetLanguage("SignRewardCount_01"), shop.GetGoldNumBySecond(row->times).ToString()));
+        Format(LanguageUtil::GetLanguage("SignRewardCount_01"), FormatGrouped(shop.GetGoldNumBySecond(row->times))));
     const bool canFree = shop.CheckCanBuyFreeGold(mIndex);
     BuyButton.SetActive(!mIsFree);
     FreeButton.SetActive(mIsFree && canFree);
     FreeGrayButton.SetActive(mIsFree && !canFree);
-    if (!mIsFree) PriceText->SetText(Format("x{0}", row->cost));
+    if (!mIsFree) PriceText->SetText(Format(LanguageUtil::GetLanguage("SignRewardCount_01"), row->cost));
     const std::string left = Format("({0}/{1})", shop.GetDailyGoldLeftBuyNum(), AppConst::MaxDailyFreeGoldNum);
     FreeTimeText->SetText(left);
     FreeTimeOnGrayBtnText->SetText(left);
