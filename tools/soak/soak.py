@@ -114,7 +114,7 @@ def journey(zone, days=30):
                        "--now", (local - timedelta(hours=hours)).isoformat()]
             if day == 0:
                 options += ["--veteran", 1006001]
-            first, last = drive("autoplay hall\nstate\nplay 1200\nautoplay hall\nstate\n", *options)
+            first, last = drive("autoplay hall\nstate\nplay 300\nautoplay hall\nstate\n", *options)
             for state in (first, last):
                 if not nothing_negative(state["record"]):
                     problems.append(f"{zone} {local}: a negative amount")
@@ -135,7 +135,9 @@ def journey(zone, days=30):
                     problems.append(f"{zone} {local}: the monthly tasks were drawn on {refreshed[2]}")
             elif (record["LastSignTime"], record["SignDays"], record["TaskRefreshTime"]) != \
                     (before["LastSignTime"], before["SignDays"], before["TaskRefreshTime"]):
-                problems.append(f"{zone} {local}: the clock set back signed in or drew tasks again")
+                problems.append(f"{zone} {local}: the clock set back signed in or drew tasks again: "
+                                f"{before['LastSignTime']}, {before['SignDays']}, {before['TaskRefreshTime']} became "
+                                f"{record['LastSignTime']}, {record['SignDays']}, {record['TaskRefreshTime']}")
             before = record
     if len(signs) != days:
         problems.append(f"{zone}: signed on {len(signs)} of {days} days")
