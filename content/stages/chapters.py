@@ -57,7 +57,7 @@ DUST_MARKET = Chapter(
     ])
 
 RED_HIGHWAY = Chapter(
-    1002, HIGHWAY, health=(1.8, 3.4), attack=(0.8, 1.5), power=(380, 480), cover_hp=2400, music="Highway",
+    1002, HIGHWAY, health=(1.8, 3.4), attack=(0.8, 1.5), power=(380, 480), cover_hp=2400, music="Highway", next_chapter=1003,
     loot=Loot(180, 48, 1, [WHITE, WHITE_PLUS], [GREEN], {WHITE: 12, GREEN: 9}), unlocks=Unlocks(talents=3),
     talk=Talk("PlotConvoy", [COMMANDER, WARLORD, COMMANDER, SOLDIER]),
     poster=Poster("junction", "evening", 5, ((0, 1.2, 1.6), (0, 5.2, 24), 50), [
@@ -78,9 +78,8 @@ RED_HIGHWAY = Chapter(
         Stage([{PLANE: 1}], setting="arches", on_road=True, light="evening", skills=0, escort={DRONE: 1}, strength=1.15),
     ])
 
-# Off the main line until what its arrival opens is in the game.
 HARBOUR_FRONT = Chapter(
-    1003, HARBOUR, health=(1.9, 3.3), attack=(0.9, 1.5), power=(520, 640), cover_hp=2400, music="Harbour", main_line=False,
+    1003, HARBOUR, health=(1.9, 3.3), attack=(0.9, 1.5), power=(520, 640), cover_hp=2400, music="Harbour", next_chapter=1004,
     loot=Loot(290, 74, 1, [WHITE_PLUS, GREEN], [GREEN], {WHITE: 8, GREEN: 12}),
     talk=Talk("PlotHarbour", [COMMANDER, SOLDIER, WARLORD, COMMANDER]),
     poster=Poster("quay", "morning", 4, ((0, 1.3, 1.6), (0, 4.6, 24), 48), [
@@ -92,7 +91,7 @@ HARBOUR_FRONT = Chapter(
         Stage([{GUNBOAT: 4, RIFLEMAN: 8}], setting="moorings", on_road=True, light="morning"),
         Stage([{RIFLEMAN: 6, ROBOT_THROWER: 1}], "sandbags -2.2 10 6, lockers 2.3 11.5, crate 2.5 6.5 20, cone -1.4 5.5",
               "container_yard", "morning"),
-        Stage([{RIFLEMAN: 5, DODGER: 3, ROBOT_THROWER: 1}], "wall 2.1 9.5 -4, lockers -2.6 11.5 -12, drum -2.7 6.4, tyres 2.7 6",
+        Stage([{RIFLEMAN: 5, DODGER: 2, ROBOT_THROWER: 1}], "wall 2.1 9.5 -4, lockers -2.6 11.5 -12, drum -2.7 6.4, tyres 2.7 6",
               "pier"),
         Stage([{PATROL_BOAT: 2, GUNBOAT: 2, RIFLEMAN: 9, ROCKETEER: 1}], setting="freighters", on_road=True),
         Stage([{RUNNER: 3, DRONE: 2}, {ROBOT_THROWER: 1, RIFLEMAN: 3, SNIPER: 1}],
@@ -105,12 +104,12 @@ HARBOUR_FRONT = Chapter(
         Stage([{ROBOT_THROWER: 1, RUNNER: 3}, {SHIELD: 1, ROBOT_THROWER: 1, GRENADIER: 1}],
               "barrier 2.1 9.5 -6, sandbags -2.2 11.5 5, lockers 0.2 12.8, drum 2.7 6.2, crates 4.6 12 -10", "container_yard", "evening"),
         Stage([{PATROL_BOAT: 2, GUNBOAT: 2, RIFLEMAN: 9, ROCKETEER: 1}], setting="moorings", on_road=True, light="evening"),
-        Stage([{BOAT_BOSS: 1}], setting="sea", on_road=True, light="evening", skills=0, escort={DRONE: 1}),
+        Stage([{BOAT_BOSS: 1}], setting="sea", on_road=True, light="evening", skills=0, escort={DRONE: 1}, strength=1.25),
     ])
 
-# Off the main line, like the harbour. The doctors come in one at a time and then together.
+# The doctors come in one at a time and then together.
 HILL_CLINIC = Chapter(
-    1004, CLINIC, health=(2.0, 3.4), attack=(1.0, 1.6), power=(560, 700), cover_hp=2400, music="Clinic", main_line=False,
+    1004, CLINIC, health=(2.0, 3.4), attack=(1.0, 1.6), power=(560, 700), cover_hp=2400, music="Clinic",
     loot=Loot(340, 86, 1, [WHITE_PLUS, GREEN], [GREEN], {WHITE: 6, GREEN: 14}),
     talk=Talk("PlotClinic", [COMMANDER, SOLDIER, WARLORD, COMMANDER]),
     poster=Poster("courtyard", "morning", 6, ((0, 1.3, 1.6), (0, 4.6, 24), 48), [
@@ -163,7 +162,7 @@ RIVER_DELTA = Chapter(
         Stage([{ROBOT_THROWER: 1, RIFLEMAN: 4, SNIPER: 1}], "wall 2.1 10 -4, sandbags -2.2 11.5 6, barrier 0.3 12.6, drums -2.8 6.5 15",
               "reed_bank", "dusk"),
         Stage([{GUNBOAT: 2, PATROL_BOAT: 1, RIFLEMAN: 6, ROCKETEER: 1}], setting="open_reach", on_road=True, light="dusk"),
-        Stage([{GATLING: 1, SKIFF_R: 1, RIFLEMAN: 3}], "lockers -2.2 10 4, wall 2.3 11.5, crate -2.6 6.5 -15, tyres 2.8 7",
+        Stage([{GATLING: 1, SKIFF_R: 1, RIFLEMAN: 2}], "lockers -2.2 10 4, wall 2.3 11.5, crate -2.6 6.5 -15, tyres 2.8 7",
               "ferry_landing", "dusk"),
         Stage([{SKIFF_L: 1, RUNNER: 3}, {SHIELD: 1, RIFLEMAN: 3, DRONE: 1}],
               "barrier 2.1 9.5 -6, sandbags -2.2 11.5 5, drum 2.7 6.2, crates 4.6 12 -10", "mangrove_creek"),
@@ -187,19 +186,19 @@ OPEN_COAST = Chapter(
         Stage([{GUNBOAT: 2, PATROL_BOAT: 1, RIFLEMAN: 7}], setting="stacks", on_road=True, light="noon"),
         Stage([{MEDICAL_DOCTOR: 1, RIFLEMAN: 4, SKIFF_L: 1}], "lockers -2.3 11, sandbags 2.1 9.5 -6, drum 2.8 6.2, crate -2.6 6.5 20",
               "cliff_battery"),
-        Stage([{DODGER: 3, DODGE_DRONE: 2}, {SNIPER: 1, ROBOT_THROWER: 1, RIFLEMAN: 2}],
+        Stage([{DODGER: 2, DODGE_DRONE: 1}, {SNIPER: 1, ROBOT_THROWER: 1, RIFLEMAN: 1}],
               "sandbags 2.2 10.5 -6, barrier -2.1 9.5 8, jars -2.8 6.2, wall -2.4 12.5 5", "radar_point", "noon"),
         Stage([{PATROL_BOAT: 2, GUNBOAT: 1, RIFLEMAN: 7, ROCKETEER: 1}], setting="cliffs", on_road=True),
         Stage([{MAD_DOCTOR: 1, GATLING: 1, RIFLEMAN: 3}], "wall 2.1 10 -4, sandbags -2.2 11.5 6, tyres 2.7 6, cone -1.3 5.5", "beach",
               "storm"),
         Stage([{SKIFF_L: 1, SKIFF_R: 1, RUNNER: 2}], "barrier 2.2 11 -5, lockers -2.2 10, drums -2.8 6.5 15, crate 2.6 6.5 -15",
               "sea_wall", "storm"),
-        Stage([{GUNBOAT: 3, RIFLEMAN: 6}, {PATROL_BOAT: 2, RIFLEMAN: 5, ROCKETEER: 1}], setting="swell", on_road=True, light="storm"),
+        Stage([{PATROL_BOAT: 2, GUNBOAT: 1, RIFLEMAN: 8}], setting="swell", on_road=True, light="storm"),
         Stage([{GRENADIER: 1, SNIPER_DRONE: 1, RIFLEMAN: 4, SKIFF_R: 1}],
               "sandbags -2.3 11 -6, sandbags 2.2 10 8, barrier 0.3 12.6, drum 2.7 6.2", "cliff_battery", "storm"),
-        Stage([{ROBOT_THROWER: 1, MEDICAL_DOCTOR: 1, RIFLEMAN: 3, SHIELD: 1}],
+        Stage([{ROBOT_THROWER: 1, RIFLEMAN: 3, RUNNER: 1}],
               "barrier -2.2 10.5 4, sandbags 2.3 9 -8, lockers 0.2 12.8, wall 2.4 12 -5, jars 2.8 6.2", "radar_point"),
-        Stage([{HOVERCRAFT_LR: 1}], setting="stacks", on_road=True, light="storm", skills=0, escort={DRONE: 1}),
+        Stage([{HOVERCRAFT_LR: 1}], setting="stacks", on_road=True, light="storm", skills=0, escort={DRONE: 1}, strength=0.8),
     ])
 
 # Off the main line. The walker, the bomber and the thrower come in one at a time; the saucer waits over the road out.

@@ -169,7 +169,7 @@ ENEMIES = {
     # They call others of their chapter's pool into the fight; the crazy doctor also throws both flasks.
     GHOST_DOCTOR: enemy("ghost_doctor", "ghostDoctor", [BARE_HANDS], 120, 0, 0.5, 8, inMission=5,
                         enemyAnimation="r:Controllers/enemy_grenadier", speedAdd=0.9),
-    CRAZY_DOCTOR: enemy("crazy_doctor", "crazyDoctor", [BARE_HANDS], 160, 0, 0.5, 6, inMission=8,
+    CRAZY_DOCTOR: enemy("crazy_doctor", "crazyDoctor", [BARE_HANDS], 130, 0, 0.5, 7, inMission=8,
                         enemyAnimation="r:Controllers/enemy_grenadier", speedAdd=1.0, enemyType=ELITE_RANK, hpLayer=2,
                         score=3),
     # The idle battle's boss from its second chapter on; no stage calls on him.
@@ -185,13 +185,13 @@ ENEMIES = {
     PLANE: boss("plane", "plane", [CORE_GUN, MOUNT_GUN], 2200, 32, 0.7, 2.4),
     BOAT_BOSS: boss("boat_boss", "boatBOSS", [CORE_GUN, MOUNT_GUN], 450, 36, 0.7, 2.4),
     # Its pods show the second weapon and fire the third; its guns show the third and fire the second.
-    TRANSPORT_SHIP: boss("dropship", "transportShip", [CORE_GUN, MOUNT_GUN, MOUNT_ROCKETS], 130, 24, 0.8, 3.2,
+    TRANSPORT_SHIP: boss("dropship", "transportShip", [CORE_GUN, MOUNT_GUN, MOUNT_ROCKETS], 90, 24, 0.8, 3.2,
                          targetSummon=f"{RIFLEMAN};{RUNNER}"),
     HOVERCRAFT_L: boss("hovercraft_l", "hovercraftL", [MOUNT_GUN, GRENADE_TUBE], 320, 26, 0.8, 3,
                        targetSummon=f"{RIFLEMAN};{RUNNER}"),
     HOVERCRAFT_R: boss("hovercraft_r", "hovercraftR", [MOUNT_GUN, ROBOT_BAY], 320, 26, 0.8, 3,
                        targetSummon=f"{BOMB_ROBOT};{RIFLEMAN};{RUNNER}"),
-    HOVERCRAFT_LR: boss("hovercraft_lr", "hovercraftLR", [MOUNT_GUN, GRENADE_TUBE, ROBOT_BAY], 300, 24, 0.8, 3.2,
+    HOVERCRAFT_LR: boss("hovercraft_lr", "hovercraftLR", [MOUNT_GUN, GRENADE_TUBE, ROBOT_BAY], 240, 24, 0.8, 3.2,
                         targetSummon=f"{BOMB_ROBOT};{RIFLEMAN};{DODGER}"),
     # The skiffs land two soldiers before they first throw. Nobody calls one to his side.
     SKIFF_L: enemy("skiff_l", "hovercraftLN", [GRENADE_TUBE], 90, 90, 0.6, 3.6, inMission=0, createType=SKIFF, injureTimes=0,

@@ -1,5 +1,6 @@
 #include "app/entry.h"
 
+#include "app/push_info.h"
 #include "base/seam.h"
 #include "battle/idle/session/mini_game.h"
 #include "battle/session/game.h"
@@ -41,6 +42,7 @@ void SaveIfLoaded() {
 
 void SaveAndReportExit() {
   if (!DB().IsInitComplete) return;
+  PushInfo();
   SaveIfLoaded();
   StatisticsTools::TriggerSetUserExitInfo(Seam<ChapterProgress>::Get().EasyChapter(), DB().PlayerBaseProxy->Gold());
 }

@@ -15,6 +15,7 @@
 #include "core/windows/panel_manager.h"
 #include "core/windows/ui_tools.h"
 #include "data/game_db.h"
+#include "data/guide/feature_unlock_popup.h"
 #include "data/hall_jump.h"
 #include "data/items/reward_display.h"
 #include "data/save/client_local_data_manager.h"
@@ -39,6 +40,7 @@
 #include "ui/common/windows/sloading_win.h"
 #include "ui/common/windows/toast_win.h"
 #include "ui/hall/hall_win.h"
+#include "ui/hall/pop_ups/fang_zhi_guide_win.h"
 #include "ui/hall/rewards/common_reward_new_win.h"
 #include "ui/hall/rewards/common_reward_win.h"
 #include "ui/idle/income/offline_fang_zhi_win.h"
@@ -158,6 +160,12 @@ class BattleWindows : public RunWindows {
   }
 };
 
+class UnlockPopupWindow : public FeatureUnlockPopup {
+  void ShowByPos(GuideType type, const Vec3& entry, Action shown, Action hidden) override {
+    GetWindow<FangZhiGuideWin>()->ShowByPos(entry, std::move(shown), std::move(hidden), type);
+  }
+};
+
 class IdleWindows : public OfflineIncomeDisplay {
   void ShowOfflineIncome() override { GetWindow<OfflineFangZhiWin>()->ImdShow(); }
 };
@@ -191,6 +199,7 @@ void ConnectSeams() {
   Connect<HallNavigation, HallWindows>();
   Connect<BattleHome, HallWindows>();
   Connect<OfflineIncomeDisplay, IdleWindows>();
+  Connect<FeatureUnlockPopup, UnlockPopupWindow>();
 }
 
 }  // namespace kestrow

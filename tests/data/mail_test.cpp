@@ -9,6 +9,7 @@
 #include "data/mail/player_mail_proxy.h"
 #include "data/mail/player_notice_proxy.h"
 #include "data/save/client_data_manager.h"
+#include "data/save/player_kv_proxy.h"
 #include "data/save/storage_util.h"
 #include "data/server/server_db.h"
 #include "support/engine/loopback_server.h"
@@ -221,6 +222,33 @@ TEST_F(MailTest, BadRepliesNeitherCrashNorLogAndKeepWhatCanBeRead) {
   Mails().ChangeMailStatus({7}, {MailStatus::GetReward});
   Drive().Wait(0.5f);
   EXPECT_EQ(DB().PlayerBaseProxy->Gold(), Decimal(0));
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(MailTest, TheBoardPagesShowsMarkupAsTextDropsAPictureItDoesNotListAndFollowsALink) {
+  mServer.Set("GET_Announcement",
+              {Answer(Json::Array({NoticeOf(1, 5, "Plain", "<color=#ff0000>red</color>", "7"),
+                                   NoticeOf(2, 9, "999", "icon/trophy"), NoticeOf(3, 7, "999", "image/elsewhere"),
+                                   NoticeOf(4, 8, "Festival", "Come and play", "6"),
+                                   Json::Object({{"id", 5}, {"sort", "high"}})}))});
+  Start();
+  Drive().Until("HallWin", 10);
+  const std::vector<NoticeItem> shown = DB().PlayerNoticeProxy->GetNoticeDatas();
+  // The festival's notice stays off the board while the events are locked, but starts the festival all the same.
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0].Id, 2);
+  EXPECT_EQ(shown[1].Id, 1);
+  EXPECT_NE(DB().PlayerKVProxy->Get(PlayerKVProxy::KVKey::ChunjieActivityTodayRewards), "");
+
+  Open(ViewName::Notice);
+  EXPECT_FALSE(Drive().FindTouchable("LeftButton"));
+  Drive().Tap("RightButton");
+  Drive().Wait(0.5f);
+  EXPECT_EQ(TextOf("m_Content"), "<color=#ff0000>red</color>");
+  EXPECT_FALSE(Drive().FindTouchable("RightButton"));
+  Drive().Tap("m_LinkTo");
+  Drive().Until("MailWin", 2);
+  EXPECT_FALSE(DB().PlayerNoticeProxy->RedPoint()) << "opened in this run";
   EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 

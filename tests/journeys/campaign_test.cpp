@@ -1,9 +1,12 @@
 #include <filesystem>
 
+#include "base/json/json.h"
 #include "battle/progression/player_chapter_proxy.h"
 #include "battle/session/game.h"
 #include "battle/session/game_play.h"
 #include "data/game_db.h"
+#include "data/save/client_data_manager.h"
+#include "data/save/kv_key.h"
 #include "driver/autoplay/autoplayer.h"
 #include "driver/census.h"
 #include "driver/logbook.h"
@@ -33,6 +36,26 @@ TEST_F(Journey, FromAFreshFolderToTheEndOfTheMainLine) {
   Autoplayer player(Drive());
   player.PlayToHall();
   EXPECT_TRUE(player.HasPassed(LastChapter()));
+}
+
+// Saved when the highway was the last chapter, with its boss beaten: the update opens the harbour for him.
+TEST_F(Journey, ARecordThatEndedOnTheHighwayGoesOnIntoTheHarbour) {
+  mOptions.prepare = [] {
+    ClientDataManager& saves = ClientDataManager::Instance();
+    saves.Init();
+    Json kv = Json::Parse(PlayerRecord().KV);
+    kv.Set(std::string(KVKey::MaxEasyChapterId), "1002");
+    kv.Set(std::string(KVKey::IsPassAllEasyChapter), "2");
+    PlayerRecord().KV = kv.Dump();
+    saves.SaveClientData();
+    saves.Clear();
+  };
+  StartAsVeteran(mOptions, 1002010);
+  Launch();
+  Autoplayer player(Drive());
+  player.PlayToBattle();
+  EXPECT_EQ(Game::Stage()->CurStageId(), 1003001);
+  EXPECT_TRUE(player.HasPassed(1002));
 }
 
 // Killed in the square of the first chapter. Its next life once saw a rifleman's run stall behind the slot machine,

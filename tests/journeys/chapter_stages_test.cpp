@@ -6,7 +6,7 @@
 namespace kestrow {
 namespace {
 
-/// Each stage of a chapter off the main line, fought by the autoplayer in the gear that a player has when he gets
+/// Each stage of a chapter after the highway, fought by the autoplayer in the gear that a player has when he gets
 /// there.
 class ChapterStage : public BattleTest, public testing::WithParamInterface<int> {};
 

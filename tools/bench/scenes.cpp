@@ -5,9 +5,12 @@
 #include <cmath>
 
 #include "battle/enemies/spawning/enemy_manager.h"
+#include "battle/idle/session/mini_game.h"
+#include "battle/progression/player_chapter_proxy.h"
 #include "battle/session/game.h"
 #include "battle/session/game_play.h"
 #include "core/config/app_const.h"
+#include "core/windows/panel_manager.h"
 #include "data/equipment/player_equip_proxy.h"
 #include "data/game_db.h"
 #include "data/tables/equipment_rows.h"
@@ -16,12 +19,14 @@
 #include "driver/driver.h"
 #include "driver/scenarios.h"
 #include "engine/scene/time.h"
+#include "ui/hall/hall_win.h"
 
 namespace kestrow {
 namespace {
 
 constexpr size_t kBagSize = 2000;
 constexpr int kRifleman = 10001;
+constexpr int kPatrolOpens = 1004001;
 
 void Watch(Driver& driver, float seconds) { driver.Wait(seconds); }
 
@@ -58,6 +63,15 @@ void FlickThroughBag(Driver& driver, float seconds) {
   }
 }
 
+/// The hall on the Patrol tab, with the idle battle behind it; the veteran is moved on to where it opens.
+void EnterPatrol(Driver& driver) {
+  EnterHall(driver);
+  DB().PlayerChapterProxy->ChangeStageId(kPatrolOpens);
+  MiniGame::LoadGame({});
+  GetWindow<HallWin>()->JumpChildView(HallChildViewType::Task);
+  driver.Wait(3);
+}
+
 /// Fights until the time is up or the stage is won. Fallen enemies are replaced while fewer than `kCrowd` live.
 template <int kCrowd = 0>
 void Fight(Driver& driver, float seconds) {
@@ -86,6 +100,7 @@ void EnterCrowd(Driver& driver) {
 constexpr BenchScene kScenes[] = {
     {"floor", EnterFloor, Watch},
     {"hall", EnterHall, Watch},
+    {"patrol", EnterPatrol, Watch},
     {"bag", EnterFullBag, FlickThroughBag},
     {"room", EnterFight<1001, 6>, Fight},
     {"vehicle", EnterFight<1002, 4>, Fight},

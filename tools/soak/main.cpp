@@ -3,7 +3,9 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "battle/progression/player_chapter_proxy.h"
 #include "core/config/app_const.h"
+#include "data/game_db.h"
 #include "driver/autoplay/autoplayer.h"
 #include "driver/census.h"
 #include "driver/driver.h"
@@ -20,13 +22,14 @@ void PlayOneBattle(Autoplayer& player) {
   player.PlayToHall();
 }
 
-/// A new player goes as far as he gets with that many tries at the second chapter.
+/// A new player goes along the main line as far as he gets with that many tries at each chapter after the first.
 void Campaign(Driver& driver, AutoplayHabits habits, int tries) {
   const Logbook logbook(driver);
   Autoplayer player(driver, habits);
   player.PassChapter(AppConst::FirstChapterId);
-  while (logbook.Tries(AppConst::SecondChapterId) < tries && !player.HasPassed(AppConst::SecondChapterId)) {
-    PlayOneBattle(player);
+  for (int chapter = AppConst::SecondChapterId; chapter <= DB().PlayerChapterProxy->EasyMaxChapter(); ++chapter) {
+    while (logbook.Tries(chapter) < tries && !player.HasPassed(chapter)) PlayOneBattle(player);
+    if (!player.HasPassed(chapter)) break;
   }
   for (const Logbook::Entry& entry : logbook.Entries()) {
     fmt::print(R"({{"seed":{},"stage":{},"won":{},"seconds":{:.1f},"deaths":{},"lowest_health":{:.2f},"power":{:.0f},)"
@@ -63,7 +66,7 @@ int main(int argc, char** argv) {
   app.add_option("--shot", shot, "Where to save the screen if the autoplayer gets stuck");
   CLI::App* campaign = app.add_subcommand("campaign", "A new player's road, a line for each stage: for balancing");
   campaign->add_flag("--reckless", isReckless, "Never duck, and decline every revive");
-  campaign->add_option("--tries", tries, "At the second chapter");
+  campaign->add_option("--tries", tries, "At each chapter after the first");
   app.add_subcommand("battles", "Battles in a row, and what the game holds after each: for leak hunts")
       ->add_option("COUNT", battles);
   CLI11_PARSE(app, argc, argv);

@@ -187,12 +187,17 @@ def balance(seeds=len(SEEDS)):
               f" {median('lowest_health'):24.2f} {sum(fight['deaths'] for fight in fights):7} {median('power'):13.0f}")
 
     last_stage = max(number for number in by_stage if number < 1999000)
-    tries = [sum(stage["stage"] == 1002001 for stage in stages) for status, stages in careful
-             if status == 0 and stages[-1]["stage"] == last_stage and stages[-1]["won"]]
-    print(f"careful: {len(tries)} of {seeds} passed the second chapter; tries: {sorted(tries)}")
+    chapters = sorted({number // 1000 for number in by_stage if number < 1999000})[1:]
+    passed = [stages for status, stages in careful if status == 0 and stages[-1]["stage"] == last_stage and stages[-1]["won"]]
+    for chapter in chapters:
+        tries = sorted(sum(stage["stage"] == chapter * 1000 + 1 for stage in stages) for stages in passed)
+        print(f"careful, chapter {chapter}: tries {tries}")
+    print(f"careful: {len(passed)} of {seeds} passed the main line to {last_stage // 1000}")
     reckless = side_by_side(lambda seed: campaign(seed, "--reckless", "--tries", "1"), SEEDS[:seeds])
-    deaths = [stages[-1]["stage"] % 1000 for status, stages in reckless if status == 0 and not stages[-1]["won"]]
-    print(f"reckless: {len(deaths)} of {seeds} died in the second chapter; on stages: {sorted(deaths)}")
+    deaths = [stages[-1]["stage"] for status, stages in reckless if status == 0 and not stages[-1]["won"]]
+    print(f"reckless: {len(deaths)} of {seeds} died on the main line; on stages: {sorted(deaths)}")
+    tries = [stages for stages in passed if all(sum(stage["stage"] == chapter * 1000 + 1 for stage in stages) <= 3
+                                                for chapter in chapters)]
     return 2 * seeds - len(tries) - len(deaths)
 
 

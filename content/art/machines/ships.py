@@ -31,7 +31,8 @@ def _lifter_hull(m):
         m.rod((1.3, 0.6, 2.0), (1.5, 0.0, 2.2), 0.08, STEEL)
         m.box((0.16, 0.12, 5.4), CHARCOAL, at=(1.5, 0.06, -0.1))
         m.box((0.1, 0.5, 3.6), RED, at=(1.82, 2.3, -0.2))
-        m.beam((1.7, 2.6, 0.6), (3.3, 2.4, 0.6), (0.4, 0.22), _SHIP_GREY)
+        # The wing holds its pod from behind, so that nothing of the hull stands in front of it.
+        m.beam((1.7, 2.6, -0.6), (2.8, 2.4, -0.6), (0.4, 0.22), _SHIP_GREY)
         m.beam((1.7, 2.6, -2.2), (3.3, 2.6, -2.2), (0.3, 0.2), _SHIP_GREY)
     hazard_stripes(m, 2.6, 0.18, at=(0, 3.25, 2.45))
 

@@ -5,6 +5,7 @@
 #include "battle/weapons/battle_sounds.h"
 #include "core/events/event_name.h"
 #include "engine/anim/animator.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/node.h"
 
 namespace kestrow {
@@ -17,6 +18,7 @@ constexpr int kPodModel = 1, kGunModel = 2;
 constexpr int kPodRow = 2, kGunRow = 1;
 /// The mounts' "state" while lowering; they hold their raised pose while they fire.
 constexpr int kLowering = 3;
+constexpr float kShellLife = 3;
 
 struct MountName {
   const char* node;
@@ -97,22 +99,34 @@ void AITransportShip::OnCoreExposed() {
   for (const MountName& mount : kMountNames) {
     if (const Ref<Node> node = GetNode()->FindDescendant(mount.node)) node->SetActive(false);
   }
-  if (const Ref<Node> shell = GetNode()->Find("ke")) KnockOff(*shell);
+  // The shell flies clear of the ship, so that nothing stands between the pilot and the soldier, and is gone soon.
+  if (const Ref<Node> shell = GetNode()->FindDescendant("ke")) {
+    shell->SetParent(nullptr);
+    KnockOff(*shell);
+    After(Seconds(kShellLife), [shell] {
+      if (shell) shell->Destroy();
+    });
+  }
   SetFireState(kReload);
   mEnemy->PutupWeapon();
 }
 
 Routine AITransportShip::Perish() {
   KillCrew();
-  mEnemy->PlayDead(/*withEffect=*/true);
+  mEnemy->PlayDead(/*withEffect=*/false);
   DropPilot();
-  if (mCore) Events().Trigger(EventName::EVENT_KILL_ENEMY, mCore, -1, EBehurtType{}, EnemyType::None);
   const Ref<Node> node = GetNode();
-  MachineParts::Show(node, "die", true);
   BattleSounds::PlayExplosion(node->Position());
   co_await Seconds(mEnemy->GetAniTime("Death"));
+
   MachineParts::Char(*node);
+  MachineParts::Show(node, "die", true);
+  mEnemy->Dead();
+  // The pilot counts as a kill of his own.
+  if (mCore) Events().Trigger(EventName::EVENT_KILL_ENEMY, mCore, -1, EBehurtType{}, EnemyType::None);
   MachineParts::Show(node, "AimBody", false);
+  // The wreck stays on the pad; the soldier's way on to the end of the stage leads through it.
+  for (const auto& collider : node->GetComponentsInChildren<Collider>()) collider->SetEnabled(false);
 }
 
 }  // namespace kestrow

@@ -12,7 +12,7 @@ class FeatureUnlockPopup {
  public:
   virtual ~FeatureUnlockPopup() = default;
 
-  /// `shown` runs once the announcement is on the screen, `hidden` once it has gone to `entry`.
+  /// `shown` runs once the announcement is on the screen, `hidden` once its icon has flown to `entry`.
   virtual void ShowByPos(GuideType type, const Vec3& entry, Action shown, Action hidden) = 0;
 };
 

@@ -116,6 +116,7 @@ void PlayerGuideProxy::Init() {
 
 void PlayerGuideProxy::Uninit() {
   Events().Unregister(Handlers());
+  mUnlockPopupTimer.Cancel();
   if (mIsInGuide) EndShownStep();
 }
 
@@ -161,6 +162,10 @@ bool PlayerGuideProxy::TryActiveGuideStep(GuideType type, int step, const std::v
     ShowTaskUnlock(targets[0], targets[1]);
     return true;
   }
+  if (type == Activity && step == 1 && !targets.empty()) {
+    ShowUnlockPopup(targets.front());
+    return true;
+  }
   for (const Ref<Node>& target : targets) mTargets.push_back(GuideTarget::Remember(target));
   if (GuideOverlay* overlay = Seam<GuideOverlay>::Find()) overlay->ShowGuide(type, step, targets, options);
   return true;
@@ -185,6 +190,26 @@ void PlayerGuideProxy::ShowTaskUnlock(const Ref<Node>& entry, const Ref<Node>& b
     hidden();
   };
   TimerManager::Instance().Register(kTaskUnlockDelay, announce, {.owner = this});
+}
+
+void PlayerGuideProxy::ShowUnlockPopup(const Ref<Node>& button) {
+  FeatureUnlockPopup* popup = Seam<FeatureUnlockPopup>::Find();
+  if (!popup) return;
+  Events().Trigger(EventName::EVENT_SHOW_OBSTRUCT_TOUCH);
+  const Vec3 position = button->Position();
+  mUnlockPopupTimer = TimerManager::Instance().Register(
+      kActivityPopupDelay, {this, [this, position, button] {
+                              Events().Trigger(EventName::EVENT_HIDE_OBSTRUCT_TOUCH);
+                              const auto shown = [this] { SetFlag(KVKey::IsShowUnlockActivity); };
+                              // The feature's button is hidden until the icon has flown to it. The step is completed by
+                              // the event windows.
+                              const auto hidden = [button] {
+                                if (button) button->SetActive(true);
+                                Events().Trigger(EventName::EVENT_CHECK_TRAIN_OR_GUIDE);
+                              };
+                              if (FeatureUnlockPopup* shownPopup = Seam<FeatureUnlockPopup>::Find())
+                                shownPopup->ShowByPos(Activity, position, {this, shown}, {this, hidden});
+                            }});
 }
 
 bool PlayerGuideProxy::TryCompleteGuideStep(GuideType type, int step, const Action& onComplete) {

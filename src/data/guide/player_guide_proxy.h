@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/events/event_manager.h"
+#include "core/time/timer.h"
 #include "data/data_interface.h"
 #include "data/guide/guide_overlay.h"
 #include "data/items/base_item.h"
@@ -56,8 +57,13 @@ class PlayerGuideProxy : public DataInterface {
   void TryUnlockGuide(uint32_t level, uint32_t previousLevel);
   void OnComposeSomeEquip();
   void EndShownStep();
+  /// The first step of the events' tutorial: the pop-up that announces them, in place of the overlay.
+  void ShowUnlockPopup(const Ref<Node>& button);
+
+  static constexpr float kActivityPopupDelay = 0.001f;
 
   bool mIsInGuide = false;
+  Timer mUnlockPopupTimer;
   bool mIsEarlierTutorialPlayer = false;
   std::vector<GuideTarget> mTargets;
   Action mEndGuide;

@@ -297,7 +297,10 @@ bool HallWin::CheckGuide() {
     if (row.type == GuideType::Compose && row.step == 1) options.beginGuide = CheckEquipGuideEquipment;
     if (guide.TryActiveGuideStep(row.type, row.step, {ToggleOf(row.tab).GetNode()}, options)) return true;
   }
-  if (mCurChildViewType == Tab::Chapter && ChapterView()->TryActiveBattleGuide()) return true;
+  if (mCurChildViewType == Tab::Chapter &&
+      (ChapterView()->TryActiveActivityGuide() || ChapterView()->TryActiveBattleGuide())) {
+    return true;
+  }
   // Its steps start apart from the others and do not hold up the hall's readiness.
   CheckTaskGuide();
   return false;

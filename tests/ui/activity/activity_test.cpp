@@ -12,6 +12,7 @@
 #include "ui/activity/activity_wins.h"
 #include "ui/activity/score_slider.h"
 #include "ui/hall/hall_fixture.h"
+#include "ui/hall/pop_ups/fang_zhi_guide_win.h"
 
 namespace kestrow {
 namespace {
@@ -117,6 +118,24 @@ TEST_F(ActivityTest, ARowIsClaimedByTouchAndTheSettlementDoublesOnce) {
   EXPECT_FALSE(Drive().IsShown("ActivitySettlementWin"));
   Seam<VideoCurtain>::Disconnect();
   EXPECT_THAT(TakeErrors(), ::testing::IsEmpty());
+}
+
+TEST_F(ActivityTest, TheUnlockPopUpFadesFliesItsIconAndThenShowsTheButton) {
+  Enter(1002001);
+  CloseSignIn();
+  bool isShown = false, isHidden = false;
+  GetWindow<FangZhiGuideWin>()->ShowByPos(
+      Vec3(100, 200, 0), [&] { isShown = true; }, [&] { isHidden = true; }, GuideType::Activity);
+  Drive().Wait(1);
+  EXPECT_TRUE(isShown);
+  EXPECT_TRUE(Shown("ActivityIcon"));
+  EXPECT_FALSE(Shown("TaskIcon"));
+  Drive().Tap("CloseButton");
+  Drive().Wait(1);
+  EXPECT_FALSE(isHidden) << "the icon is still on its way";
+  Drive().Wait(2);
+  EXPECT_TRUE(isHidden);
+  EXPECT_FALSE(Drive().IsShown("FangZhiGuideWin"));
 }
 
 TEST(ZombieSlider, FillsAQuarterForEachThreshold) {

@@ -42,7 +42,7 @@ TEST_F(HallTest, BrowsesChaptersAndKeepsTheOneLastViewed) {
   Run("tap ChatperToggle\n tap BattleLockButton\n wait 2");
   EXPECT_EQ(TextOf("Title"), "2. Redrock Highway");
   EXPECT_TRUE(Shown("LockTag"));
-  EXPECT_FALSE(Shown("RecordText") || Shown("RightButton") || Shown("BeginBattleButton"));
+  EXPECT_FALSE(Shown("RecordText") || Shown("BeginBattleButton"));
   EXPECT_EQ(DB().PlayerBaseProxy->Energy(), 25);
 }
 

@@ -64,9 +64,13 @@ TEST_F(TaskLessonTest, TheAnnouncementRevealsTheButtonThenItsPointerLeadsIntoThe
   EXPECT_TRUE(Guide().IsCurrentStep(GuideType::NewTask, 3));
 }
 
-TEST_F(TaskLessonTest, WithoutTheAnnouncementTheButtonSimplyOpens) {
+TEST_F(TaskLessonTest, TheGamesOwnAnnouncementFliesToTheButtonWhenClosed) {
   Hall().CheckGuide();
-  Drive().Wait(1);
+  Drive().Until("FangZhiGuideWin", 2);
+  EXPECT_EQ(TaskButtonAlpha(), 0);
+  Drive().Tap("CloseButton");
+  Drive().Wait(2);
+  EXPECT_FALSE(Drive().IsShown("FangZhiGuideWin"));
   EXPECT_TRUE(Guide().IsCurrentStep(GuideType::NewTask, 2));
   EXPECT_EQ(TaskButtonAlpha(), 1);
   EXPECT_TRUE(IsTaskFlagSet());

@@ -19,6 +19,7 @@
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/layout/ui_rect.h"
 #include "engine/ui/ui_system.h"
+#include "platform/shop/player_chest_proxy.h"
 #include "ui/hall/hall_win.h"
 
 namespace kestrow {
@@ -107,6 +108,7 @@ void Autoplayer::PlayOn() {
 
   if (IsFighting()) {
     mIsGearChecked = false;
+    mIsShopChecked = false;
     mGunner.Play();
   } else if (IsAtRestInHall()) {
     PlayHall();
@@ -188,11 +190,29 @@ void Autoplayer::PlayHall() {
   mQuietSince = Time::RealNow();
   if (mHabits.improvesGear && !mIsGearChecked) {
     mIsGearChecked = ImproveGear(mDriver);
+  } else if (mHabits.improvesGear && !mIsShopChecked) {
+    mIsShopChecked = true;
+    // What it brings is worn on the next look at the gear.
+    if (OpenFreeChest()) mIsGearChecked = false;
   } else if (GetWindow<HallWin>()->CurChildViewType() != HallChildViewType::Chapter) {
     TapAny({{"ChatperToggle"}});
   } else {
     StartFurthestChapter();
   }
+}
+
+/// The shop's diamond chest, on the days that it is free. The video chest is let go, as every offer behind a video.
+bool Autoplayer::OpenFreeChest() {
+  if (!DB().PlayerGuideProxy->isUnlockGuideType(GuideType::OpenChest) ||
+      DB().PlayerChestProxy->GetSupplyState(ChestBoxType::DiamondC) != ShopSupplyStateType::Free) {
+    return false;
+  }
+  if (!TapAny({{"ShopToggle"}})) return false;
+  const auto isOffered = [this] {
+    const Ref<Node> button = FindVisible("FreeButton");
+    return button && mDriver.TouchPoint(button).has_value();
+  };
+  return mDriver.WaitFor(isOffered, kStartPatience) && TapAny({{"FreeButton"}});
 }
 
 void Autoplayer::StartFurthestChapter() {

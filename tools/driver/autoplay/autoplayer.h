@@ -18,9 +18,9 @@ struct AutoplayHabits : GunnerHabits {
 /// Never ducks, and declines every revive.
 constexpr AutoplayHabits kRecklessHabits{{.ducks = false}, /*takesRevives=*/false};
 
-/// Plays by touch alone, from wherever the game is: answers dialogs, follows tutorials, fights, picks skills, and wears
-/// and strengthens what it finds. It reads the game's state, and changes it only through input. Each goal throws
-/// `DriveError` when it is not reached in a generous time.
+/// Plays by touch alone, from wherever the game is: answers dialogs, follows tutorials, fights, picks skills, opens
+/// the free chest, and wears and strengthens what it finds. It reads the game's state, and changes it only through
+/// input. Each goal throws `DriveError` when it is not reached in a generous time.
 class Autoplayer {
  public:
   explicit Autoplayer(Driver& driver, AutoplayHabits habits = {});
@@ -51,6 +51,7 @@ class Autoplayer {
   void PickSkill();
   void PickOwedSkill();
   void PlayHall();
+  bool OpenFreeChest();
   void StartFurthestChapter();
   bool IsShown(std::string_view window) const;
   bool IsAskedSomething() const;
@@ -71,6 +72,7 @@ class Autoplayer {
 
   int mBattlesStarted = 0;
   bool mIsGearChecked = false;
+  bool mIsShopChecked = false;
   double mQuietSince;
 };
 

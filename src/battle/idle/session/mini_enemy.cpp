@@ -164,7 +164,7 @@ void MiniEnemy::MoveBullet() {
   if (!_bullet || !_bullet->GetNode()->IsActive()) return;
   const Ref<Node> node = _bullet->GetNode();
   node->SetPosition(node->Position() + node->Forward() * (kBulletPace * MiniGame::Speed()));
-  const Vec3 target = MiniPlayer::kStandPos + Vec3(Utils::RandomRange(-1.f, -0.5f), 1, 0);
+  const Vec3 target = MiniPlayer::kStandPos + Vec3(MiniGame::Draws().Range(-1.f, -0.5f), 1, 0);
   if (glm::distance(node->Position(), target) >= kHitRange) return;
   const Vec3 at = node->Position();
   std::exchange(_bullet, nullptr)->Free();
@@ -269,8 +269,11 @@ void MiniEnemyManager::LoadData() {
     if (enemy->enemyType == 2) bosses.push_back(row.enemyId);
     if (enemy->enemyType == 1) normals.push_back(row.enemyId);
   }
-  RandomUtil::RandomList(normals);
-  RandomUtil::RandomList(bosses);
+  // Each swapped with any other, as the shared shuffle does, but on the idle battle's own draws.
+  for (std::vector<int>* list : {&normals, &bosses}) {
+    for (int& id : *list)
+      std::swap(id, (*list)[static_cast<size_t>(MiniGame::DrawIndex(static_cast<int>(list->size())))]);
+  }
   normals.resize(std::min(normals.size(), kListSize));
   bosses.resize(std::min(bosses.size(), kListSize));
   NormalList = std::move(normals);
@@ -279,14 +282,14 @@ void MiniEnemyManager::LoadData() {
 
 void MiniEnemyManager::GenerateEnemy(Made cb) {
   if (NormalList.empty()) return cb(MiniAIType::Normal, nullptr);
-  const int id = NormalList[RandomUtil::RandomIndex(static_cast<int>(NormalList.size()))];
+  const int id = NormalList[static_cast<size_t>(MiniGame::DrawIndex(static_cast<int>(NormalList.size())))];
   GenerateOneEnemy(id, MiniAIType::Normal, {this, [cb](Ref<Node> enemy) { cb(MiniAIType::Normal, enemy); }});
 }
 
 void MiniEnemyManager::GenerateBoss(Made cb) {
   Log::Info("BossList.Count {}", BossList.size());
   if (BossList.empty()) return cb(MiniAIType::Boss, nullptr);
-  const int id = BossList[RandomUtil::RandomIndex(static_cast<int>(BossList.size()))];
+  const int id = BossList[static_cast<size_t>(MiniGame::DrawIndex(static_cast<int>(BossList.size())))];
   GenerateOneEnemy(id, MiniAIType::Boss, {this, [cb](Ref<Node> enemy) { cb(MiniAIType::Boss, enemy); }});
 }
 

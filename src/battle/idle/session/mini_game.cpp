@@ -1,5 +1,6 @@
 #include "battle/idle/session/mini_game.h"
 
+#include <bit>
 #include <optional>
 
 #include "battle/idle/session/mini_enemy.h"
@@ -8,6 +9,8 @@
 #include "battle/idle/session/mini_scene.h"
 #include "battle/session/actors/game_level.h"
 #include "core/time/ticker.h"
+#include "core/util/date_time_util.h"
+#include "data/save/client_data_manager.h"
 #include "engine/scene/engine.h"
 
 namespace kestrow {
@@ -21,6 +24,7 @@ struct IdleBattleState : Tracked {
   Ref<MiniGamePlay> session;
   std::optional<MiniGameInitParam> param;
   float speed = 1;
+  Random draws;
 };
 
 IdleBattleState& State() { return Service<IdleBattleState>(); }
@@ -32,6 +36,7 @@ void MiniGame::Init() { Ticker::BeginTick({&State(), &IdleBattleState::Tick}); }
 GameLevel& MiniGame::Level() { return State().level; }
 MiniGamePlay* MiniGame::Session() { return State().session.Get(); }
 float MiniGame::Speed() { return State().speed; }
+Random& MiniGame::Draws() { return State().draws; }
 
 const MiniGameInitParam* MiniGame::CurGameParam() {
   const auto& param = State().param;
@@ -42,6 +47,7 @@ void MiniGame::LoadGame(MiniGameInitParam param) {
   ClearAllGameData();
   IdleBattleState& state = State();
   state.param = param;
+  state.draws.Seed(std::bit_cast<uint64_t>(DateTimeUtil::GetTimeNow()) ^ static_cast<uint64_t>(PlayerRecord().Uid));
   state.session = state.level.CreateActor<MiniGamePlay>(nullptr, false);
   state.session->Init(param, {});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/delegate.h"
+#include "base/random.h"
 
 namespace kestrow {
 
@@ -24,6 +25,11 @@ struct MiniGame {
   static MiniGamePlay* Session();
   static const MiniGameInitParam* CurGameParam();
   static float Speed();
+  /// The idle battle's own draws, so that it leaves those of everything else as they would be without it. Seeded
+  /// afresh with each session from the clock and the player.
+  static Random& Draws();
+  /// From 0 up to, but not including, `count`.
+  static int DrawIndex(int count) { return Draws().Range(0, count); }
 
   /// Ends the session that runs, and starts a new one.
   static void LoadGame(MiniGameInitParam param);

@@ -60,7 +60,10 @@ void HallChapterView::Initialize() {
     GetStrongRedPoint.SetActive(false);
     ShowWindow(ViewName::GetStrong);
   });
-  ActivityButton->OnClick.Add([] { ShowWindow(ViewName::MiniGameChange); });
+  ActivityButton->OnClick.Add([] {
+    DB().PlayerGuideProxy->TryCompleteGuideStep(GuideType::Activity, 2);
+    ShowWindow(ViewName::MiniGameChange);
+  });
   Events().Register(ListenEvents());
 }
 
@@ -133,6 +136,12 @@ void HallChapterView::UpdateArrowRedPoints() {
 
 bool HallChapterView::CheckGuideByIndex(int chapterId) {
   return chapterId == mViewChapterId && std::exchange(mIsCheckGuide, false);
+}
+
+bool HallChapterView::TryActiveActivityGuide() {
+  PlayerGuideProxy& guide = *DB().PlayerGuideProxy;
+  if (guide.TryActiveGuideStep(GuideType::Activity, 1, {ActivityButton.GetNode()})) return true;
+  return ActivityButton.IsActive() && guide.TryActiveGuideStep(GuideType::Activity, 2, {ActivityButton.GetNode()});
 }
 
 bool HallChapterView::TryActiveBattleGuide() {

@@ -21,6 +21,8 @@ class HallChapterView : public HallChildView {
   bool TryActiveBattleGuide();
   /// The entry of the task window, which the task tutorial points at.
   Ref<Node> GetTaskButton() const { return TaskButton.GetNode(); }
+  /// Offers the first two steps of the events' tutorial: the pop-up that announces them, then their button.
+  bool TryActiveActivityGuide();
 
  private:
   EventTable ListenEvents();

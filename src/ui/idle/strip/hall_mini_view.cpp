@@ -11,7 +11,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/sound/sound_name.h"
 #include "core/time/coroutine_util.h"
-#include "core/util/random_util.h"
+#include "core/util/date_time_util.h"
 #include "core/windows/panel_manager.h"
 #include "core/windows/red_dot.h"
 #include "data/game_db.h"
@@ -31,6 +31,7 @@
 #include "ui/idle/income/fang_zhi_win.h"
 #include "ui/idle/income/idle_claim.h"
 #include "ui/idle/strip/kiss_boss_show_win.h"
+#include "ui/idle/strip/mini_skill_auto_win.h"
 #include "ui/idle/strip/mini_skill_item_view.h"
 
 namespace kestrow {
@@ -70,6 +71,12 @@ EventTable HallMiniView::Handlers() {
             }}},
           {EventName::EVENT_MINI_AUTO_BEGIN, {this, &HallMiniView::OnAutoChange}},
           {EventName::EVENT_MINI_AUTO_END, {this, &HallMiniView::OnAutoChange}},
+          {EventName::EVENT_MINI_AUTO_TIMER,
+           {this,
+            [this](double left) {
+              m_AutoTimerText->SetText(
+                  DateTimeUtil::SecondToStringNoDayNoHour(static_cast<double>(static_cast<int64_t>(left))));
+            }}},
           {EventName::EVENT_MINI_CD_BEGIN,
            {this,
             [this](int id) {
@@ -89,6 +96,7 @@ void HallMiniView::Initialize() {
   RewardButton->OnClick.Add(this, &HallMiniView::OnClickRewardButton);
   CanRewardButton->OnClick.Add(this, &HallMiniView::OnClickRewardButton);
   AddBattleSpeedButton->OnClick.Add(this, &HallMiniView::OnClickAddBattleSpeedButton);
+  m_AutoButton->OnClick.Add(this, [] { GetWindow<MiniSkillAutoWin>()->Show(); });
   for (const Slider* bar : {BossBar.Get(), EnemyBar.Get()}) const_cast<Slider*>(bar)->SetRange(0, 100);
   BossRoot.SetActive(false);
   BossWarning.SetActive(false);
@@ -107,6 +115,7 @@ void HallMiniView::Show(bool isActiveGuideComplete, bool isByClickToggle) {
   mTimer = StartRoutine(EverySecond());
   UpdateChallengeButton();
   UpdateSkillViews();
+  OnAutoChange();
   CrossBossRoot.SetActive(false);
   Events().Trigger(EventName::EVENT_SHOW_MINI);
   DB().PlayerGuideProxy->TryActiveGuideStep(GuideType::FangZhi, kRewardGuideStep, {CanRewardButton.GetNode()});
@@ -187,7 +196,10 @@ void HallMiniView::UpdateSkillViews() {
 }
 
 void HallMiniView::OnAutoChange() {
-  for (size_t slot = 0; slot < kManualSlots; ++slot) mSlots[slot]->SetSkillAuto(Mini().IsAuto());
+  const bool isAuto = Mini().IsAuto();
+  for (size_t slot = 0; slot < kManualSlots; ++slot) mSlots[slot]->SetSkillAuto(isAuto);
+  m_DisableAutoButton.SetActive(isAuto);
+  m_AutoButton.SetActive(!isAuto);
   EachRewards();
 }
 
@@ -211,6 +223,7 @@ void HallMiniView::OnClickChallenge() {
     if (!self) return;
     self->CrossBossRoot.SetActive(false);
     self->UpdateChallengeButton();
+    self->EachRewards();
     self->m_EnemyHP.SetActive(false);
     self->BossWarning.SetActive(true);
     self->BossRoot.SetActive(true);
@@ -223,9 +236,10 @@ void HallMiniView::OnClickChallenge() {
 void HallMiniView::OnChallengeFinish() {
   HideBossOverlays();
   UpdateChallengeButton();
+  EachRewards();
   if (GetNode()->IsActiveInTree()) {
     After(Seconds(kBossWindowDelay), {this, [] { GetWindow<KissBossShowWin>()->kissBossShow(0, {}); }});
-    FlyToBox(RandomUtil::RandomIndex(6) + 10);
+    FlyToBox(MiniGame::DrawIndex(6) + 10);
   }
 }
 
@@ -303,14 +317,14 @@ void HallMiniView::OnEnemyHpChange(float hp, float damage, bool isHitHead, MiniA
 }
 
 void HallMiniView::OnEnemyDead() {
-  if (GetNode()->IsActiveInTree()) FlyToBox(RandomUtil::RandomIndex(2) + 2);
+  if (GetNode()->IsActiveInTree()) FlyToBox(MiniGame::DrawIndex(2) + 2);
 }
 
 void HallMiniView::ShowHurt(int value, bool isHead) {
   if (!GetNode()->IsActiveInTree()) return;
   const Ref<Node> number = (isHead ? HeadHurtTemplate : HurtTemplate)->Clone(HurtRoot.Get());
   const int spread = value / 20;
-  const int shown = spread > 0 ? value - spread + RandomUtil::RandomIndex(2 * spread) : value;
+  const int shown = spread > 0 ? value - spread + MiniGame::DrawIndex(2 * spread) : value;
   number->GetComponent<Text>()->SetText(std::to_string(shown));
   number->SetActive(true);
   StartRoutine(FloatHurt(number));
@@ -318,7 +332,7 @@ void HallMiniView::ShowHurt(int value, bool isHead) {
 
 /// Up and to one side for a tenth of a second, still until 0.6 s, then down until it goes.
 Routine HallMiniView::FloatHurt(Ref<Node> number) {
-  const float side = (RandomUtil::RandomIndex(2) == 0 ? 1.f : -1.f) * (2 + 8 * RandomUtil::RandomIndex(101) / 100.f);
+  const float side = (MiniGame::DrawIndex(2) == 0 ? 1.f : -1.f) * (2 + 8 * MiniGame::DrawIndex(101) / 100.f);
   const float rise = 10 - std::abs(side);
   Vec3 at{0};
   for (float shown = 0; shown < kHurtLife && number; shown += Time::Delta()) {

@@ -77,6 +77,9 @@ class HallMiniView : public HallChildView {
   Widget<Node> m_ChallengingRoot{this, "ChallengingRoot"};
   Widget<Node> FinishChapter{this, "FinishChapter"};
   Widget<Button> AddBattleSpeedButton{this, "AddBattleSpeedButton"};
+  Widget<Button> m_AutoButton{this, "AutoButton"};
+  Widget<Node> m_DisableAutoButton{this, "DisableAutoButton"};
+  Widget<Text> m_AutoTimerText{this, "DisableAutoButton/AutoTimerText"};
   std::array<Widget<MiniSkillItemView>, 6> mSlots{
       {{this, "Skill1"}, {this, "Skill2"}, {this, "Skill3"}, {this, "Skill4"}, {this, "Skill5"}, {this, "Skill6"}}};
   static constexpr size_t kManualSlots = 4;

@@ -5,6 +5,7 @@
 #include "driver/tour/legs/legs.h"
 #include "driver/tour/tour.h"
 #include "ui/activity/activity_wins.h"
+#include "ui/hall/pop_ups/fang_zhi_guide_win.h"
 
 namespace kestrow::tour {
 
@@ -20,6 +21,8 @@ void EventsLeg(Tour& tour) {
   tour.Visit("events/zombie");
   GetWindow<ActivitySettlementWin>()->ShowByPoint(350);
   tour.Visit("events/settlement", 1.5f);
+  GetWindow<FangZhiGuideWin>()->ShowByPos(Vec3(0), {}, {}, GuideType::Activity);
+  tour.Visit("events/unlocked");
 }
 
 }  // namespace kestrow::tour

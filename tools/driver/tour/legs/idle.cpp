@@ -18,6 +18,7 @@ void IdleLeg(Tour& tour) {
   GetWindow<HallWin>()->JumpChildView(HallChildViewType::Task);
   tour.Visit("idle/patrol");
   tour.Visit("idle/boss", ViewName::KissBossShow);
+  tour.Visit("idle/auto", ViewName::MiniSkillAuto);
   GetWindow<HallWin>()->JumpChildView(HallChildViewType::Chapter);
 }
 

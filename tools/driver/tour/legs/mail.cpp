@@ -7,6 +7,7 @@
 #include "driver/tour/legs/legs.h"
 #include "driver/tour/tour.h"
 #include "ui/hall/get_strong/get_strong_win.h"
+#include "ui/hall/rare/rare_pop_ups.h"
 #include "ui/mail/mail_win.h"
 
 namespace kestrow::tour {
@@ -67,6 +68,12 @@ void MailLeg(Tour& tour) {
   tour.Visit("guide/get-stronger", ViewName::GetStrong);
   GetWindow<GetStrongGuideWin>()->ShowByFingerPos(Vec3(0));
   tour.Visit("guide/finger");
+  GetWindow<GetRewardWin>()->ShowByData({{1001, 5000}, {1002, 50}, {60101, 3}});
+  tour.Visit("rare/rewards");
+  GetWindow<SkinRewardWin>()->ShowByData(UidOf(kSkin));
+  tour.Visit("rare/look");
+  GetWindow<NewVersionCompensationWin>()->ShowByBegin({NewVersionCompensationType::PerksChange});
+  tour.Visit("rare/compensation");
 }
 
 }  // namespace kestrow::tour
