@@ -125,6 +125,16 @@ TEST_F(PatrolTest, TheSkillListShowsAnUnlearnedSkillAtItsFirstLevelAndAPassiveOn
   EXPECT_NE(TextOf("SkillCD1"), "");
 }
 
+TEST_F(PatrolTest, TheAutoOfferListsOnlyTheLearnedManualSkills) {
+  const auto& manual = Mini().ManualSkillMap();
+  ASSERT_GE(manual.size(), 2u);
+  ASSERT_GT(manual.begin()->second->Level, 0);
+  ASSERT_EQ(std::next(manual.begin())->second->Level, 0);
+  Run("tap AutoButton\nwait 0.5");
+  EXPECT_EQ(TextOf("AutoSkillLevel1"), "Lv." + std::to_string(manual.begin()->second->Level));
+  EXPECT_FALSE(Shown("AutoSkill2"));
+}
+
 TEST_F(PatrolTest, TheGearWindowRunsItsContinuationOnceAfterItCloses) {
   int runs = 0;
   GetWindow<CompareEquipWin>()->IsHaveNewEquip(false, [&runs] { ++runs; });
