@@ -59,7 +59,7 @@ def activities():
 
 
 # Tabs: 1 stronger, 2 gear, 3 gold, 4 diamonds, 5 materials, 6 levels. Places: 1 gear, 2 talents, 3 shop, 4 chapter,
-# 6 idle income, 7 free diamonds, 8 tasks. Advice 7 (the wheel) and 9 (the gold offers) wait for their places.
+# 5 the wheel, 6 idle income, 7 free diamonds, 8 tasks.
 # (id, icon, stars, place, from level, tabs)
 ADVICE = (
     (1, "power-up", 5, 1, 1, [1, 6]),
@@ -68,7 +68,9 @@ ADVICE = (
     (4, "chest", 3, 3, 1, [2]),
     (5, "chest-green", 3, 3, 1, [5]),
     (6, "battle", 5, 4, 1, [2, 3, 6]),
+    (7, "refresh", 3, 5, 6, [2, 3, 4]),
     (8, "clock", 3, 6, 1, [3, 5]),
+    (9, "gold", 2, 3, 3, [3]),
     (10, "diamond", 2, 7, 1, [4]),
     (11, "tasks", 3, 8, 1, [4, 6]),
     (12, "compose", 4, 1, 2, [1, 2]),

@@ -326,6 +326,8 @@ void SpringFestivalWin::GetNextExecute() {
 void SpringFestivalWin::OnClickClose() {
   if (mUIRes()->ChallengeButton.IsActive())
     DB().PlayerPopAdsProxy->AddPopAdsCount(EPopAdsType::ActivityBattleExtraCount);
+  // Back from the event lesson's battle, the task lesson takes over.
+  GetWindow<HallWin>()->CheckTaskGuide();
   Hide();
 }
 

@@ -5,7 +5,9 @@
 #include "core/windows/panel_manager.h"
 #include "data/activity/player_activity_proxy.h"
 #include "data/game_db.h"
+#include "data/guide/player_guide_proxy.h"
 #include "data/items/player_stuff_proxy.h"
+#include "data/save/client_data_manager.h"
 #include "data/tables/game_config_manager.h"
 #include "data/tables/reward_rows.h"
 #include "support/game/held_curtain.h"
@@ -136,6 +138,24 @@ TEST_F(ActivityTest, TheUnlockPopUpFadesFliesItsIconAndThenShowsTheButton) {
   Drive().Wait(2);
   EXPECT_TRUE(isHidden);
   EXPECT_FALSE(Drive().IsShown("FangZhiGuideWin"));
+}
+
+TEST_F(ActivityTest, ClosingTheEntryWindowAfterTheEventLessonStartsTheTaskLesson) {
+  Enter(1005001);
+  CloseSignIn();
+  PlayerRecord().IsJumpGuide = false;
+  PlayerGuideProxy& guide = *DB().PlayerGuideProxy;
+  guide.SetCurrent(GuideType::Activity, 5);  // the lesson's battle has been started
+  guide.UnLockGuide();
+  ASSERT_TRUE(guide.IsCurrentStep(GuideType::NewTask, 1));
+  GetWindow<MiniGameChangeWin>()->Enter(2);
+  Drive().Wait(1);
+  ASSERT_TRUE(Drive().IsShown("SpringFestivalWin"));
+  EXPECT_FALSE(Drive().IsShown("FangZhiGuideWin"));
+  Drive().Tap("CloseButton");
+  Drive().Until("FangZhiGuideWin", 2);
+  EXPECT_TRUE(Drive().IsShown("FangZhiGuideWin")) << "the task button is announced";
+  EXPECT_TRUE(guide.IsCurrentStep(GuideType::NewTask, 2));
 }
 
 TEST(ZombieSlider, FillsAQuarterForEachThreshold) {

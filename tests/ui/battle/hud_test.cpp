@@ -351,6 +351,20 @@ TEST_F(HudTest, AnEventCountsPointsQueuesSkillsAndEndsAfterItsCountdown) {
   Drive().Until("SettlementWin", 0.5f);
 }
 
+TEST_F(HudTest, AnEventsCountdownEndsTheRunOnceAndTakesAnOpenReviveOfferWithIt) {
+  Enter(kRoomStage);
+  Screen()->GetComponentInChildren<BattleModeView>(Search::InactiveToo)->Show(GamePlayMode::ActivityYear, 0);
+  StrikeDown();
+  Drive().Until("BattleReviveWin");
+  Drive().Wait(1);
+  Events().Trigger(EventName::EVENT_GAME_PLAY_COUNT_DOWN_FINISH);
+  Drive().Until("SettlementWin", 3.5f);
+  EXPECT_FALSE(Drive().IsShown("BattleReviveWin"));
+  Drive().Wait(6);
+  EXPECT_TRUE(Drive().IsShown("SettlementWin")) << "the offer's own count must not end the run again";
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
 TEST_F(HudTest, AnEventsLastSecondsEndWithTheScreen) {
   Enter(kRoomStage);
   Screen()->GetComponentInChildren<BattleModeView>(Search::InactiveToo)->Show(GamePlayMode::Zombie, 0);

@@ -67,6 +67,23 @@ TEST_F(GetStrongTest, EveryTabListsItsAdviceBestFirstAndGoLeadsToItsPlace) {
   EXPECT_THAT(TakeErrors(), ::testing::IsEmpty());
 }
 
+TEST_F(GetStrongTest, TheWheelAndTheGoldOffersAreGoneToInTheShop) {
+  Enter(1005001);
+  CloseSignIn();
+  const std::pair<Advice, std::string_view> cases[] = {{Advice::LuckDraw, "ProbabilityButton"},
+                                                       {Advice::ShopGold, "GoldFreeButton"}};
+  for (const auto& [advice, control] : cases) {
+    SCOPED_TRACE(static_cast<int>(advice));
+    Hall().JumpChildView(HallChildViewType::Chapter);
+    Drive().Wait(0.5f);
+    Guide().ShowGuideByStrongId(static_cast<int>(advice), 0);
+    Drive().Wait(1);
+    EXPECT_EQ(Hall().CurChildViewType(), HallChildViewType::Shop);
+    EXPECT_TRUE(Drive().TouchPoint(Drive().FindTouchable(control))) << control << " is in sight";
+  }
+  EXPECT_FALSE(IsOpen(ViewName::LuckDraw)) << "the chances are not where the wheel is spun";
+}
+
 TEST_F(GetStrongTest, ATouchEndsTheFingerUnlessItsControlLeadsOn) {
   Enter(1003001);
   CloseSignIn();

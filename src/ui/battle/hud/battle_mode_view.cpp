@@ -5,9 +5,11 @@
 #include "battle/progression/player_battle_skill_proxy.h"
 #include "core/sound/sound_manager.h"
 #include "core/util/date_time_util.h"
+#include "core/windows/panel_manager.h"
 #include "data/game_db.h"
 #include "data/tables/game_config_manager.h"
 #include "data/tables/reward_rows.h"
+#include "ui/battle/popups/battle_revive_win.h"
 
 namespace kestrow {
 namespace {
@@ -87,7 +89,11 @@ void BattleModeView::OnGamePlayCountDownFinish() {
   if (std::exchange(mIsFinish, true)) return;
   ShowCountdown321(0);
   Events().Trigger(EventName::EVENT_MISSION_SLOW);
-  After(RealSeconds(kFinishTime), [] { DB().PlayerBattleProxy->QuitBatlle(BattleQuitType::GameFinish); });
+  After(RealSeconds(kFinishTime), [] {
+    // A revive offered meanwhile must not end the run a second time.
+    GetWindow<BattleReviveWin>()->Withdraw();
+    DB().PlayerBattleProxy->QuitBatlle(BattleQuitType::GameFinish);
+  });
 }
 
 void BattleModeView::UpdateCountdownTime(int seconds) {

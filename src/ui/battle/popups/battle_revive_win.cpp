@@ -121,6 +121,12 @@ void BattleReviveWin::Revive() {
   Hide();
 }
 
+void BattleReviveWin::Withdraw() {
+  if (!IsBindUI() || std::exchange(mUIRes()->IsDecided, true)) return;
+  PauseCountTime();
+  ForceHide();
+}
+
 void BattleReviveWin::CloseWin() {
   mUIRes()->IsDecided = true;
   DB().PlayerPopAdsProxy->AddPopAdsCount(EPopAdsType::BattleRebirth);

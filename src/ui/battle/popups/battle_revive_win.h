@@ -12,6 +12,8 @@ struct BattleReviveBhvr;
 class BattleReviveWin : public Window<BattleReviveBhvr> {
  public:
   std::string UIPath() const override { return "Builds/fuhuo/fuhuo"; }
+  /// Closes an open offer without a revive or a run end of its own: the run has ended otherwise.
+  void Withdraw();
 
  private:
   void OnSetBehavior() override;

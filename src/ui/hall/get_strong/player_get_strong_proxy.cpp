@@ -61,6 +61,8 @@ void PlayerGetStrongProxy::JumpToView(JumpView jump) {
     case JumpView::LuckDraw:
     case JumpView::LayUp:
       if (advice == GetStrongItemType::ChapterBattle) return hall.ShowChapter(DB().PlayerChapterProxy->EasyChapter());
+      // The wheel is spun in the shop; its own window only lists the chances.
+      if (advice == GetStrongItemType::LuckDraw) return hall.ShowShopPage(ShopType::LuckDraw);
       hall.JumpChildView(HallChildViewType::Chapter);
       if (advice == GetStrongItemType::LayUp) PanelManager::Instance().GetWindow(ViewName::InComeLay)->Show();
       return;
