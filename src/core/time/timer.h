@@ -38,7 +38,6 @@ class Timer {
 
   float Duration() const;
   float GetTimeElapsed() const;
-  float GetTimeRemaining() const { return Duration() - GetTimeElapsed(); }
 
  private:
   friend class TimerManager;

@@ -43,7 +43,6 @@ constexpr int GetEquipIdByFragmentId(int id) {
 int SpellStrengthenStuffId(EquipType type, EquipQuality quality);
 constexpr EquipType GetStuffEquipType(int stuffId) { return static_cast<EquipType>(stuffId / 100 % 100); }
 constexpr EquipQuality GetStuffQuality(int stuffId) { return static_cast<EquipQuality>(stuffId % 10); }
-constexpr int SpellTransformStuffId() { return 70001; }
 constexpr EquipQuality GetChipBoxQuality(int boxId) { return static_cast<EquipQuality>(boxId % 10); }
 
 /// The qualities from worst to best.
