@@ -149,7 +149,7 @@ TEST_F(SaveTest, AFailureAtAnyStepLeavesTheWholeOldOrTheWholeNewFile) {
 
 TEST_F(SaveTest, ARecordThatCannotBeUnderstoodIsSetAsideAndNoCopyIsReplaced) {
   std::vector<std::string> damaged;
-  for (const char* text : {"", "{\"PlayerData\":{", "{\"Other\":1}", "{\"PlayerData\":{\"Gem\":[]}}"}) {
+  for (const char* text : {"", "{\"PlayerData\":{", "{\"Other\":1}", "{\"PlayerData\":[]}"}) {
     StorageUtil::Save(kRecordFile, text);
     damaged.push_back(Bytes(kRecordFile));
     LogIn();

@@ -41,7 +41,10 @@ int main(int argc, char** argv) {
   const auto addOptions = [&](CLI::App& app) {
     app.add_option("--seed", options.seed, "Seed of the run");
     app.add_option_function<std::string>(
-        "--now", [&](const std::string& text) { options.now = ParseNow(text); }, "Date and time at the start");
+        "--now", [&](const std::string& text) { options.now = ParseNow(text); }, "Date and time at the start, in UTC");
+    app.add_option_function<double>(
+        "--zone", [&](double hours) { options.zoneOffset = static_cast<int>(hours * 3600); },
+        "Hours of the local time east of UTC, such as 8 or -5");
     app.add_option_function<int>(
         "--veteran", [&](int stageId) { StartAsVeteran(options, stageId); },
         "Start as a player who needs no tutorial and has reached this stage, such as 1002001");

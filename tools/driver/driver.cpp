@@ -30,7 +30,10 @@ int FramesIn(float seconds) { return static_cast<int>(std::lround(seconds * Time
 }  // namespace
 
 Driver::Driver(DriverOptions options) : mOptions(std::move(options)) {
-  EngineConfig config{.contentFolder = FindContentFolder(), .seed = mOptions.seed, .startTime = mOptions.now};
+  EngineConfig config{.contentFolder = FindContentFolder(),
+                      .seed = mOptions.seed,
+                      .startTime = mOptions.now,
+                      .zoneOffset = mOptions.zoneOffset};
   if (config.contentFolder.empty()) throw DriveError("the game's content is missing");
   if (mOptions.dataFolder.empty()) mOptions.dataFolder = mOwnDataFolder.emplace().Path();
   if (!mOptions.size) mOptions.size = config.screenSize;

@@ -31,6 +31,8 @@ struct DriverOptions : Options {
   uint64_t seed = 1;
   /// Seconds since 1970 at the start.
   double now = EngineConfig().startTime;
+  /// Seconds east of UTC of the local time.
+  int zoneOffset = 0;
   /// Whether every frame is drawn, and not only those that are saved.
   bool render = false;
   /// Whether info lines and warnings go to standard error; errors always do.

@@ -10,6 +10,7 @@ import tempfile
 import time
 from collections import defaultdict
 from concurrent.futures import ThreadPoolExecutor
+from datetime import date, datetime, timedelta, timezone
 from pathlib import Path
 
 BUILD = Path(sys.argv[1])
@@ -39,10 +40,13 @@ def drive(script, *options):
     return [json.loads(line) for line in output.splitlines()]
 
 
+def chapters():
+    return json.loads((BUILD / "data" / "Config" / "CfgChapter.json").read_text(encoding="utf-8"))["Dic"].values()
+
+
 def last_chapter():
     """The last chapter of the main line, from the built tables."""
-    chapters = json.loads((BUILD / "data" / "Config" / "CfgChapter.json").read_text(encoding="utf-8"))["Dic"].values()
-    return max(chapter["id"] for chapter in chapters if chapter["principalLine"] == 1)
+    return max(chapter["id"] for chapter in chapters() if chapter["principalLine"] == 1)
 
 
 def count_failures(work, items):
@@ -84,6 +88,69 @@ def kill_a_player(seed):
             known = saved
 
 
+JOURNEY_START = datetime(2026, 2, 20, 9, 0)  # local time; it takes in a Monday, a 1st and the spring's clock change
+ZONES = {"UTC": lambda day: 0, "UTC+8": lambda day: 8, "UTC-5": lambda day: -5 if day < date(2026, 3, 8) else -4}
+
+
+def nothing_negative(record):
+    return all(value >= 0 for value in record.values() if isinstance(value, (int, float))) and \
+        not any(str(record[key]).startswith("-") for key in ("GoldStr", "CharExpStr", "TotalGoldStr"))
+
+
+def earned(record):
+    """Of a record, what only ever grows."""
+    return float(record["TotalGoldStr"]), record["TotalGem"], float(record["CharExpStr"])
+
+
+def journey(zone, days=30):
+    """A player who comes back every morning; on the last morning his clock has been set back two days."""
+    problems, signs = [], set()
+    with tempfile.TemporaryDirectory() as folder:
+        before = None
+        for day in range(days + 1):
+            local = JOURNEY_START + timedelta(days=day if day < days else days - 3, minutes=day * 7)
+            hours = ZONES[zone](local.date())
+            options = ["--data-dir", folder, "--seed", day + 1, "--zone", hours,
+                       "--now", (local - timedelta(hours=hours)).isoformat()]
+            if day == 0:
+                options += ["--veteran", 1006001]
+            first, last = drive("autoplay hall\nstate\nplay 300\nautoplay hall\nstate\n", *options)
+            for state in (first, last):
+                if not nothing_negative(state["record"]):
+                    problems.append(f"{zone} {local}: a negative amount")
+            record = last["record"]
+            if before and any(now < then for now, then in zip(earned(record), earned(before))):
+                problems.append(f"{zone} {local}: {earned(before)} fell to {earned(record)}")
+            signed = datetime.fromtimestamp(record["LastSignTime"], timezone.utc).date()
+            if day < days:
+                signs.add(signed)
+                if signed != local.date():
+                    problems.append(f"{zone} {local}: the sign-in was not taken that day ({signed})")
+                refreshed = [datetime.fromtimestamp(float(time), timezone.utc) for time in record["TaskRefreshTime"].split("|")]
+                if refreshed[0].date() != local.date():
+                    problems.append(f"{zone} {local}: the daily tasks were drawn on {refreshed[0]}")
+                if day >= 7 and refreshed[1].weekday() != 0:
+                    problems.append(f"{zone} {local}: the weekly tasks were drawn on {refreshed[1]}")
+                if day >= 10 and refreshed[2].day != 1:
+                    problems.append(f"{zone} {local}: the monthly tasks were drawn on {refreshed[2]}")
+            elif (record["LastSignTime"], record["SignDays"], record["TaskRefreshTime"]) != \
+                    (before["LastSignTime"], before["SignDays"], before["TaskRefreshTime"]):
+                problems.append(f"{zone} {local}: the clock set back signed in or drew tasks again: "
+                                f"{before['LastSignTime']}, {before['SignDays']}, {before['TaskRefreshTime']} became "
+                                f"{record['LastSignTime']}, {record['SignDays']}, {record['TaskRefreshTime']}")
+            before = record
+    if len(signs) != days:
+        problems.append(f"{zone}: signed on {len(signs)} of {days} days")
+    return problems
+
+
+def days(count=30):
+    problems = [problem for found in side_by_side(lambda zone: journey(zone, count), ZONES) for problem in found]
+    print("\n".join(problems))
+    print(f"{count} days in {len(ZONES)} zones, {len(problems)} problems")
+    return len(problems)
+
+
 def kills(count=200):
     failures = count_failures(kill_a_player, range(1, count // KILLS_PER_PLAYER + 1))
     print(f"{count} kills, {failures} players lost something or were stuck")
@@ -91,11 +158,12 @@ def kills(count=200):
 
 
 def monkey(touches=100_000):
-    """Half of the monkeys start as new players, and half with both chapters open."""
+    """Every monkey starts with every tab open, the seeds spread over the chapters from 1006 on."""
     burst = 500
-    script = f"monkey {burst}\nautoplay hall\n" * (touches // len(SEEDS) // burst)
-    failures = count_failures(lambda seed: drive("autoplay battle\n" + script, "--seed", seed) if seed % 2 else
-                              drive("autoplay hall\n" + script, "--seed", seed, "--veteran", 1002001), SEEDS)
+    script = "autoplay hall\n" + f"monkey {burst}\nautoplay hall\n" * (touches // len(SEEDS) // burst)
+    numbered = [chapter["id"] for chapter in chapters() if 1006 <= chapter["id"] < 1990]
+    failures = count_failures(lambda seed: drive(script, "--seed", seed, "--veteran",
+                                                 numbered[seed % len(numbered)] * 1000 + 1), SEEDS)
     print(f"{touches} touches over {len(SEEDS)} seeds, {failures} seeds failed")
     return failures
 
@@ -137,7 +205,7 @@ def battles(count=50):
     return subprocess.run([BUILD / "kestrow-soak", "battles", str(count)]).returncode
 
 
-CHECKS = {check.__name__: check for check in (kills, monkey, balance, battles)}
+CHECKS = {check.__name__: check for check in (kills, monkey, balance, battles, days)}
 
 if __name__ == "__main__":
     if len(sys.argv) < 3 or sys.argv[2] not in CHECKS:

@@ -78,9 +78,11 @@ std::vector<int> PlayerBattleSkillProxy::GetJumpStageSkillIdListByNum(bool isGet
 }
 
 SkillDeck::Offer PlayerBattleSkillProxy::DealNormalOffer(int count) {
-  const GamePlay& stage = *Game::Stage();
-  const bool isUnderpowered = stage.CurPower() < stage.SceneGenerator.FightingPower;
-  return Deck().Deal(count, {mSkillSelectIdList, isUnderpowered, stage.IsPlayerIncreasedLucky()});
+  // Skills for skipped stages are dealt in the hall, where no stage is loaded to measure the soldier against.
+  const GamePlay* stage = Game::Stage();
+  const bool isLoaded = stage && stage->InitParam;
+  const bool isUnderpowered = isLoaded && stage->CurPower() < stage->SceneGenerator.FightingPower;
+  return Deck().Deal(count, {mSkillSelectIdList, isUnderpowered, isLoaded && stage->IsPlayerIncreasedLucky()});
 }
 
 SkillDeck::Offer PlayerBattleSkillProxy::DealScriptedOffer(int turn) {

@@ -55,7 +55,7 @@ void WriteClaims(LegendType type, const OrderedMap<int, int>& claims) {
     if (!text.empty()) text += '|';
     text += std::to_string(id) + "," + std::to_string(status);
   }
-  DB().PlayerKVProxy->Set(RecordKey(type), text);
+  if (DB().PlayerKVProxy->Get(RecordKey(type)) != text) DB().PlayerKVProxy->Set(RecordKey(type), text);
 }
 
 bool IsClaimable(LegendRewardStatus status) {
@@ -113,6 +113,10 @@ void PlayerLegendProxy::DoData() {
   mChapterDatas.clear();
   const std::array claims = {ReadClaims(LegendType::Level), ReadClaims(LegendType::Equip),
                              ReadClaims(LegendType::Chapter)};
+  // Written back at once, so that a skipped entry is reported once and not at every start.
+  for (const LegendType type : {LegendType::Level, LegendType::Equip, LegendType::Chapter}) {
+    WriteClaims(type, claims[static_cast<size_t>(type) - 1]);
+  }
   for (const auto& [id, row] : Tables().CfgLegendReward.Dic) {
     const auto type = static_cast<LegendType>(row.conditionType);
     if (type != LegendType::Level && type != LegendType::Equip && type != LegendType::Chapter) continue;

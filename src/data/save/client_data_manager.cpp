@@ -9,10 +9,22 @@ namespace {
 
 constexpr char kRootMember[] = "PlayerData";
 
-PlayerSimpleData ParseRecord(std::string_view text) {
+/// A field of the wrong kind keeps its default and costs none of the others; `isDamaged` tells of it.
+PlayerSimpleData ParseRecord(std::string_view text, bool& isDamaged) {
   const Json document = Json::Parse(text);
   if (!document[kRootMember].IsObject()) throw JsonError("The file holds no record");
-  return FromJson<PlayerSimpleData>(document[kRootMember]);
+  PlayerSimpleData record;
+  for (const auto& [name, value] : document[kRootMember].Members()) {
+    const FieldInfo* field = FindField<PlayerSimpleData>(name);
+    if (!field) continue;
+    try {
+      field->Set(record, value);
+    } catch (const JsonError& error) {
+      Log::Warning("Skipped the damaged field {} of the record: {}", name, error.what());
+      isDamaged = true;
+    }
+  }
+  return record;
 }
 
 }  // namespace
@@ -20,12 +32,14 @@ PlayerSimpleData ParseRecord(std::string_view text) {
 void ClientDataManager::Init() {
   Clear();
   if (const auto text = StorageUtil::Load(kFileName)) {
+    bool isDamaged = false;
     try {
-      SimpleData = ParseRecord(*text);
+      SimpleData = ParseRecord(*text, isDamaged);
     } catch (const std::exception& error) {
       Log::Error("load local data error: {}", error.what());
       Log::Error("load local data content: {}", *text);
     }
+    if (isDamaged) PreserveLoadedFile();
   }
   if (!SimpleData) PreserveLoadedFile();
 }

@@ -15,6 +15,16 @@ void PlayerKVProxy::Init() {
   if (text.empty()) return;
   if (auto values = Json::TryParse(text); values && values->IsObject()) {
     mValues = std::move(*values);
+    // Values are texts; one of another kind is dropped, and the store written without it.
+    std::vector<std::string> damaged;
+    for (const auto& [key, value] : mValues.Members()) {
+      if (!value.IsString() && !value.IsNumber()) damaged.push_back(key);
+    }
+    for (const std::string& key : damaged) {
+      ReportDamagedText(key, mValues[key].Dump());
+      mValues.Remove(key);
+    }
+    if (!damaged.empty()) PlayerRecord().KV = mValues.Dump();
   } else {
     ReportDamagedText("KV", text);
     PlayerRecord().KV = mValues.Dump();

@@ -26,7 +26,8 @@ namespace {
 
 using Reason = StatisticsTools::ResouceChangeReason;
 
-bool IsToday(double time) { return IsToday(DayRule::LocalDate, time); }
+/// A sign-in later than the clock, which has been set back, counts as today's, so that no day is paid twice.
+bool IsToday(double time) { return IsToday(DayRule::LocalDate, time) || time > DateTimeUtil::GetTimeNow(); }
 
 bool IsEquip(int itemId) { return LogicUtil::GetTypeById(itemId) == ItemType::Equip; }
 

@@ -1,14 +1,22 @@
+#include "base/text/format.h"
 #include "battle/idle/progression/player_mini_proxy.h"
 #include "battle/idle/session/mini_enemy.h"
 #include "battle/idle/session/mini_game.h"
 #include "battle/idle/session/mini_game_play.h"
 #include "battle/progression/player_chapter_proxy.h"
 #include "battle/session/actors/game_level.h"
+#include "core/language/language_util.h"
 #include "data/save/client_data_manager.h"
+#include "data/save/kv_key.h"
+#include "data/save/player_kv_proxy.h"
 #include "data/tables/game_config_manager.h"
 #include "data/tables/idle_rows.h"
 #include "ui/hall/hall_fixture.h"
+#include "ui/idle/income/idle_claim.h"
+#include "ui/idle/strip/compare_equip_win.h"
 #include "ui/idle/strip/kiss_boss_show_win.h"
+#include "ui/idle/strip/mini_skill_detail_win.h"
+#include "ui/idle/strip/quikly_kiss_boss_win.h"
 
 namespace kestrow {
 namespace {
@@ -68,6 +76,24 @@ TEST_F(PatrolTest, ANormalEnemyFallsOnTheTenthHitAndABossOnTheThirtiethWithItsGr
   EXPECT_EQ(Mini().GetSkillBySkillId(Tables().CfgFangZhiStage.At(2).unlockSkill)->Level, 1);
 }
 
+TEST_F(PatrolTest, APushAheadEndsAndLowersItsBlockerEvenWhenTheTabChangesFirst) {
+  Drive().Wait(1);
+  Run("tap AddBattleSpeedButton");
+  // Once the video has paid, the jump runs under the blocker.
+  ASSERT_TRUE(Drive().WaitFor([this] { return PlayerRecord().MiniStageIndex > 1; }, 30));
+  EXPECT_TRUE(Drive().IsShown("ObstructTouchWin"));
+  Hall().JumpChildView(HallChildViewType::Chapter);
+  Drive().Wait(5);
+  EXPECT_FALSE(Drive().IsShown("ObstructTouchWin"));
+  EXPECT_GT(PlayerRecord().MiniStageIndex, 1) << "it jumped ahead to where the main line stands";
+  EXPECT_FALSE(Mini().IsNeedLevelUp());
+  ASSERT_TRUE(GetWindow<KissBossShowWin>()->IsActive());
+  Run("tap OkButton\nwait 0.5");
+  Hall().JumpChildView(HallChildViewType::Task);
+  Drive().Wait(30);
+  EXPECT_TRUE(MiniGame::Session()->GetCurrentEnemy()) << "the patrol went on";
+}
+
 TEST_F(PatrolTest, AnHourOnTheTabAndTheTripsAwayLeaveNothingBehind) {
   Drive().Wait(60);
   const size_t actors = MiniGame::Level().Actors().size();
@@ -83,6 +109,52 @@ TEST_F(PatrolTest, AnHourOnTheTabAndTheTripsAwayLeaveNothingBehind) {
   }
   EXPECT_LE(MiniGame::Level().Actors().size(), actors + 1);
   EXPECT_LE(Tracked::LiveCount(), live + 200);
+}
+
+TEST_F(PatrolTest, TheSkillListShowsAnUnlearnedSkillAtItsFirstLevelAndAPassiveOneWithoutCoolDown) {
+  Run("tap SkillDetailButton\nwait 0.5");
+  ASSERT_TRUE(GetWindow<MiniSkillDetailWin>()->IsActive());
+  const FangZhiSkillData& veteran = Tables().CfgFangZhiSkill.At(6);
+  ASSERT_FALSE(veteran.isManual);
+  ASSERT_EQ(Mini().GetSkillBySkillId(6)->Level, 0);
+  EXPECT_EQ(TextOf("SkillLevel6"), "Lv.1");
+  EXPECT_TRUE(Shown("SkillLock6"));
+  EXPECT_EQ(TextOf("SkillCD6"), "");
+  EXPECT_EQ(TextOf("SkillDesc6"), Format(LanguageUtil::GetLanguage(veteran.description),
+                                         ToText(veteran.expBase * 100, "F0"), ToText(veteran.expAddition * 100, "F0")));
+  EXPECT_NE(TextOf("SkillCD1"), "");
+}
+
+TEST_F(PatrolTest, TheAutoOfferListsOnlyTheLearnedManualSkills) {
+  const auto& manual = Mini().ManualSkillMap();
+  ASSERT_GE(manual.size(), 2u);
+  ASSERT_GT(manual.begin()->second->Level, 0);
+  ASSERT_EQ(std::next(manual.begin())->second->Level, 0);
+  Run("tap AutoButton\nwait 0.5");
+  EXPECT_EQ(TextOf("AutoSkillLevel1"), "Lv." + std::to_string(manual.begin()->second->Level));
+  EXPECT_FALSE(Shown("AutoSkill2"));
+}
+
+TEST_F(PatrolTest, TheGearWindowRunsItsContinuationOnceAfterItCloses) {
+  int runs = 0;
+  GetWindow<CompareEquipWin>()->IsHaveNewEquip(false, [&runs] { ++runs; });
+  const bool hasNew = PlayerMiniProxy::CompareNewEquip(false).has_value();
+  EXPECT_EQ(GetWindow<CompareEquipWin>()->IsActive(), hasNew);
+  EXPECT_EQ(runs, hasNew ? 0 : 1);
+  if (hasNew) Run("wait 0.5\ntap CloseBtn\nwait 0.5");
+  EXPECT_EQ(runs, 1);
+  EXPECT_FALSE(GetWindow<CompareEquipWin>()->IsActive());
+}
+
+TEST_F(PatrolTest, ThePushAheadWindowReadsTheStoredRatesAndTakesABadOneAsTheCurrentStages) {
+  const FangZhiStageData& now = Tables().CfgFangZhiStage.At(Mini().GetCurrentFangZhiIndex());
+  DB().PlayerKVProxy->Set(KVKey::MiniGameBeforeAddSpeedRewards, "0.25");
+  DB().PlayerKVProxy->Set(KVKey::MiniGameBeforeExpAddSpeedRewards, "not a number");
+  GetWindow<QuiklyKissBossWin>()->Show();
+  Drive().Wait(0.5f);
+  EXPECT_EQ(TextOf("LastTimeGold"), IdleRateText(900));
+  EXPECT_EQ(TextOf("LastTimeExp"), IdleRateText(now.dropExp * 3600));
+  EXPECT_EQ(TextOf("CurrentGold"), IdleRateText(now.dropGold * 3600));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "battle/progression/buffs/buff_event_center.h"
 
 #include <algorithm>
+#include <deque>
+#include <span>
 
 #include "battle/progression/buffs/buff_container.h"
 #include "engine/scene/engine.h"
@@ -33,11 +35,37 @@ class Listeners {
 
 struct Hub {
   std::vector<Ref<BuffContainer>> containers;
+  /// The containers as they stood when each dispatch under way began, one list for each depth of nesting. The lists
+  /// keep their room between dispatches, so that an event in the middle of a fight allocates nothing.
+  std::deque<std::vector<Ref<BuffContainer>>> snapshots;
+  size_t depth = 0;
   Listeners plain;
   Listeners effects;
 };
 
 Hub& TheHub() { return Service<Hub>(); }
+
+/// Takes the list of the containers for a dispatch, and gives it back emptied, with its room, when the dispatch ends.
+class Snapshot {
+ public:
+  explicit Snapshot(Hub& hub) : mHub(hub) {
+    if (hub.snapshots.size() <= hub.depth) hub.snapshots.emplace_back();
+    mContainers = &hub.snapshots[hub.depth++];
+    mContainers->assign(hub.containers.begin(), hub.containers.end());
+  }
+  ~Snapshot() {
+    mContainers->clear();
+    --mHub.depth;
+  }
+  Snapshot(const Snapshot&) = delete;
+  Snapshot& operator=(const Snapshot&) = delete;
+
+  std::span<const Ref<BuffContainer>> Containers() const { return *mContainers; }
+
+ private:
+  Hub& mHub;
+  std::vector<Ref<BuffContainer>>* mContainers;
+};
 
 }  // namespace
 
@@ -71,13 +99,16 @@ void BuffEventCenter::UnregisterEffect(const EventTable& table) {
 }
 
 void BuffEventCenter::Dispatch(std::string_view name, const EventArgs& args) {
-  const std::vector<Ref<BuffContainer>> containers = TheHub().containers;
+  // A container told of the event may add or drop containers, or raise another event; those told are the ones that
+  // were there when it came.
+  Hub& hub = TheHub();
+  const Snapshot snapshot(hub);
   for (const BuffConditionType type : BuffConditionDef::TypesThatHear(name)) {
-    for (const Ref<BuffContainer>& container : containers) {
+    for (const Ref<BuffContainer>& container : snapshot.Containers()) {
       if (container) container->Tell(type, name, args);
     }
   }
-  TheHub().plain.Call(name, args);
+  hub.plain.Call(name, args);
 }
 
 void BuffEventCenter::DispatchEffect(std::string_view name, const EventArgs& args) {

@@ -32,6 +32,7 @@
 #include "ui/idle/income/idle_claim.h"
 #include "ui/idle/strip/kiss_boss_show_win.h"
 #include "ui/idle/strip/mini_skill_auto_win.h"
+#include "ui/idle/strip/mini_skill_detail_win.h"
 #include "ui/idle/strip/mini_skill_item_view.h"
 
 namespace kestrow {
@@ -97,6 +98,7 @@ void HallMiniView::Initialize() {
   CanRewardButton->OnClick.Add(this, &HallMiniView::OnClickRewardButton);
   AddBattleSpeedButton->OnClick.Add(this, &HallMiniView::OnClickAddBattleSpeedButton);
   m_AutoButton->OnClick.Add(this, [] { GetWindow<MiniSkillAutoWin>()->Show(); });
+  SkillDetailButton->OnClick.Add(this, [] { GetWindow<MiniSkillDetailWin>()->Show(); });
   for (const Slider* bar : {BossBar.Get(), EnemyBar.Get()}) const_cast<Slider*>(bar)->SetRange(0, 100);
   BossRoot.SetActive(false);
   BossWarning.SetActive(false);
@@ -275,8 +277,8 @@ void HallMiniView::BeginQuickChallenge() {
   AddBattleSpeedButton.SetActive(false);
   Income().RecodeStageNum();
   const FangZhiStageData& before = Tables().CfgFangZhiStage.At(Mini().GetCurrentFangZhiIndex());
-  DB().PlayerKVProxy->Set(KVKey::MiniGameBeforeAddSpeedRewards, Format("{}", before.dropGold));
-  DB().PlayerKVProxy->Set(KVKey::MiniGameBeforeExpAddSpeedRewards, Format("{}", before.dropExp));
+  DB().PlayerKVProxy->Set(KVKey::MiniGameBeforeAddSpeedRewards, ToText(before.dropGold));
+  DB().PlayerKVProxy->Set(KVKey::MiniGameBeforeExpAddSpeedRewards, ToText(before.dropExp));
   const int start = Income().ChallegeStageNum;
   Mini().BeginQuicklyChallenge();
   KissBossShowWin::Granted() = Income().GetFreeChallegeRewards(true, -1);

@@ -78,6 +78,7 @@ class HallMiniView : public HallChildView {
   Widget<Node> FinishChapter{this, "FinishChapter"};
   Widget<Button> AddBattleSpeedButton{this, "AddBattleSpeedButton"};
   Widget<Button> m_AutoButton{this, "AutoButton"};
+  Widget<Button> SkillDetailButton{this, "SkillDetailButton"};
   Widget<Node> m_DisableAutoButton{this, "DisableAutoButton"};
   Widget<Text> m_AutoTimerText{this, "DisableAutoButton/AutoTimerText"};
   std::array<Widget<MiniSkillItemView>, 6> mSlots{

@@ -5,6 +5,7 @@
 #include "battle/idle/income/player_fang_zhi_proxy.h"
 #include "battle/idle/progression/player_mini_proxy.h"
 #include "core/windows/loop_item_view.h"
+#include "core/windows/panel_manager.h"
 #include "data/game_db.h"
 #include "data/items/item_type.h"
 #include "data/tables/game_config_manager.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/widgets.h"
 #include "ui/common/fly_effect.h"
 #include "ui/idle/income/idle_claim.h"
+#include "ui/idle/strip/compare_equip_win.h"
 
 namespace kestrow {
 namespace {
@@ -73,8 +75,9 @@ void KissBossShowWin::OnClickCloseButton() {
     FlyEffect::Fly(reward.id, FlyEffect::Positions().HallEquipTogglePosition, {.count = reward.value});
   }
   Hide();
-  if (const std::function<void()> next = std::exchange(action, {})) next();
-  DB().PlayerFangZhiProxy->ResetStageNum();
+  PlayerFangZhiProxy& income = *DB().PlayerFangZhiProxy;
+  GetWindow<CompareEquipWin>()->IsHaveNewEquip(income.IsFreeChallege(), std::exchange(action, {}));
+  income.ResetStageNum();
 }
 
 }  // namespace kestrow

@@ -12,7 +12,7 @@ struct KissBossShowBhvr;
 
 /// After a won boss, or a free challenge: what the idle stage paid an hour before and pays now, and the boss rewards.
 /// Those were granted as the challenge began, and the window shows those very items. Closing flies the gear to the
-/// equipment tab, then runs the continuation.
+/// equipment tab, then offers the new gear to compare, then runs the continuation.
 class KissBossShowWin : public Window<KissBossShowBhvr> {
  public:
   std::string UIPath() const override { return "Builds/sgame/boss"; }

@@ -1,6 +1,8 @@
 #include "ui/idle/strip/mini_skill_auto_win.h"
 
 #include "battle/idle/progression/player_mini_proxy.h"
+#include "core/language/language_util.h"
+#include "core/windows/ui_tools.h"
 #include "data/game_db.h"
 #include "data/tables/game_config_manager.h"
 #include "data/tables/idle_rows.h"
@@ -12,6 +14,11 @@
 #include "ui/idle/income/idle_claim.h"
 
 namespace kestrow {
+namespace {
+
+constexpr int kLines = 4;
+
+}  // namespace
 
 struct MiniSkillAutoBhvr : UIBehavior {
   Widget<Button> CloseButton{this, "CloseButton"};
@@ -20,6 +27,10 @@ struct MiniSkillAutoBhvr : UIBehavior {
   Widget<Text> CurrentExp{this, "CurrentExp"};
   Widget<Text> AdditionGold{this, "AdditionGold"};
   Widget<Text> AdditionExp{this, "AdditionExp"};
+  Widgets<Node> ItemViews{this, "AutoSkill", kLines};
+  Widgets<Image> Icons{this, "AutoSkillIcon", kLines};
+  Widgets<Text> NameTexts{this, "AutoSkillName", kLines};
+  Widgets<Text> Levels{this, "AutoSkillLevel", kLines};
 };
 
 KESTROW_COMPONENT(MiniSkillAutoBhvr);
@@ -32,6 +43,7 @@ void MiniSkillAutoWin::OnSetBehavior() {
 
 void MiniSkillAutoWin::OnShow() {
   AdditionMessage();
+  UpdateSkills();
   Window::OnShow();
   DB().PlayerPopAdsProxy->CheckPopAdsCount(EPopAdsType::PlaceAutoSkill, {this, &MiniSkillAutoWin::OnClickBeginAuto});
 }
@@ -49,6 +61,25 @@ void MiniSkillAutoWin::AdditionMessage() {
   view.CurrentExp->SetText(IdleRateText(row.dropExp * (passive[1] + 1) * 3600));
   view.AdditionGold->SetText(IdleRateText(row.dropGold * ((1 + talent + automatic[0]) * 3600)));
   view.AdditionExp->SetText(IdleRateText(row.dropExp * ((automatic[1] + 1) * 3600)));
+}
+
+/// The learned manual skills that the mode will cast; one not yet learned leaves its line hidden.
+void MiniSkillAutoWin::UpdateSkills() {
+  MiniSkillAutoBhvr& view = *mUIRes();
+  size_t line = 0;
+  for (const auto& [id, skill] : DB().PlayerMiniProxy->ManualSkillMap()) {
+    if (line >= view.ItemViews.size()) break;
+    const FangZhiSkillData* row = Tables().CfgFangZhiSkill.Find(id);
+    const bool isShown = skill->Level > 0 && row;
+    view.ItemViews[line].SetActive(isShown);
+    if (isShown) {
+      UITools::FillIcon(row->icon, view.Icons[line].Get());
+      view.NameTexts[line]->SetText(LanguageUtil::GetLanguage(row->nameKey));
+      view.Levels[line]->SetText("Lv." + std::to_string(skill->Level));
+    }
+    ++line;
+  }
+  for (; line < view.ItemViews.size(); ++line) view.ItemViews[line].SetActive(false);
 }
 
 void MiniSkillAutoWin::OnClickClose() {

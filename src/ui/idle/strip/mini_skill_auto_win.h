@@ -16,6 +16,7 @@ class MiniSkillAutoWin : public Window<MiniSkillAutoBhvr> {
   void OnSetBehavior() override;
   void OnShow() override;
   void AdditionMessage();
+  void UpdateSkills();
   void OnClickClose();
   void OnClickBeginAuto();
 };
