@@ -5,7 +5,6 @@
 #include "ui/hall/equip_detail/equip_detail_win.h"
 #include "ui/hall/equip_detail/equip_skin_detail_win.h"
 #include "ui/hall/equipment_fixture.h"
-#include "ui/hall/get_strong/get_strong_win.h"
 #include "ui/hall/get_strong/player_get_strong_proxy.h"
 
 namespace kestrow {
@@ -57,7 +56,7 @@ TEST_F(EquipDetail, ALevelCostsGoldAndMaterialUpToTheCap) {
 TEST_F(EquipDetail, AdvisedToUpgradeTheFingerPointsAtTheUpgradeOrElseAtTheWayOut) {
   DB().PlayerGetStrongProxy->ShowGuideByStrongId(static_cast<int>(GetStrongItemType::EquipLevelUp), 0);
   const auto pointsAt = [](std::string_view button) {
-    return GetWindow<GetStrongGuideWin>()->FingerPos() == Shown(button)->Position();
+    return Shown("FingerTransform") && Shown("FingerTransform")->Position() == Shown(button)->Position();
   };
   Open(1);
   EXPECT_TRUE(pointsAt("CloseButton")) << "no gold, no upgrade";
