@@ -5,6 +5,7 @@
 #include "ui/hall/equip_detail/equip_detail_win.h"
 #include "ui/hall/equip_detail/equip_skin_detail_win.h"
 #include "ui/hall/equipment_fixture.h"
+#include "ui/hall/get_strong/player_get_strong_proxy.h"
 
 namespace kestrow {
 namespace {
@@ -50,6 +51,20 @@ TEST_F(EquipDetail, ALevelCostsGoldAndMaterialUpToTheCap) {
   Tap({"LevelUpButton2"});
   EXPECT_EQ(RifleLevel(), 10);
   EXPECT_EQ(Toast(), "This gear is at its top level");
+}
+
+TEST_F(EquipDetail, AdvisedToUpgradeTheFingerPointsAtTheUpgradeOrElseAtTheWayOut) {
+  DB().PlayerGetStrongProxy->ShowGuideByStrongId(static_cast<int>(GetStrongItemType::EquipLevelUp), 0);
+  const auto pointsAt = [](std::string_view button) {
+    return Shown("FingerTransform") && Shown("FingerTransform")->Position() == Shown(button)->Position();
+  };
+  Open(1);
+  EXPECT_TRUE(pointsAt("CloseButton")) << "no gold, no upgrade";
+  Grant(kGold, 1000);
+  Grant(kRifleBlueprint, 9);
+  Open(1);
+  EXPECT_TRUE(Drive().IsShown("GetStrongGuideWin"));
+  EXPECT_TRUE(pointsAt("LevelUpButton"));
 }
 
 TEST_F(EquipDetail, OnlyAWornPieceShowsGainsAndAPreviewHasNoButtons) {

@@ -12,6 +12,8 @@
 #include "ui/hall/equip_detail/equip_strengthen_view.h"
 #include "ui/hall/equip_tab/equip_guide.h"
 #include "ui/hall/equip_tab/equip_tween_config.h"
+#include "ui/hall/get_strong/get_strong_win.h"
+#include "ui/hall/get_strong/player_get_strong_proxy.h"
 #include "ui/hall/hall_win.h"
 #include "ui/hall/workbench/decompose_windows.h"
 
@@ -145,14 +147,21 @@ void EquipDetailWin::OnStrengthenUp(int64_t uid) {
 
 void EquipDetailWin::OnOpenAniComplete() {
   PieceWindow::OnOpenAniComplete();
-  if (DB().PlayerGuideProxy->IsFinish()) return;
-  Events().Trigger(EventName::EVENT_HIDE_OBSTRUCT_TOUCH);
   EquipDetailBhvr& view = *mUIRes();
-  if (view.EquipTransformRoot.IsActive()) {
-    for (const int step : {5, 9, 13}) ForceGuideStep(GuideType::Equip, step, view.EquipButton.GetNode());
+  if (!DB().PlayerGuideProxy->IsFinish()) {
+    Events().Trigger(EventName::EVENT_HIDE_OBSTRUCT_TOUCH);
+    if (view.EquipTransformRoot.IsActive()) {
+      for (const int step : {5, 9, 13}) ForceGuideStep(GuideType::Equip, step, view.EquipButton.GetNode());
+    }
+    ForceOrPassGuideStep(GuideType::Compose, 8, view.Strengthen->LevelUpButton.GetNode(), 8);
+    ForceGuideStep(GuideType::Compose, 9, view.CloseButton.GetNode());
   }
-  ForceOrPassGuideStep(GuideType::Compose, 8, view.Strengthen->LevelUpButton.GetNode(), 8);
-  ForceGuideStep(GuideType::Compose, 9, view.CloseButton.GetNode());
+  // Advised to upgrade: at the upgrade when this piece can take it now, else at the way out to another piece.
+  if (DB().PlayerGetStrongProxy->CheckIsShowGuideByGetStrongId(GetStrongItemType::EquipLevelUp)) {
+    const Widget<Button>& target =
+        mEquipItem->ComputeCanStrengthen() ? view.Strengthen->LevelUpButton : view.CloseButton;
+    GetWindow<GetStrongGuideWin>()->ShowByFingerPos(target->GetNode()->Position());
+  }
 }
 
 void EquipDetailWin::OnHide() {
