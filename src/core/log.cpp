@@ -1,11 +1,5 @@
 #include "core/log.h"
 
-#include <execinfo.h>
-
-#include <array>
-#include <cstdlib>
-#include <memory>
-
 #include "base/date.h"
 #include "engine/io/console.h"
 #include "engine/scene/time.h"
@@ -36,12 +30,5 @@ void Log::Print(LogType type, std::string_view message) {
 }
 
 void Log::EventLog(std::string_view message) { Write(Severity::Info, "EventLog", message); }
-
-void Log::DumpCallstack() {
-  std::array<void*, 64> frames;
-  const int count = backtrace(frames.data(), frames.size());
-  const std::unique_ptr<char*[], void (*)(void*)> lines(backtrace_symbols(frames.data(), count), std::free);
-  for (int i = 0; lines && i < count; ++i) Console::Info(fmt::format("File :{}", lines[i]));
-}
 
 }  // namespace kestrow

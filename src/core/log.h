@@ -32,7 +32,6 @@ struct Log {
 
   /// These two write whatever the level is.
   static void EventLog(std::string_view message);
-  static void DumpCallstack();
 };
 
 }  // namespace kestrow

@@ -152,6 +152,26 @@ TEST_F(StagesTest, AChapterHasAtMost34StagesAndAMainChaptersNameBeginsWithItsNum
   }
 }
 
+// The chapter arrows step by one, and the chip slots open on completing 1004 to 1008: the numbered chapters run
+// from 1001 without a gap, through 1008 at least, and each one's stages run from step 1 without a gap.
+TEST_F(StagesTest, TheNumberedChaptersAndTheirStagesRunWithoutAGap) {
+  std::map<int, std::set<int>> steps;
+  for (const auto& [id, row] : Tables().CfgChapterStage.Dic) steps[id / kStepsPerChapter].insert(id % kStepsPerChapter);
+  std::set<int> numbered;
+  for (const auto& [id, row] : Tables().CfgChapter.Dic)
+    if (id - 1000 <= 100) numbered.insert(id);
+  ASSERT_FALSE(numbered.empty());
+  EXPECT_EQ(*numbered.begin(), 1001);
+  EXPECT_GE(*numbered.rbegin(), 1008);
+  EXPECT_EQ(static_cast<int>(numbered.size()), *numbered.rbegin() - 1000) << "a numbered chapter is missing";
+  for (const int id : numbered) {
+    SCOPED_TRACE(fmt::format("chapter {}", id));
+    ASSERT_FALSE(steps[id].empty());
+    EXPECT_EQ(*steps[id].begin(), 1);
+    EXPECT_EQ(static_cast<int>(steps[id].size()), *steps[id].rbegin()) << "a stage is missing";
+  }
+}
+
 // On a vehicle stage only drones navigate: one who walks to a stop point would search without his agent for good.
 TEST_F(StagesTest, NobodyWhoWalksToCoverIsSentOntoTheRoad) {
   ForEachStaging([](const Staging& stage) {

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <optional>
 
+#include "bench/busiest.h"
 #include "bench/scenes.h"
 #include "driver/driver.h"
 #include "driver/scenarios.h"
@@ -38,7 +39,7 @@ long PeakResidentMegabytes() {
 /// its median frame. The counts are those of its heaviest frame.
 double Measure(const BenchScene& scene, double floorMs, const std::string& shots) {
   DriverOptions options;
-  StartAsVeteran(options, kVeteranStage);
+  StartAsVeteran(options, scene.veteranStage != 0 ? scene.veteranStage : kVeteranStage);
   Driver driver(options);
   scene.enter(driver);
   driver.Draw();
@@ -102,14 +103,24 @@ int main(int argc, char** argv) {
   std::string shots;
   for (auto arg = argv + 1; arg < argv + argc; ++arg) {
     const std::string_view name = *arg;
+    if (name == "--find-busiest") {
+      const int share = arg + 2 < argv + argc ? std::atoi(arg[1]) : 0,
+                shares = arg + 2 < argv + argc ? std::atoi(arg[2]) : 1;
+      if (share < 0 || shares < 1 || share >= shares) {
+        std::cerr << "kestrow-bench: --find-busiest takes a share and a count of shares, as in 0 3\n";
+        return 2;
+      }
+      return FindBusiest(share, shares) ? 0 : 1;
+    }
     if (name == "--shots" && arg + 1 < argv + argc) {
       shots = *++arg;
       continue;
     }
     const auto scene = std::ranges::find(all, name, &BenchScene::name);
     if (scene == all.end()) {
-      std::cerr << "Usage: kestrow-bench [--shots FOLDER] [SCENE...]\n"
-                   "Saves the last frame of each scene in FOLDER, as SCENE.png, when it is given. Scenes:";
+      std::cerr << "Usage: kestrow-bench [--shots FOLDER] [SCENE...] | --find-busiest [SHARE SHARES]\n"
+                   "Saves the last frame of each scene in FOLDER, as SCENE.png, when it is given. --find-busiest plays "
+                   "every stage and names the one whose heaviest frame draws the most triangles. Scenes:";
       for (const BenchScene& known : all) std::cerr << ' ' << known.name;
       std::cerr << '\n';
       return name == "--help" ? 0 : 2;

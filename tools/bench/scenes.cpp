@@ -19,6 +19,7 @@
 #include "driver/driver.h"
 #include "driver/scenarios.h"
 #include "engine/scene/time.h"
+#include "platform/shop/shop_type.h"
 #include "ui/hall/hall_win.h"
 
 namespace kestrow {
@@ -72,6 +73,49 @@ void EnterPatrol(Driver& driver) {
   driver.Wait(3);
 }
 
+/// From a hall where the wheel and the gold section are open, so that the shop holds every section it can show.
+constexpr int kWholeShopStage = 1006001;
+
+void EnterShop(Driver& driver) {
+  EnterHall(driver);
+  driver.Tap("ShopToggle");
+  driver.Wait(1);
+}
+
+/// Drags the shop's list a screen's third at a time, down to its end and back up again.
+void ScrollShop(Driver& driver, float seconds) {
+  constexpr int kDragFrames = 10, kDragsEachWay = 6;
+  const Vec2 low = driver.ScreenSize() * Vec2(0.5f, 0.8f), high = driver.ScreenSize() * Vec2(0.5f, 0.45f);
+  const float end = Time::RealNow() + seconds;
+  for (int drag = 0; Time::RealNow() < end; ++drag) {
+    const bool down = drag / kDragsEachWay % 2 == 0;
+    const Vec2 from = down ? low : high, to = down ? high : low;
+    driver.Press(from);
+    for (int frame = 1; frame <= kDragFrames; ++frame) driver.Move(Lerp(from, to, float(frame) / kDragFrames));
+    driver.Release();
+    driver.Wait(0.4f);
+  }
+}
+
+void EnterWheel(Driver& driver) {
+  EnterHall(driver);
+  GetWindow<HallWin>()->ShowShopPage(ShopType::LuckDraw);
+  driver.Wait(1);
+}
+
+/// Spins whenever a spin is offered, for a video or for diamonds, watches the wheel turn and takes what it gives.
+void Spin(Driver& driver, float seconds) {
+  for (const float end = Time::RealNow() + seconds; Time::RealNow() < end;) {
+    for (const std::string_view button : {"GetButton", "DarwButton", "DarwByBuyDiamondButton"}) {
+      if (driver.FindTouchable(button)) {
+        driver.Tap(button);
+        break;
+      }
+    }
+    driver.Wait(0.25f);
+  }
+}
+
 /// Fights until the time is up or the stage is won. Fallen enemies are replaced while fewer than `kCrowd` live.
 template <int kCrowd = 0>
 void Fight(Driver& driver, float seconds) {
@@ -90,6 +134,15 @@ void EnterFight(Driver& driver) {
   driver.Wait(3);
 }
 
+/// The stage whose heaviest frame draws the most, as `kestrow-bench --find-busiest` found it, entered fighting so that
+/// the measure begins a little before that frame.
+void EnterBusiest(Driver& driver) {
+  constexpr int kChapter = 1002, kStep = 8;
+  constexpr float kHeaviestSecond = 7.5f, kLeadIn = 1.5f;
+  EnterStage(driver, kChapter, kStep);
+  Fight(driver, kHeaviestSecond - kLeadIn);
+}
+
 /// On the training range, where the soldier outlives any crowd.
 template <int kCrowd>
 void EnterCrowd(Driver& driver) {
@@ -102,6 +155,8 @@ constexpr BenchScene kScenes[] = {
     {"hall", EnterHall, Watch},
     {"patrol", EnterPatrol, Watch},
     {"bag", EnterFullBag, FlickThroughBag},
+    {"shop", EnterShop, ScrollShop, kWholeShopStage},
+    {"wheel", EnterWheel, Spin, kWholeShopStage},
     {"room", EnterFight<1001, 6>, Fight},
     {"vehicle", EnterFight<1002, 4>, Fight},
     {"boss", EnterFight<1001, 8>, Fight},
@@ -115,6 +170,7 @@ constexpr BenchScene kScenes[] = {
     {"spaceship", EnterFight<1007, 12>, Fight},
     {"zombies", EnterFight<1007, 2>, Fight},
     {"event", EnterFight<1997, 1>, Fight},
+    {"busiest", EnterBusiest, Fight},
     {"crowd-15", EnterCrowd<15>, Fight<15>},
     {"crowd-120", EnterCrowd<120>, Fight<120>},
 };

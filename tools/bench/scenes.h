@@ -14,6 +14,8 @@ struct BenchScene {
   void (*enter)(Driver&);
   /// Plays it for that many seconds.
   void (*play)(Driver&, float seconds);
+  /// The stage that the veteran has reached, when it is not the one that every other scene starts from.
+  int veteranStage = 0;
 };
 
 std::span<const BenchScene> BenchScenes();

@@ -34,7 +34,6 @@ class ShipBossAI : public BossAI {
   void CountChoice();
   /// Every soldier that it still leads dies.
   void KillCrew();
-  const std::vector<Ref<Node>>& CrewList() const { return mCalled; }
 
   /// Each mount choice counts only while the camera has at most this many targets.
   bool mThrottledByTargets = false;

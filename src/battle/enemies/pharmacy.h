@@ -20,7 +20,6 @@ class Pharmacy : public Actor {
   /// Ends the aimed flight: it falls on along its curve, past the point that it was thrown at.
   void BoomOK() { mCurrentFlyTime = kSpentTime; }
   AIBuffType BuffType() const { return mBuffType; }
-  bool IsThrown() const { return mIsThrow; }
   float FlyTime() const { return mFlyTime; }
   float StartSpeed() const { return mVyStart; }
 

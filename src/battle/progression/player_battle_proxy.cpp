@@ -251,8 +251,6 @@ void PlayerBattleProxy::RestoreDropItemList(const std::vector<BaseItem>& list) {
   }
 }
 
-bool PlayerBattleProxy::CheckIsMaxBattleLevel() const { return !Tables().CfgBattleExp.Has(BattleLevel() + 1); }
-
 float PlayerBattleProxy::GetBattleExpSliderValue(int level, float exp) {
   const auto endOf = [](int n) { return n < 1 ? 0.f : static_cast<float>(Tables().CfgBattleExp.At(n).battleExp); };
   const float span = endOf(level) - endOf(level - 1);

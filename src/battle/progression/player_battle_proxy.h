@@ -75,7 +75,6 @@ class PlayerBattleProxy : public DataInterface {
   /// The run's own level, which nothing raises.
   float BattleExp() const { return 0; }
   int BattleLevel() const { return 1; }
-  bool CheckIsMaxBattleLevel() const;
   /// How far a total of exp is through that level.
   static float GetBattleExpSliderValue(int level, float exp);
   static float GetPlayerExpSliderValue(int level, const Decimal& exp);

@@ -33,7 +33,6 @@ class PlayerTryWeaponProxy : public DataInterface {
   int DailyTryWeaponNum() const { return mDailyTryWeaponNum; }
 
   void SetLastFailChapter(int chapterId) { mLastFailChapterId = chapterId; }
-  int GetLastFailChapter() const { return mLastFailChapterId; }
 
  private:
   /// The record's count of trials, which is only ever started again: the day's trials are counted in memory.

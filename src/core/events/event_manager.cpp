@@ -52,10 +52,6 @@ void EventMangerBase::Unregister(const EventTable& table) {
   for (const EventBinding& binding : table) Unregister(binding.name, binding.func);
 }
 
-void EventMangerBase::UnregisterAll(std::string_view name) {
-  if (const auto entry = mHandlers.find(name); entry != mHandlers.end()) mHandlers.erase(entry);
-}
-
 size_t EventMangerBase::HandlerCount() const {
   size_t count = 0;
   for (const auto& [name, handlers] : mHandlers) count += handlers ? handlers->size() : 0;

@@ -48,7 +48,6 @@ class EventMangerBase : public Tracked {
   /// Removes the first equal handler, if there is one.
   void Unregister(std::string_view name, const EventFunc& func);
   void Unregister(const EventTable& table);
-  void UnregisterAll(std::string_view name);
   void Clear() { mHandlers.clear(); }
   /// Over all events; for leak hunts.
   size_t HandlerCount() const;

@@ -39,8 +39,6 @@ class Timer {
   float Duration() const;
   float GetTimeElapsed() const;
   float GetTimeRemaining() const { return Duration() - GetTimeElapsed(); }
-  float GetRatioComplete() const { return GetTimeElapsed() / Duration(); }
-  float GetRatioRemaining() const { return GetTimeRemaining() / Duration(); }
 
  private:
   friend class TimerManager;

@@ -13,10 +13,6 @@ Timer TimerManager::Register(float duration, Action onComplete, TimerOptions opt
   return mTimers.back();
 }
 
-void TimerManager::PauseAllTimers() { std::ranges::for_each(mTimers, &Timer::Pause); }
-
-void TimerManager::ResumeAllTimers() { std::ranges::for_each(mTimers, &Timer::Resume); }
-
 void TimerManager::CancelAllTimers() { std::ranges::for_each(mTimers, &Timer::Cancel); }
 
 size_t TimerManager::RunningCount() const { return mTimers.size() - std::ranges::count_if(mTimers, &Timer::IsDone); }

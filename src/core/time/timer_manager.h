@@ -16,11 +16,7 @@ class TimerManager : public SingleSceneManager<TimerManager> {
   Timer Register(float duration, Action onComplete, TimerOptions options = {});
   /// Harmless on an empty handle and on a timer that is done.
   void CancelTimer(const Timer& timer) { timer.Cancel(); }
-  void PuaseTimer(const Timer& timer) { timer.Pause(); }
-  void ResumeTimer(const Timer& timer) { timer.Resume(); }
 
-  void PauseAllTimers();
-  void ResumeAllTimers();
   void CancelAllTimers();
   void Clear() { CancelAllTimers(); }
 

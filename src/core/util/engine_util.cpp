@@ -4,11 +4,7 @@
 
 #include "core/log.h"
 #include "core/util/random_util.h"
-#include "engine/physics/collider.h"
-#include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
-#include "engine/render/frame/drawable.h"
-#include "engine/scene/fields.h"
 
 namespace kestrow {
 namespace {
@@ -16,11 +12,6 @@ namespace {
 bool CanChangeLayer(const Ref<Node>& obj, int layer) {
   if (!obj) Log::Error("change layer, obj is null, layer:{}", layer);
   return obj != nullptr;
-}
-
-template <class T>
-void RemoveAll(Node& root) {
-  for (const Ref<T>& component : root.GetComponentsInChildren<T>()) component->DestroyNow();
 }
 
 }  // namespace
@@ -31,21 +22,6 @@ void EngineUtil::ChangeLayerOnly(Ref<Node> obj, int layer) {
 
 void EngineUtil::ChangeLayer(Ref<Node> obj, int layer) {
   if (CanChangeLayer(obj, layer)) obj->SetLayerInTree(layer);
-}
-
-void EngineUtil::ShowObj(Ref<Node> obj, bool show) {
-  for (const Ref<Drawable>& drawable : obj->GetComponentsInChildren<Drawable>()) drawable->SetEnabled(show);
-}
-
-void EngineUtil::RemoveRagdollData(Ref<Node> obj) {
-  RemoveAll<CharacterJoint>(*obj);
-  RemoveAll<RigidBody>(*obj);
-  RemoveAll<Collider>(*obj);
-}
-
-Ref<Node> EngineUtil::FindTransformByName(std::span<const Ref<Component>> objs, std::string_view name) {
-  const auto found = std::ranges::find(objs, name, [](const Ref<Component>& obj) { return obj->GetNode()->Name(); });
-  return found == objs.end() ? nullptr : (*found)->GetNode();
 }
 
 Ref<Node> EngineUtil::FindChildByName(Ref<Node> node, std::string_view inName) {
@@ -86,16 +62,6 @@ void EngineUtil::AddToCameraStack(Ref<Camera> baseCamera, Ref<Camera> overlayCam
 
 void EngineUtil::RemoveFromCameraStack(Ref<Camera> baseCamera, Ref<Camera> overlayCamera) {
   if (baseCamera) std::erase(baseCamera->stack, overlayCamera);
-}
-
-Ref<Component> ComponentUtil::CopyComponent(Component& source, Node& destination) {
-  const auto present = destination.GetComponents();
-  const auto same = std::ranges::find(present, source.GetFactory(), [](const auto& own) { return own->GetFactory(); });
-  const Ref<Component> copy = same != present.end() ? *same : destination.AddComponent(source.GetFactory());
-  Fields::Of(*copy).CopyFrom(Fields::Of(source), {});
-  copy->OnFieldsChanged();
-  copy->SetEnabled(source.IsEnabled());
-  return copy;
 }
 
 }  // namespace kestrow

@@ -15,12 +15,7 @@ struct EngineUtil {
   /// Both log an error for a missing node.
   static void ChangeLayerOnly(Ref<Node> obj, int layer);
   static void ChangeLayer(Ref<Node> obj, int layer);
-  /// Switches everything that draws on the active nodes of the subtree.
-  static void ShowObj(Ref<Node> obj, bool show);
-  /// Takes joints, bodies and colliders off the active nodes of the subtree at once.
-  static void RemoveRagdollData(Ref<Node> obj);
 
-  static Ref<Node> FindTransformByName(std::span<const Ref<Component>> objs, std::string_view name);
   /// A direct child wins over deeper matches, and among those the later child's subtree wins. Null finds nothing.
   static Ref<Node> FindChildByName(Ref<Node> node, std::string_view inName);
   /// The names from the root down, joined by ".".
@@ -36,11 +31,6 @@ struct EngineUtil {
   static void SetCameraRenderType(Ref<Camera> camera, CameraRenderType type);
   static void AddToCameraStack(Ref<Camera> baseCamera, Ref<Camera> overlayCamera);
   static void RemoveFromCameraStack(Ref<Camera> baseCamera, Ref<Camera> overlayCamera);
-};
-
-struct ComponentUtil {
-  /// Copies the described fields into the destination's component of the very same type, which is added if need be.
-  static Ref<Component> CopyComponent(Component& source, Node& destination);
 };
 
 }  // namespace kestrow

@@ -17,8 +17,6 @@ struct KeyIntValue {
 
 struct MathUtil {
   static float DistanceXY(Vec3 a, Vec3 b) { return Distance(Vec2(a), Vec2(b)); }
-  /// Drops the fraction, but counts a value a hair below a whole number as that number.
-  static int FloatToFloorInt(float v) { return TruncToInt(v + 0.0001f); }
   /// From the system's cryptographic source.
   static int GetRandomSeed() { return static_cast<int>(SecureRandomSeed()); }
   /// A generator of its own, seeded from the shared one so that a run can be repeated.

@@ -17,7 +17,6 @@ struct RandomUtil {
 
   /// From 0 to `len` - 1; 0 when `len` is 0.
   static int RandomIndex(int len);
-  static int RandomDiceValue() { return RandomIndex(6) + 1; }
   /// Throws for an empty list.
   static int RandomIntList(const std::vector<int>& lst) { return lst.at(AnyPlace(lst.size())); }
   /// Throws for an empty list.

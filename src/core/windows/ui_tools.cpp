@@ -6,7 +6,6 @@
 #include "core/language/language_util.h"
 #include "core/log.h"
 #include "core/windows/panel_manager.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/sprite.h"
 
@@ -101,10 +100,6 @@ void UITools::Show(Ref<Node> node, bool show) {
 
 Vec2 UITools::WorldPointToUIPoint(Vec3 worldPoint) {
   return PanelManager::Instance().FirstLayer()->InverseTransformPoint(worldPoint);
-}
-
-Vec2 UITools::ScreenPointToLocalPointInRectangle(Ref<Node> rectangle, Vec2 screenPoint) {
-  return Canvas::ScreenToLocal(*rectangle, screenPoint);
 }
 
 }  // namespace kestrow

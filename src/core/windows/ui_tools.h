@@ -67,7 +67,6 @@ struct UITools {
 
   /// In the coordinates of the window layers.
   static Vec2 WorldPointToUIPoint(Vec3 worldPoint);
-  static Vec2 ScreenPointToLocalPointInRectangle(Ref<Node> rectangle, Vec2 screenPoint);
 };
 
 }  // namespace kestrow

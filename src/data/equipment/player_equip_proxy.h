@@ -42,8 +42,6 @@ class PlayerEquipProxy : public DataInterface {
   bool HasAnyOfType(const Uids& uids, const std::function<bool(EquipType)>& isWanted) const;
   int CountEquips(int equipId) const;
   bool IsBagHaveEquip(int equipId) const { return CountEquips(equipId) > 0; }
-  /// Every id ever obtained, except the default equipment.
-  const std::vector<int>& AlreadyGetEquipIds() const { return mAlreadyGetEquipIds; }
   bool IsDontHaveEquipId(int equipId) const;
   std::map<EquipType, EquipQuality> GetHighestQualityByType() const;
 

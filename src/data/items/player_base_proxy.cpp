@@ -91,7 +91,6 @@ void PlayerBaseProxy::CostGold(const Decimal& cost) {
 
 uint64_t PlayerBaseProxy::Diamond() const { return RealDiamond() - std::min(mDiamondTemp, RealDiamond()); }
 uint64_t PlayerBaseProxy::RealDiamond() const { return PlayerRecord().Gem; }
-Decimal PlayerBaseProxy::TotalDiamond() const { return PlayerRecord().TotalGem; }
 
 void PlayerBaseProxy::AddDiamond(uint64_t amount, bool isFollowUp) {
   if (amount == 0) return;

@@ -35,8 +35,6 @@ class PlayerBaseProxy : public DataInterface {
   /// The gold to show: what is held, less what is still flying to the counter.
   Decimal Gold() const;
   Decimal RealGold() const { return mGold; }
-  Decimal GoldTemp() const { return mGoldTemp; }
-  Decimal TotalGold() const { return mTotalGold; }
   bool CanCostGold(const Decimal& cost) const { return mGold >= cost; }
   /// With `isFollowUp` the gold is held at once but shown only by `ShowFollowUpGold`.
   void AddGold(const Decimal& amount, bool isFollowUp);
@@ -45,8 +43,6 @@ class PlayerBaseProxy : public DataInterface {
 
   uint64_t Diamond() const;
   uint64_t RealDiamond() const;
-  uint64_t DiamondTemp() const { return mDiamondTemp; }
-  Decimal TotalDiamond() const;
   bool CanCostDiamond(uint64_t cost) const { return RealDiamond() >= cost; }
   void AddDiamond(uint64_t amount, bool isFollowUp);
   void ShowFollowUpDiamond(uint64_t amount);

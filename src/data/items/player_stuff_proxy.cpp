@@ -68,12 +68,6 @@ StuffItemPtr PlayerStuffProxy::GetStrengthenStuffItem(EquipType type, EquipQuali
   return GetStuffItem(LogicUtil::SpellStrengthenStuffId(type, quality));
 }
 
-StuffItemPtr PlayerStuffProxy::GetTransformStuffItem() const {
-  return GetStuffItem(LogicUtil::SpellTransformStuffId());
-}
-
-StuffItemPtr PlayerStuffProxy::GetTransformLock() const { return GetStuffItem(AppConst::TransformLockId); }
-
 std::vector<StuffItemPtr> PlayerStuffProxy::StacksOf(ItemType kind) const {
   std::vector<StuffItemPtr> stacks;
   for (const auto& [id, stack] : mStuffItems) {

@@ -28,12 +28,9 @@ class PlayerStuffProxy : public DataInterface {
   /// The held stack, or a loose one of 0.
   StuffItemPtr GetStuffItem(int id) const;
   StuffItemPtr GetStrengthenStuffItem(EquipType type, EquipQuality quality) const;
-  StuffItemPtr GetTransformStuffItem() const;
-  StuffItemPtr GetTransformLock() const;
 
   /// Lowest id first.
   std::vector<StuffItemPtr> GetAllEquipStuffItems() const { return StacksOf(ItemType::StrengthenStuff); }
-  std::vector<StuffItemPtr> GetPropStuffItems() const { return StacksOf(ItemType::TransformLock); }
 
  private:
   std::vector<StuffItemPtr> StacksOf(ItemType kind) const;

@@ -14,7 +14,6 @@ class PlayerPopAdsProxy : public DataInterface {
   void Init() override;
   void Uninit() override;
 
-  int PopAdsCount() const { return mPopAdsCount; }
   /// Counting and forcing begin when the first chapter's tutorial is over.
   bool IsFinishGuide() const { return mIsFinishGuide; }
   void CheckGuideFinish(bool finished);

@@ -35,7 +35,6 @@ class PlayerSignProxy : public DataInterface {
   bool IsSignedToday() const { return mIsSignedToday; }
   int GetTodaySignState() const;
   uint32_t GetAccumulateSignDays() const;
-  uint32_t GetRoundNum() const { return mRoundNum; }
   uint32_t GetSignRound() const { return mSignRound; }
 
   /// Row ids of `CfgSignIn` in the current round: by cell index 0..6, and by day 1..7.

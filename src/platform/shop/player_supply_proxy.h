@@ -25,7 +25,6 @@ class PlayerSupplyProxy : public DataInterface {
   void Init() override;
   void Uninit() override;
 
-  bool IsShowSupplyCD() const { return mIsShowSupplyCD; }
   int SupplyNum() const { return mSupplyNum; }
   /// The day's drops are not all taken.
   bool CheckSupplyFlyCanShow() const;

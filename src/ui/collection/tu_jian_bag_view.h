@@ -47,7 +47,6 @@ class TuJianBagView : public UIComponent {
   int GetDataCount() const { return static_cast<int>(mCurViewDatas.size()); }
 
   bool IsChange() const { return mIsChange; }
-  bool IsShowRole() const { return mIsShowRole; }
   const std::vector<TuJianItemPtr>& SelectItems() const { return mSelectItems; }
 
   /// Told whenever the try-on starts or stops differing from what is worn.

@@ -91,12 +91,16 @@ TEST_F(ShipTest, TheTransportsPodsAndGunsFireEachOthersRows) {
   Meet(kTransport);
   const EnemyData& row = mShip->ai->GetEnemyData();
   const auto firesRow = [&] { return mShip->ai->GetWeaponData()->id; };
-  ShootOff("qiang_L");
-  ShootOff("qiang_R");
-  EXPECT_EQ(firesRow(), row.weaponID03) << "the pods";
   ShootOff("daodan_L");
-  EXPECT_EQ(firesRow(), row.weaponID03);
   ShootOff("daodan_R");
+  EXPECT_EQ(firesRow(), row.weaponID02) << "the guns";
+  ShootOff("qiang_L");
+  ASSERT_EQ(mShip->ai->GetStageNum(), 0);
+  EXPECT_EQ(firesRow(), row.weaponID02);
+  // Below a fifth of its HP the pilot fights on with the row's first weapon.
+  Drive().Wait(2);
+  Hit(mShip, mShip->CurHp - mShip->MaxHp / 10);
+  Drive().Wait(0.2f);
   EXPECT_EQ(mShip->ai->GetStageNum(), 1);
   EXPECT_EQ(firesRow(), row.weaponID01) << "the pilot";
 }

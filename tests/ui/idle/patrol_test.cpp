@@ -68,6 +68,24 @@ TEST_F(PatrolTest, ANormalEnemyFallsOnTheTenthHitAndABossOnTheThirtiethWithItsGr
   EXPECT_EQ(Mini().GetSkillBySkillId(Tables().CfgFangZhiStage.At(2).unlockSkill)->Level, 1);
 }
 
+TEST_F(PatrolTest, APushAheadEndsAndLowersItsBlockerEvenWhenTheTabChangesFirst) {
+  Drive().Wait(1);
+  Run("tap AddBattleSpeedButton");
+  // Once the video has paid, the jump runs under the blocker.
+  ASSERT_TRUE(Drive().WaitFor([this] { return PlayerRecord().MiniStageIndex > 1; }, 30));
+  EXPECT_TRUE(Drive().IsShown("ObstructTouchWin"));
+  Hall().JumpChildView(HallChildViewType::Chapter);
+  Drive().Wait(5);
+  EXPECT_FALSE(Drive().IsShown("ObstructTouchWin"));
+  EXPECT_GT(PlayerRecord().MiniStageIndex, 1) << "it jumped ahead to where the main line stands";
+  EXPECT_FALSE(Mini().IsNeedLevelUp());
+  ASSERT_TRUE(GetWindow<KissBossShowWin>()->IsActive());
+  Run("tap OkButton\nwait 0.5");
+  Hall().JumpChildView(HallChildViewType::Task);
+  Drive().Wait(30);
+  EXPECT_TRUE(MiniGame::Session()->GetCurrentEnemy()) << "the patrol went on";
+}
+
 TEST_F(PatrolTest, AnHourOnTheTabAndTheTripsAwayLeaveNothingBehind) {
   Drive().Wait(60);
   const size_t actors = MiniGame::Level().Actors().size();

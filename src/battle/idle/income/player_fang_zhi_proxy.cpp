@@ -40,7 +40,6 @@ constexpr int kQuicklyRolls = 120;
 constexpr double kOfflineGateTime = 3600;
 constexpr double kResumeGateTime = 300;
 constexpr uint32_t kOfflineLevel = 5;
-constexpr uint32_t kBeginShowLevel = 4;
 
 double Now() { return DateTimeUtil::GetTimeNow(); }
 PlayerKVProxy& Store() { return *DB().PlayerKVProxy; }
@@ -404,10 +403,6 @@ float PlayerFangZhiProxy::PerksAddition() const {
 float PlayerFangZhiProxy::HandleBookAddition() const { return DB().PlayerTuJianProxy->GetCollectionAddition(); }
 
 int PlayerFangZhiProxy::Energy() const { return PlayerRecord().FangZhiAddUpEnergy; }
-
-bool PlayerFangZhiProxy::BeginShow() {
-  return DB().PlayerBaseProxy->Level() >= kBeginShowLevel && !CombineGoldAndEnergyReward().empty();
-}
 
 bool PlayerFangZhiProxy::GetIsFirstGet() { return IsFirst = !Store().HasFlag(KVKey::IsFirstGetFangZhiRewards); }
 

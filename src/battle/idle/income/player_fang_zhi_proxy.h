@@ -67,7 +67,6 @@ class PlayerFangZhiProxy : public DataInterface {
   float TotalAddition() const { return PerksAddition() + HandleBookAddition(); }
   int Energy() const;
   double GetOfflineTime() const { return offlineTime; }
-  bool BeginShow();
   bool GetIsFirstGet();
 
   /// The claim: the idle time starts again, the pending materials are emptied, and of the pending equipment what

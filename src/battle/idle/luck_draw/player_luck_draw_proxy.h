@@ -56,6 +56,7 @@ class PlayerLuckDrawProxy : public DataInterface {
   void DoDraw(Action cb, Action errorCb, Action onRelease = {});
 
   /// Draws a prize and advances the pity counters. The prize waits for `GetReward`.
+  /// Requires: a built wheel.
   int GetRandomDrawId();
   /// The wheel position of the row; 0, logged, when it is not on the wheel.
   int GetIndexById(int id) const;

@@ -32,7 +32,6 @@ class MiniEnemy : public Actor {
   void SetSpeed(float speed);
   bool IsReady() const { return _isReady; }
   MiniAIType AIType() const { return _aiType; }
-  float CurrentHP() const { return _currentHP; }
   /// One hit of the player's, at that share of the usual damage.
   void BeHit(float percent, bool isHitHead);
   void OnStep();

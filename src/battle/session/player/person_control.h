@@ -54,6 +54,7 @@ class PersonControl : public Component {
 
   // Entering a stage.
   void OnGotoNextStage();
+  /// Requires: a running stage.
   void LoadStandPos();
   void Stop();
   void StartRun();
@@ -65,7 +66,9 @@ class PersonControl : public Component {
   /// Flinches.
   void BeHitted();
   /// Falls in slow motion, then pauses the stage and runs `onPlayed`.
+  /// Requires: a running stage.
   void Dead(Action onPlayed);
+  /// Requires: a running stage.
   void Revive();
 
   // Leaving a stage.

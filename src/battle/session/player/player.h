@@ -37,6 +37,7 @@ class Player : public Human {
   // Setting up, in this order.
   void InitBuffProperty();
   void InitProperty(PlayerProperty property);
+  /// Requires: a running stage.
   void RecalcProperty();
   void Preload(Action done);
   void InitWeapons(WeaponSlots weapons, int startIndex, Action done);
@@ -100,6 +101,7 @@ class Player : public Human {
   void StartAddAnything() { mCanAddSth = true; }
   bool GetShelterIsDead();
   void AddShelterHp(int add);
+  /// Requires: a running stage.
   void Revive();
   void SetInvincibleByTime(float time, InvincibleOption option);
   bool IsInvincible() const { return mNoHurt; }

@@ -4,10 +4,7 @@ namespace kestrow {
 namespace {
 
 constexpr float kAimingScale = 1.4f;
-constexpr int kLowPercent = 30;
 constexpr int kProgressPerBar = 100;
-constexpr Color kHealthy = Color::Hex(0xffbb00);
-constexpr Color kWounded = Color::Hex(0xff4400);
 constexpr Color kNoGrenades = Color::Hex(0xff0000);
 constexpr Color kFewGrenades = Color::Hex(0xb4b4b4);
 
@@ -26,12 +23,6 @@ void BattlePlayerInfoView::Init() {
 }
 
 void BattlePlayerInfoView::OnTakeAim() { PlayerInfoObj->SetLocalScale(Vec3(kAimingScale)); }
-
-void BattlePlayerInfoView::SetHp(int percent) {
-  HpImage->SetColor(percent > kLowPercent ? kHealthy : kWounded);
-  HpSlider->SetValue(static_cast<float>(percent) / GetPlayerMaxHp());
-  HpText->SetText(std::to_string(percent));
-}
 
 void BattlePlayerInfoView::SetGrenadeNum(int count) {
   GrenadeText->SetText(fmt::format("{:02}", count));

@@ -9,15 +9,10 @@ namespace kestrow {
 /// include it, as "Builds/gameplay/playerinfo"; whoever does feeds it.
 class BattlePlayerInfoView : public View {
  public:
-  static constexpr int GetPlayerMaxHp() { return 100; }
-
   /// Starts to follow the camera, hidden.
   void Init();
   void Exit() { Events().Unregister(Handlers()); }
 
-  void SetHp(int percent);
-  void SetCurBulletNum(int rounds) { CurBulletText->SetText(std::to_string(rounds)); }
-  void SetTotalBulletNum(int rounds) { TotalBulletText->SetText(std::to_string(rounds)); }
   void SetGrenadeNum(int count);
   /// Every hundred fills one more bar.
   void SetBulletTimeProgress(int progress);

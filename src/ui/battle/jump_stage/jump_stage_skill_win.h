@@ -56,10 +56,8 @@ class JumpStageSkillWin : public Window<JumpStageSkillBhvr> {
 
   bool CheckSelectSkillIsFull() const { return mCurRoundSelectNum >= mCurRoundCanSelectMaxNum; }
   bool CheckCanSelectSkill() const { return mCanSelectSkill; }
-  int GetCurShowSkillNum() const { return OffersOfRound(mCurRound, mCanSelectMaxNum); }
   int CurRound() const { return mCurRound; }
   int MaxRound() const { return mMaxRound; }
-  int PicksOfRound() const { return mCurRoundCanSelectMaxNum; }
 
   void CloseView();
 

@@ -30,7 +30,6 @@ class GetStrongGuideWin : public Window<GetStrongGuideBhvr> {
   std::string UIPath() const override { return "Builds/bianqiang/GetStrongGuide"; }
 
   void ShowByFingerPos(Vec3 position);
-  Vec3 FingerPos() const { return mPos; }
 
  private:
   void OnShow() override;

@@ -275,8 +275,8 @@ void HallMiniView::BeginQuickChallenge() {
   AddBattleSpeedButton.SetActive(false);
   Income().RecodeStageNum();
   const FangZhiStageData& before = Tables().CfgFangZhiStage.At(Mini().GetCurrentFangZhiIndex());
-  DB().PlayerKVProxy->Set(KVKey::MiniGameBeforeAddSpeedRewards, Format("{}", before.dropGold));
-  DB().PlayerKVProxy->Set(KVKey::MiniGameBeforeExpAddSpeedRewards, Format("{}", before.dropExp));
+  DB().PlayerKVProxy->Set(KVKey::MiniGameBeforeAddSpeedRewards, ToText(before.dropGold));
+  DB().PlayerKVProxy->Set(KVKey::MiniGameBeforeExpAddSpeedRewards, ToText(before.dropExp));
   const int start = Income().ChallegeStageNum;
   Mini().BeginQuicklyChallenge();
   KissBossShowWin::Granted() = Income().GetFreeChallegeRewards(true, -1);

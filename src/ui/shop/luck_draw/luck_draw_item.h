@@ -21,7 +21,6 @@ class LuckDrawItem : public UIComponent {
   void ShowItem(int drawId);
   void ShowHighLight() { HighlighObj.SetActive(true); }
   void HideHighLight() { HighlighObj.SetActive(false); }
-  bool IsHighlighted() const { return HighlighObj.IsActive(); }
 
  private:
   Widgets<Image> ItemImageList{this, "ItemImage", 4};

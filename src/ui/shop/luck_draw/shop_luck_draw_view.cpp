@@ -14,6 +14,7 @@
 #include "data/game_db.h"
 #include "data/guide/player_guide_proxy.h"
 #include "data/save/player_kv_proxy.h"
+#include "engine/scene/time.h"
 #include "ui/hall/pop_ups/player_begin_proxy.h"
 #include "ui/idle/income/fang_zhi_win.h"
 #include "ui/shop/luck_draw/luck_draw_item.h"
@@ -180,8 +181,9 @@ class ShopLuckDrawView : public UIComponent {
     _rotateTimer.Cancel();
     InitAniData(index);
     ShowItemHighLight(aniCurIndex);
-    _rotateTimer = TimerManager::Instance().Register(aniStep1Num > 0 ? aniPerRoateTime2 : aniPerRoateTime1,
-                                                     {this, &ShopLuckDrawView::OnTimerRotation}, {.owner = this});
+    mStepDue = Time::NowPrecise();
+    _rotateTimer =
+        ScheduleStep(aniStep1Num > 0 ? aniPerRoateTime2 : aniPerRoateTime1, {this, &ShopLuckDrawView::OnTimerRotation});
     SoundManager::Instance().Play(SoundName::LuckDraw);
   }
 
@@ -208,11 +210,19 @@ class ShopLuckDrawView : public UIComponent {
     if (n == aniTotalIndex) {
       _rotateTimer.Cancel();
       _rotateTimer = {};
-      TimerManager::Instance().Register(kPrizeDelay, {this, &ShopLuckDrawView::OnAniEnd}, {.owner = this});
+      ScheduleStep(kPrizeDelay, {this, &ShopLuckDrawView::OnAniEnd});
       return;
     }
     if (n > aniTotalIndex) return;
-    _rotateTimer = TimerManager::Instance().Register(next, {this, &ShopLuckDrawView::OnTimerRotation}, {.owner = this});
+    _rotateTimer = ScheduleStep(next, {this, &ShopLuckDrawView::OnTimerRotation});
+  }
+
+  /// A step is counted from the moment the one before it was due, not from the frame it came in, so that the frames'
+  /// rounding does not add up over the spin's sixty steps.
+  Timer ScheduleStep(float seconds, Action then) {
+    mStepDue += seconds;
+    const auto left = static_cast<float>(mStepDue - Time::NowPrecise());
+    return TimerManager::Instance().Register(left > 0 ? left : 0, std::move(then), {.owner = this});
   }
 
   void ShowItemHighLight(int index) {
@@ -264,6 +274,8 @@ class ShopLuckDrawView : public UIComponent {
   float aniPerRoateTime1 = 0;
   float aniPerRoateTime2 = 0;
   int aniRoateCount = 0;
+  /// When the spin's latest step is due, on the game clock.
+  double mStepDue = 0;
   Timer _rotateTimer;
 };
 

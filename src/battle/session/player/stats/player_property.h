@@ -37,7 +37,6 @@ class PlayerProperty {
   bool IsImpendingDeathRecoverHpPercent() const;
   void CostImpendingDeathRecoverHpPercent();
 
-  float GetLevelUpAddExpFactor() const { return Value(E::LevelUpAddExpFactor); }
   float EnemyDropCoinRateAddition() const { return Value(E::EnemyDropCoinRateAddition); }
   float EnemyDropCurePropRateAddition() const { return Value(E::EnemyDropCurePropRateAddition); }
   bool IsIncreasedLucky() const { return Count(E::IncreaseLucky) > 0; }
@@ -60,10 +59,6 @@ class PlayerProperty {
   float GetThrowGrenadeDamageAddtion() const;
   int BombFissionAbilityCount() const { return Count(E::BombFissionAbility); }
   int GetBombDamageEnhancedCount() const { return Count(E::Bomb_EnhangceDamage); }
-  bool IsBombFire() const { return Count(E::Bomb_Fire) > 0; }
-  bool IsBombThunderbolt() const { return Count(E::Bomb_Thunderbolt) > 0; }
-  bool IsBombFreeze() const { return Count(E::Bomb_Freeze) > 0; }
-  bool IsBombErosion() const { return Count(E::Bomb_Erosion) > 0; }
 
   bool IsEnableElementBuff(ElementType element, ElementEffectType level) const;
   bool IsEnableElementSkillSettle() const { return Value(E::ElementSkillSettle) > 0.f; }
