@@ -221,7 +221,9 @@ TEST_F(StagesTest, TheZombiesAndTheBeastsComeOnlyOnStagesOnFoot) {
 TEST_F(StagesTest, TheEventStagesHaveTheirLandingPointsCratesAndTargetPoint) {
   ForEachStaging([](const Staging& stage) {
     const auto count = [&]<class T>(T*) { return stage.layout->GetComponentsInChildren<T>().size(); };
-    if (!stage.plan.bonus.empty()) EXPECT_GT(count(static_cast<AirdropDestination*>(nullptr)), 0u);
+    if (!stage.plan.bonus.empty()) {
+      EXPECT_GT(count(static_cast<AirdropDestination*>(nullptr)), 0u);
+    }
     if (stage.Mode() == GamePlayMode::ActivityYear) {
       std::set<AirdropType> crates;
       for (const auto& crate : stage.layout->GetComponentsInChildren<AirdropPoint>()) crates.insert(crate->Type);

@@ -88,7 +88,9 @@ TEST_F(CollectionTest, TheLevelsRiseEveryFamilyHasAWayAndEachLegendKindRises) {
     previous = level.unlock;
   }
   for (const auto& [id, row] : Tables().CfgEquipment.Dic) {
-    if (row.nameType != 0 && !LogicUtil::IsEquipSkin(id)) EXPECT_TRUE(Tables().CfgAcquire.Find(row.nameType)) << id;
+    if (row.nameType != 0 && !LogicUtil::IsEquipSkin(id)) {
+      EXPECT_TRUE(Tables().CfgAcquire.Find(row.nameType)) << id;
+    }
   }
   std::map<int, std::vector<int>> kinds;
   for (const auto& [id, row] : Tables().CfgLegendReward.Dic) kinds[row.conditionType].push_back(row.conditionCount);
