@@ -43,16 +43,6 @@ std::vector<BossAI::Mount> AIBoatBOSS::FindMounts() const {
   return sides;
 }
 
-bt::NodePtr AIBoatBOSS::CreateBehaviourTree() {
-  using enum Interrupt;
-  const auto engage = [this] {
-    SaveState(kFight);
-    SetFireState(kReload);
-  };
-  return Prioritize({Freeze, Death, Hurt},
-                    bt::Selector(When(kEnemyState, kFind, Hold(engage)), When(kEnemyState, kFight, FireAIN())));
-}
-
 const EnemyWeaponData* AIBoatBOSS::GetWeaponData() const {
   return mWeapons.at(mIsCoreExposed || mFireSelectNum == kMiddle ? kMiddleGun : kMountGun);
 }

@@ -20,7 +20,6 @@ class AIBoatBOSS : public BossAI {
 
   void Init() override;
   std::vector<Mount> FindMounts() const override;
-  bt::NodePtr CreateBehaviourTree() override;
   void ChangeWeaponTrans() override;
   Ref<Node> FocusPoint() const override;
   void Shoot() override;

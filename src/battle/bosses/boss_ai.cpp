@@ -49,6 +49,16 @@ void BossAI::Announce(const Ref<Node>& point) {
 
 float BossAI::ArmourShare() const { return kArmourShare; }
 
+bt::NodePtr BossAI::CreateBehaviourTree() {
+  using enum Interrupt;
+  const auto engage = [this] {
+    SaveState(kFight);
+    SetFireState(kReload);
+  };
+  return Prioritize({Freeze, Death, Hurt},
+                    bt::Selector(When(kEnemyState, kFind, Hold(engage)), When(kEnemyState, kFight, FireAIN())));
+}
+
 void BossAI::Init() {
   EnemyPersonAI::Init();
   mMounts = FindMounts();

@@ -48,6 +48,8 @@ class BossAI : public EnemyPersonAI {
   /// `raiseClip` and `lowerClip` are clips of the first mount, and time those steps.
   BossAI(const char* raiseClip, const char* lowerClip) : mRaiseClip(raiseClip), mLowerClip(lowerClip) {}
 
+  /// Fights from where it stands once it has found the soldier: the tree of the bosses with no moves of their own.
+  bt::NodePtr CreateBehaviourTree() override;
   virtual std::vector<Mount> FindMounts() const = 0;
   /// The share of its HP that its armour stands for.
   virtual float ArmourShare() const;

@@ -53,16 +53,6 @@ const EnemyWeaponData* AISpaceShip::GetWeaponData() const {
   return mWeapons.at(ActiveMount().weapon == kFirstPairGun ? kFirstPairRow : kSecondPairRow);
 }
 
-bt::NodePtr AISpaceShip::CreateBehaviourTree() {
-  using enum Interrupt;
-  const auto engage = [this] {
-    SaveState(kFight);
-    SetFireState(kReload);
-  };
-  return Prioritize({Freeze, Death, Hurt},
-                    bt::Selector(When(kEnemyState, kFind, Hold(engage)), When(kEnemyState, kFight, FireAIN())));
-}
-
 void AISpaceShip::OnFrame() {
   // It goes on turning after its death, as its wreck hangs there.
   if (mIsReady && mEnemy && !IsBattlePaused()) mEnemy->LookAtPlayer();

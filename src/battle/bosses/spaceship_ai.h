@@ -21,7 +21,6 @@ class AISpaceShip : public BossAI {
  private:
   void Init() override;
   std::vector<Mount> FindMounts() const override;
-  bt::NodePtr CreateBehaviourTree() override;
   void Shoot() override;
   void OnCoreExposed() override;
   Routine Perish() override;

@@ -54,16 +54,6 @@ std::vector<BossAI::Mount> AITransportShip::FindMounts() const {
   return mounts;
 }
 
-bt::NodePtr AITransportShip::CreateBehaviourTree() {
-  using enum Interrupt;
-  const auto engage = [this] {
-    SaveState(kFight);
-    SetFireState(kReload);
-  };
-  return Prioritize({Freeze, Death, Hurt},
-                    bt::Selector(When(kEnemyState, kFind, Hold(engage)), When(kEnemyState, kFight, FireAIN())));
-}
-
 const EnemyWeaponData* AITransportShip::GetWeaponData() const {
   if (mIsCoreExposed) return mWeapons.at(0);
   return mWeapons.at(ActiveMount().weapon == kPodModel ? kPodRow : kGunRow);

@@ -21,7 +21,6 @@ class AITransportShip : public ShipBossAI {
  private:
   void Init() override;
   std::vector<Mount> FindMounts() const override;
-  bt::NodePtr CreateBehaviourTree() override;
   void ChangeWeaponTrans() override;
   int PoseValue(MountPose pose) const override;
   void Shoot() override;
