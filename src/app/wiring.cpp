@@ -34,6 +34,7 @@
 #include "ui/activity/activity_wins.h"
 #include "ui/battle/guide/each_taking_win.h"
 #include "ui/battle/jump_stage/jump_stage_reward_win.h"
+#include "ui/battle/jump_stage/jump_stage_skill_win.h"
 #include "ui/battle/popups/settlement_win.h"
 #include "ui/common/fly_effect.h"
 #include "ui/common/windows/message_close_win.h"
@@ -153,10 +154,19 @@ class BattleWindows : public RunWindows {
   void ShowSkillSelect() override { PanelManager::Instance().GetWindow(ViewName::SkillSelect)->Show(); }
   void ShowJumpStageReward() override { GetWindow<JumpStageRewardWin>()->Show(); }
   void ShowSettlement(Action onShown) override {
+    WithdrawSkip();
     GetWindow<SettlementWin>()->Show([onShown](UIWindow&) { onShown(); });
   }
   void ShowActivitySettlement(int points, Action onShown) override {
+    WithdrawSkip();
     GetWindow<ActivitySettlementWin>()->ShowByPoint(points, std::move(onShown));
+  }
+
+  // A run that ends while its skip still shows what it skipped, or asks for its picks, takes those windows with it:
+  // the picks window has no way out of its own, and would stand over the settlement for good.
+  static void WithdrawSkip() {
+    GetWindow<JumpStageRewardWin>()->Hide();
+    GetWindow<JumpStageSkillWin>()->Hide();
   }
 };
 

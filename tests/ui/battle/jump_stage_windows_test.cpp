@@ -110,6 +110,17 @@ TEST_F(JumpStageWindowsTest, RoundsWithNothingToOfferEndAtOnceAndTheFightBegins)
   EXPECT_THAT(Picks(), ::testing::IsEmpty());
 }
 
+TEST_F(JumpStageWindowsTest, ARunThatEndsWhileThePicksAreAskedForTakesThePicksWindowWithIt) {
+  EnterHall(kPastTheSecondSkipPoint);
+  PressBattle();
+  Run("tap JumpButton\nuntil JumpStageRewardWin 30\nwait 0.5\ntap GetButton\nuntil JumpStageSkillWin 5");
+  DB().PlayerBattleProxy->QuitBatlle(BattleQuitType::PauseQuit);
+  Drive().Until("SettlementWin", 5);
+  Drive().Wait(1);
+  EXPECT_FALSE(Drive().IsShown("JumpStageSkillWin"));
+  EXPECT_FALSE(Drive().IsShown("JumpStageRewardWin"));
+}
+
 TEST(JumpStageRounds, ARoundOffersSixSaveAnOddLastPickWhichGetsThree) {
   const std::tuple<int, int, int> cases[] = {
       // owed, round, offers
