@@ -1,11 +1,16 @@
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <ctime>
+#include <memory>
 #include <random>
 #include <thread>
 
 #include "app/launch.h"
+#include "core/log.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_system.h"
@@ -35,6 +40,25 @@ double SecondsOn(clockid_t clock) {
 
 /// Nobody can set this clock, and it goes on while the computer sleeps, as the game's own clock must.
 double SecondsSinceBoot() { return SecondsOn(CLOCK_BOOTTIME); }
+
+/// The system's speakers, if it has any. While they look for a device the sound libraries write their own complaints
+/// to the standard error stream, which a player would take for errors; without one, the game says so in one line.
+std::unique_ptr<AudioDevice> OpenSpeakers() {
+  std::fflush(stderr);
+  const int kept = dup(STDERR_FILENO);
+  const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  const bool isQuiet = kept >= 0 && nowhere >= 0 && dup2(nowhere, STDERR_FILENO) >= 0;
+  std::unique_ptr<AudioDevice> speakers = AudioDevice::OpenSpeakers();
+  if (isQuiet) {
+    std::fflush(stderr);
+    dup2(kept, STDERR_FILENO);
+  }
+  for (const int file : {kept, nowhere}) {
+    if (file >= 0) close(file);
+  }
+  if (!speakers) Log::Info("No sound device was found, so the game plays without sound.");
+  return speakers;
+}
 
 int LocalZoneOffset() {
   const std::time_t now = std::time(nullptr);
@@ -94,7 +118,7 @@ void Play(const Options& options) {
   if (!icon)
     throw std::runtime_error("the game's content in " + contentFolder + " is incomplete; scripts/play builds it");
   window.SetIcon(*icon);
-  AudioSystem::Instance().SetDevice(AudioDevice::OpenSpeakers());
+  AudioSystem::Instance().SetDevice(OpenSpeakers());
   StartGame({options.language, &nativeSide});
   RunUntilQuit(engine, window, renderer);
 }
