@@ -51,6 +51,8 @@ bool Outfit(Hand& hand, int /*turn*/) { return HasGearToImprove() && (ImproveGea
 constexpr Chore kChores[] = {OpenStageChest, CatchAirDrop, ClaimTask, TendPatrol, Shop, LearnTalent, Outfit};
 /// A chore that finds something to do every time has met something that it does not understand.
 constexpr int kMostTurnsAChore = 24;
+/// An event battle comes now and then between those of the main line.
+constexpr int kBattlesBetweenEvents = 4;
 
 bool IsFighting() { return Game::Stage() && Game::Stage()->IsBegin; }
 
@@ -198,10 +200,23 @@ void Autoplayer::PickOwedSkill() {
 void Autoplayer::PlayHall() {
   mQuietSince = Time::RealNow();
   if (mHabits.visitsHall && DoChore()) return;
+  if (mHabits.visitsHall && mBattlesStarted >= mNextEventAt) {
+    mNextEventAt = mBattlesStarted + kBattlesBetweenEvents;
+    if (TryEventBattle()) return;
+  }
   if (GetWindow<HallWin>()->CurChildViewType() != HallChildViewType::Chapter) {
     TapAny({{"ChatperToggle"}});
   } else {
     StartFurthestChapter();
+  }
+}
+
+bool Autoplayer::TryEventBattle() {
+  Hand hand(mDriver);
+  try {
+    return StartEventBattle(hand);
+  } catch (const Hand::Interrupted&) {
+    return false;
   }
 }
 

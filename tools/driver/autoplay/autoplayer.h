@@ -41,7 +41,7 @@ class Autoplayer {
   void PlayUntil(const std::function<bool()>& goal, float seconds);
 
   bool HasPassed(int chapterId) const;
-  /// How many battles it has started from the hall.
+  /// How many battles of the main line it has started from the hall.
   int BattlesStarted() const { return mBattlesStarted; }
 
  private:
@@ -55,6 +55,7 @@ class Autoplayer {
   void PlayHall();
   /// Answers false once the hall's chores are done.
   bool DoChore();
+  bool TryEventBattle();
   void StartFurthestChapter();
   bool IsShown(std::string_view window) const;
   bool IsAskedSomething() const;
@@ -74,6 +75,8 @@ class Autoplayer {
   int64_t mChangedAtFrame;
 
   int mBattlesStarted = 0;
+  /// The count of battles after which it plays an event now and then.
+  int mNextEventAt = 0;
   // The chore under way in the hall, and how often it has been taken up since the last battle.
   size_t mChore = 0;
   int mChoreTurns = 0;

@@ -1,5 +1,6 @@
 #include "driver/autoplay/chores.h"
 
+#include "battle/session/game.h"
 #include "driver/autoplay/hand.h"
 #include "driver/driver.h"
 #include "engine/ui/text.h"
@@ -10,6 +11,7 @@ namespace {
 
 constexpr float kBossFightPatience = 90;
 constexpr float kTurnPatience = 2;
+constexpr float kEventLoadPatience = 10;
 constexpr const char* kTalentTrees[] = {"Attack", "Defense", "Auxiliary"};
 
 /// Taps the first of those buttons that shows; false when none does.
@@ -111,6 +113,22 @@ bool LearnTalent(Hand& hand, int /*turn*/) {
     }
   }
   return false;
+}
+
+bool StartEventBattle(Hand& hand) {
+  OpenTab(hand, "ChatperToggle");
+  if (!hand.TapIfThere("ActivityButton")) return false;
+  Driver& driver = hand.driver();
+  if (!hand.TapIfThere("EnterGameButton")) {
+    hand.Close("MiniGameChangeWin");
+    return false;
+  }
+  hand.Await([&] { return driver.IsShown("SpringFestivalWin"); });
+  if (!hand.TapIfThere("StartChallengeButton")) {
+    hand.Close("SpringFestivalWin");
+    return false;
+  }
+  return driver.WaitFor([] { return Game::Stage() != nullptr; }, kEventLoadPatience);
 }
 
 }  // namespace kestrow

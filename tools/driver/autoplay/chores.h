@@ -24,6 +24,10 @@ bool LearnTalent(Hand& hand, int turn);
 /// worn when the player can pay for it.
 bool Shop(Hand& hand, int turn);
 
+/// From the chapter tab, into a battle of an event that is open today and has a free play left. False, with the
+/// windows closed again, when there is none.
+bool StartEventBattle(Hand& hand);
+
 /// Whether the hall's tab on that toggle ("ShopToggle") can be opened.
 bool IsTabOpen(Hand& hand, const char* toggle);
 /// Shows the tab on that toggle, unless it shows already.
