@@ -99,6 +99,22 @@ TEST_F(JumpStageWindowsTest, ALaterSkipCostsAVideoAFailedOneLeavesTheOfferAndClo
   EXPECT_FALSE(Drive().IsShown("JumpStageRewardWin"));
 }
 
+// The offer opens over the battle button: a second press in that moment paid the energy again and raised the touch
+// blocker over the offer for good.
+TEST_F(JumpStageWindowsTest, APressOnTheBattleButtonAsTheOfferOpensNeitherPaysAgainNorCoversTheOffer) {
+  EnterHall(kPastTheSecondSkipPoint);
+  const int energy = DB().PlayerBaseProxy->Energy();
+  const std::optional<Vec2> battle = Drive().TouchPoint(Seen("BeginBattleButton"));
+  ASSERT_TRUE(battle);
+  Run("tap BeginBattleButton\nuntil JumpStageWin 5");
+  Drive().Tap(*battle);
+  Drive().Wait(2);
+  EXPECT_EQ(DB().PlayerBaseProxy->Energy(), energy - AppConst::ChapterCostEnergy);
+  EXPECT_FALSE(Drive().IsShown("ObstructTouchWin"));
+  Run("tap CloseButton\nuntil BattleWin 30");
+  EXPECT_EQ(Stage().CurStep(), 1);
+}
+
 TEST_F(JumpStageWindowsTest, RoundsWithNothingToOfferEndAtOnceAndTheFightBegins) {
   EnterHall(kPastTheSecondSkipPoint);
   PressBattle();

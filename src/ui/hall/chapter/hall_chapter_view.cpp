@@ -150,7 +150,8 @@ bool HallChapterView::TryActiveBattleGuide() {
 }
 
 void HallChapterView::OnClickItemBattle() {
-  if (!mIsCanClickBattleBtn) return;
+  // The skip offer opens over the button; a press as it opens would pay again and raise the blocker over the offer.
+  if (!mIsCanClickBattleBtn || GetWindow<JumpStageWin>()->IsActive()) return;
   const bool isBeginner = DB().PlayerChapterProxy->EasyChapter() == AppConst::FirstChapterId;
   if (!isBeginner && !DB().PlayerBaseProxy->CanCostEnergy(AppConst::ChapterCostEnergy)) {
     UITools::ShowToastByErrorCode(ErrorCode::EnergyNotEnough);
