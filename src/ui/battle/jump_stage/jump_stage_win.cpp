@@ -36,9 +36,7 @@ void JumpStageWin::ShowWin(int chapterId, Delegate<void(int)> cb) {
   Show();
 }
 
-EventTable JumpStageWin::ListenEvents() {
-  return {{EventName::EVENT_BATTLE_BEGIN, {this, &JumpStageWin::Withdraw}}};
-}
+EventTable JumpStageWin::ListenEvents() { return {{EventName::EVENT_BATTLE_BEGIN, {this, &JumpStageWin::Withdraw}}}; }
 
 void JumpStageWin::OnSetBehavior() {
   mUIRes()->JumpButton->OnClick.Add(this, &JumpStageWin::OnClickJump);
