@@ -122,7 +122,9 @@ void HallMiniView::Show(bool isActiveGuideComplete, bool isByClickToggle) {
   OnAutoChange();
   CrossBossRoot.SetActive(false);
   Events().Trigger(EventName::EVENT_SHOW_MINI);
-  DB().PlayerGuideProxy->TryActiveGuideStep(GuideType::FangZhi, kRewardGuideStep, {CanRewardButton.GetNode()});
+  // The lesson points at whichever gift shows: a record only minutes old has nothing to collect yet, and its bright
+  // gift is hidden.
+  DB().PlayerGuideProxy->TryActiveGuideStep(GuideType::FangZhi, kRewardGuideStep, {RewardBox.GetNode()});
 }
 
 void HallMiniView::Hide() {
