@@ -139,9 +139,9 @@ HILL_CLINIC = Chapter(
         Stage([{TRANSPORT_SHIP: 1}], "drums -3 5.5, tyres 3.1 6", "helipad", skills=0, escort={DRONE: 1}),
     ])
 
-# Off the main line. Skiffs land soldiers from the channels behind the banks; the hovercraft comes down the river.
+# Skiffs land soldiers from the channels behind the banks; the hovercraft comes down the river.
 RIVER_DELTA = Chapter(
-    1006, DELTA, health=(2.2, 3.6), attack=(1.0, 1.7), power=(620, 780), cover_hp=2400, music="Delta", main_line=False,
+    1006, DELTA, health=(2.2, 3.6), attack=(1.0, 1.7), power=(620, 780), cover_hp=2400, music="Delta",
     loot=Loot(400, 98, 1, [WHITE_PLUS, GREEN], [GREEN], {WHITE: 5, GREEN: 15}),
     talk=Talk("PlotDelta", [COMMANDER, SOLDIER, WARLORD, COMMANDER]),
     poster=Poster("stilt_village", "noon", 3, ((0, 1.3, 1.6), (0, 4.6, 24), 48), [
@@ -252,7 +252,7 @@ FESTIVAL_EVENT = Chapter(
 
 # The ghost doctor comes in alone, then beside the others; the rocket mech waits at the foot of the dam.
 SNOWPEAK_DAM = Chapter(
-    1005, DAM, health=(2.1, 3.5), attack=(1.05, 1.65), power=(620, 780), cover_hp=2400, music="Dam",
+    1005, DAM, health=(2.1, 3.5), attack=(1.05, 1.65), power=(620, 780), cover_hp=2400, music="Dam", next_chapter=1006,
     loot=Loot(390, 98, 1, [WHITE_PLUS, GREEN], [GREEN], {WHITE: 5, GREEN: 15}),
     talk=Talk("PlotDam", [COMMANDER, SOLDIER, WARLORD, COMMANDER]),
     poster=Poster("powerhouse_yard", "noon", 8, ((0, 1.3, 1.6), (0, 4.8, 24), 50), [
