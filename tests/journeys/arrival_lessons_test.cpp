@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "base/json/json.h"
+#include "battle/idle/luck_draw/player_luck_draw_proxy.h"
 #include "battle/progression/player_chapter_proxy.h"
 #include "battle/session/game.h"
 #include "battle/session/game_play.h"
@@ -14,6 +15,9 @@
 #include "data/save/client_data_manager.h"
 #include "data/save/kv_key.h"
 #include "data/save/player_kv_proxy.h"
+#include "data/tables/game_config_manager.h"
+#include "data/tables/reward_rows.h"
+#include "data/tables/stage_rows.h"
 #include "driver/autoplay/autoplayer.h"
 #include "driver/scenarios.h"
 #include "engine/ui/text.h"
@@ -149,6 +153,60 @@ TEST_F(ArrivalLessonTest, TheDeltaOpensTheChipsThroughTheWheel) {
     locks.push_back(lock->GetComponent<Text>()->GetText());
   EXPECT_THAT(locks, ::testing::UnorderedElementsAre("Clear chapter 6", "Clear chapter 7", "Clear chapter 8"));
 }
+
+/// The chapters after the delta bring no lesson of their own: arriving at one, the player finds its wheel, its events
+/// and its battle ready, and one more chip slot open for each chapter passed.
+TEST_F(ArrivalLessonTest, TheCitadelEndsTheGame) {
+  StartAtTheEndOf(1010, 1010010, GuideType::Chip, 7);
+  EXPECT_EQ(DB().PlayerChapterProxy->EasyStageId(), 1010010);
+  EXPECT_TRUE(DB().PlayerChapterProxy->IsEasyPassAllChapter());
+  if (Drive().IsShown("SignNewWin")) Run("tap CloseButton\nwait 1");
+  EXPECT_FALSE(Drive().FindTouchable("RightButton")) << "no chapter beyond";
+  Run("tap BeginBattleButton");
+  Autoplayer(Drive()).PlayToBattle();
+  EXPECT_EQ(Game::Stage()->CurStageId(), 1010001) << "the last chapter is played again";
+}
+
+/// A chapter, and the last stage of the one before.
+struct Arrival {
+  int chapterId;
+  int formerEnd;
+};
+
+class LaterArrivalTest : public ArrivalLessonTest, public ::testing::WithParamInterface<Arrival> {};
+
+TEST_P(LaterArrivalTest, FindsTheWheelTheEventsAndTheBattleOfTheChapterReady) {
+  const auto [chapterId, formerEnd] = GetParam();
+  StartAtTheEndOf(chapterId - 1, formerEnd, GuideType::Chip, 7);
+  ASSERT_EQ(DB().PlayerChapterProxy->EasyStageId(), chapterId * 1000 + 1);
+  EXPECT_FALSE(Guide().IsInGuide());
+  const std::pair<EquipType, int> slots[] = {{EquipType::Chip1, 1004},
+                                             {EquipType::Chip4, 1005},
+                                             {EquipType::Chip2, 1006},
+                                             {EquipType::Chip5, 1007},
+                                             {EquipType::Chip3, 1008}};
+  for (const auto& [slot, opener] : slots) EXPECT_EQ(LogicUtil::CheckChipUnlock(slot), opener < chapterId) << opener;
+
+  std::vector<int> wheelChapters;
+  for (const int id : DB().PlayerLuckDrawProxy->LuckDarwItemList()) {
+    wheelChapters.push_back(Tables().CfgLuckyDraw.At(id).chapterID);
+  }
+  EXPECT_THAT(wheelChapters, ::testing::Each(chapterId));
+  EXPECT_EQ(wheelChapters.size(), 8u);
+
+  if (Drive().IsShown("SignNewWin")) Run("tap CloseButton\nwait 1");  // the day's sign-in, now that lessons are over
+  Run("tap ActivityButton\nwait 1\ntap EnterGameButton\nwait 1");
+  ASSERT_TRUE(Drive().IsShown("SpringFestivalWin"));
+  EXPECT_EQ(DB().PlayerActivityProxy->GetCurStepActivity(ActivityType::Zombie).size(), 4u);
+  Run("tap CloseButton\nwait 1\ntap BeginBattleButton");
+  Autoplayer(Drive()).PlayToBattle();
+  EXPECT_EQ(Game::Stage()->CurStageId(), chapterId * 1000 + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chapters, LaterArrivalTest,
+                         ::testing::Values(Arrival{1007, 1006012}, Arrival{1008, 1007012}, Arrival{1009, 1008010},
+                                           Arrival{1010, 1009012}),
+                         [](const auto& arrival) { return std::to_string(arrival.param.chapterId); });
 
 }  // namespace
 }  // namespace kestrow
