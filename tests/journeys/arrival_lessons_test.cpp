@@ -8,8 +8,10 @@
 #include "battle/progression/player_chapter_proxy.h"
 #include "battle/session/game.h"
 #include "battle/session/game_play.h"
+#include "core/windows/panel_manager.h"
 #include "data/activity/player_activity_proxy.h"
 #include "data/equipment/equip_rules.h"
+#include "data/equipment/player_equip_proxy.h"
 #include "data/game_db.h"
 #include "data/guide/player_guide_proxy.h"
 #include "data/save/client_data_manager.h"
@@ -23,9 +25,13 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
 #include "support/game/driven_test.h"
+#include "ui/hall/hall_win.h"
 
 namespace kestrow {
 namespace {
+
+/// A chip of the slot that chapter 1005 opens.
+constexpr int kSecondSlotChip = 33000101;
 
 class ArrivalLessonTest : public DrivenTest {
  protected:
@@ -156,6 +162,20 @@ TEST_F(ArrivalLessonTest, TheDeltaOpensTheChipsThroughTheWheel) {
 
 /// The chapters after the delta bring no lesson of their own: arriving at one, the player finds its wheel, its events
 /// and its battle ready, and one more chip slot open for each chapter passed.
+TEST_F(ArrivalLessonTest, TheChipLessonOpensTheChipsOnATabThatHasOne) {
+  StartAtTheEndOf(1005, 1005010, GuideType::Chip, 3);
+  DB().PlayerEquipProxy->PushEquip(kSecondSlotChip, 1);
+  Guide().SetCurrent(GuideType::Chip, 3);
+  GetWindow<HallWin>()->CheckGuide();
+  Run("wait 1\ntap EquipToggle\nwait 1\ntap SwitchToChipButton\nwait 2");
+  ASSERT_TRUE(IsAt(GuideType::Chip, 5)) << Step();
+  ASSERT_TRUE(Guide().IsInGuide()) << "at the one chip";
+  TapLessonTarget();
+  Run("wait 1\ntap EquipButton\nwait 2");
+  EXPECT_TRUE(IsAt(GuideType::Chip, 7)) << Step();
+  EXPECT_TRUE(DB().PlayerEquipProxy->GetCurrentEquipByType(EquipType::Chip4)) << "worn in its own slot";
+}
+
 TEST_F(ArrivalLessonTest, TheCitadelEndsTheGame) {
   StartAtTheEndOf(1010, 1010010, GuideType::Chip, 7);
   EXPECT_EQ(DB().PlayerChapterProxy->EasyStageId(), 1010010);

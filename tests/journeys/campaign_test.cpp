@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <set>
 
 #include "base/json/json.h"
 #include "battle/session/game.h"
@@ -27,17 +28,34 @@ TEST_F(Journey, FromAFreshFolderThroughTheFifthChapter) {
   Launch();
   {
     const Logbook logbook(Drive());
+    std::set<std::pair<GuideType, int>> shownSteps;
+    const auto observe = Drive().AroundFrame;
+    Drive().AroundFrame = [&shownSteps, observe](const std::function<void()>& runLogic) {
+      observe(runLogic);
+      if (!DB().IsInitComplete || !DB().PlayerGuideProxy || !DB().PlayerGuideProxy->IsInGuide()) return;
+      shownSteps.emplace(DB().PlayerGuideProxy->CurGuideTypeNew(), DB().PlayerGuideProxy->CurGuideStepNew());
+    };
     Autoplayer(Drive()).PassChapter(kJourneyEnd);
     EXPECT_EQ(logbook.Tries(1999), 1);
     EXPECT_EQ(logbook.Tries(1001), 1);
     EXPECT_LE(logbook.Tries(kJourneyEnd), 3);
+
+    // Passing it opens the next chapter, whose card unlocks behind the touch blocker; the chips' lesson comes after.
+    const auto isTaught = [] {
+      const PlayerGuideProxy& guide = *DB().PlayerGuideProxy;
+      return guide.IsCurrentStep(GuideType::Chip, 7) && guide.IsFinish() && !guide.IsInGuide();
+    };
+    Autoplayer(Drive()).PlayUntil(isTaught, 120);
+
+    // Each lesson showed its steps up to its last one on the screen; none was passed over.
+    using enum GuideType;
+    const std::pair<GuideType, int> lastShown[] = {{Train, 9},     {Equip, 16},  {Compose, 9},
+                                                   {OpenChest, 3}, {FangZhi, 4}, {Perks, 2},
+                                                   {Activity, 4},  {NewTask, 3}, {Chip, 6}};
+    for (const auto& step : lastShown) {
+      EXPECT_TRUE(shownSteps.contains(step)) << static_cast<int>(step.first) << " step " << step.second;
+    }
   }
-  // Passing it opens the next chapter, whose card unlocks behind the touch blocker; the chips' lesson comes after.
-  const auto isTaught = [] {
-    const PlayerGuideProxy& guide = *DB().PlayerGuideProxy;
-    return guide.IsCurrentStep(GuideType::Chip, 7) && guide.IsFinish() && !guide.IsInGuide();
-  };
-  Autoplayer(Drive()).PlayUntil(isTaught, 120);
 
   Kill();
   Launch();
