@@ -165,6 +165,8 @@ bool Autoplayer::AnswerWindow() {
     PickSkill();
   } else if (IsShown("JumpStageSkillWin")) {
     PickOwedSkill();
+  } else if (mHabits.visitsHall && TapAny({{"SignDoubleButton", "SignExtraButton"}})) {
+    // The day's sign-in, doubled by a video.
   } else {
     TapAny(kAnswers);
   }

@@ -1,6 +1,8 @@
 #include "driver/autoplay/chores.h"
 
+#include "battle/idle/income/player_fang_zhi_proxy.h"
 #include "battle/session/game.h"
+#include "data/game_db.h"
 #include "driver/autoplay/hand.h"
 #include "driver/driver.h"
 #include "engine/ui/text.h"
@@ -84,7 +86,15 @@ bool TendPatrol(Hand& hand, int /*turn*/) {
   if (!IsTabOpen(hand, "TaskToggle")) return false;
   OpenTab(hand, "TaskToggle");
   Driver& driver = hand.driver();
-  if (hand.TapIfThere("CanRewardButton")) hand.Tap("GetRewardButton");
+  if (hand.TapIfThere("CanRewardButton")) {
+    // A video brings some hours' income at once, a few times a day.
+    if (DB().PlayerFangZhiProxy->getCount < PlayerFangZhiProxy::kQuicklyPerDay &&
+        hand.TapIfThere("QuicklyRewardButton")) {
+      hand.Await([&] { return driver.IsShown("QuicklyRewardWin"); });
+      hand.Tap("RecieveButton");
+    }
+    hand.TapIfThere("GetRewardButton");
+  }
   hand.TapIfThere("LevelUpButton");
   // One boss a visit: it falls by itself, and its window shows what it paid.
   if (hand.TapIfThere("ChallengeButton")) {

@@ -16,7 +16,8 @@ bool OpenStageChest(Hand& hand, int turn);
 bool CatchAirDrop(Hand& hand, int turn);
 /// The daily, weekly and monthly tasks that are done, and the day's box.
 bool ClaimTask(Hand& hand, int turn);
-/// Once a visit, on the Patrol tab: the income, a level-up that is due, and one fight with the patrolled stage's boss.
+/// Once a visit, on the Patrol tab: the income with a quick reward, a level-up that is due, and one fight with the
+/// patrolled stage's boss.
 bool TendPatrol(Hand& hand, int turn);
 /// The cheapest talent that shows it can be learnt.
 bool LearnTalent(Hand& hand, int turn);
