@@ -51,6 +51,9 @@ TEST_F(HallRounds, BeforeHisNextBattleACarefulPlayerTakesWhatTheHallOffers) {
   EXPECT_NE(after["PassStageRewardStateList"].ToText().find("1006003_"), std::string::npos);
   EXPECT_GT(Claimed(after["DaliyTaskDataStr"]), Claimed(before["DaliyTaskDataStr"]));
   EXPECT_GT(after["PrevPickFangZhiReward"].AsDouble(), before["PrevPickFangZhiReward"].AsDouble());
+  EXPECT_GT(Json::Parse(after["KV"].ToText())[KVKey::TodayGetQuicklyRecieveCount].ToText(), "0");
+  EXPECT_EQ(after["PlayerShopBuyEquipment"].ToText().front(), '1')
+      << "the gear offer behind a video, which beats the rifle";
   EXPECT_EQ(after["DailyLuckDrawNum"].AsInt(), 3);
   EXPECT_EQ(after["SupplyFreeDailyBuyNum"].AsInt(), 5);
   EXPECT_GT(after["Gem"].AsDouble(), before["Gem"].AsDouble());
