@@ -44,7 +44,7 @@ constexpr std::string_view kAnswers[] = {
     "FreeButton",   "GetRewardButton", "RecieveButton",  "CloseButton", "CloseBtn",  "BackButton", "BgCloseButton",
     "CancelButton", "ConfirmButton",   "MakeSureButton", "BoxButton",   "OkButton",  "MakeSureBtn"};
 
-bool Outfit(Hand& hand, int /*turn*/) { return HasGearToImprove() && (ImproveGear(hand.driver()), true); }
+bool Outfit(Hand& hand) { return HasGearToImprove() && (ImproveGear(hand.driver()), true); }
 
 /// In the order in which a visit to the hall goes through them: what brings gold, gear and manuals first, then what
 /// spends them.
@@ -227,7 +227,7 @@ bool Autoplayer::DoChore() {
   Hand hand(mDriver);
   bool isDone = false;
   try {
-    isDone = !kChores[mChore](hand, mChoreTurns);
+    isDone = !kChores[mChore](hand);
   } catch (const Hand::Interrupted&) {
     // Whatever took the screen is answered first, and the chore is taken up again.
   }
