@@ -44,6 +44,9 @@ constexpr std::string_view kAnswers[] = {
     "FreeButton",   "GetRewardButton", "RecieveButton",  "CloseButton", "CloseBtn",  "BackButton", "BgCloseButton",
     "CancelButton", "ConfirmButton",   "MakeSureButton", "BoxButton",   "OkButton",  "MakeSureBtn"};
 
+/// The videos that double what a window offers, which a careful player watches.
+constexpr std::string_view kDoublings[] = {"SignDoubleButton", "SignExtraButton", "DoubleButton"};
+
 bool Outfit(Hand& hand) { return HasGearToImprove() && (ImproveGear(hand.driver()), true); }
 
 /// In the order in which a visit to the hall goes through them: what brings gold, gear and manuals first, then what
@@ -165,8 +168,8 @@ bool Autoplayer::AnswerWindow() {
     PickSkill();
   } else if (IsShown("JumpStageSkillWin")) {
     PickOwedSkill();
-  } else if (mHabits.visitsHall && TapAny({{"SignDoubleButton", "SignExtraButton"}})) {
-    // The day's sign-in, doubled by a video.
+  } else if (mHabits.visitsHall && TapAny(kDoublings)) {
+    // The day's sign-in, the offline income and an event's points, doubled by a video.
   } else {
     TapAny(kAnswers);
   }
