@@ -46,7 +46,8 @@ class ArrivalLessonTest : public DrivenTest {
   static PlayerGuideProxy& Guide() { return *DB().PlayerGuideProxy; }
   static bool IsAt(GuideType type, int step) { return Guide().IsCurrentStep(type, step); }
   static std::string Step() {
-    return std::to_string(static_cast<int>(Guide().CurGuideTypeNew())) + "/" + std::to_string(Guide().CurGuideStepNew());
+    return std::to_string(static_cast<int>(Guide().CurGuideTypeNew())) + "/" +
+           std::to_string(Guide().CurGuideStepNew());
   }
 };
 

@@ -14,6 +14,7 @@
 #include "driver/scenarios.h"
 #include "hud_fixture.h"
 #include "ui/battle/jump_stage/jump_stage_skill_win.h"
+#include "ui/hall/chapter/hall_chapter_view.h"
 
 namespace kestrow {
 namespace {
@@ -113,6 +114,20 @@ TEST_F(JumpStageWindowsTest, APressOnTheBattleButtonAsTheOfferOpensNeitherPaysAg
   EXPECT_FALSE(Drive().IsShown("ObstructTouchWin"));
   Run("tap CloseButton\nuntil BattleWin 30");
   EXPECT_EQ(Stage().CurStep(), 1);
+}
+
+// Windows that came up over the offer could start an event's battle; closing the offer afterwards started the chapter's
+// battle over it, and the pause that came with it stopped the second load for good.
+TEST_F(JumpStageWindowsTest, AnotherBattleBeginningTakesTheOfferAwayAndGivesTheEnergyBack) {
+  EnterHall(kPastTheSecondSkipPoint);
+  const int energy = DB().PlayerBaseProxy->Energy();
+  PressBattle();
+  LoadEventBattle(AppConst::ZombieActivityChapterId);
+  Run("until BattleWin 30\nwait 1");
+  EXPECT_FALSE(Drive().IsShown("JumpStageWin"));
+  EXPECT_EQ(DB().PlayerBaseProxy->Energy(), energy);
+  PlayUntil([] { return Game::Stage() && Game::Stage()->IsBegin; }, 30);
+  EXPECT_EQ(Stage().CurChapterId(), AppConst::ZombieActivityChapterId);
 }
 
 TEST_F(JumpStageWindowsTest, RoundsWithNothingToOfferEndAtOnceAndTheFightBegins) {
