@@ -76,6 +76,7 @@ constexpr Command kCommands[] = {
     {"type", "TEXT", [](const Call& call) { call.driver.Type(call.rest); }},
     {"back", "", [](const Call& call) { call.driver.Back(); }},
     {"away", "SECONDS", [](const Call& call) { call.driver.Away(call.Number(0)); }},
+    {"signin", "", [](const Call& call) { call.driver.SignIn(); }},
     {"autoplay", "battle | hall | chapter ID", Autoplay},
     {"stage", "CHAPTER STEP",
      [](const Call& call) {

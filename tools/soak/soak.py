@@ -72,6 +72,9 @@ def progress(record):
     return float(record["CharExpStr"]), record["StageId"]
 
 
+RESTART = "signin\nstate\nautoplay battle\nstate\nplay 10\n"
+
+
 def kill_a_player(seed):
     """After each kill a copy of the folder has to start, hold no less than before, and reach a battle."""
     chance, known = random.Random(seed), (0, 0)
@@ -86,7 +89,8 @@ def kill_a_player(seed):
                 raise RuntimeError(f"seed {seed}, life {life}: exit {game.returncode}\n{log[-400:]}")
             with tempfile.TemporaryDirectory() as copy:
                 subprocess.run(["cp", "-r", f"{folder}/.", copy], check=True)
-                state, = drive("autoplay battle\nstate\nplay 10\n", "--data-dir", copy, "--seed", seed)
+                # What the save holds is read as soon as it has loaded, before the hall grants anything.
+                state, _ = drive(RESTART, "--data-dir", copy, "--seed", seed)
                 if any(Path(copy).rglob("*.damaged-*")):
                     raise RuntimeError(f"seed {seed}, life {life}: the save had to be set aside")
             saved = progress(state["record"])
@@ -149,8 +153,7 @@ def aimed_kill(aim, number, start):
         if "[Error]" in log:
             raise RuntimeError(f"{where}: an error was logged\n{log[-400:]}")
         later = (AIM_START + timedelta(minutes=20)).isoformat() if os.listdir(start) else None
-        state, = drive("autoplay battle\nstate\nplay 10\n", "--data-dir", folder, "--seed", number,
-                       *(["--now", later] if later else []))
+        state, _ = drive(RESTART, "--data-dir", folder, "--seed", number, *(["--now", later] if later else []))
         if any(Path(folder).rglob("*.damaged-*")):
             raise RuntimeError(f"{where}: the save had to be set aside")
         after = state["record"]
@@ -239,8 +242,10 @@ def check_offline(where, lines, problems):
 def check_counters(where, before, now, local, previous, problems):
     """A count rises only under a stamp of the local date, and starts again only across a local midnight."""
     for name, (count, reset) in counters(now).items():
-        then_count, _ = counters(before)[name]
+        then_count, then_reset = counters(before)[name]
         stamp = local_time(reset).date() if reset else None
+        if name in RECORD_COUNTERS and reset < then_reset:
+            problems.append(f"{where}: the {name} count started again on an earlier day, {stamp}")
         if count > then_count and stamp != local.date():
             problems.append(f"{where}: the {name} count rose from {then_count} to {count} under a stamp of {stamp}")
         if count < then_count and previous.date() >= local.date():
