@@ -109,7 +109,7 @@ HARBOUR_FRONT = Chapter(
 
 # The doctors come in one at a time and then together.
 HILL_CLINIC = Chapter(
-    1004, CLINIC, health=(2.0, 3.4), attack=(1.0, 1.6), power=(560, 700), cover_hp=2400, music="Clinic",
+    1004, CLINIC, health=(2.0, 3.4), attack=(1.0, 1.6), power=(560, 700), cover_hp=2400, music="Clinic", next_chapter=1005,
     loot=Loot(340, 86, 1, [WHITE_PLUS, GREEN], [GREEN], {WHITE: 6, GREEN: 14}),
     talk=Talk("PlotClinic", [COMMANDER, SOLDIER, WARLORD, COMMANDER]),
     poster=Poster("courtyard", "morning", 6, ((0, 1.3, 1.6), (0, 4.6, 24), 48), [
@@ -250,10 +250,9 @@ FESTIVAL_EVENT = Chapter(
         Stage([{HOLIDAY_MONSTER: 16}], "sandbags 2.2 10 -6, barrier -2.2 11.5 6", "checkpoint", "noon", skills=0, play=FESTIVAL),
     ])
 
-# Off the main line, like the harbour. The ghost doctor comes in alone, then beside the others; the rocket mech waits at
-# the foot of the dam.
+# The ghost doctor comes in alone, then beside the others; the rocket mech waits at the foot of the dam.
 SNOWPEAK_DAM = Chapter(
-    1005, DAM, health=(2.1, 3.5), attack=(1.05, 1.65), power=(620, 780), cover_hp=2400, music="Dam", main_line=False,
+    1005, DAM, health=(2.1, 3.5), attack=(1.05, 1.65), power=(620, 780), cover_hp=2400, music="Dam",
     loot=Loot(390, 98, 1, [WHITE_PLUS, GREEN], [GREEN], {WHITE: 5, GREEN: 15}),
     talk=Talk("PlotDam", [COMMANDER, SOLDIER, WARLORD, COMMANDER]),
     poster=Poster("powerhouse_yard", "noon", 8, ((0, 1.3, 1.6), (0, 4.8, 24), 50), [

@@ -40,10 +40,11 @@ Heaviest PlayStage(int chapterId, int step) {
   Driver driver(options);
   EnterStage(driver, chapterId, step);
   Gunner gunner(driver, {});
-  GamePlay& stage = *Game::Stage();
+  // A stage that is won hands over to the next one of its battle and is freed, so it is held by a checked handle.
+  const Ref<GamePlay> stage = Game::Stage();
   Heaviest most;
   const float start = Time::RealNow();
-  for (float next = start; Time::RealNow() < start + kLongestFight && !stage.IsAllEnemySpawnedAndDead();) {
+  for (float next = start; Time::RealNow() < start + kLongestFight && stage && !stage->IsAllEnemySpawnedAndDead();) {
     gunner.Play();
     if (Time::RealNow() < next) continue;
     next += kSampleEvery;

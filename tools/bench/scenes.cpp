@@ -120,9 +120,11 @@ void Spin(Driver& driver, float seconds) {
 template <int kCrowd = 0>
 void Fight(Driver& driver, float seconds) {
   Gunner gunner(driver, {});
-  GamePlay& stage = *Game::Stage();
-  for (const float end = Time::RealNow() + seconds; Time::RealNow() < end && !stage.IsAllEnemySpawnedAndDead();) {
-    for (int living = stage.GetAliveModeAICount(); living < kCrowd; ++living) stage.EnemyManager->Spawn(kRifleman);
+  // A stage that is won hands over to the next one of its battle and is freed, so it is held by a checked handle.
+  const Ref<GamePlay> stage = Game::Stage();
+  for (const float end = Time::RealNow() + seconds;
+       Time::RealNow() < end && stage && !stage->IsAllEnemySpawnedAndDead();) {
+    for (int living = stage->GetAliveModeAICount(); living < kCrowd; ++living) stage->EnemyManager->Spawn(kRifleman);
     gunner.Play();
   }
   gunner.LiftFinger();

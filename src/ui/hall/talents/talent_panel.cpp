@@ -87,6 +87,13 @@ void TalentPanel::SelectFirst() {
   SelectTalent(open == mItems.end() ? mItems.at(0) : *open);
 }
 
+bool TalentPanel::SelectFirstToStudy() {
+  const auto studiable = std::ranges::find_if(mItems, &TalentItem::CanLvUp);
+  if (studiable == mItems.end()) return false;
+  SelectTalent(*studiable);
+  return true;
+}
+
 void TalentPanel::SelectTalent(const Ref<TalentItem>& chosen) {
   if (!chosen->TData()) return;
   for (const Ref<TalentItem>& item : mItems) item->SetSelected(item == chosen);
