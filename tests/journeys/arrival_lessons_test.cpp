@@ -163,6 +163,7 @@ TEST_F(ArrivalLessonTest, TheDeltaOpensTheChipsThroughTheWheel) {
 /// The chapters after the delta bring no lesson of their own: arriving at one, the player finds its wheel, its events
 /// and its battle ready, and one more chip slot open for each chapter passed.
 TEST_F(ArrivalLessonTest, TheChipLessonOpensTheChipsOnATabThatHasOne) {
+  // Past the lesson's draw, which brought a chip for the second slot alone.
   StartAtTheEndOf(1005, 1005010, GuideType::Chip, 3);
   DB().PlayerEquipProxy->PushEquip(kSecondSlotChip, 1);
   Guide().SetCurrent(GuideType::Chip, 3);
