@@ -94,6 +94,13 @@ TEST_F(SetBackPatrolLessonTest, TheFingerPointsAtTheGiftThatShowsAndItsTapGoesOn
   ASSERT_FALSE(Shown("CanRewardButton")) << "nothing to collect yet";
   const Rect gift = Shown("RewardButton")->GetComponent<UiRect>()->ScreenBounds();
   EXPECT_TRUE(gift.Contains(Canvas::WorldToScreen(Shown("HandBox")->Position())));
+  Ref<Node> besideGift;
+  for (const char* name : {"ChallengeButton", "LevelUpButton", "CantChallengeRoot", "ChallengingRoot"}) {
+    if (!besideGift) besideGift = Shown(name);
+  }
+  ASSERT_TRUE(besideGift);
+  EXPECT_NEAR(gift.min.y, besideGift->GetComponent<UiRect>()->ScreenBounds().min.y, 1)
+      << "lifted over the overlay, the gift keeps its place in its row";
   Run("tap RewardButton\nwait 2");
   EXPECT_FALSE(Guide().IsCurrentStep(GuideType::FangZhi, 2)) << "the tap moves the lesson on";
   EXPECT_TRUE(Drive().IsShown("FangZhiWin"));
