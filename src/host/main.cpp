@@ -5,7 +5,6 @@
 #include <csignal>
 #include <cstdio>
 #include <ctime>
-#include <memory>
 #include <random>
 #include <thread>
 
@@ -41,22 +40,21 @@ double SecondsOn(clockid_t clock) {
 /// Nobody can set this clock, and it goes on while the computer sleeps, as the game's own clock must.
 double SecondsSinceBoot() { return SecondsOn(CLOCK_BOOTTIME); }
 
-/// The system's speakers, if it has any. While they look for a device the sound libraries write their own complaints
-/// to the standard error stream, which a player would take for errors; without one, the game says so in one line.
-std::unique_ptr<AudioDevice> OpenSpeakers() {
+/// Without a sound device the sound libraries print several lines on opening it that read like errors; they are kept
+/// off the console, and one line says what the player needs to know.
+std::unique_ptr<AudioDevice> OpenSpeakersQuietly() {
   std::fflush(stderr);
-  const int kept = dup(STDERR_FILENO);
+  const int console = dup(STDERR_FILENO);
   const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
-  const bool isQuiet = kept >= 0 && nowhere >= 0 && dup2(nowhere, STDERR_FILENO) >= 0;
+  if (console >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
   std::unique_ptr<AudioDevice> speakers = AudioDevice::OpenSpeakers();
-  if (isQuiet) {
-    std::fflush(stderr);
-    dup2(kept, STDERR_FILENO);
+  std::fflush(stderr);
+  if (console >= 0) {
+    dup2(console, STDERR_FILENO);
+    close(console);
   }
-  for (const int file : {kept, nowhere}) {
-    if (file >= 0) close(file);
-  }
-  if (!speakers) Log::Info("No sound device was found, so the game plays without sound.");
+  if (nowhere >= 0) close(nowhere);
+  if (!speakers) Log::Info("No sound device was found; the game plays without sound.");
   return speakers;
 }
 
@@ -118,7 +116,7 @@ void Play(const Options& options) {
   if (!icon)
     throw std::runtime_error("the game's content in " + contentFolder + " is incomplete; scripts/play builds it");
   window.SetIcon(*icon);
-  AudioSystem::Instance().SetDevice(OpenSpeakers());
+  AudioSystem::Instance().SetDevice(OpenSpeakersQuietly());
   StartGame({options.language, &nativeSide});
   RunUntilQuit(engine, window, renderer);
 }

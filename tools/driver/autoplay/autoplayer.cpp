@@ -44,7 +44,10 @@ constexpr std::string_view kAnswers[] = {
     "FreeButton",   "GetRewardButton", "RecieveButton",  "CloseButton", "CloseBtn",  "BackButton", "BgCloseButton",
     "CancelButton", "ConfirmButton",   "MakeSureButton", "BoxButton",   "OkButton",  "MakeSureBtn"};
 
-bool Outfit(Hand& hand, int /*turn*/) { return HasGearToImprove() && (ImproveGear(hand.driver()), true); }
+/// The videos that double what a window offers, which a careful player watches.
+constexpr std::string_view kDoublings[] = {"SignDoubleButton", "SignExtraButton", "DoubleButton"};
+
+bool Outfit(Hand& hand) { return HasGearToImprove() && (ImproveGear(hand.driver()), true); }
 
 /// In the order in which a visit to the hall goes through them: what brings gold, gear and manuals first, then what
 /// spends them.
@@ -165,6 +168,8 @@ bool Autoplayer::AnswerWindow() {
     PickSkill();
   } else if (IsShown("JumpStageSkillWin")) {
     PickOwedSkill();
+  } else if (mHabits.visitsHall && TapAny(kDoublings)) {
+    // The day's sign-in, the offline income and an event's points, doubled by a video.
   } else {
     TapAny(kAnswers);
   }
@@ -225,7 +230,7 @@ bool Autoplayer::DoChore() {
   Hand hand(mDriver);
   bool isDone = false;
   try {
-    isDone = !kChores[mChore](hand, mChoreTurns);
+    isDone = !kChores[mChore](hand);
   } catch (const Hand::Interrupted&) {
     // Whatever took the screen is answered first, and the chore is taken up again.
   }
