@@ -74,6 +74,12 @@ Autoplayer::Autoplayer(Driver& driver, AutoplayHabits habits)
       mQuietSince(Time::RealNow()) {}
 
 void Autoplayer::PlayToBattle() {
+  // Straight to the battle: the hall's chores wait for the next visit.
+  mIsHurried = true;
+  const struct Unhurry {
+    bool& isHurried;
+    ~Unhurry() { isHurried = false; }
+  } unhurry{mIsHurried};
   PlayUntil([this] { return IsFighting() && !IsAskedSomething(); }, kBattlePatience);
 }
 
@@ -204,8 +210,9 @@ void Autoplayer::PickOwedSkill() {
 
 void Autoplayer::PlayHall() {
   mQuietSince = Time::RealNow();
-  if (mHabits.visitsHall && DoChore()) return;
-  if (mHabits.visitsHall && mBattlesStarted >= mNextEventAt) {
+  const bool runsChores = mHabits.visitsHall && !mIsHurried;
+  if (runsChores && DoChore()) return;
+  if (runsChores && mBattlesStarted >= mNextEventAt) {
     mNextEventAt = mBattlesStarted + kBattlesBetweenEvents;
     if (TryEventBattle()) return;
   }
