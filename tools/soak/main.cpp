@@ -35,9 +35,9 @@ void PlayOneBattle(Autoplayer& player) {
 void Campaign(Driver& driver, AutoplayHabits habits, int tries, int onlyChapter) {
   const Logbook logbook(driver);
   Autoplayer player(driver, habits);
+  onlyChapter ? player.PlayToHall() : player.PassChapter(AppConst::FirstChapterId);
   const int first = onlyChapter ? onlyChapter : AppConst::SecondChapterId;
   const int last = onlyChapter ? onlyChapter : DB().PlayerChapterProxy->EasyMaxChapter();
-  onlyChapter ? player.PlayToHall() : player.PassChapter(AppConst::FirstChapterId);
   for (int chapter = first; chapter <= last; ++chapter) {
     while (logbook.Tries(chapter) < tries && !player.HasPassed(chapter)) PlayOneBattle(player);
     if (!player.HasPassed(chapter)) break;
