@@ -164,7 +164,8 @@ bool Autoplayer::AnswerWindow() {
   } else if (IsShown("SkillSelectWin") || IsShown("SkillSelectNewWin")) {
     PickSkill();
   } else if (IsShown("JumpStageSkillWin")) {
-    PickOwedSkill();
+    // A pause that came over the picks is answered first.
+    if (!IsShown("PauseWin") || !TapAny({{"ContinueButton"}})) PickOwedSkill();
   } else {
     TapAny(kAnswers);
   }
