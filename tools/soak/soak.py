@@ -72,7 +72,8 @@ def progress(record):
     return float(record["CharExpStr"]), record["StageId"]
 
 
-RESTART = "signin\nstate\nautoplay battle\nstate\nplay 10\n"
+# The hall comes first: on a day's first visit its chores outlast the patience of a way straight to a battle.
+RESTART = "signin\nstate\nautoplay hall\nautoplay battle\nstate\nplay 10\n"
 
 
 def kill_a_player(seed):

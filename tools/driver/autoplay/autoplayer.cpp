@@ -173,7 +173,8 @@ bool Autoplayer::AnswerWindow() {
   } else if (IsShown("SkillSelectWin") || IsShown("SkillSelectNewWin")) {
     PickSkill();
   } else if (IsShown("JumpStageSkillWin")) {
-    PickOwedSkill();
+    // A pause that came over the picks is answered first.
+    if (!IsShown("PauseWin") || !TapAny({{"ContinueButton"}})) PickOwedSkill();
   } else if (mHabits.visitsHall && TapAny(kDoublings)) {
     // The day's sign-in, the offline income and an event's points, doubled by a video.
   } else {
