@@ -7,7 +7,7 @@ STRENGTHEN_MATERIAL, CHEST = 6, 14
 TOP_LEVEL = 60
 MATERIAL_ICONS = ("weapon", "pistol", "drone", "helmet", "armor", "accessory")  # by equipment type
 
-# (id, item type, icon, model when dropped). The name's text is "Item" followed by the id.
+# (id, item type, icon, model when dropped; a chest's is its own, below). The name's text is "Item" followed by the id.
 ITEMS = [
     (1001, 1, "gold", "gold"),
     (1002, 2, "diamond", "diamond"),
@@ -23,14 +23,18 @@ ITEMS = [
     (70001, 7, "wrench", "crate"),
     (80001, 8, "lock", "crate"),
     # The video and the four branch chests are blue; the diamond, orange, red and task chests have colours of their own.
-    *[(chest, CHEST, icon, "crate") for chest, icon in zip(range(2001, 2010), (
+    *[(chest, CHEST, icon, None) for chest, icon in zip(range(2001, 2010), (
         "chest", "chest-purple", "chest-orange", "chest-red", "chest", "chest", "chest", "chest", "chest-green"))],
 ]
+# What a chest falls into the opening window as, in the colour of its icon.
+CHEST_MODELS = {"chest": "blue", "chest-purple": "purple", "chest-orange": "orange", "chest-red": "red",
+                "chest-green": "green"}
 
 
 def items():
     for item_id, item_type, icon, model in ITEMS:
-        yield {"id": item_id, "nameKey": f"Item{item_id}", "type": item_type, "icon": f"icon/{icon}", **looks.pickup(model)}
+        look = {"itemModel": f"r:Props/chest_{CHEST_MODELS[icon]}"} if item_type == CHEST else looks.pickup(model)
+        yield {"id": item_id, "nameKey": f"Item{item_id}", "type": item_type, "icon": f"icon/{icon}", **look}
     for slot, icon in enumerate(MATERIAL_ICONS, 1):
         for quality in qualities.BASE_QUALITIES:
             yield {"id": 60000 + slot * 100 + quality, "nameKey": f"Material{slot}", "type": STRENGTHEN_MATERIAL,

@@ -25,6 +25,8 @@ void StartGame(const LaunchOptions& options) {
   Scenes::Load(SceneName::InitScene);
 }
 
+void StopGame() { DisconnectSeams(); }
+
 std::vector<std::string> ShownWindowNames() {
   std::vector<std::string> names;
   for (const PanelManager::Entry& entry : PanelManager::Instance().Windows()) {

@@ -20,6 +20,9 @@ struct LaunchOptions {
 /// Loads the start scene into the current engine. From then on the engine's frames run the game.
 void StartGame(const LaunchOptions& options);
 
+/// Undoes what `StartGame` wired, once the engine that ran the game is gone.
+void StopGame();
+
 /// The controllers of the windows and start-screen popups that are shown now, such as "HallWin".
 std::vector<std::string> ShownWindowNames();
 

@@ -1,5 +1,8 @@
 #include "app/wiring.h"
 
+#include <utility>
+#include <vector>
+
 #include "app/entry.h"
 #include "base/seam.h"
 #include "battle/idle/income/player_fang_zhi_proxy.h"
@@ -180,14 +183,22 @@ class IdleWindows : public OfflineIncomeDisplay {
   void ShowOfflineIncome() override { GetWindow<OfflineFangZhiWin>()->ImdShow(); }
 };
 
+/// How to let go of each role that `ConnectSeams` connected.
+std::vector<void (*)()>& Connected() {
+  static std::vector<void (*)()> connected;
+  return connected;
+}
+
 template <class Role, class Player>
 void Connect() {
   Seam<Role>::Connect(std::make_unique<Player>());
+  Connected().push_back(&Seam<Role>::Disconnect);
 }
 
 }  // namespace
 
 void ConnectSeams() {
+  DisconnectSeams();
   Connect<LanguageSource, StoredLanguages>();
   Connect<Translator, LayoutTranslator>();
   Connect<SoundSettings, RecordedSoundSettings>();
@@ -210,6 +221,10 @@ void ConnectSeams() {
   Connect<BattleHome, HallWindows>();
   Connect<OfflineIncomeDisplay, IdleWindows>();
   Connect<FeatureUnlockPopup, UnlockPopupWindow>();
+}
+
+void DisconnectSeams() {
+  for (void (*disconnect)() : std::exchange(Connected(), {})) disconnect();
 }
 
 }  // namespace kestrow

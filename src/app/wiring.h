@@ -7,4 +7,8 @@ namespace kestrow {
 /// overlay play their roles themselves, and connect when they start.
 void ConnectSeams();
 
+/// Lets go of every role that `ConnectSeams` connected. Their players reach into the windows of the game that has just
+/// ended, so a later game in the same process must not find them.
+void DisconnectSeams();
+
 }  // namespace kestrow

@@ -2,12 +2,15 @@
 
 #include <filesystem>
 
+#include "base/seam.h"
 #include "core/app_state.h"
 #include "core/config/app_const.h"
 #include "core/windows/panel_manager.h"
+#include "core/windows/ui_tools.h"
 #include "data/game_db.h"
 #include "data/items/item_rules.h"
 #include "data/items/player_base_proxy.h"
+#include "data/items/reward_display.h"
 #include "data/save/client_data_manager.h"
 #include "data/save/storage_util.h"
 #include "engine/io/console.h"
@@ -194,6 +197,15 @@ TEST_F(StartUpTest, TheDeviceIdIsNeverLogged) {
   Console::SetSink(nullptr);
   EXPECT_THAT(log, HasSubstr("[ClientConfig]"));
   EXPECT_THAT(log, Not(HasSubstr(NativeUtil::GetDeviceId())));
+}
+
+TEST_F(StartUpTest, AGameThatHasEndedLeavesNoRoleToTheNextInTheProcess) {
+  LaunchToHall();
+  ASSERT_NE(Seam<RewardDisplay>::Find(), nullptr);
+  Kill();
+  // Its windows are gone with its engine: a grant in a later game must not fly into them.
+  EXPECT_EQ(Seam<RewardDisplay>::Find(), nullptr);
+  EXPECT_EQ(Seam<CommonDialogs>::Find(), nullptr);
 }
 
 }  // namespace

@@ -70,6 +70,7 @@ TEST_F(ContentTest, ControllersHaveTheClipsAndEventsThatTheGameWaitsFor) {
       {{"Controllers/soldier"},
        {"JumpOut", "beHit", "breath1", "breath2", "breath3", "Rest", "Rest1", "Rest2"},
        {"FireState", "OnStep"}},
+      {{"Controllers/hall_soldier"}, {"breath1", "breath2", "breath3", "Rest", "Rest1", "Rest2"}, {"OnStep"}},
       {{"Controllers/enemy", "Controllers/enemy_shield", "Controllers/enemy_gatling", "Controllers/enemy_grenadier"},
        {"PutupWeapon", "PutdownWeapon", "Be25Hurt", "StandThrow", "Rest", "Death"},
        {"OnStep"}},
@@ -118,6 +119,31 @@ TEST_F(ContentTest, TheSoldierFinishesWhatIsAskedOfHimOnlyBriefly) {
   animator->SetInteger("stateD", kCrouch);
   RunFrames();
   EXPECT_EQ(animator->StateName(), "Crouch");
+}
+
+TEST_F(ContentTest, TheHallsSoldierAimsFiresAndThrowsOnHisFeetForThePatrol) {
+  const Ref<Animator> animator = Assets::Load<Template>("Figures/soldier")->Instantiate()->GetComponent<Animator>();
+  animator->SetController(Assets::Load<AnimatorController>("Controllers/hall_soldier"));
+  for (const auto& [pose, state] : {std::pair{1, "Run"},
+                                    {2, "Aim"},
+                                    {30, "StandFire"},
+                                    {24, "Run"},
+                                    {31, "HeavyAim"},
+                                    {29, "HeavyFire"},
+                                    {20, "breath1"},
+                                    {28, "Rest2"},
+                                    {66, "breath2"}}) {
+    animator->SetInteger("stateD", pose);
+    RunSeconds(0.5f);
+    EXPECT_EQ(animator->StateName(), state) << "stateD " << pose;
+  }
+  animator->SetInteger("stateU", 16);
+  RunSeconds(0.2f);
+  animator->SetInteger("stateU", 0);
+  EXPECT_EQ(animator->StateName(1), "Toss");
+  EXPECT_EQ(animator->StateName(), "breath2") << "the throw leaves the body's state alone";
+  RunSeconds(1);
+  EXPECT_EQ(animator->StateName(1), "Free");
 }
 
 }  // namespace

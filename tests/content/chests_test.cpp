@@ -3,13 +3,17 @@
 #include <cmath>
 
 #include "battle/progression/enemy_drop_util.h"
+#include "core/resources/res_uri.h"
 #include "data/equipment/equip_rules.h"
 #include "data/items/item_type.h"
 #include "data/tables/equipment_rows.h"
 #include "data/tables/item_rows.h"
 #include "data/tables/shop_rows.h"
+#include "engine/anim/animator.h"
+#include "engine/assets/template.h"
 #include "platform/shop/player_chest_proxy.h"
 #include "support/game/player_data_test.h"
+#include "ui/shop/supply_box_event.h"
 
 namespace kestrow {
 namespace {
@@ -97,6 +101,34 @@ TEST_F(ChestTables, EverySlotDrawsAnEntryThatYieldsFromItsChapter) {
         }
       }
     }
+  }
+}
+
+TEST_F(ChestTables, EveryChestsModelFallsOpensAndGlowsAsTheOpeningWindowWaitsFor) {
+  const std::vector<std::pair<std::string, std::string>> states{
+      {"baoxiang_down", "OnDrop"}, {"baoxiang_open", "OnOpen"}, {"baoxiang_jump", "OnOpen"}, {"start", ""}};
+  for (const auto& [id, row] : Tables().CfgItemBase.Dic) {
+    if (LogicUtil::GetTypeById(id) != ItemType::SupplyBox) continue;
+    const ResURI uri(row.itemModel);
+    const auto model = Assets::Load<Template>(uri.mPath);
+    ASSERT_TRUE(uri.mValid && uri.mType == ResType::ResourceRes && model) << id << " " << row.itemModel;
+    const Ref<Node> chest = model->Instantiate();
+    EXPECT_TRUE(chest->GetComponent<SupplyBoxEvent>()) << id;
+    for (const char* name : {"OpenParticle", "Particle1", "Particle2", "Particle3", "Particle4", "Particle5"})
+      EXPECT_TRUE(chest->FindDescendant(name)) << id << " lacks " << name;
+    const Ref<Animator> animator = chest->GetComponent<Animator>();
+    ASSERT_TRUE(animator && animator->Controller()) << id;
+    for (const auto& [name, event] : states) {
+      const auto& all = animator->Controller()->layers[0].states;
+      const auto state = std::ranges::find(all, name, &AnimatorController::State::name);
+      ASSERT_NE(state, all.end()) << id << " lacks " << name;
+      if (event.empty()) continue;
+      ASSERT_TRUE(state->clip) << id << " " << name;
+      EXPECT_TRUE(
+          std::ranges::any_of(state->clip->events, [&](const ClipEvent& raised) { return raised.name == event; }))
+          << id << " " << name << " raises no " << event;
+    }
+    chest->DestroyNow();
   }
 }
 

@@ -62,7 +62,10 @@ Driver::~Driver() {
 }
 
 void Driver::Quit() {
-  mEngine.reset();
+  if (mEngine) {
+    mEngine.reset();
+    StopGame();
+  }
   mLock.reset();
 }
 

@@ -43,6 +43,24 @@ def _use_machine():
     return {0: STAND, 0.3: press, 0.45: press.plus(hand=(0, -0.06, 0.04)), 0.9: STAND}
 
 
+def _stand_fire(stance, kick):
+    """A shot's kick at the start, then the aim held until the next; as long as a shot's interval at the hall's pace."""
+    kicked = stance.plus(chest=(-3 * kick, 0, 0), head=(-2 * kick, 0, 0), gun=(0, 0.012 * kick, -0.05 * kick),
+                         aim=(-7 * kick, 0, 0))
+    return {0: stance, 0.05: kicked, 0.2: stance, 0.8: stance}
+
+
+def _heavy_fire(stance):
+    """A heavy weapon shakes the whole body while it spins."""
+    shaken = stance.plus(hips=(0, -0.01, -0.015), chest=(-2, 0, 0), gun=(0, 0.01, -0.02), aim=(-3, 0, 0))
+    return {0: stance, 0.05: shaken, 0.1: stance, 0.15: shaken, 0.2: stance}
+
+
+def _standing_throw():
+    """Overarm, on his feet: played over the upper body alone while the weapon is stowed."""
+    return motion.throwing(STAND, STAND, 0.5, 0.83)
+
+
 def _check_weapon():
     raised = STAND.but(gun=(0.17, -0.2, 0.27), aim=(-24, -52, -30), head=(16, -8, 5))
     return {0: STAND, 0.7: raised, 1.5: raised.plus(aim=(-4, 6, 42), head=(2, -6, -8)), 2.3: raised, 3.1: STAND, 4: STAND}
@@ -58,6 +76,10 @@ def soldier_clips(m):
     keyed(m, "Rest", motion.breathing(burdened, 3), loop=True)
     keyed(m, "Rest1", motion.glancing(burdened, 1), loop=True)
     keyed(m, "Rest2", motion.glancing(burdened, -1), loop=True)
+    heavy_aim = AIM.but(gun=(0.2, -0.32, 0.22), aim=(4, -8, 0)).plus(hips=(0, -0.02, 0), chest=(-4, 0, 0))
+    keyed(m, "StandFire", _stand_fire(AIM, 1), loop=True)
+    keyed(m, "HeavyAim", motion.breathing(heavy_aim, 1.6), loop=True)
+    keyed(m, "HeavyFire", _heavy_fire(heavy_aim), loop=True)
     motion.run(m, "Run", speed=5, cycle=0.6)
     keyed(m, "Slide", _slide(), loop=True)
     keyed(m, "Crouch", motion.glancing(KNEEL, 0.5, 4), loop=True)
@@ -68,5 +90,6 @@ def soldier_clips(m):
     keyed(m, "Throw", _throw())
     keyed(m, "JumpOut", _vault())
     keyed(m, "Use", _use_machine())
+    keyed(m, "Toss", _standing_throw()).keep_below(rig.CHEST)
     keyed(m, "beHit", motion.struck(KNEEL, 0.45))
     keyed(m, "Death", motion.dying(KNEEL.plus(hips=(0, 0.2, 0))))

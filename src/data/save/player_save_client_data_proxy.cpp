@@ -40,6 +40,11 @@ void PlayerSaveClientDataProxy::TriggerSaveNextFrame() {
   TimerManager::Instance().Register(0, {this, &PlayerSaveClientDataProxy::TriggerSave}, {.useRealTime = true});
 }
 
+void PlayerSaveClientDataProxy::SaveNextFrame() {
+  PlayerSaveClientDataProxy* saves = DB().PlayerSaveClientDataProxy.Get();
+  if (saves) TimerManager::Instance().Register(0, {saves, &PlayerSaveClientDataProxy::DoSave}, {.useRealTime = true});
+}
+
 void PlayerSaveClientDataProxy::DoSave() {
   Disarm();
   // A save that failed stays due, so that the next quiet moment tries again.

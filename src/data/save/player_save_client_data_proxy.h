@@ -19,6 +19,9 @@ class PlayerSaveClientDataProxy : public DataInterface {
   /// The same for a caller that may be one step of a larger change, which must not be saved half made.
   void TriggerSaveNextFrame();
   void DoSave();
+  /// Saves the record next frame, due or not, once whatever grants the frame holds are whole: something paid for,
+  /// by diamonds or a video, is then not lost to a kill. Does nothing while no record is kept.
+  static void SaveNextFrame();
 
  private:
   void Disarm();

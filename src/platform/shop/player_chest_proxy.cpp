@@ -11,7 +11,6 @@
 #include "core/config/app_const.h"
 #include "core/events/event_manager.h"
 #include "core/log.h"
-#include "core/time/timer_manager.h"
 #include "core/util/daily_count.h"
 #include "core/util/date_time_util.h"
 #include "core/windows/red_dot.h"
@@ -403,18 +402,13 @@ void PlayerChestProxy::GetSupplyBoxItem(ChestBoxType kind, Action onHidden) {
   Log::Info("*********************开始5连抽*******************************");
   const std::vector<BaseItem> rewards = GetResultByChest(kind, IsVip());
   AddSupplyItemList(rewards);
-  SaveSoon();
+  PlayerSaveClientDataProxy::SaveNextFrame();
   if (ChestDisplay* display = Seam<ChestDisplay>::Find()) {
     display->ShowByChestIdList(rewards, kind, std::move(onHidden));
   } else if (onHidden) {
     onHidden();
   }
   Events().Trigger(EventName::EVENT_OPEN_ONE_SUPPLY_BOX);
-}
-
-void PlayerChestProxy::SaveSoon() {
-  PlayerSaveClientDataProxy* saves = DB().PlayerSaveClientDataProxy.Get();
-  TimerManager::Instance().Register(0, {saves, &PlayerSaveClientDataProxy::DoSave}, {.useRealTime = true});
 }
 
 void PlayerChestProxy::AddSupplyItemList(const std::vector<BaseItem>& rewards) {

@@ -85,10 +85,6 @@ class PlayerChestProxy : public DataInterface, public ChestOpener {
   /// What a branch-chapter chest can give, for its preview; empty for other kinds.
   const std::vector<int>& GetItemListForShow(ChestBoxType kind) const;
 
-  /// Saves the record next frame, once whatever grants the frame holds are whole: a chest that was paid for, by
-  /// diamonds or a video, is not lost to a kill.
-  static void SaveSoon();
-
   /// The air drop's roll that waits to be taken.
   bool CheckSupplyFlyRewardEmpty() const { return SupplyFlyReward.empty(); }
   void SetSupplyFlyLastReward(const std::vector<BaseItem>& rewards) { SupplyFlyReward = rewards; }

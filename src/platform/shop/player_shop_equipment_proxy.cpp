@@ -20,12 +20,12 @@
 #include "data/items/player_base_proxy.h"
 #include "data/items/reward_display.h"
 #include "data/save/client_data_manager.h"
+#include "data/save/player_save_client_data_proxy.h"
 #include "data/tables/equipment_rows.h"
 #include "data/tables/game_config_manager.h"
 #include "data/tables/shop_rows.h"
 #include "engine/scene/engine.h"
 #include "platform/ads/player_video_proxy.h"
-#include "platform/shop/player_chest_proxy.h"
 
 namespace kestrow {
 namespace {
@@ -276,7 +276,7 @@ void PlayerShopEquipmentProxy::BuyEquipment(int /*equipmentId*/, int index, cons
 void PlayerShopEquipmentProxy::Grant(int equipmentId, const Vec3& position) {
   LogicUtil::AddItem(equipmentId, 1, Reason::Shop, true, position);
   // The sold mark, the diamonds and the piece reach the file together, before a kill can lose one of them.
-  PlayerChestProxy::SaveSoon();
+  PlayerSaveClientDataProxy::SaveNextFrame();
   if (RewardDisplay* display = Seam<RewardDisplay>::Find()) display->Reveal({{equipmentId, 1}}, {});
   Events().Trigger(EventName::EVENT_REFRESH_EQUIPMENT_VIEW);
 }

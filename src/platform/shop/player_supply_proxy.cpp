@@ -11,6 +11,7 @@
 #include "data/game_db.h"
 #include "data/save/kv_key.h"
 #include "data/save/player_kv_proxy.h"
+#include "data/save/player_save_client_data_proxy.h"
 #include "platform/player_vip_proxy.h"
 
 namespace kestrow {
@@ -73,7 +74,7 @@ std::vector<BaseItem> PlayerSupplyProxy::TakeDrop() {
   std::vector<BaseItem> rewards = chests.GetSupplyFlyLastReward();
   chests.ClearSupplyFlyLastReward();
   MinusSupplyNum();
-  PlayerChestProxy::SaveSoon();
+  PlayerSaveClientDataProxy::SaveNextFrame();
   return rewards;
 }
 

@@ -1,5 +1,7 @@
 #include "ui/shop/hall_shop_view.h"
 
+#include <algorithm>
+
 #include "base/seam.h"
 #include "battle/idle/luck_draw/player_luck_draw_proxy.h"
 #include "core/analytics/statistics_tools.h"
@@ -90,6 +92,7 @@ void HallShopView::ScorllByType(ShopType type) {
     BottomTip.SetActive(false);
   }
   if (type == ShopType::None) {
+    EndRoom->SetHeight(0);
     ScrollView->SetOffset(0);
     if (!AreTipsHiddenByRule()) {
       TopTip.SetActive(false);
@@ -98,11 +101,16 @@ void HallShopView::ScorllByType(ShopType type) {
     return;
   }
   // The sections that come before the first of that type, or all of them.
+  EndRoom->SetHeight(0);
   float above = 0;
   for (const Ref<ShopSection>& section : ScrollView->Content()->GetComponentsInChildren<ShopSection>()) {
     if (section->Type() == type) break;
-    above += section->GetComponent<UiRect>()->Area().Size().y;
+    above += section->GetComponent<UiRect>()->Size().y;
   }
+  // A section near the end is shown at the top too: the room after the last one grows by what the scroll lacks.
+  const float view = ScrollView->GetComponent<UiRect>()->Size().y;
+  const float content = ScrollView->Content()->GetComponent<UiRect>()->Size().y;
+  EndRoom->SetHeight(std::max(0.0f, above + view - content));
   ScrollView->SetOffset(above);
 }
 

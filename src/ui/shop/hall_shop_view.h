@@ -9,6 +9,7 @@
 namespace kestrow {
 
 class ScrollArea;
+class UiRect;
 
 /// Names the section of the shop tab that it stands on.
 class ShopSection : public View {
@@ -43,6 +44,8 @@ class HallShopView : public HallChildView {
 
   std::set<ShopType> mHideShopTypeList;
   Widget<ScrollArea> ScrollView{this, "ScrollView"};
+  /// Empty, after the last section: it grows when a section is jumped to that could not otherwise reach the top.
+  Widget<UiRect> EndRoom{this, "EndRoom"};
   Widget<Node> TopTip{this, "TopTip"};
   Widget<Node> BottomTip{this, "BottomTip"};
 };

@@ -22,7 +22,6 @@ namespace kestrow {
 namespace {
 
 constexpr float kGuideDelay = 0.01f;
-constexpr Vec2 kGuideHandOffset{0, -115};
 
 std::string FreeCount(ChestBoxType kind) {
   const PlayerChestProxy& chests = *DB().PlayerChestProxy;
@@ -172,9 +171,7 @@ class ShopSupplyView : public View {
   }
 
   void CheckGuide() {
-    GuideOptions options;
-    options.handOffset = kGuideHandOffset;
-    DB().PlayerGuideProxy->TryActiveGuideStep(GuideType::OpenChest, 2, {SuperSupplyView->WatchTarget()}, options);
+    DB().PlayerGuideProxy->TryActiveGuideStep(GuideType::OpenChest, 2, {SuperSupplyView->WatchTarget()});
   }
 
   Widget<SupplyItemView> SuperSupplyView{this, "SuperSupplyView"};

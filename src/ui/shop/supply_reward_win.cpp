@@ -4,6 +4,7 @@
 #include "base/text/text.h"
 #include "core/analytics/statistics_tools.h"
 #include "core/language/language_util.h"
+#include "core/resources/obj_cache.h"
 #include "core/sound/sound_manager.h"
 #include "core/time/timer_manager.h"
 #include "core/windows/panel_manager.h"
@@ -17,18 +18,32 @@
 #include "data/tables/equipment_rows.h"
 #include "data/tables/game_config_manager.h"
 #include "data/tables/item_rows.h"
+#include "engine/anim/animator.h"
+#include "engine/render/camera.h"
+#include "engine/render/texture.h"
+#include "engine/scene/device/application.h"
+#include "engine/scene/layers.h"
+#include "engine/ui/layout/ui_rect.h"
 #include "engine/ui/widgets.h"
 #include "platform/ads/video_type.h"
 #include "ui/common/fly_effect.h"
 #include "ui/common/items/loop_item_base_view.h"
 #include "ui/hall/hall_win.h"
 #include "ui/hall/rewards/reward_cards.h"
+#include "ui/shop/supply_box_event.h"
 
 namespace kestrow {
 namespace {
 
 constexpr float kOnceMoreDelay = 0.2f;
 constexpr float kEquipSoundDelay = 1;
+
+// Where the chest stands beside the camera that draws it.
+constexpr Vec3 kBoxPosition(0, -4.5f, 150);
+constexpr Vec3 kBoxEuler(0, -150, 0);
+constexpr float kNearestClip = 0.03f;
+constexpr std::string_view kBoxLayer = "UiModel";
+constexpr std::string_view kFallState = "baoxiang_down";
 
 uint64_t ToDiamonds(const Decimal& count) { return Parse<uint64_t>(count.Truncate().ToString()); }
 
@@ -66,6 +81,9 @@ struct SupplyRewardBhvr : UIBehavior {
   Widget<Text> TitleText{this, "TitleText"};
   Widget<Button> BoxButton{this, "BoxButton"};
   Widget<Image> BoxImage{this, "BoxButton/BoxImage"};
+  /// What `Ui3DCamera` sees of the chest.
+  Widget<Image> BoxView{this, "BoxView"};
+  Widget<Camera> Ui3DCamera{this, "Ui3DCamera"};
   Widget<Node> CountPill{this, "CountPill"};
   Widget<Text> SupplyItemNumText{this, "CountPill/SupplyItemNumText"};
   Widget<Text> TouchText{this, "TouchText"};
@@ -106,7 +124,8 @@ void SupplyRewardWin::Init() {
 }
 
 EventTable SupplyRewardWin::ListenEvents() {
-  return {{EventName::EVENT_SUPPLY_BOX_OPEN, {this, &SupplyRewardWin::OnBoxOpen}}};
+  return {{EventName::EVENT_SUPPLY_BOX_OPEN, {this, &SupplyRewardWin::OnBoxOpen}},
+          {EventName::EVENT_SUPPLY_BOX_JUMP_DOWN, {this, &SupplyRewardWin::OnBoxDumpDown}}};
 }
 
 void SupplyRewardWin::OnSetBehavior() {
@@ -114,6 +133,22 @@ void SupplyRewardWin::OnSetBehavior() {
   view.BoxButton->OnClick.Add(this, &SupplyRewardWin::OnClickBoxButton);
   view.CloseButton->OnClick.Add(this, &SupplyRewardWin::OnClickCloseButton);
   view.WatchOnceButton->OnClick.Add(this, &SupplyRewardWin::OnClickWatchOnceButton);
+  view.Ui3DCamera->GetNode()->SetLayerInTree(Layers::Index(kBoxLayer));
+  FitCamera();
+}
+
+void SupplyRewardWin::FitCamera() {
+  const SupplyRewardBhvr& view = *mUIRes();
+  const Vec2i screen = Screen::Size();
+  Camera& camera = *view.Ui3DCamera;
+  camera.nearClip = std::min(kNearestClip, kNearestClip / (0.5f / (static_cast<float>(screen.x) / screen.y)));
+  // The picture matches the pixels that show it, so that the chest is as sharp as the widgets round it.
+  const Vec2 pixels = view.BoxView->GetComponent<UiRect>()->ScreenBounds().Size();
+  const Vec2i size(std::max(1, static_cast<int>(pixels.x)), std::max(1, static_cast<int>(pixels.y)));
+  if (!camera.target || camera.target->Width() != size.x || camera.target->Height() != size.y) {
+    camera.target = std::make_shared<Texture>(size.x, size.y);
+    view.BoxView->SetTexture(camera.target);
+  }
 }
 
 void SupplyRewardWin::ShowNext() {
@@ -137,13 +172,66 @@ void SupplyRewardWin::OnShow() {
   view.WatchOnceButton.SetActive(false);
   view.BoxButton.SetActive(true);
   view.CountPill.SetActive(true);
+  FitCamera();
   const int chestId = PlayerChestProxy::GetChestBaseItemId(mType);
-  if (const ItemBaseData* chest = Tables().CfgItemBase.Find(chestId)) {
+  const ItemBaseData* chest = Tables().CfgItemBase.Find(chestId);
+  if (chest) {
     if (!chest->nameKey.empty()) view.TitleText->SetText(LanguageUtil::GetLanguage(chest->nameKey));
     UITools::FillIcon(chest->icon, view.BoxImage);
   }
+  CreateBoxObject(chest ? chest->itemModel : "");
   RefreshCounter();
   SoundManager::Instance().Play(SoundName::SupplyBoxFall);
+}
+
+void SupplyRewardWin::CreateBoxObject(const std::string& model) {
+  DestroyBoxObject();
+  const SupplyRewardBhvr& view = *mUIRes();
+  // A chest without a model shows its icon, and can be tapped at once.
+  const bool hasModel = !model.empty();
+  view.BoxView.SetActive(false);
+  view.BoxImage.SetActive(!hasModel);
+  view.BoxButton->SetInteractable(!hasModel);
+  if (!hasModel) return;
+  const int showing = ++mShowCount;
+  ObjCache::Load(model,
+                 {this, [this, showing](const std::shared_ptr<Template>& loaded) { PlaceBoxObject(showing, loaded); }});
+}
+
+void SupplyRewardWin::PlaceBoxObject(int showing, const std::shared_ptr<Template>& model) {
+  if (showing != mShowCount || !mIsShowing) return;
+  const SupplyRewardBhvr& view = *mUIRes();
+  if (!model) {
+    view.BoxImage.SetActive(true);
+    view.BoxButton->SetInteractable(true);
+    return;
+  }
+  mBoxObject = model->Instantiate(view.Ui3DCamera->GetNode()->Parent());
+  mBoxObject->SetLocalPose(kBoxPosition, FromEuler(kBoxEuler), Vec3(1));
+  mBoxObject->SetLayerInTree(Layers::Index(kBoxLayer));
+  mBoxEvent = mBoxObject->GetComponent<SupplyBoxEvent>();
+  if (mBoxEvent) mBoxEvent->HideParticle();
+  view.BoxImage.SetActive(false);
+  view.BoxView.SetActive(true);
+  PlayBox(kFallState);
+  // A model that has no fall to land from is ready at once.
+  const Ref<Animator> animator = mBoxObject->GetComponent<Animator>();
+  if (!animator || !animator->HasState(kFallState)) view.BoxButton->SetInteractable(true);
+}
+
+void SupplyRewardWin::DestroyBoxObject() {
+  if (mBoxObject) mBoxObject->Destroy();
+  mBoxObject = nullptr;
+  mBoxEvent = nullptr;
+}
+
+void SupplyRewardWin::PlayBox(std::string_view state) const {
+  if (!mBoxObject) return;
+  if (const Ref<Animator> animator = mBoxObject->GetComponent<Animator>()) animator->Play(state);
+}
+
+void SupplyRewardWin::OnBoxDumpDown() {
+  if (mBoxObject) mUIRes()->BoxButton->SetInteractable(true);
 }
 
 void SupplyRewardWin::RefreshCounter() {
@@ -155,8 +243,11 @@ void SupplyRewardWin::RefreshCounter() {
 void SupplyRewardWin::OnClickBoxButton() {
   if (mCurItemIndex >= std::ssize(mDropList)) return ShowResult();
   if (!mIsInOpenBox) {
-    const BaseItem& reward = mDropList[static_cast<size_t>(mCurItemIndex++)];
+    const int index = mCurItemIndex++;
+    const BaseItem& reward = mDropList[static_cast<size_t>(index)];
     mIsInOpenBox = true;
+    if (mBoxEvent) mBoxEvent->HideParticle();
+    PlayBox(index == 0 ? "baoxiang_open" : "baoxiang_jump");
     SoundManager::Instance().Play(SoundName::SupplyBoxOpen);
     Reveal(reward);
     return RefreshCounter();
@@ -169,6 +260,7 @@ void SupplyRewardWin::Reveal(const BaseItem& reward) {
   view.ClearCards();
   if (LogicUtil::GetTypeById(reward.id) == ItemType::Equip) {
     view.Deal(view.ShowEquipItem)->ShowItem(reward.id);
+    if (mBoxEvent) mBoxEvent->ShowParticle(LogicUtil::GetEquipQuality(reward.id));
     mUIRes()->After(RealSeconds(kEquipSoundDelay),
                     [] { SoundManager::Instance().Play(SoundName::SupplyBoxShowEquip); });
   } else {
@@ -194,6 +286,11 @@ void SupplyRewardWin::ShowResult() {
   view.BoxButton.SetActive(false);
   view.CountPill.SetActive(false);
   view.TouchText->SetText(LanguageUtil::GetLanguage("ChestRewardsTips03"));
+  if (mBoxEvent) {
+    mBoxEvent->HideParticle();
+    mBoxEvent->HideOpenParticle();
+  }
+  PlayBox("start");
   view.ResultView.SetActive(true);
   view.Scroll->ShowRows(mResultList);
   if (mType == ChestBoxType::VideoC && DB().PlayerChestProxy->GetDailySupplyFreeLeftNum(ChestBoxType::VideoC) > 0) {
@@ -218,6 +315,7 @@ void SupplyRewardWin::OnClickCloseButton() {
     }
     FlyEffect::Fly(reward.id, reward.value, Vec3(0), landed);
   }
+  DestroyBoxObject();
   DB().PlayerGuideProxy->TryCompleteGuideStep(GuideType::OpenChest, 3);
   Hide();
 }
@@ -231,6 +329,7 @@ void SupplyRewardWin::OnClickWatchOnceButton() {
 void SupplyRewardWin::OnHide() {
   Window::OnHide();
   mIsShowing = false;
+  DestroyBoxObject();
   Events().Trigger(EventName::EVENT_REFRESH_SHOP_SUPPLY);
   if (mOnHidden) std::exchange(mOnHidden, {})();
   GetWindow<HallWin>()->CheckGuide();

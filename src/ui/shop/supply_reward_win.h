@@ -10,10 +10,13 @@
 namespace kestrow {
 
 struct SupplyRewardBhvr;
+class SupplyBoxEvent;
+class Template;
 
-/// Opens a chest that has been rolled and granted: each tap on it reveals the next reward on a large card, a tap
-/// during a reveal speeds it up, and the last tap shows everything merged. Closing flies the rewards to their
-/// counters. A chest opened while one shows waits, and shows after it.
+/// Opens a chest that has been rolled and granted: its model falls in, each tap on it reveals the next reward on a
+/// large card, a tap during a reveal speeds it up, and the last tap shows everything merged. Closing flies the rewards
+/// to their counters. A chest opened while one shows waits, and shows after it. A chest without a model shows its icon
+/// and can be tapped at once.
 class SupplyRewardWin : public Window<SupplyRewardBhvr>, public ChestDisplay {
  public:
   std::string UIPath() const override { return "Builds/shop/rewardchest1"; }
@@ -26,6 +29,8 @@ class SupplyRewardWin : public Window<SupplyRewardBhvr>, public ChestDisplay {
   /// How many rewards are still hidden.
   int LeftToReveal() const { return static_cast<int>(mDropList.size()) - mCurItemIndex; }
   bool IsSpeedUp() const { return mIsSpeedUp; }
+  /// The chest's model while it shows; none before it has loaded, or for a chest without one.
+  Ref<Node> BoxObject() const { return mBoxObject; }
 
  private:
   struct Chest {
@@ -42,6 +47,12 @@ class SupplyRewardWin : public Window<SupplyRewardBhvr>, public ChestDisplay {
   void OnCloseAniComplete() override;
 
   void ShowNext();
+  void CreateBoxObject(const std::string& model);
+  void PlaceBoxObject(int showing, const std::shared_ptr<Template>& model);
+  void DestroyBoxObject();
+  void FitCamera();
+  void OnBoxDumpDown();
+  void PlayBox(std::string_view state) const;
   void OnClickBoxButton();
   void Reveal(const BaseItem& reward);
   void OnBoxOpen();
@@ -55,6 +66,10 @@ class SupplyRewardWin : public Window<SupplyRewardBhvr>, public ChestDisplay {
   std::vector<BaseItem> mDropList;
   std::vector<BaseItem> mResultList;
   ChestBoxType mType = ChestBoxType::Invalid;
+  Ref<Node> mBoxObject;
+  Ref<SupplyBoxEvent> mBoxEvent;
+  /// Counts the shows, so that a model that loads after its show has ended is not placed.
+  int mShowCount = 0;
   Action mOnHidden;
   int mCurItemIndex = 0;
   bool mIsSpeedUp = false;

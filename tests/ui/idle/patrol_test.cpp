@@ -1,8 +1,11 @@
+#include <gmock/gmock.h>
+
 #include "base/text/format.h"
 #include "battle/idle/progression/player_mini_proxy.h"
 #include "battle/idle/session/mini_enemy.h"
 #include "battle/idle/session/mini_game.h"
 #include "battle/idle/session/mini_game_play.h"
+#include "battle/idle/session/mini_player.h"
 #include "battle/progression/player_chapter_proxy.h"
 #include "battle/session/actors/game_level.h"
 #include "core/language/language_util.h"
@@ -11,6 +14,7 @@
 #include "data/save/player_kv_proxy.h"
 #include "data/tables/game_config_manager.h"
 #include "data/tables/idle_rows.h"
+#include "engine/anim/animator.h"
 #include "ui/hall/hall_fixture.h"
 #include "ui/idle/income/idle_claim.h"
 #include "ui/idle/strip/compare_equip_win.h"
@@ -46,6 +50,32 @@ class PatrolTest : public HallFixture {
     return -1;
   }
 
+  struct Node {
+    std::string label;
+    float x;
+  };
+  /// The ladder's shown nodes, from left to right.
+  static std::vector<Node> Ladder() {
+    std::vector<Node> nodes;
+    for (const Ref<kestrow::Node>& node : Shown("StageLadder")->Find("Track/Nodes")->Children()) {
+      if (node->IsActive())
+        nodes.push_back({node->Find("StageText")->GetComponent<Text>()->GetText(), node->Position().x});
+    }
+    std::ranges::sort(nodes, {}, &Node::x);
+    return nodes;
+  }
+  static std::vector<std::string> Labels(const std::vector<Node>& nodes) {
+    std::vector<std::string> labels;
+    for (const Node& node : nodes) labels.push_back(node.label);
+    return labels;
+  }
+  /// How the ladder names an idle stage.
+  static std::string Label(int index) {
+    const int stageId = Tables().CfgFangZhiStage.At(index).stageId;
+    return std::to_string(stageId / 1000 % 1000) + "-" + std::to_string(stageId % 1000);
+  }
+  static float TagX() { return Shown("StageLadder")->Find("CurrentTag")->Position().x; }
+
   struct Hit {
     float hp;
     MiniAIType type;
@@ -53,10 +83,44 @@ class PatrolTest : public HallFixture {
   std::vector<Hit> hits;
 };
 
+TEST_F(PatrolTest, TheLadderShowsFiveStagesAndAfterAPushAheadSettlesWhereAFreshLayoutPutsIt) {
+  std::vector<Node> nodes = Ladder();
+  EXPECT_THAT(Labels(nodes), testing::ElementsAre(Label(1), Label(2), Label(3), Label(4), Label(5)));
+  EXPECT_NEAR(TagX(), nodes[0].x, 1) << "the tag stands over the current stage";
+  EXPECT_TRUE(Shown("UnlockTag"));
+
+  Drive().Wait(1);
+  Run("tap AddBattleSpeedButton");
+  ASSERT_TRUE(Drive().WaitFor([this] { return PlayerRecord().MiniStageIndex > 1; }, 30));
+  const int end = PlayerRecord().MiniStageIndex;
+  ASSERT_GE(end, 4) << "the jump crosses more than the two places before the middle";
+  ASSERT_LT(end, Mini().MaxIndex() - 2);
+  Drive().Wait(4);
+  const std::vector<Node> slid = Ladder();
+  EXPECT_THAT(Labels(slid),
+              testing::ElementsAre(Label(end - 2), Label(end - 1), Label(end), Label(end + 1), Label(end + 2)));
+  ASSERT_EQ(slid.size(), nodes.size());
+  EXPECT_NEAR(TagX(), slid[2].x, 1) << "the current stage settles on the middle place";
+  const bool isLocked = Mini().GetCurrentStageItem()->Status == MiniStageStatus::CurrentLock;
+  EXPECT_EQ(static_cast<bool>(Shown("LockTag")), isLocked) << "the tag tells whether the new stage is open";
+  EXPECT_EQ(static_cast<bool>(Shown("UnlockTag")), !isLocked);
+
+  Run("tap OkButton\nwait 0.5");
+  Hall().JumpChildView(HallChildViewType::Chapter);
+  Hall().JumpChildView(HallChildViewType::Task);
+  Drive().Wait(0.5f);
+  nodes = Ladder();
+  EXPECT_EQ(Labels(nodes), Labels(slid));
+  for (size_t i = 0; i < nodes.size(); ++i) EXPECT_NEAR(nodes[i].x, slid[i].x, 1) << "node " << i;
+  EXPECT_NEAR(TagX(), nodes[2].x, 1);
+}
+
 TEST_F(PatrolTest, ANormalEnemyFallsOnTheTenthHitAndABossOnTheThirtiethWithItsGrantedRewardsShown) {
   ASSERT_TRUE(MiniGame::Session());
   ASSERT_TRUE(Drive().WaitFor([this] { return HitsToKill(MiniAIType::Normal) > 0; }, 60));
   EXPECT_EQ(HitsToKill(MiniAIType::Normal), 10);
+  EXPECT_THAT(MiniPlayer::Role()->GetComponent<Animator>()->StateName(), testing::AnyOf("Aim", "StandFire"))
+      << "the lent figure fights on his feet";
 
   DB().PlayerChapterProxy->ChangeStageId(1004010);
   Hall().JumpChildView(HallChildViewType::Chapter);
@@ -73,7 +137,19 @@ TEST_F(PatrolTest, ANormalEnemyFallsOnTheTenthHitAndABossOnTheThirtiethWithItsGr
   EXPECT_EQ(GetWindow<KissBossShowWin>()->Rewards[0].id, granted[0].id);
   Run("tap OkButton\nwait 0.5\ntap LevelUpButton\nwait 0.5");
   EXPECT_FALSE(Mini().IsNeedLevelUp());
-  EXPECT_EQ(Mini().GetSkillBySkillId(Tables().CfgFangZhiStage.At(2).unlockSkill)->Level, 1);
+  const int skill = Tables().CfgFangZhiStage.At(2).unlockSkill;
+  EXPECT_EQ(Mini().GetSkillBySkillId(skill)->Level, 1);
+
+  // The game quits and starts again on what it wrote, with proxies read back from the files.
+  LaunchAndSignIn();
+  Drive().Wait(0.5f);
+  CloseSignIn();
+  EXPECT_EQ(PlayerRecord().MiniStageIndex, 2);
+  EXPECT_FALSE(Mini().IsNeedLevelUp());
+  EXPECT_EQ(Mini().GetSkillBySkillId(skill)->Level, 1) << "the level-up is kept";
+  Hall().JumpChildView(HallChildViewType::Task);
+  Drive().Wait(0.5f);
+  EXPECT_FALSE(Shown("LevelUpButton")) << "nor is it offered again";
 }
 
 TEST_F(PatrolTest, APushAheadEndsAndLowersItsBlockerEvenWhenTheTabChangesFirst) {

@@ -6,6 +6,8 @@
 #include "data/save/client_data_manager.h"
 #include "data/tables/game_config_manager.h"
 #include "data/tables/stage_rows.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/layout/ui_rect.h"
 #include "platform/shop/player_chest_proxy.h"
 #include "ui/hall/hall_fixture.h"
 #include "ui/hall/pop_ups/player_begin_proxy.h"
@@ -50,6 +52,9 @@ TEST_F(ChestLessonTest, TheLessonLeadsByTouchFromTheShopToTheTutorialChestsRewar
   Run("tap ShopToggle\n wait 0.5");
   ASSERT_EQ(Hall().CurChildViewType(), HallChildViewType::Shop);
   ASSERT_TRUE(DB().PlayerGuideProxy->IsCurrentStep(GuideType::OpenChest, 2));
+  ASSERT_TRUE(Shown("HandBox"));
+  const Rect button = Shown("WatchButton")->GetComponent<UiRect>()->ScreenBounds();
+  EXPECT_TRUE(button.Contains(Canvas::WorldToScreen(Shown("HandBox")->Position()))) << "the finger is on the button";
   Run("tap WatchButton\n wait 0.5");
   ASSERT_TRUE(Drive().IsShown("SupplyRewardWin")) << "the tutorial's chest wants no video";
   EXPECT_EQ(TextOf("SupplyItemNumText"), "5/5");

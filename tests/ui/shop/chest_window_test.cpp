@@ -1,9 +1,12 @@
 #include "data/equipment/equip_rules.h"
+#include "data/tables/game_config_manager.h"
+#include "data/tables/item_rows.h"
 #include "engine/anim/animator.h"
 #include "engine/ui/ui_system.h"
 #include "platform/shop/player_chest_proxy.h"
 #include "ui/hall/hall_fixture.h"
 #include "ui/shop/supply_box_detail_win.h"
+#include "ui/shop/supply_box_event.h"
 #include "ui/shop/supply_reward_win.h"
 
 namespace kestrow {
@@ -50,6 +53,42 @@ TEST_F(ChestWindowTest, EachTapRevealsOneAndTheTapAfterTheLastShowsTheResult) {
   Run("tap CloseButton\n wait 1");
   EXPECT_EQ(mNotes, "a");
   EXPECT_FALSE(Drive().IsShown("SupplyRewardWin"));
+}
+
+TEST_F(ChestWindowTest, TheModelFallsInBeforeItOpensGlowsForTheGearAndGoesWithTheWindow) {
+  Window().ShowByChestIdList({{1001, 5}, {1000801, 1}}, DiamondC, {});
+  Run("wait 0.15\n tap BoxButton");
+  EXPECT_EQ(TextOf("SupplyItemNumText"), "2/2") << "still falling";
+  const Ref<Node> chest = Window().BoxObject();
+  ASSERT_TRUE(chest);
+  const auto glowing = [&] {
+    std::string lit;
+    for (const char* name : {"OpenParticle", "Particle1", "Particle2", "Particle3", "Particle4", "Particle5"})
+      lit += chest->FindDescendant(name)->IsActive() ? name : "";
+    return lit;
+  };
+  Run("wait 0.8\n tap BoxButton\n wait 1.5");
+  EXPECT_EQ(TextOf("SupplyItemNumText"), "1/2");
+  EXPECT_EQ(glowing(), "OpenParticle");
+  // Blue Plus lights the blue glow.
+  Run("tap BoxButton\n wait 1.5");
+  EXPECT_EQ(glowing(), "OpenParticleParticle2");
+  Run("tap BoxButton\n wait 0.5");
+  EXPECT_EQ(glowing(), "");
+  EXPECT_EQ(chest->GetComponent<Animator>()->StateName(), "start");
+  Run("tap CloseButton\n wait 1");
+  EXPECT_FALSE(chest);
+}
+
+TEST_F(ChestWindowTest, AChestWithoutAModelShowsItsIconAndCanBeTappedAtOnce) {
+  ItemBaseData row = Tables().CfgItemBase.At(PlayerChestProxy::GetChestBaseItemId(TaskC));
+  row.itemModel.clear();
+  AddRow(GameConfigManager::Instance().CfgItemBase, row);
+  Window().ShowByChestIdList({{1001, 5}}, TaskC, {});
+  Run("wait 0.15\n tap BoxButton\n wait 1.2");
+  EXPECT_EQ(TextOf("SupplyItemNumText"), "0/1");
+  EXPECT_FALSE(Window().BoxObject());
+  EXPECT_TRUE(Shown("BoxImage"));
 }
 
 TEST_F(ChestWindowTest, ATapDuringARevealSpeedsItUpOnce) {

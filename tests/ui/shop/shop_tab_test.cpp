@@ -3,6 +3,7 @@
 #include "data/save/client_data_manager.h"
 #include "engine/anim/clip_player.h"
 #include "engine/ui/controls/scroll_area.h"
+#include "engine/ui/layout/ui_rect.h"
 #include "platform/shop/player_chest_proxy.h"
 #include "ui/hall/hall_fixture.h"
 #include "ui/shop/hall_shop_view.h"
@@ -94,6 +95,37 @@ TEST_F(ShopTabTest, TheTutorialsVideoChestOpensWithoutAVideoWhateverTheDay) {
 TEST_F(ShopTabTest, HiddenSectionsFollowTheChapterReached) {
   const auto& hidden = Hall().GetChildView(HallChildViewType::Shop).As<HallShopView>()->HideShopTypeList();
   EXPECT_EQ(hidden, (std::set{ShopType::VIP, ShopType::LuckDraw, ShopType::Diamond, ShopType::Gold}));
+}
+
+/// Past the wheel's chapter, where the gold offers come last.
+class ShopJumpTest : public HallFixture {
+ protected:
+  void SetUp() override {
+    Enter(1006001);
+    CloseSignIn();
+  }
+};
+
+TEST_F(ShopJumpTest, EveryJumpShowsItsSectionAtTheTopAndAJumpToNoneTheShopsTop) {
+  const Ref<HallShopView> shop = Hall().GetChildView(HallChildViewType::Shop).As<HallShopView>();
+  const auto top = [](const Ref<Node>& node) { return node->GetComponent<UiRect>()->ScreenBounds().max.y; };
+  const Ref<Node> scroll = shop->GetNode()->FindDescendant("ScrollView");
+  const std::vector<std::pair<ShopType, std::string>> sections = {{ShopType::Gold, "GoldSection"},
+                                                                  {ShopType::LuckDraw, "LuckDrawSection"},
+                                                                  {ShopType::Accessory, "EquipmentSection"},
+                                                                  {ShopType::Supply, "SupplySection"}};
+  for (const auto& [type, name] : sections) {
+    Hall().ShowShopPage(type);
+    Drive().Wait(0.2f);
+    EXPECT_NEAR(top(shop->GetNode()->FindDescendant(name)), top(scroll), 1) << name;
+  }
+  Hall().ShowShopPage(ShopType::None);
+  Drive().Wait(0.2f);
+  const Ref<ScrollArea> area = scroll->GetComponent<ScrollArea>();
+  EXPECT_EQ(area->Offset(), 0);
+  // With no jump to make room for, the scroll ends where the last section does.
+  area->SetOffset(1e6f);
+  EXPECT_NEAR(top(shop->GetNode()->FindDescendant("EndRoom")), scroll->GetComponent<UiRect>()->ScreenBounds().min.y, 1);
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include "core/config/app_const.h"
 #include "core/events/event_manager.h"
 #include "core/log.h"
-#include "core/time/timer_manager.h"
 #include "core/util/daily_count.h"
 #include "core/util/date_time_util.h"
 #include "core/windows/ui_tools.h"
@@ -41,13 +40,6 @@ const LuckyDrawData* RowOf(int id) { return Tables().CfgLuckyDraw.Find(id); }
 constexpr int PositionOfOrder(int order) { return order == kGrandOrder ? 0 : order; }
 
 int EasyChapter() { return Seam<ChapterProgress>::Get().EasyChapter(); }
-
-/// Saves the record on the next frame: the save grants the prize that was just paid for, so a kill during the spin
-/// loses neither the payment nor the prize.
-void SaveSoon() {
-  PlayerSaveClientDataProxy* saves = DB().PlayerSaveClientDataProxy.Get();
-  if (saves) TimerManager::Instance().Register(0, {saves, &PlayerSaveClientDataProxy::DoSave}, {.useRealTime = true});
-}
 
 /// The eight counters of the text, or none when it does not hold eight whole numbers.
 std::optional<std::vector<int>> ParseCounters(std::string_view text) {
@@ -316,7 +308,7 @@ int PlayerLuckDrawProxy::GetRandomDrawId() {
   const BaseItem prize = GetDrawItemByDrawId(drawn);
   Log::Info("幸运转盘抽中: {} {} {} {}", drawn, prize.id, LogicUtil::GetItemNameKey(prize.id), prize.value.ToString());
   mPending = Pending{drawn, std::nullopt};
-  SaveSoon();
+  PlayerSaveClientDataProxy::SaveNextFrame();
   return drawn;
 }
 

@@ -6,11 +6,14 @@
 #include "battle/session/actors/game_level.h"
 #include "core/log.h"
 #include "core/pools/pool_cache.h"
+#include "core/resources/obj_cache.h"
+#include "engine/assets/template.h"
 
 namespace kestrow {
 namespace {
 
 constexpr const char* kSceneName = "mini";
+constexpr const char* kShadowRes = "r:Effects/other/shadow_01";
 
 }  // namespace
 
@@ -48,21 +51,36 @@ void MiniGamePlay::LoadGameResource(Action next) {
   CreateAI(std::move(next));
 }
 
+/// The patch of shade goes with the figure wherever it walks, and with it when it goes.
+void MiniGamePlay::PutShadowUnder(Ref<Node> figure) {
+  if (!figure) return;
+  ObjCache::Load(kShadowRes,
+                 {this,
+                  [figure](std::shared_ptr<Template> shadow) {
+                    if (shadow && figure) shadow->Instantiate(figure);
+                  }},
+                 ObjCache::CacheType::Hall);
+}
+
 void MiniGamePlay::CreatePlayer() {
   Log::Info("迷你游戏 创建主角");
   _player = GameLevel->CreateActor<MiniPlayer>(nullptr, false);
   _player->SetGameObj(MiniPlayer::Role());
   if (mIsShow) _player->ShowInMini();
+  PutShadowUnder(_player->GetNode());
 }
 
 void MiniGamePlay::CreateAI(Action next) {
   Log::Info("迷你游戏 创建敌人");
-  EnemyManager.GenerateEnemy({this, [next](MiniAIType, Ref<Node>) {
+  EnemyManager.GenerateEnemy({this, [this, next](MiniAIType, Ref<Node> enemy) {
                                 if (next) next();
+                                PutShadowUnder(enemy);
                               }});
 }
 
-void MiniGamePlay::CreateNormalEnemy() { EnemyManager.GenerateEnemy({}); }
+void MiniGamePlay::CreateNormalEnemy() {
+  EnemyManager.GenerateEnemy({this, [this](MiniAIType, Ref<Node> enemy) { PutShadowUnder(enemy); }});
+}
 
 void MiniGamePlay::ShowMini() {
   mIsShow = true;
@@ -98,7 +116,10 @@ void MiniGamePlay::OnCreateBoss() {
   EnemyManager.GenerateBoss({this, [this](MiniAIType, Ref<Node> boss) {
                                // The figure stands to face the boss, wherever it was.
                                if (_player) _player->StartFight();
-                               if (boss && GetCurrentEnemy()) return GetCurrentEnemy()->StartFight();
+                               if (boss && GetCurrentEnemy()) {
+                                 PutShadowUnder(boss);
+                                 return GetCurrentEnemy()->StartFight();
+                               }
                                Log::Error("no boss for the idle stage: the challenge counts as won");
                                Events().Trigger(EventName::EVENT_MINI_CHALLENGE_FINISH);
                                CreateNormalEnemy();

@@ -40,6 +40,7 @@ class MiniGamePlay : public Actor, public IdleBattle {
   void LoadGameResource(Action next);
   void CreatePlayer();
   void CreateAI(Action next);
+  void PutShadowUnder(Ref<Node> figure);
 
   void OnCreateBoss();
   void OnClearOther();

@@ -15,11 +15,13 @@
 #include "data/tables/equipment_rows.h"
 #include "data/tables/game_config_manager.h"
 #include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
 
 namespace kestrow {
 namespace {
 
 const Vec3 kDronePosition{0.4f, 1.6f, 0};
+constexpr const char* kController = "r:Controllers/hall_soldier";
 
 struct BodyPart {
   BodyPartType type;
@@ -170,17 +172,26 @@ void HallFigure::Dress() {
 }
 
 void HallFigure::Build(const UIPlayerModel& model) {
-  const auto onMade = [this, model, request = mRequest](Ref<Node> body) {
+  const auto onMade = [this, model, request = mRequest](std::shared_ptr<AnimatorController> controller,
+                                                        Ref<Node> body) {
     if (!body) return;
     if (request != mRequest) return body->Destroy();
     Log::Info("MAKE OVER!");
     mData.Role = body;
     static_cast<PlayerModel&>(mData.PlayerModel) = model;
+    // The battle's controller gives his codes other meanings: 2 works a machine there, and aims here.
+    if (const Ref<Animator> animator = body->GetComponent<Animator>(); animator && controller) {
+      animator->SetController(controller);
+    }
     body->GetOrAddComponent<PlayerInHall>();
     Apply(model);
     mOnBuilt(body);
   };
-  GenerateCharacterCom::MakeCharacter(model, Layers::kDefault, {this, onMade});
+  const auto onController = [this, model, onMade](std::shared_ptr<AnimatorController> controller) {
+    GenerateCharacterCom::MakeCharacter(model, Layers::kDefault,
+                                        {this, [onMade, controller](Ref<Node> body) { onMade(controller, body); }});
+  };
+  ObjCache::Load<AnimatorController>(kController, {this, onController}, ObjCache::CacheType::Hall);
 }
 
 void HallFigure::Apply(const UIPlayerModel& model) {

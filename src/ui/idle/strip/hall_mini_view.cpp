@@ -34,6 +34,7 @@
 #include "ui/idle/strip/mini_skill_auto_win.h"
 #include "ui/idle/strip/mini_skill_detail_win.h"
 #include "ui/idle/strip/mini_skill_item_view.h"
+#include "ui/idle/strip/mini_stage_progress_view.h"
 
 namespace kestrow {
 namespace {
@@ -115,12 +116,16 @@ void HallMiniView::Show(bool isActiveGuideComplete, bool isByClickToggle) {
   UpdateDate();
   mWasAuto = Mini().IsAuto();
   mTimer = StartRoutine(EverySecond());
+  m_ProgressView->UpdateDatas();
   UpdateChallengeButton();
   UpdateSkillViews();
   OnAutoChange();
   CrossBossRoot.SetActive(false);
   Events().Trigger(EventName::EVENT_SHOW_MINI);
-  DB().PlayerGuideProxy->TryActiveGuideStep(GuideType::FangZhi, kRewardGuideStep, {CanRewardButton.GetNode()});
+  // The lesson lifts both gifts, which lie on one another and both collect, and points at the grey one below: while
+  // there is nothing to collect yet (the clock stands before the last claim) the bright one is hidden.
+  DB().PlayerGuideProxy->TryActiveGuideStep(GuideType::FangZhi, kRewardGuideStep,
+                                            {RewardButton.GetNode(), CanRewardButton.GetNode()});
 }
 
 void HallMiniView::Hide() {
@@ -241,8 +246,9 @@ void HallMiniView::OnChallengeFinish() {
   EachRewards();
   if (GetNode()->IsActiveInTree()) {
     After(Seconds(kBossWindowDelay), {this, [] { GetWindow<KissBossShowWin>()->kissBossShow(0, {}); }});
-    FlyToBox(MiniGame::DrawIndex(6) + 10);
   }
+  m_ProgressView->PlayUnlock();
+  if (GetNode()->IsActiveInTree()) FlyToBox(MiniGame::DrawIndex(6) + 10);
 }
 
 void HallMiniView::HideBossOverlays() {
@@ -290,8 +296,10 @@ void HallMiniView::BeginQuickChallenge() {
   m_EnemyHP.SetActive(false);
   CrossBossRoot.SetActive(true);
   const Ref<HallMiniView> self = this;
-  CoroutineUtil::StartDelayExec(kEnterBoss, [self] {
-    if (self) self->CrossBossRoot.SetActive(false);
+  CoroutineUtil::StartDelayExec(kEnterBoss, [self, start, end] {
+    if (!self) return;
+    self->CrossBossRoot.SetActive(false);
+    self->m_ProgressView->PlayJumpUnlock(start, end, kJumpTime);
   });
   // The run ahead ends, and the blocker goes, whichever tab shows by then.
   CoroutineUtil::StartDelayExec(kEnterBoss + kJumpTime, [self, start, end] {

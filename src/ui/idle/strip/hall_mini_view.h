@@ -12,11 +12,13 @@ namespace kestrow {
 
 class Button;
 class MiniSkillItemView;
+class MiniStageProgressView;
 class Slider;
 class Text;
 enum class MiniAIType;
 
-/// The hall's idle tab: the idle battle plays behind it while it shows. Above, the idle stage and what it pays an hour;
+/// The hall's idle tab: the idle battle plays behind it while it shows. Above, the idle stage and what it pays an hour,
+/// and the ladder of stages;
 /// in the middle the health of the enemy under fire and the damage numbers; below, the skill bar and the buttons that
 /// claim the income, fight the stage's boss, level a skill up after a won fight, or push ahead for a video.
 /// The timed steps of a challenge run to their end also when the tab changes first.
@@ -53,6 +55,7 @@ class HallMiniView : public HallChildView {
   Routine FloatHurt(Ref<Node> number);
   void FlyToBox(int amount);
 
+  Widget<MiniStageProgressView> m_ProgressView{this, "StageLadder"};
   Widget<Text> MaxChapterText{this, "MaxChapterText"};
   Widget<Text> GoldEachTimeText{this, "GoldEachTimeText"};
   Widget<Text> EnergyText{this, "EnergyText"};

@@ -23,7 +23,7 @@ void ShopLeg(Tour& tour) {
   tour.Visit("shop/add diamonds");
   GetWindow<SupplyRewardWin>()->ShowByChestIdList(
       {{kRifle, 1}, {AppConst::GoldId, 1500}, {kMaterial, 3}, {AppConst::GoldId, 500}}, ChestBoxType::VideoC, {});
-  tour.Look("shop/chest");
+  tour.Look("shop/chest", 1.2f);
   tour.driver.Tap("BoxButton");
   tour.Look("shop/chest card", 1.5f);
   for (int tap = 0; tap < 4; ++tap) {
