@@ -1,3 +1,6 @@
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -6,6 +9,7 @@
 #include <thread>
 
 #include "app/launch.h"
+#include "core/log.h"
 #include "engine/assets/assets.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_system.h"
@@ -35,6 +39,24 @@ double SecondsOn(clockid_t clock) {
 
 /// Nobody can set this clock, and it goes on while the computer sleeps, as the game's own clock must.
 double SecondsSinceBoot() { return SecondsOn(CLOCK_BOOTTIME); }
+
+/// Without a sound device the sound libraries print several lines on opening it that read like errors; they are kept
+/// off the console, and one line says what the player needs to know.
+std::unique_ptr<AudioDevice> OpenSpeakersQuietly() {
+  std::fflush(stderr);
+  const int console = dup(STDERR_FILENO);
+  const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  if (console >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
+  std::unique_ptr<AudioDevice> speakers = AudioDevice::OpenSpeakers();
+  std::fflush(stderr);
+  if (console >= 0) {
+    dup2(console, STDERR_FILENO);
+    close(console);
+  }
+  if (nowhere >= 0) close(nowhere);
+  if (!speakers) Log::Info("No sound device was found; the game plays without sound.");
+  return speakers;
+}
 
 int LocalZoneOffset() {
   const std::time_t now = std::time(nullptr);
@@ -94,7 +116,7 @@ void Play(const Options& options) {
   if (!icon)
     throw std::runtime_error("the game's content in " + contentFolder + " is incomplete; scripts/play builds it");
   window.SetIcon(*icon);
-  AudioSystem::Instance().SetDevice(AudioDevice::OpenSpeakers());
+  AudioSystem::Instance().SetDevice(OpenSpeakersQuietly());
   StartGame({options.language, &nativeSide});
   RunUntilQuit(engine, window, renderer);
 }

@@ -12,6 +12,9 @@
 #include "data/save/player_kv_proxy.h"
 #include "data/save/storage_util.h"
 #include "data/server/server_db.h"
+#include "engine/ui/layout/layout_group.h"
+#include "engine/ui/layout/ui_rect.h"
+#include "engine/ui/ui_system.h"
 #include "support/engine/loopback_server.h"
 #include "support/game/override.h"
 #include "support/game/phone_test.h"
@@ -242,8 +245,15 @@ TEST_F(MailTest, TheBoardPagesShowsMarkupAsTextDropsAPictureItDoesNotListAndFoll
 
   Open(ViewName::Notice);
   EXPECT_FALSE(Drive().FindTouchable("LeftButton"));
+  const Ref<UiRect> strip = UiSystem::FindVisible("NoticeItemGroup").at(0)->GetComponent<UiRect>();
+  const float step =
+      strip->GetNode()->Child(0)->GetComponent<UiRect>()->Size().x + strip->GetComponent<LayoutGroup>()->Gap().x;
   Drive().Tap("RightButton");
-  Drive().Wait(0.5f);
+  Drive().Wait(0.3f);
+  EXPECT_LT(strip->AnchoredPosition().x, 0) << "the pages slide";
+  EXPECT_GT(strip->AnchoredPosition().x, -step);
+  Drive().Wait(0.7f);
+  EXPECT_FLOAT_EQ(strip->AnchoredPosition().x, -step);
   EXPECT_EQ(TextOf("m_Content"), "<color=#ff0000>red</color>");
   EXPECT_FALSE(Drive().FindTouchable("RightButton"));
   Drive().Tap("m_LinkTo");

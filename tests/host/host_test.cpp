@@ -102,9 +102,22 @@ TEST_F(ProgramTest, RunsWithNoSoundDeviceKeepsItsFilesInTheDataHomeAndQuitsOnASi
               R"( $$) & XDG_DATA_HOME=$PWD/data SDL_VIDEODRIVER=offscreen )"
               R"(exec env --default-signal "$GAME" --size 160x300 >log 2>&1)");
     EXPECT_EQ(Shell("grep -c ClientConfig log").output, "3\n");
+    EXPECT_EQ(Shell("grep -c 'No sound device' log").output, "1\n");
+    EXPECT_EQ(Shell("grep -ci 'error' log").output, "0\n") << Shell("cat log").output;
     EXPECT_EQ(status, 0) << signal << output;
   }
   EXPECT_TRUE(fs::exists(mFolder.Path() + "/data/kestrow/playerLocal.data"));
+}
+
+// A sound library that finds no device prints lines of its own that read like errors; the player sees one line.
+TEST_F(ProgramTest, SaysInOneLineThatThereIsNoSoundDevice) {
+  const auto [status, output] =
+      Shell(R"(: >no-sound.conf; (until grep -qs ClientConfig log || ! kill -0 $$; do sleep 0.1; done; kill $$) & )"
+            R"(ALSOFT_DRIVERS=alsa ALSA_CONFIG_PATH=$PWD/no-sound.conf SDL_VIDEODRIVER=offscreen )"
+            R"(exec env --default-signal "$GAME" --size 160x300 --data-dir saves >log 2>&1)");
+  EXPECT_EQ(status, 0) << output;
+  EXPECT_EQ(Shell("grep -vc '^\\[20' log").output, "0\n") << Shell("cat log").output;
+  EXPECT_EQ(Shell("grep -c 'No sound device' log").output, "1\n");
 }
 
 TEST_F(ProgramTest, IsClickedThroughConsentAndStartInAResizedWindow) {

@@ -9,6 +9,8 @@
 #include "driver/driver.h"
 #include "driver/monkey.h"
 #include "driver/scenarios.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_system.h"
 
 namespace kestrow {
 namespace {
@@ -35,6 +37,15 @@ struct Call {
 void Tap(const Call& call) {
   const bool isPoint = call.words.size() == 2 && TryParse<float>(call.words[0]);
   isPoint ? call.driver.Tap(call.Point()) : call.driver.Tap(call.rest);
+}
+
+/// The texts of the visible widgets of that name, or at the end of that path, frontmost first.
+void PrintTexts(const Call& call) {
+  std::vector<Json> texts;
+  for (const Ref<Node>& widget : UiSystem::FindVisible(call.Word(0))) {
+    if (const Ref<Text> text = widget->GetComponent<Text>()) texts.emplace_back(text->GetText());
+  }
+  call.output << Json::Object({{"texts", Json::Array(std::move(texts))}}).Dump() << std::endl;
 }
 
 void Autoplay(const Call& call) {
@@ -65,6 +76,7 @@ constexpr Command kCommands[] = {
     {"type", "TEXT", [](const Call& call) { call.driver.Type(call.rest); }},
     {"back", "", [](const Call& call) { call.driver.Back(); }},
     {"away", "SECONDS", [](const Call& call) { call.driver.Away(call.Number(0)); }},
+    {"signin", "", [](const Call& call) { call.driver.SignIn(); }},
     {"autoplay", "battle | hall | chapter ID", Autoplay},
     {"stage", "CHAPTER STEP",
      [](const Call& call) {
@@ -74,6 +86,7 @@ constexpr Command kCommands[] = {
     {"monkey", "COUNT", [](const Call& call) { RunMonkey(call.driver, static_cast<int>(call.Number(0))); }},
     {"shot", "FILE.png", [](const Call& call) { call.driver.Shot(call.rest); }},
     {"state", "", [](const Call& call) { call.output << call.driver.State().Dump() << std::endl; }},
+    {"text", "WIDGET", PrintTexts},
 };
 
 void RunLine(Driver& driver, const std::string& line, std::ostream& output) {

@@ -4,7 +4,11 @@
 #include <iostream>
 
 #include "battle/progression/player_chapter_proxy.h"
+#include "battle/session/game.h"
+#include "battle/session/game_play.h"
+#include "battle/session/player/player.h"
 #include "core/config/app_const.h"
+#include "core/events/event_name.h"
 #include "data/game_db.h"
 #include "driver/autoplay/autoplayer.h"
 #include "driver/census.h"
@@ -16,6 +20,10 @@ namespace kestrow {
 namespace {
 
 constexpr float kBattlePatience = 1800;
+/// How long one stage may take, and how often its soldier may be revived, before it counts as lost.
+constexpr float kStagePatience = 240;
+constexpr int kStageLives = 2;
+constexpr int kStagesPerChapter = 1000;
 /// Past the clinic, where the Patrol tab opens: a veteran with a recruit's gear keeps fighting this chapter's runs.
 constexpr int kPatrolVeteran = 1006001;
 
@@ -28,11 +36,14 @@ void PlayOneBattle(Driver& driver, Autoplayer& player) {
 }
 
 /// A new player goes along the main line as far as he gets with that many tries at each chapter after the first.
-void Campaign(Driver& driver, AutoplayHabits habits, int tries) {
+/// With `onlyChapter`, a veteran who has just reached that chapter plays it alone.
+void Campaign(Driver& driver, AutoplayHabits habits, int tries, int onlyChapter) {
   const Logbook logbook(driver);
   Autoplayer player(driver, habits);
-  player.PassChapter(AppConst::FirstChapterId);
-  for (int chapter = AppConst::SecondChapterId; chapter <= DB().PlayerChapterProxy->EasyMaxChapter(); ++chapter) {
+  const int first = onlyChapter ? onlyChapter : AppConst::SecondChapterId;
+  const int last = onlyChapter ? onlyChapter : DB().PlayerChapterProxy->EasyMaxChapter();
+  onlyChapter ? player.PlayToHall() : player.PassChapter(AppConst::FirstChapterId);
+  for (int chapter = first; chapter <= last; ++chapter) {
     while (logbook.Tries(chapter) < tries && !player.HasPassed(chapter)) PlayOneBattle(driver, player);
     if (!player.HasPassed(chapter)) break;
   }
@@ -43,6 +54,35 @@ void Campaign(Driver& driver, AutoplayHabits habits, int tries) {
                driver.GetOptions().seed, entry.stageId, entry.isWon, entry.seconds, entry.deaths, entry.lowestHealth,
                entry.power, fmt::join(entry.skills, ","));
   }
+}
+
+/// One stage, entered straight from the hall by a veteran of its chapter, fought until it is cleared or lost.
+void OneStage(Driver& driver, int stageId) {
+  const Logbook logbook(driver);
+  bool isCleared = false;
+  float seconds = 0;
+  Tracked listener;
+  Events().Register(EventName::EVENT_MISSION_CLEAR,
+                    {&listener, [&] {
+                       if (!std::exchange(isCleared, true) && !logbook.Entries().empty())
+                         seconds = logbook.Entries().back().seconds;
+                     }});
+  EnterStage(driver, stageId / kStagesPerChapter, stageId % kStagesPerChapter);
+  Autoplayer player(driver);
+  const auto isOver = [&] {
+    const Player* soldier = Game::Soldier();
+    return isCleared ||
+           (soldier && soldier->Dead && !logbook.Entries().empty() && logbook.Entries().front().deaths > kStageLives);
+  };
+  player.PlayUntil(isOver, kStagePatience);
+  const Logbook::Entry entry = logbook.Entries().empty() ? Logbook::Entry{} : logbook.Entries().front();
+  const GamePlay* stage = Game::Stage();
+  fmt::print(
+      R"({{"seed":{},"stage":{},"cleared":{},"seconds":{:.1f},"deaths":{},"lowest_health":{:.2f},"power":{:.0f},)"
+      R"("alive":{},"all_spawned":{}}})"
+      "\n",
+      driver.GetOptions().seed, stageId, isCleared, isCleared ? seconds : entry.seconds, entry.deaths,
+      entry.lowestHealth, entry.power, stage ? stage->GetAliveEnemyCount() : -1, stage && stage->IsAllEnemySpawned());
 }
 
 void PrintCensus(int battle, int givenUp = 0) {
@@ -111,28 +151,42 @@ int main(int argc, char** argv) {
   DriverOptions options;
   std::string shot;
   bool isReckless = false;
-  int tries = 3, battles = 50;
+  int tries = 3, battles = 50, stageId = 0, onlyChapter = 0;
   CLI::App app("Long runs of the autoplayer, reported as lines of JSON");
   app.require_subcommand(1)->fallthrough()->add_option("--seed", options.seed, "Seed of the run");
   app.add_option("--shot", shot, "Where to save the screen if the autoplayer gets stuck");
   CLI::App* campaign = app.add_subcommand("campaign", "A new player's road, a line for each stage: for balancing");
   campaign->add_flag("--reckless", isReckless, "Never duck, and decline every revive");
   campaign->add_option("--tries", tries, "At each chapter after the first");
+  campaign->add_option("--chapter", onlyChapter, "Only this chapter, as a veteran who has just reached it");
   CLI::App* inARow =
       app.add_subcommand("battles", "Battles in a row, and what the game holds after each: for leak hunts");
   inARow->add_option("COUNT", battles);
   CLI::App* patrol =
       app.add_subcommand("patrol", "Battles in a row, each followed by a visit to the Patrol tab: for leak hunts");
   patrol->add_option("COUNT", battles);
+  app.add_subcommand("stage", "One stage, fought by a veteran of its chapter: for sweeps over seeds")
+      ->add_option("ID", stageId, "Such as 1004011")
+      ->required();
   CLI11_PARSE(app, argc, argv);
+  const CLI::App* const oneStage = app.get_subcommand("stage");
 
   try {
-    if (*inARow) StartAsVeteran(options, 1002001);
-    if (*patrol) StartAsVeteran(options, kPatrolVeteran);
+    if (*oneStage) {
+      StartAsVeteran(options, stageId / kStagesPerChapter * kStagesPerChapter + 1);
+    } else if (*campaign && onlyChapter) {
+      StartAsVeteran(options, onlyChapter * kStagesPerChapter + 1);
+    } else if (*patrol) {
+      StartAsVeteran(options, kPatrolVeteran);
+    } else if (*inARow) {
+      StartAsVeteran(options, 1002001);
+    }
     Driver driver(options);
     try {
-      if (*campaign) {
-        Campaign(driver, isReckless ? kRecklessHabits : AutoplayHabits{}, tries);
+      if (*oneStage) {
+        OneStage(driver, stageId);
+      } else if (*campaign) {
+        Campaign(driver, isReckless ? kRecklessHabits : AutoplayHabits{}, tries, onlyChapter);
       } else {
         *patrol ? Patrol(driver, battles) : Battles(driver, battles);
       }

@@ -10,16 +10,23 @@ import tempfile
 import time
 from collections import defaultdict
 from concurrent.futures import ThreadPoolExecutor
-from datetime import date, datetime, timedelta, timezone
+from datetime import date, datetime, time as clock_time, timedelta, timezone
 from pathlib import Path
 
 BUILD = Path(sys.argv[1])
 SEEDS = range(1, 21)
 KILLS_PER_PLAYER = 10
 
+# The shop scrolled a little, to the wheel, and to its end, at the gold.
+TO_WHEEL = "press 320 900\nmove 320 850\nmove 320 800\nmove 320 750\nmove 320 700\nmove 320 600\nmove 320 600\nrelease\nwait 1\n"
+TO_GOLD = ("press 320 900\nmove 320 850\nmove 320 750\nmove 320 650\nmove 320 550\nmove 320 450\nmove 320 350\n"
+           "move 320 300\nrelease\nwait 1\n") * 4
+
 
 def side_by_side(work, items):
-    with ThreadPoolExecutor(len(os.sched_getaffinity(0))) as pool:
+    """On every core, or on as many as KESTROW_SOAK_JOBS names."""
+    jobs = int(os.environ.get("KESTROW_SOAK_JOBS") or len(os.sched_getaffinity(0)))
+    with ThreadPoolExecutor(jobs) as pool:
         return list(pool.map(work, items))
 
 
@@ -65,6 +72,9 @@ def progress(record):
     return float(record["CharExpStr"]), record["StageId"]
 
 
+RESTART = "signin\nstate\nautoplay battle\nstate\nplay 10\n"
+
+
 def kill_a_player(seed):
     """After each kill a copy of the folder has to start, hold no less than before, and reach a battle."""
     chance, known = random.Random(seed), (0, 0)
@@ -79,7 +89,8 @@ def kill_a_player(seed):
                 raise RuntimeError(f"seed {seed}, life {life}: exit {game.returncode}\n{log[-400:]}")
             with tempfile.TemporaryDirectory() as copy:
                 subprocess.run(["cp", "-r", f"{folder}/.", copy], check=True)
-                state, = drive("autoplay battle\nstate\nplay 10\n", "--data-dir", copy, "--seed", seed)
+                # What the save holds is read as soon as it has loaded, before the hall grants anything.
+                state, _ = drive(RESTART, "--data-dir", copy, "--seed", seed)
                 if any(Path(copy).rglob("*.damaged-*")):
                     raise RuntimeError(f"seed {seed}, life {life}: the save had to be set aside")
             saved = progress(state["record"])
@@ -88,8 +99,97 @@ def kill_a_player(seed):
             known = saved
 
 
+# Kills aimed at moments: the script up to the marker (a state line) sets the scene; the kill comes within the given
+# seconds after it, while the moment plays on at the driver's speed. A copy of the scene's start is played first, on
+# the day before when `next_day`, so that the moment finds something to do.
+AIMED = {
+    "mid-reveal": ("autoplay hall\ntap ShopToggle\nwait 2\nstate\ntap WatchButton\nwait 10\nautoplay hall\n", 1.5, False),
+    "mid-spin": (f"autoplay hall\ntap ShopToggle\nwait 2\n{TO_WHEEL}state\ntap DarwButton\nwait 12\nautoplay hall\n",
+                 1.5, False),
+    "mid-claim": ("wait 8\ntap StartButton\nwait 1\nstate\nautoplay hall\n", 1.5, True),
+    "mid-idle-boss": ("autoplay hall\ntap TaskToggle\nwait 2\nstate\ntap ChallengeButton\nwait 30\nautoplay hall\n", 2, False),
+    "mid-event": ("autoplay hall\ntap ActivityButton\nwait 2\ntap EnterGameButton\nwait 2\nstate\ntap StartChallengeButton\n"
+                  "wait 5\nplay 60\n", 3, False),
+    "mid-tutorial": ("state\nautoplay chapter 1001\n", 8, None),
+}
+AIM_START = datetime(2026, 3, 10, 10, 0)
+# The wheel turns from chapter 1007 on.
+AIM_VETERAN = 1007001
+
+
+def scene_start(folder, next_day):
+    """A veteran who has played a little, from whose folder every aimed kill of the scene starts."""
+    if next_day is not None:
+        drive("autoplay hall\nplay 120\nautoplay hall\n", "--data-dir", folder, "--veteran", AIM_VETERAN,
+              "--now", (AIM_START - timedelta(days=1 if next_day else 0, hours=1)).isoformat())
+
+
+def paid_twice(marker, after):
+    """What a moment can have paid more than once: diamonds beyond one draw, or a daily count beyond one use."""
+    found = [f"diamonds {marker['Gem']} became {after['Gem']}"] if after["Gem"] + 100 < marker["Gem"] else []
+    then, now = counters(marker), counters(after)
+    found += [f"{name} {then[name][0]} became {count}" for name, (count, _) in now.items() if count > then[name][0] + 1]
+    return found
+
+
+def aimed_kill(aim, number, start):
+    script, spread, _ = AIMED[aim]
+    chance = random.Random(f"{aim} {number}")
+    where = f"{aim} {number}"
+    with tempfile.TemporaryDirectory() as folder:
+        subprocess.run(["cp", "-r", f"{start}/.", folder], check=True)
+        options = ["--data-dir", folder, "--seed", number, "--now", AIM_START.isoformat()]
+        if not os.listdir(start):
+            options = options[:-2]
+        game = start_drive(script, *options)
+        line = game.stdout.readline()
+        if not line:
+            game.wait()
+            raise RuntimeError(f"{where}: the scene was not reached\n{game.stderr.read()[-300:]}")
+        marker = json.loads(line)["record"]
+        time.sleep(chance.uniform(0, spread))
+        game.kill()
+        log = game.communicate()[1]
+        if "[Error]" in log:
+            raise RuntimeError(f"{where}: an error was logged\n{log[-400:]}")
+        later = (AIM_START + timedelta(minutes=20)).isoformat() if os.listdir(start) else None
+        state, _ = drive(RESTART, "--data-dir", folder, "--seed", number, *(["--now", later] if later else []))
+        if any(Path(folder).rglob("*.damaged-*")):
+            raise RuntimeError(f"{where}: the save had to be set aside")
+        after = state["record"]
+        if marker is None:  # before the game had loaded
+            return game.returncode == -9
+        if any(now < then for now, then in zip(earned(after), earned(marker))):
+            raise RuntimeError(f"{where}: {earned(marker)} fell to {earned(after)}")
+        if progress(after)[1] < progress(marker)[1]:
+            raise RuntimeError(f"{where}: the stage fell from {marker['StageId']} to {after['StageId']}")
+        if found := paid_twice(marker, after):
+            raise RuntimeError(f"{where}: paid twice: {', '.join(found)}")
+    return game.returncode == -9
+
+
 JOURNEY_START = datetime(2026, 2, 20, 9, 0)  # local time; it takes in a Monday, a 1st and the spring's clock change
+LATE, EARLY = clock_time(23, 30), clock_time(0, 30)
 ZONES = {"UTC": lambda day: 0, "UTC+8": lambda day: 8, "UTC-5": lambda day: -5 if day < date(2026, 3, 8) else -4}
+OFFLINE_CAP_HOURS = 8
+
+# The counts that start again each local day: where each keeps its count and the time it last started again.
+RECORD_COUNTERS = {"chest": ("SupplyFreeDailyBuyNum", "LastResetSupplyFreeTime"),
+                   "gold video": ("GoldDailyBuyNum", "LastResetGoldFreeTime"),
+                   "energy video": ("EnergyDailyBuyNum", "LastResetEnergyFreeTime"),
+                   "wheel": ("DailyLuckDrawNum", "LastResetLuckDrawTime")}
+STORED_COUNTERS = {"free diamonds": ("FDLVC", "FDLFT"), "quick idle": ("TGQR", "LGQT"),
+                   "festival plays": ("CJAFT", "CJALT"), "zombie plays": ("CJACFT", "CJCGLT")}
+
+# The morning's play: the hall, a video chest, a video draw of the wheel and a video's gold from the shop, and five
+# minutes of the game.
+MORNING = ("autoplay hall\nstate\ntap ShopToggle\nwait 2\ntap WatchButton\nwait 10\nautoplay hall\n"
+           f"tap ShopToggle\nwait 2\n{TO_WHEEL}tap DarwButton\nwait 12\nautoplay hall\n"
+           f"tap ShopToggle\nwait 2\n{TO_GOLD}tap GoldFreeButton\nwait 10\nautoplay hall\n"
+           "play 300\nautoplay hall\nstate\n")
+# Back after a day, the offline income comes first: how long it counts, its rates, and what it lists.
+# It waits for level 5, so on the first mornings it may not come. Its amounts are read with the hall's behind them.
+RETURN = "wait 8\ntap StartButton\nwait 4\ntext FangZhiTimeText\ntext GoldEachTimeText\ntext EnergyText\ntext CountText\n"
 
 
 def nothing_negative(record):
@@ -102,46 +202,143 @@ def earned(record):
     return float(record["TotalGoldStr"]), record["TotalGem"], float(record["CharExpStr"])
 
 
+def counters(record):
+    """Each daily count with the time it last started again, as the record holds them."""
+    store = json.loads(record["KV"])
+    found = {name: (record[count], record[reset]) for name, (count, reset) in RECORD_COUNTERS.items()}
+    for name, (count, reset) in STORED_COUNTERS.items():
+        found[name] = (int(store.get(count) or 0), float(store.get(reset) or 0))
+    return found
+
+
+def amount(text):
+    """The number in a shown amount ("x17.2K", "+2160/hour")."""
+    digits = "".join(character for character in text if character.isdigit() or character == ".")
+    scale = {"K": 1e3, "M": 1e6, "B": 1e9}.get(next((c for c in text if c in "KMB"), ""), 1)
+    return float(digits or 0) * scale
+
+
+def hours(text):
+    """The hours in a shown time, "08:00:00" or "1:02:03:04" with days first."""
+    parts = [int(part) for part in text.split()[-1].split(":")]
+    return sum(part * 60 ** (2 - index) for index, part in enumerate(parts[-3:])) / 3600 + (parts[-4] * 24 if len(parts) > 3 else 0)
+
+
+def check_offline(where, lines, problems):
+    """After a day away the window shows at most the cap, and lists no more than the cap's worth."""
+    shown, gold, exp, listed = (line["texts"] for line in lines)
+    if not shown:
+        return False
+    (shown, *_), (gold, *_), (exp, *_) = shown, gold, exp
+    if abs(hours(shown) - OFFLINE_CAP_HOURS) > 1 / 60:
+        problems.append(f"{where}: a day away counted as {shown}")
+    most = OFFLINE_CAP_HOURS * max(amount(gold), amount(exp))
+    over = [text for text in listed if amount(text) > most * 1.01 + 1]
+    if over:
+        problems.append(f"{where}: the offline income lists {over}, above {OFFLINE_CAP_HOURS} h at {gold} and {exp}")
+    return True
+
+
+def check_counters(where, before, now, local, previous, problems):
+    """A count rises only under a stamp of the local date, and starts again only across a local midnight."""
+    for name, (count, reset) in counters(now).items():
+        then_count, then_reset = counters(before)[name]
+        stamp = local_time(reset).date() if reset else None
+        if name in RECORD_COUNTERS and reset < then_reset:
+            problems.append(f"{where}: the {name} count started again on an earlier day, {stamp}")
+        if count > then_count and stamp != local.date():
+            problems.append(f"{where}: the {name} count rose from {then_count} to {count} under a stamp of {stamp}")
+        if count < then_count and previous.date() >= local.date():
+            problems.append(f"{where}: the {name} count started again with no midnight between, from {then_count} "
+                            f"to {count}")
+
+
+def visits(day, days):
+    """The local times of a day's visits: the morning, late in the evening, and just after midnight. The last morning
+    lies three days back."""
+    morning = JOURNEY_START + timedelta(days=day if day < days else days - 3, minutes=day * 7)
+    if day == days:
+        return [morning]
+    return [morning, datetime.combine(morning.date(), LATE), datetime.combine(morning.date() + timedelta(days=1), EARLY)]
+
+
 def journey(zone, days=30):
-    """A player who comes back every morning; on the last morning his clock has been set back two days."""
-    problems, signs = [], set()
+    """A player who comes back every morning, late in the evening and just after midnight; on the last morning his
+    clock has been set back."""
+    problems, signs, highest, offline_checks = [], set(), defaultdict(int), 0
     with tempfile.TemporaryDirectory() as folder:
-        before = None
+        before, previous = None, None
         for day in range(days + 1):
-            local = JOURNEY_START + timedelta(days=day if day < days else days - 3, minutes=day * 7)
-            hours = ZONES[zone](local.date())
-            options = ["--data-dir", folder, "--seed", day + 1, "--zone", hours,
-                       "--now", (local - timedelta(hours=hours)).isoformat()]
-            if day == 0:
-                options += ["--veteran", 1006001]
-            first, last = drive("autoplay hall\nstate\nplay 300\nautoplay hall\nstate\n", *options)
-            for state in (first, last):
-                if not nothing_negative(state["record"]):
-                    problems.append(f"{zone} {local}: a negative amount")
-            record = last["record"]
-            if before and any(now < then for now, then in zip(earned(record), earned(before))):
-                problems.append(f"{zone} {local}: {earned(before)} fell to {earned(record)}")
-            signed = datetime.fromtimestamp(record["LastSignTime"], timezone.utc).date()
-            if day < days:
-                signs.add(signed)
-                if signed != local.date():
-                    problems.append(f"{zone} {local}: the sign-in was not taken that day ({signed})")
-                refreshed = [datetime.fromtimestamp(float(time), timezone.utc) for time in record["TaskRefreshTime"].split("|")]
-                if refreshed[0].date() != local.date():
-                    problems.append(f"{zone} {local}: the daily tasks were drawn on {refreshed[0]}")
-                if day >= 7 and refreshed[1].weekday() != 0:
-                    problems.append(f"{zone} {local}: the weekly tasks were drawn on {refreshed[1]}")
-                if day >= 10 and refreshed[2].day != 1:
-                    problems.append(f"{zone} {local}: the monthly tasks were drawn on {refreshed[2]}")
-            elif (record["LastSignTime"], record["SignDays"], record["TaskRefreshTime"]) != \
-                    (before["LastSignTime"], before["SignDays"], before["TaskRefreshTime"]):
-                problems.append(f"{zone} {local}: the clock set back signed in or drew tasks again: "
-                                f"{before['LastSignTime']}, {before['SignDays']}, {before['TaskRefreshTime']} became "
-                                f"{record['LastSignTime']}, {record['SignDays']}, {record['TaskRefreshTime']}")
-            before = record
-    if len(signs) != days:
-        problems.append(f"{zone}: signed on {len(signs)} of {days} days")
+            for visit, local in enumerate(visits(day, days)):
+                hours_east = ZONES[zone](local.date())
+                local = local.replace(tzinfo=timezone(timedelta(hours=hours_east)))
+                where = f"{zone} {local:%Y-%m-%d %H:%M}"
+                options = ["--data-dir", folder, "--seed", day * 3 + visit + 1, "--zone", hours_east,
+                           "--now", local.astimezone(timezone.utc).replace(tzinfo=None).isoformat()]
+                script = MORNING if visit == 0 else "autoplay hall\nstate\n"
+                if day == 0 and visit == 0:
+                    options += ["--veteran", AIM_VETERAN]
+                elif visit == 0 and day < days:
+                    script = RETURN + script
+                try:
+                    lines = drive(script, *options)
+                except RuntimeError as failure:
+                    problems.append(f"{where}: {failure}")
+                    continue
+                if script.startswith(RETURN):
+                    offline_checks += check_offline(where, lines[:4], problems)
+                    lines = lines[4:]
+                start = before
+                for state in lines:
+                    if not nothing_negative(state["record"]):
+                        problems.append(f"{where}: a negative amount")
+                    if before:
+                        check_counters(where, before, state["record"], local, previous, problems)
+                        if any(now < then for now, then in zip(earned(state["record"]), earned(before))):
+                            problems.append(f"{where}: {earned(before)} fell to {earned(state['record'])}")
+                    before, previous = state["record"], local
+                    for name, (count, _) in counters(before).items():
+                        highest[name] = max(highest[name], count)
+                if day < days:
+                    signs.add(signed_on(before))
+                    check_day(where, day, local, before, problems)
+                elif start:
+                    check_set_back(where, start, before, problems)
+    if len(signs) != days + 1:
+        problems.append(f"{zone}: signed on {len(signs)} dates in {days} days and one night")
+    print(f"{zone}: the offline income was shown on {offline_checks} of {days - 1} returns", flush=True)
+    print(f"{zone}, the highest daily counts: " + ", ".join(f"{name} {count}" for name, count in highest.items()), flush=True)
     return problems
+
+
+def local_time(stamp):
+    """Without a server the game's clock reads the device's local time, so its stamps are local times."""
+    return datetime.fromtimestamp(stamp, timezone.utc).replace(tzinfo=None)
+
+
+def signed_on(record):
+    return local_time(record["LastSignTime"]).date()
+
+
+def check_day(where, day, local, record, problems):
+    """The sign-in and the tasks of the local day."""
+    if signed_on(record) != local.date():
+        problems.append(f"{where}: the sign-in was not taken that day ({signed_on(record)})")
+    refreshed = [local_time(float(stamp)) for stamp in record["TaskRefreshTime"].split("|")]
+    if refreshed[0].date() != local.date():
+        problems.append(f"{where}: the daily tasks were drawn on {refreshed[0]}")
+    if day >= 7 and refreshed[1].weekday() != 0:
+        problems.append(f"{where}: the weekly tasks were drawn on {refreshed[1]}")
+    if day >= 10 and refreshed[2].day != 1:
+        problems.append(f"{where}: the monthly tasks were drawn on {refreshed[2]}")
+
+
+def check_set_back(where, start, end, problems):
+    """With the clock set back nothing is signed or drawn again."""
+    keys = ("LastSignTime", "SignDays", "TaskRefreshTime")
+    if any(end[key] != start[key] for key in keys):
+        problems.append(f"{where}: the clock set back signed in or drew tasks again: "
+                        f"{[start[key] for key in keys]} became {[end[key] for key in keys]}")
 
 
 def days(count=30):
@@ -151,9 +348,28 @@ def days(count=30):
     return len(problems)
 
 
-def kills(count=200):
-    failures = count_failures(kill_a_player, range(1, count // KILLS_PER_PLAYER + 1))
-    print(f"{count} kills, {failures} players lost something or were stuck")
+def kills(count=200, aimed_share=50):
+    """`count` kills, `aimed_share` per cent of them aimed at the moments in turn and the rest at random moments."""
+    aimed = count * aimed_share // 100
+    random_players = (count - aimed) // KILLS_PER_PLAYER
+    with tempfile.TemporaryDirectory() as starts:
+        for aim, (_, _, next_day) in AIMED.items():
+            os.mkdir(f"{starts}/{aim}")
+            scene_start(f"{starts}/{aim}", next_day)
+        landed = defaultdict(int)
+
+        def aim_at(number):
+            aim = list(AIMED)[number % len(AIMED)]
+            if aimed_kill(aim, number, f"{starts}/{aim}"):
+                landed[aim] += 1
+
+        failures = count_failures(kill_a_player, range(1, random_players + 1))
+        failures += count_failures(aim_at, range(aimed))
+    for aim in AIMED:
+        print(f"{aim}: {landed[aim]} of {len([n for n in range(aimed) if list(AIMED)[n % len(AIMED)] == aim])} kills "
+              "landed before the scene had ended")
+    print(f"{random_players * KILLS_PER_PLAYER + aimed} kills ({aimed} aimed), {failures} lost something, paid twice "
+          "or were stuck")
     return failures
 
 

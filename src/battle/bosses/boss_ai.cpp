@@ -7,6 +7,7 @@
 #include "battle/enemies/enemy_sounds.h"
 #include "battle/session/game.h"
 #include "battle/session/layers.h"
+#include "battle/session/player/player.h"
 #include "battle/session/stage/cover/shlter_be_shoot.h"
 #include "battle/weapons/battle_sounds.h"
 #include "battle/weapons/effects/ragdoll.h"
@@ -15,6 +16,7 @@
 #include "core/util/random_util.h"
 #include "data/tables/enemy_rows.h"
 #include "engine/anim/animator.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/node.h"
 
@@ -206,6 +208,7 @@ void BossAI::ToPutdownWeapon() {
 }
 
 bool BossAI::BeHitted(const Strike& strike) {
+  mLastBulletForward = strike.forward;
   Strike passedOn = strike;
   passedOn.specialHit = false;
   passedOn.onDamage = [this, &strike](int damage) {
@@ -221,7 +224,7 @@ void BossAI::SetBroken(const std::string& name, Ref<Node> dropObj) {
     if (mount->animator) mount->animator->SetInteger("state", static_cast<int>(MountPose::Broken));
     MachineParts::Show(mount->point, "tishi", false);
     const Ref<Node> place = dropObj ? dropObj : mount->point;
-    BattleSounds::PlayExplosion((place ? place : GetNode())->Position());
+    if (!mBreaksSilently) BattleSounds::PlayExplosion((place ? place : GetNode())->Position());
   }
   ChangeWeaponTrans();
 }
@@ -254,12 +257,23 @@ void BossAI::KnockOff(Node& shield) { shield.GetOrAddComponent<RigidBody>()->Add
 
 void BossAI::Dead() {
   StopBehaviorTree();
+  FinalHit();
   mIsDying = true;
   RetireMounts();
   Withdraw(mCore);
   MachineParts::Show(GetNode(), "dying", true);
   BattleSounds::Play(ESoundGroup::Boom, mEnemy->Position(), enemy_sound::kRupture);
   StartRoutine(Perish());
+}
+
+void BossAI::FinalHit() const {
+  // A body whose HP has run out already takes no notice of it.
+  Player* const soldier = Opponent();
+  if (!soldier) return;
+  mEnemy->BeHitted({.owner = soldier,
+                    .collider = mEnemy->GetNode()->GetComponentInChildren<Collider>(),
+                    .forward = mLastBulletForward,
+                    .sounds = BattleSounds::Impacts()});
 }
 
 GamePlay* BossAI::CurrentStage() { return Game::Stage(); }

@@ -95,6 +95,8 @@ class BossAI : public EnemyPersonAI {
   /// The aim point of the pilot, below "role".
   Ref<Node> mCore;
   bool mIsCoreExposed = false;
+  /// Its mounts go without a bang when they are shot off.
+  bool mBreaksSilently = false;
   /// The entrance is over.
   bool mIsReady = false;
   bool mIsDying = false;
@@ -112,6 +114,8 @@ class BossAI : public EnemyPersonAI {
   void PosePilot(EnemyState state) const;
   float MountClipTime(const char* clip) const;
   void RetireMounts();
+  /// Strikes the body once more, as from the soldier and in the way of the last hit, so that it falls to him.
+  void FinalHit() const;
   void Eject(Ref<Node> ragdoll);
 
   const char* const mRaiseClip;
@@ -119,6 +123,7 @@ class BossAI : public EnemyPersonAI {
   std::vector<Mount> mMounts;
   size_t mActive = 0;
   Ref<Node> mRole;
+  Vec3 mLastBulletForward{0.f};
 };
 
 }  // namespace kestrow

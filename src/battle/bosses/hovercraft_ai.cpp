@@ -6,7 +6,10 @@
 #include "battle/enemies/enemy.h"
 #include "battle/session/stage/cover/shlter_be_shoot.h"
 #include "battle/weapons/battle_sounds.h"
+#include "battle/weapons/effect_pools.h"
+#include "battle/weapons/utils.h"
 #include "engine/anim/animator.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/scene/node.h"
 
 namespace kestrow {
@@ -14,7 +17,7 @@ namespace {
 
 using namespace ai_key;
 
-constexpr float kSinkTime = 1.3f;
+constexpr float kSinkTime = 1.3f, kWreckFireLife = 3;
 const Vec3 kGrenadeLift{0, 0.5f, 0};
 const Vec3 kRobotSpacing{0.5f, 0, 0}, kRobotRise{0, 1.5f, 0};
 constexpr float kRobotUpSpeed = 2.5f;
@@ -161,10 +164,16 @@ Routine AIHovercraft::Perish() {
   }
   if (mAni) mAni->SetTrigger("dead");
   MachineParts::Show(node, "smoke", false);
+  // The hull breaks loose and goes down, and the wreck burns where it was.
+  if (const Ref<Node> hull = node->FindDescendant("chuanti")) hull->GetOrAddComponent<RigidBody>();
+  CarDieEffectCacheCache::Instance().Spawn(
+      mEnemy->GetNode(), kWreckFireLife,
+      {this, [](Ref<EffectBase> fire) { Utils::CheckBindGroundNoRigid(fire->GetNode()); }});
   co_await Seconds(kSinkTime);
 
   MachineParts::Show(node, "die", true);
   mEnemy->Dead();
+  Utils::CheckBindGroundNoRigid(node);
   BattleSounds::PlayExplosion(node->Position());
   MachineParts::Show(node, "AimBody", false);
 }

@@ -13,7 +13,7 @@ namespace kestrow {
 /// "L2" and "R2" the model of the third with the figures of the second.
 class AISpaceShip : public BossAI {
  public:
-  AISpaceShip() : BossAI("IdletoAim", "AimtoIdle") {}
+  AISpaceShip() : BossAI("IdletoAim", "AimtoIdle") { mBreaksSilently = true; }
 
   const EnemyWeaponData* GetWeaponData() const override;
   void OnFrame() override;

@@ -13,7 +13,10 @@ namespace kestrow {
 /// third and fire the second.
 class AITransportShip : public ShipBossAI {
  public:
-  AITransportShip() : ShipBossAI("IdletoAim", "AimtoIdle", Crew::StormTheSoldier) { mThrottledByTargets = true; }
+  AITransportShip() : ShipBossAI("IdletoAim", "AimtoIdle", Crew::StormTheSoldier) {
+    mThrottledByTargets = true;
+    mBreaksSilently = true;
+  }
 
   const EnemyWeaponData* GetWeaponData() const override;
   void SetBroken(const std::string& name, Ref<Node> dropObj) override;

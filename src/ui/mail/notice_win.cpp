@@ -7,11 +7,16 @@
 #include "data/game_db.h"
 #include "data/hall_jump.h"
 #include "data/mail/player_notice_proxy.h"
+#include "engine/anim/tween.h"
+#include "engine/ui/layout/layout_group.h"
+#include "engine/ui/layout/ui_rect.h"
 #include "engine/ui/widgets.h"
 #include "ui/hall/pop_ups/player_begin_proxy.h"
 
 namespace kestrow {
 namespace {
+
+constexpr float kSlideTime = 0.8f;
 
 /// One page of the board.
 class NoticeItemView : public UIComponent {
@@ -73,12 +78,15 @@ struct NoticeBhvr : UIBehavior {
   Widget<Button> LeftButton{this, "LeftButton"};
   Widget<Button> RightButton{this, "RightButton"};
   Widget<Node> EmptyRoot{this, "EmptyRoot"};
-  Widget<Node> NoticeItemRoot{this, "NoticeItemRoot"};
+  Widget<UiRect> NoticeItemRoot{this, "NoticeItemRoot"};
+  /// The strip of pages, which slides.
+  Widget<UiRect> NoticeItemGroup{this, "NoticeItemGroup"};
   Widget<Node> ToggleRoot{this, "ToggleRoot"};
   Widget<NoticeItemView> NoticeItemViewTemplate{this, "NoticeItemViewTemplate"};
   Widget<NoticeItemToggle> NoticeItemToggleTemplate{this, "NoticeItemToggleTemplate"};
   std::vector<Ref<NoticeItemView>> Pages;
   std::vector<Ref<NoticeItemToggle>> Toggles;
+  Tween Slide;
 };
 
 KESTROW_COMPONENT(NoticeItemView);
@@ -122,6 +130,7 @@ void NoticeWin::OnShow() {
   view.Pages = {view.NoticeItemViewTemplate.Get()};
   view.Toggles = {view.NoticeItemToggleTemplate.Get()};
   if (!hasNotices) return;
+  view.NoticeItemViewTemplate->GetComponent<UiRect>()->SetWidth(view.NoticeItemRoot->Size().x);
   for (size_t i = 1; i < notices.size(); ++i) {
     const Ref<Node> page = view.Pages.front()->GetNode()->Clone(view.Pages.front()->GetNode()->Parent());
     view.Pages.push_back(page->GetComponent<NoticeItemView>());
@@ -133,7 +142,8 @@ void NoticeWin::OnShow() {
     view.Pages[i]->UpdateData(notices[i]);
   }
   mLastIndex = static_cast<int>(notices.size()) - 1;
-  ShowPage(0);
+  mIndex = 0;
+  UpdateIndexChange(true);
 }
 
 void NoticeWin::OnHide() {
@@ -146,15 +156,22 @@ void NoticeWin::OnHide() {
 
 void NoticeWin::ShowPage(int index) {
   mIndex = std::clamp(index, 0, mLastIndex);
-  UpdateIndexChange();
+  UpdateIndexChange(false);
 }
 
-void NoticeWin::UpdateIndexChange() {
+void NoticeWin::UpdateIndexChange(bool isAtOnce) {
   NoticeBhvr& view = *mUIRes();
   view.LeftButton.SetActive(mIndex > 0);
   view.RightButton.SetActive(mIndex < mLastIndex);
   for (size_t i = 0; i < view.Toggles.size(); ++i) view.Toggles[i]->SetCurrent(static_cast<int>(i) == mIndex);
-  for (size_t i = 0; i < view.Pages.size(); ++i) view.Pages[i]->GetNode()->SetActive(static_cast<int>(i) == mIndex);
+  const float width = view.Pages.front()->GetComponent<UiRect>()->Size().x;
+  const float gap = view.NoticeItemGroup->GetComponent<LayoutGroup>()->Gap().x;
+  const Ref<UiRect> strip = view.NoticeItemGroup.Get();
+  const Vec2 to(-(width + gap) * static_cast<float>(mIndex), strip->AnchoredPosition().y);
+  view.Slide.Kill();
+  view.Slide = Tween::Value(strip, strip->AnchoredPosition(), to, isAtOnce ? 0 : kSlideTime, [strip](Vec2 at) {
+                 strip->SetAnchoredPosition(at);
+               }).RealTime();
 }
 
 }  // namespace kestrow

@@ -9,8 +9,8 @@ namespace kestrow {
 
 struct NoticeBhvr;
 
-/// The notice board: one page a notice, with marks to page by and arrows. A text notice shows its title and text, a
-/// picture notice its picture; either may carry a button that leads to a place in the hall.
+/// The notice board: one page a notice on a strip that slides, with marks to page by and arrows. A text notice shows
+/// its title and text, a picture notice its picture; either may carry a button that leads to a place in the hall.
 class NoticeWin : public Window<NoticeBhvr> {
  public:
   std::string UIPath() const override { return "Builds/notice/notice"; }
@@ -24,7 +24,8 @@ class NoticeWin : public Window<NoticeBhvr> {
   void OnShow() override;
   void OnHide() override;
 
-  void UpdateIndexChange();
+  /// Marks the current page, and slides the strip to it.
+  void UpdateIndexChange(bool isAtOnce);
 
   int mIndex = 0;
   int mLastIndex = 0;

@@ -9,6 +9,7 @@
 #include "data/tables/enemy_rows.h"
 #include "data/tables/game_config_manager.h"
 #include "engine/nav/nav_agent.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/scene/node.h"
 
 namespace kestrow {
@@ -149,6 +150,18 @@ INSTANTIATE_TEST_SUITE_P(, EveryHovercraft,
                                          Variant{kHovercraftLR, {"l_02", "r_02", "l_01", "r_01"}},
                                          Variant{kSkiffL, {"l_01"}}, Variant{kSkiffR, {"r_01"}}),
                          [](const auto& info) { return std::to_string(info.param.id); });
+
+// Shot off with HP to spare, as armour whose shares leave some over can be, it still falls to the soldier: a last
+// hit from him comes as it goes down, and its hull breaks loose.
+TEST_F(ShipTest, AHovercraftWithHealthLeftTakesALastHitAsItGoesDown) {
+  Meet(kSkiffL);
+  Drive().Wait(2);
+  EventCounter hurt(EVENT_HURT_ENEMY);
+  mShip->ai->SetBroken("l_01", nullptr);
+  Await([&] { return mShip->IsDead(); }, 5);
+  EXPECT_EQ(hurt.count, 1);
+  EXPECT_TRUE(mShip->GetNode()->FindDescendant("chuanti")->GetComponent<RigidBody>());
+}
 
 // Its crew gather on its foredeck and fight from there; it calls no more while any of them lives.
 TEST_F(ShipTest, TheHovercraftCallsItsNextCrewOnlyOnceTheLastIsDead) {

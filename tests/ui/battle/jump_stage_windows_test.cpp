@@ -14,6 +14,7 @@
 #include "driver/scenarios.h"
 #include "hud_fixture.h"
 #include "ui/battle/jump_stage/jump_stage_skill_win.h"
+#include "ui/hall/chapter/hall_chapter_view.h"
 
 namespace kestrow {
 namespace {
@@ -115,6 +116,20 @@ TEST_F(JumpStageWindowsTest, APressOnTheBattleButtonAsTheOfferOpensNeitherPaysAg
   EXPECT_EQ(Stage().CurStep(), 1);
 }
 
+// Windows that came up over the offer could start an event's battle; closing the offer afterwards started the chapter's
+// battle over it, and the pause that came with it stopped the second load for good.
+TEST_F(JumpStageWindowsTest, AnotherBattleBeginningTakesTheOfferAwayAndGivesTheEnergyBack) {
+  EnterHall(kPastTheSecondSkipPoint);
+  const int energy = DB().PlayerBaseProxy->Energy();
+  PressBattle();
+  LoadEventBattle(AppConst::ZombieActivityChapterId);
+  Run("until BattleWin 30\nwait 1");
+  EXPECT_FALSE(Drive().IsShown("JumpStageWin"));
+  EXPECT_EQ(DB().PlayerBaseProxy->Energy(), energy);
+  PlayUntil([] { return Game::Stage() && Game::Stage()->IsBegin; }, 30);
+  EXPECT_EQ(Stage().CurChapterId(), AppConst::ZombieActivityChapterId);
+}
+
 TEST_F(JumpStageWindowsTest, RoundsWithNothingToOfferEndAtOnceAndTheFightBegins) {
   EnterHall(kPastTheSecondSkipPoint);
   PressBattle();
@@ -135,6 +150,33 @@ TEST_F(JumpStageWindowsTest, ARunThatEndsWhileThePicksAreAskedForTakesThePicksWi
   Drive().Wait(1);
   EXPECT_FALSE(Drive().IsShown("JumpStageSkillWin"));
   EXPECT_FALSE(Drive().IsShown("JumpStageRewardWin"));
+}
+
+TEST_F(JumpStageWindowsTest, ARefreshVideoThatAnswersAfterItsRoundHasEndedChangesNothing) {
+  EnterHall(kPastTheSecondSkipPoint);
+  PressBattle();
+  Run("tap JumpButton\nuntil JumpStageRewardWin 30\nwait 0.5\ntap GetButton\nuntil JumpStageSkillWin 5\nwait 0.5");
+  mPhone.silentTo = {"Play"};
+  Drive().Tap("ChangeSkillButton");
+  // The video gate gives the screen back after ten seconds, and the round is taken without the video.
+  Drive().Wait(10.5f);
+  TapCell(1);
+  TapCell(2, kClipTime);
+  ASSERT_EQ(SkillWin().CurRound(), 2);
+  const auto offered = [] {
+    std::vector<int> ids;
+    for (int cell = 1; cell <= 6; ++cell) ids.push_back(Cell(cell)->GetComponent<JumpStageSkillSelectItem>()->Id());
+    return ids;
+  };
+  const std::vector<int> before = offered();
+  const ChannelSdks& sdks = ChannelSdks::Current();
+  mPhone.Send({sdks.adNetwork + "Listener", "OnClose", sdks.adSlots.at(0).SlotId});
+  mPhone.silentTo.clear();
+  Drive().Wait(0.5f);
+  EXPECT_EQ(SkillWin().CurRound(), 2);
+  EXPECT_EQ(offered(), before) << "the second round's offers stand";
+  EXPECT_TRUE(Sees("ChangeSkillButton")) << "and may still be refreshed";
+  EXPECT_THAT(Picks(), ::testing::SizeIs(2));
 }
 
 TEST(JumpStageRounds, ARoundOffersSixSaveAnOddLastPickWhichGetsThree) {

@@ -54,17 +54,50 @@ TEST_F(EquipDetail, ALevelCostsGoldAndMaterialUpToTheCap) {
 }
 
 TEST_F(EquipDetail, AdvisedToUpgradeTheFingerPointsAtTheUpgradeOrElseAtTheWayOut) {
+  Grant(kGold, 1000);
+  Grant(kRifleBlueprint, 9);
   DB().PlayerGetStrongProxy->ShowGuideByStrongId(static_cast<int>(GetStrongItemType::EquipLevelUp), 0);
   const auto pointsAt = [](std::string_view button) {
     return Shown("FingerTransform") && Shown("FingerTransform")->Position() == Shown(button)->Position();
   };
-  Open(1);
-  EXPECT_TRUE(pointsAt("CloseButton")) << "no gold, no upgrade";
-  Grant(kGold, 1000);
-  Grant(kRifleBlueprint, 9);
+  Open(2);
+  EXPECT_TRUE(pointsAt("CloseButton")) << "no material for the shotgun, no upgrade";
   Open(1);
   EXPECT_TRUE(Drive().IsShown("GetStrongGuideWin"));
   EXPECT_TRUE(pointsAt("LevelUpButton"));
+}
+
+TEST_F(EquipDetail, ByTouchTheAdviceToStrengthenLeadsFromSlotToLevelToSlotUntilATouchElsewhere) {
+  constexpr int kShotgunBlueprint = 60200;
+  Equips().Strength(1, 8);
+  Grant(kGold, 9000);
+  Grant(kRifleBlueprint, 9);
+  Grant(kShotgunBlueprint, 9);
+  PlayerGetStrongProxy& advice = *DB().PlayerGetStrongProxy;
+  const auto pointsAt = [](std::string_view name) {
+    const Ref<Node> finger = Shown("FingerTransform");
+    return finger && finger->Position() == Shown(name)->Position();
+  };
+  Tap({"GetStrongButton", "GoButton"});
+  EXPECT_TRUE(pointsAt("MainWeaponSlot")) << "the first slot whose piece can take a level";
+  Tap({"MainWeaponSlot"});
+  EXPECT_TRUE(pointsAt("LevelUpButton"));
+  Tap({"LevelUpButton"});
+  EXPECT_EQ(RifleLevel(), 10);
+  EXPECT_TRUE(pointsAt("CloseButton")) << "at its top level the way out leads on";
+  Tap({"CloseButton"});
+  EXPECT_TRUE(pointsAt("SubWeaponSlot"));
+  Drive().Wait(0.5f);
+  Run("tap 320 640\n wait 0.5");
+  EXPECT_EQ(advice.CurShowGetStrongId(), -1);
+  EXPECT_FALSE(Shown("FingerTransform"));
+}
+
+TEST_F(EquipDetail, AdvisedToStrengthenWithNothingToStrengthenTheGearTabEndsTheAdvice) {
+  DB().PlayerGetStrongProxy->ShowGuideByStrongId(static_cast<int>(GetStrongItemType::EquipLevelUp), 0);
+  Drive().Wait(0.5f);
+  EXPECT_EQ(DB().PlayerGetStrongProxy->CurShowGetStrongId(), -1);
+  EXPECT_FALSE(Shown("FingerTransform"));
 }
 
 TEST_F(EquipDetail, OnlyAWornPieceShowsGainsAndAPreviewHasNoButtons) {

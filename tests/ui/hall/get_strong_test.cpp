@@ -38,7 +38,7 @@ TEST_F(GetStrongTest, EveryTabListsItsAdviceBestFirstAndGoLeadsToItsPlace) {
   Drive().Tap("GoButton");
   Drive().Wait(1);
   EXPECT_EQ(Hall().CurChildViewType(), HallChildViewType::Equip);
-  EXPECT_TRUE(Guide().CheckIsShowGuideByGetStrongId(Advice::EquipLevelUp));
+  EXPECT_EQ(Guide().CurShowGetStrongId(), -1) << "nothing worn can take a level now, so the tab ends the advice";
 
   const struct {
     Advice advice;
@@ -84,16 +84,40 @@ TEST_F(GetStrongTest, TheWheelAndTheGoldOffersAreGoneToInTheShop) {
   EXPECT_FALSE(IsOpen(ViewName::LuckDraw)) << "the chances are not where the wheel is spun";
 }
 
+TEST_F(GetStrongTest, TheFingerWaitsWhereTheAdviceIsTakenUp) {
+  Enter(1003001);
+  CloseSignIn();
+  const struct {
+    Advice advice;
+    std::string_view control;
+  } cases[] = {{Advice::ChapterBattle, "BeginBattleButton"},
+               {Advice::ComposeEquip, "BatchDecomposeButton"},
+               {Advice::DecomposeEquip, "DeComposeButton"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.advice));
+    PanelManager::Instance().ForceHideAll();
+    Hall().Show();
+    Drive().Wait(0.5f);
+    Hall().JumpChildView(HallChildViewType::Chapter);
+    Guide().ShowGuideByStrongId(static_cast<int>(c.advice), 0);
+    Drive().Wait(1);
+    const Ref<Node> finger = Shown("FingerTransform");
+    ASSERT_TRUE(finger);
+    EXPECT_EQ(finger->Position(), Shown(c.control)->Position());
+  }
+  EXPECT_TRUE(IsOpen(ViewName::EquipCompose)) << "the decompose button is in the workbench";
+}
+
 TEST_F(GetStrongTest, ATouchEndsTheFingerUnlessItsControlLeadsOn) {
   Enter(1003001);
   CloseSignIn();
-  Guide().ShowGuideByStrongId(static_cast<int>(Advice::EquipLevelUp), 0);
+  Guide().ShowGuideByStrongId(static_cast<int>(Advice::ChapterBattle), 0);
   GetWindow<GetStrongGuideWin>()->ShowByFingerPos(Vec3(0));
   Drive().Wait(0.2f);
   // In the first half second the advice still may go on; a control that leads on keeps it across the touch.
   Guide().SetGetStrongGuideContinue();
   Run("tap 320 600\nwait 0.3");
-  EXPECT_TRUE(Guide().CheckIsShowGuideByGetStrongId(Advice::EquipLevelUp));
+  EXPECT_TRUE(Guide().CheckIsShowGuideByGetStrongId(Advice::ChapterBattle));
 
   GetWindow<GetStrongGuideWin>()->ShowByFingerPos(Vec3(0));
   Drive().Wait(0.7f);

@@ -17,7 +17,7 @@
 namespace kestrow {
 namespace {
 
-constexpr int kGold = 1001, kEnergy = 1004, kAttackManual = 1015, kSupportManual = 1017;
+constexpr int kGold = 1001, kEnergy = 1004, kAttackManual = 1015, kDefenceManual = 1016, kSupportManual = 1017;
 
 void SetEnergy(int energy) { LogicUtil::CostItem(kEnergy, DB().PlayerBaseProxy->Energy() - energy, ""); }
 
@@ -207,7 +207,7 @@ TEST_F(TalentTabTest, ATalentIsLearntByTouchAndKept) {
   Run("tap DefenseToggle");
   Reload();
   Run("tap PerksToggle\n wait 0.2");
-  EXPECT_EQ(LevelOf(0), "lv.2");
+  EXPECT_EQ(LevelOf(0), "Lv 2");
   EXPECT_EQ(LevelOf(1), "New") << "it stays unlocked by a later level of its prerequisite";
   EXPECT_EQ(LevelOf(2), "");
 }
@@ -225,6 +225,38 @@ TEST_F(TalentTabTest, TheDiscountLowersWhatIsSpentButNotWhatIsNeeded) {
   EXPECT_EQ(studyDiscount(), 14);
   LogicUtil::AddItem(kSupportManual, 1, "");
   EXPECT_EQ(studyDiscount(), 1);
+}
+
+TEST_F(TalentTabTest, TheLearnButtonFollowsTheGoldAndTheManualsWhileTheTabShows) {
+  LogicUtil::CostItem(kGold, DB().PlayerBaseProxy->RealGold() - 500, "");
+  LogicUtil::AddItem(kAttackManual, 5, "");
+  Run("tap PerksToggle\n wait 0.2");
+  const auto canLearn = [] { return Shown("BtnStudy")->GetComponent<Button>()->IsInteractable(); };
+  ASSERT_FALSE(canLearn());
+  LogicUtil::AddItem(kGold, 1000, "");
+  Drive().Wait(0.2f);
+  EXPECT_TRUE(canLearn()) << "the gold has come";
+  EXPECT_EQ(TextOf("MoneyCostNum"), "<color=#FFFFFF>1,000</color>/1,500");
+  Run("tap BtnStudy\n wait 0.2");
+  EXPECT_EQ(DB().PlayerBaseProxy->RealGold(), 500);
+  EXPECT_FALSE(canLearn()) << "the next level costs more";
+}
+
+TEST_F(TalentTabTest, TheTutorialTurnsToATreeThatCanBeStudiedWhenTheFirstCannot) {
+  LogicUtil::AddItem(kGold, 3000 - DB().PlayerBaseProxy->Gold(), "");
+  LogicUtil::AddItem(kAttackManual, 4, "");
+  LogicUtil::AddItem(kDefenceManual, 5, "");
+  PlayerRecord().IsJumpGuide = false;
+  DB().PlayerGuideProxy->SetCurrent(GuideType::Perks, 1);
+  ASSERT_TRUE(Hall().CheckGuide());
+  Run("until GuideWin 1\n tap PerksToggle\n wait 0.5");
+  ASSERT_TRUE(DB().PlayerGuideProxy->IsCurrentStep(GuideType::Perks, 2));
+  EXPECT_TRUE(DB().PlayerGuideProxy->IsInGuide());
+  EXPECT_TRUE(Shown("DefenseObj"));
+  Run("tap BtnStudy\n wait 0.5");
+  EXPECT_TRUE(DB().PlayerGuideProxy->IsCurrentStep(GuideType::Perks, 3));
+  EXPECT_EQ(DB().PlayerStuffProxy->GetCount(kDefenceManual), 0);
+  EXPECT_EQ(DB().PlayerStuffProxy->GetCount(kAttackManual), 4);
 }
 
 TEST_F(TalentTabTest, TheTutorialSkipsAStudyThatCannotBePaid) {

@@ -8,7 +8,10 @@
 #include "data/save/client_data_manager.h"
 #include "data/save/kv_key.h"
 #include "data/save/player_kv_proxy.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/layout/ui_rect.h"
 #include "ui/hall/hall_fixture.h"
+#include "ui/idle/income/offline_fang_zhi_win.h"
 
 namespace kestrow {
 namespace {
@@ -23,7 +26,7 @@ class PatrolLessonTest : public HallFixture {
     Enter(1004001);
     CloseSignIn();
     LogicUtil::AddItem(AppConst::ExpId, kClinicExp, {});
-    Drive().Wait(301);
+    Drive().Wait(mAge);
     PanelManager::Instance().ForceHideAll();
     Hall().Show();
     Drive().Wait(1);
@@ -33,6 +36,14 @@ class PatrolLessonTest : public HallFixture {
 
   static PlayerGuideProxy& Guide() { return *DB().PlayerGuideProxy; }
   static bool IsAt(GuideType type, int step) { return Guide().IsCurrentStep(type, step) && Guide().IsInGuide(); }
+
+  float mAge = 301;
+};
+
+/// A player whose clock stands a day before his last claim, so that the patrol has nothing to collect yet.
+class SetBackPatrolLessonTest : public PatrolLessonTest {
+ protected:
+  SetBackPatrolLessonTest() { mAge = 0; }
 };
 
 TEST_F(PatrolLessonTest, TheTutorialLeadsFromThePatrolTabThroughAQuickPatrolToTheTalents) {
@@ -52,6 +63,47 @@ TEST_F(PatrolLessonTest, TheTutorialLeadsFromThePatrolTabThroughAQuickPatrolToTh
   ASSERT_TRUE(Drive().IsShown("LevelUpWin")) << "the quick patrol's exp raised the level";
   Run("tap GetButton\nwait 2");
   EXPECT_TRUE(IsAt(GuideType::Perks, 1)) << "on to the talents";
+}
+
+// The offline income can pop up over the level-up that the quick patrol brought; closing it leaves the talents' lesson
+// to the level-up window, which it would otherwise stand over.
+TEST_F(PatrolLessonTest, AnIdleWindowClosedOverTheLevelUpLeavesTheNextLessonToIt) {
+  Hall().CheckGuide();
+  Drive().Wait(1);
+  Run("tap TaskToggle\nwait 2\ntap CanRewardButton\nwait 2");
+  Run("tap QuicklyRewardButton\nwait 2\ntap RecieveButton\nwait 2");
+  ASSERT_TRUE(Drive().IsShown("LevelUpWin"));
+  GetWindow<OfflineFangZhiWin>()->ImdShow();
+  Drive().Wait(1);
+  GetWindow<OfflineFangZhiWin>()->Hide();
+  Drive().Wait(1);
+  EXPECT_FALSE(IsAt(GuideType::Perks, 1)) << "not over the level-up window";
+  Run("tap GetButton\nwait 2");
+  EXPECT_TRUE(IsAt(GuideType::Perks, 1));
+}
+
+TEST_F(SetBackPatrolLessonTest, TheFingerPointsAtTheGiftThatShowsAndItsTapGoesOn) {
+  PlayerFangZhiProxy& income = *DB().PlayerFangZhiProxy;
+  income.SetIsFirstGet();
+  income.PickAllReward(income.CombineGoldAndEnergyReward());
+  PlayerRecord().PrevPickFangZhiReward += 86'400;
+  Hall().CheckGuide();
+  Drive().Wait(1);
+  Run("tap TaskToggle\nwait 2");
+  ASSERT_TRUE(IsAt(GuideType::FangZhi, 2));
+  ASSERT_FALSE(Shown("CanRewardButton")) << "nothing to collect yet";
+  const Rect gift = Shown("RewardButton")->GetComponent<UiRect>()->ScreenBounds();
+  EXPECT_TRUE(gift.Contains(Canvas::WorldToScreen(Shown("HandBox")->Position())));
+  Ref<Node> besideGift;
+  for (const char* name : {"ChallengeButton", "LevelUpButton", "CantChallengeRoot", "ChallengingRoot"}) {
+    if (!besideGift) besideGift = Shown(name);
+  }
+  ASSERT_TRUE(besideGift);
+  EXPECT_NEAR(gift.min.y, besideGift->GetComponent<UiRect>()->ScreenBounds().min.y, 1)
+      << "lifted over the overlay, the gift keeps its place in its row";
+  Run("tap RewardButton\nwait 2");
+  EXPECT_FALSE(Guide().IsCurrentStep(GuideType::FangZhi, 2)) << "the tap moves the lesson on";
+  EXPECT_TRUE(Drive().IsShown("FangZhiWin"));
 }
 
 }  // namespace

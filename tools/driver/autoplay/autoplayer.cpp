@@ -12,6 +12,8 @@
 #include "data/guide/player_guide_proxy.h"
 #include "data/tables/game_config_manager.h"
 #include "data/tables/stage_rows.h"
+#include "driver/autoplay/chores.h"
+#include "driver/autoplay/hand.h"
 #include "driver/autoplay/outfitter.h"
 #include "driver/driver.h"
 #include "engine/scene/time.h"
@@ -19,7 +21,6 @@
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/layout/ui_rect.h"
 #include "engine/ui/ui_system.h"
-#include "platform/shop/player_chest_proxy.h"
 #include "ui/hall/hall_win.h"
 
 namespace kestrow {
@@ -39,9 +40,22 @@ constexpr std::string_view kBackdrops[] = {
 
 /// The buttons that get a player on, the most welcome first.
 constexpr std::string_view kAnswers[] = {
-    "ButtonYes",         "GuestBtn",      "ContinueButton",  "ClickButton",   "GetButton",      "TryButton",
-    "GetOneSmallButton", "FreeButton",    "GetRewardButton", "RecieveButton", "CloseButton",    "CloseBtn",
-    "BackButton",        "BgCloseButton", "CancelButton",    "ConfirmButton", "MakeSureButton", "BoxButton"};
+    "ButtonYes",    "GuestBtn",        "ContinueButton", "ClickButton", "GetButton", "TryButton",  "GetOneSmallButton",
+    "FreeButton",   "GetRewardButton", "RecieveButton",  "CloseButton", "CloseBtn",  "BackButton", "BgCloseButton",
+    "CancelButton", "ConfirmButton",   "MakeSureButton", "BoxButton",   "OkButton",  "MakeSureBtn"};
+
+/// The videos that double what a window offers, which a careful player watches.
+constexpr std::string_view kDoublings[] = {"SignDoubleButton", "SignExtraButton", "DoubleButton"};
+
+bool Outfit(Hand& hand) { return HasGearToImprove() && (ImproveGear(hand.driver()), true); }
+
+/// In the order in which a visit to the hall goes through them: what brings gold, gear and manuals first, then what
+/// spends them.
+constexpr Chore kChores[] = {OpenStageChest, CatchAirDrop, ClaimTask, TendPatrol, Shop, LearnTalent, Outfit};
+/// A chore that finds something to do every time has met something that it does not understand.
+constexpr int kMostTurnsAChore = 24;
+/// An event battle comes now and then between those of the main line.
+constexpr int kBattlesBetweenEvents = 4;
 
 bool IsFighting() { return Game::Stage() && Game::Stage()->IsBegin; }
 
@@ -107,8 +121,8 @@ void Autoplayer::PlayOn() {
   if (isBusy) return;
 
   if (IsFighting()) {
-    mIsGearChecked = false;
-    mIsShopChecked = false;
+    mChore = 0;
+    mChoreTurns = 0;
     mGunner.Play();
   } else if (IsAtRestInHall()) {
     PlayHall();
@@ -154,6 +168,8 @@ bool Autoplayer::AnswerWindow() {
     PickSkill();
   } else if (IsShown("JumpStageSkillWin")) {
     PickOwedSkill();
+  } else if (mHabits.visitsHall && TapAny(kDoublings)) {
+    // The day's sign-in, the offline income and an event's points, doubled by a video.
   } else {
     TapAny(kAnswers);
   }
@@ -188,31 +204,41 @@ void Autoplayer::PickOwedSkill() {
 
 void Autoplayer::PlayHall() {
   mQuietSince = Time::RealNow();
-  if (mHabits.improvesGear && !mIsGearChecked) {
-    mIsGearChecked = ImproveGear(mDriver);
-  } else if (mHabits.improvesGear && !mIsShopChecked) {
-    mIsShopChecked = true;
-    // What it brings is worn on the next look at the gear.
-    if (OpenFreeChest()) mIsGearChecked = false;
-  } else if (GetWindow<HallWin>()->CurChildViewType() != HallChildViewType::Chapter) {
+  if (mHabits.visitsHall && DoChore()) return;
+  if (mHabits.visitsHall && mBattlesStarted >= mNextEventAt) {
+    mNextEventAt = mBattlesStarted + kBattlesBetweenEvents;
+    if (TryEventBattle()) return;
+  }
+  if (GetWindow<HallWin>()->CurChildViewType() != HallChildViewType::Chapter) {
     TapAny({{"ChatperToggle"}});
   } else {
     StartFurthestChapter();
   }
 }
 
-/// The shop's diamond chest, on the days that it is free. The video chest is let go, as every offer behind a video.
-bool Autoplayer::OpenFreeChest() {
-  if (!DB().PlayerGuideProxy->isUnlockGuideType(GuideType::OpenChest) ||
-      DB().PlayerChestProxy->GetSupplyState(ChestBoxType::DiamondC) != ShopSupplyStateType::Free) {
+bool Autoplayer::TryEventBattle() {
+  Hand hand(mDriver);
+  try {
+    return StartEventBattle(hand);
+  } catch (const Hand::Interrupted&) {
     return false;
   }
-  if (!TapAny({{"ShopToggle"}})) return false;
-  const auto isOffered = [this] {
-    const Ref<Node> button = FindVisible("FreeButton");
-    return button && mDriver.TouchPoint(button).has_value();
-  };
-  return mDriver.WaitFor(isOffered, kStartPatience) && TapAny({{"FreeButton"}});
+}
+
+bool Autoplayer::DoChore() {
+  if (mChore >= std::size(kChores)) return false;
+  Hand hand(mDriver);
+  bool isDone = false;
+  try {
+    isDone = !kChores[mChore](hand);
+  } catch (const Hand::Interrupted&) {
+    // Whatever took the screen is answered first, and the chore is taken up again.
+  }
+  if (isDone || ++mChoreTurns >= kMostTurnsAChore) {
+    ++mChore;
+    mChoreTurns = 0;
+  }
+  return true;
 }
 
 void Autoplayer::StartFurthestChapter() {

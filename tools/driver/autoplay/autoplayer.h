@@ -12,15 +12,17 @@ namespace kestrow {
 
 struct AutoplayHabits : GunnerHabits {
   bool takesRevives = true;
-  bool improvesGear = true;
+  /// Between battles, runs the hall's chores: rewards, chests, the shop, talents and gear.
+  bool visitsHall = true;
 };
 
-/// Never ducks, and declines every revive.
-constexpr AutoplayHabits kRecklessHabits{{.ducks = false}, /*takesRevives=*/false};
+/// Never ducks, declines every revive, and goes from battle to battle.
+constexpr AutoplayHabits kRecklessHabits{{.ducks = false}, /*takesRevives=*/false, /*visitsHall=*/false};
 
-/// Plays by touch alone, from wherever the game is: answers dialogs, follows tutorials, fights, picks skills, opens
-/// the free chest, and wears and strengthens what it finds. It reads the game's state, and changes it only through
-/// input. Each goal throws `DriveError` when it is not reached in a generous time.
+/// Plays by touch alone, from wherever the game is: answers dialogs, follows tutorials, fights, picks skills, and
+/// between battles takes the hall's rewards, shops, learns talents, and wears and strengthens what it finds. It reads
+/// the game's state, and changes it only through input. Each goal throws `DriveError` when it is not reached in a
+/// generous time.
 class Autoplayer {
  public:
   explicit Autoplayer(Driver& driver, AutoplayHabits habits = {});
@@ -39,7 +41,7 @@ class Autoplayer {
   void PlayUntil(const std::function<bool()>& goal, float seconds);
 
   bool HasPassed(int chapterId) const;
-  /// How many battles it has started from the hall.
+  /// How many battles of the main line it has started from the hall.
   int BattlesStarted() const { return mBattlesStarted; }
 
  private:
@@ -51,7 +53,9 @@ class Autoplayer {
   void PickSkill();
   void PickOwedSkill();
   void PlayHall();
-  bool OpenFreeChest();
+  /// Answers false once the hall's chores are done.
+  bool DoChore();
+  bool TryEventBattle();
   void StartFurthestChapter();
   bool IsShown(std::string_view window) const;
   bool IsAskedSomething() const;
@@ -71,8 +75,11 @@ class Autoplayer {
   int64_t mChangedAtFrame;
 
   int mBattlesStarted = 0;
-  bool mIsGearChecked = false;
-  bool mIsShopChecked = false;
+  /// The count of battles after which it plays an event now and then.
+  int mNextEventAt = 0;
+  // The chore under way in the hall, and how often it has been taken up since the last battle.
+  size_t mChore = 0;
+  int mChoreTurns = 0;
   double mQuietSince;
 };
 

@@ -6,26 +6,25 @@
 #include "data/equipment/player_equip_compose_proxy.h"
 #include "data/equipment/player_equip_proxy.h"
 #include "data/game_db.h"
-#include "data/guide/player_guide_proxy.h"
 #include "data/items/player_stuff_proxy.h"
+#include "driver/autoplay/hand.h"
 #include "driver/driver.h"
-#include "engine/ui/controls/recycling_list.h"
 
 namespace kestrow {
 namespace {
 
-constexpr float kPatience = 4;
-constexpr float kThinkingTime = 0.2f;
-
 /// In the order in which scarce gold is spent.
 constexpr EquipType kGearSlots[] = {EquipType::MainWeapon, EquipType::BodyArmor, EquipType::Helmet,
                                     EquipType::Accessory,  EquipType::UAV,       EquipType::SubWeapon};
+constexpr EquipType kChipSlots[] = {EquipType::Chip1, EquipType::Chip2, EquipType::Chip3, EquipType::Chip4,
+                                    EquipType::Chip5};
 
 PlayerEquipProxy& Equips() { return *DB().PlayerEquipProxy; }
 PlayerEquipComposeProxy& Compose() { return *DB().PlayerEquipComposeProxy; }
 
-/// The best piece in the bag comes first in its list.
+/// The best piece in the bag comes first in its list. A chip slot counts only once its chapter is passed.
 bool HasBetterPiece(EquipType slot) {
+  if (LogicUtil::IsEquipChip(slot) && !LogicUtil::CheckChipUnlock(slot)) return false;
   const PlayerEquipProxy::Pieces spare = Equips().GetSortedEquipItemsExceptCurEquip(slot);
   const EquipItemPtr worn = Equips().GetCurrentEquipByType(slot);
   return !spare.empty() &&
@@ -43,104 +42,96 @@ std::optional<int> FindWorthwhileMaterial() {
   return found == cells.end() ? std::nullopt : std::optional(static_cast<int>(found - cells.begin()));
 }
 
+bool CanStrengthen(EquipType slot) {
+  const EquipItemPtr piece = Equips().GetCurrentEquipByType(slot);
+  return piece && piece->ComputeCanStrengthen();
+}
+
 class Outfitter {
  public:
-  /// Thrown when a widget cannot be reached, because something else has the screen.
-  struct Interrupted {};
-
-  explicit Outfitter(Driver& driver) : mDriver(driver) {}
+  explicit Outfitter(Driver& driver) : mHand(driver) {}
 
   void Run() {
-    const bool hasWork = Compose().IsHaveCanComposeEquip() || !Equips().GetCanStrengthenEquip().empty() ||
-                         std::ranges::any_of(kGearSlots, HasBetterPiece);
-    if (!hasWork) return;
-    Tap("EquipToggle");
+    if (!HasGearToImprove()) return;
+    mHand.Tap("EquipToggle");
     if (Compose().IsHaveCanComposeEquip()) ComposeAll();
     for (const EquipType slot : kGearSlots) {
       if (HasBetterPiece(slot)) WearBest(slot);
     }
     for (const EquipType slot : kGearSlots) Strengthen(slot);
-    Tap("ChatperToggle");
+    if (std::ranges::any_of(kChipSlots, HasBetterPiece)) WearChips();
+    mHand.Tap("ChatperToggle");
   }
 
  private:
   void ComposeAll() {
-    Tap("BatchDecomposeButton");
+    mHand.Tap("BatchDecomposeButton");
     for (const ComposeItemType tab : {ComposeItemType::LargeItem, ComposeItemType::SmallItem}) {
       while (Compose().CheckIsHaveEquipCanCompose(tab)) {
         OpenComposeTab(tab);
-        Tap("AutoComposeButton");
-        Tap("ConfirmButton");
+        mHand.Tap("AutoComposeButton");
+        mHand.Tap("ConfirmButton");
         TakeResults();
       }
     }
     while (const std::optional<int> place = FindWorthwhileMaterial()) {
       OpenComposeTab(ComposeItemType::Material);
-      if (!TapCell("BagView/SmallScrollRect", *place)) break;
-      Tap("ComposeButton");
+      if (!mHand.TapCell("BagView/SmallScrollRect", *place)) break;
+      mHand.Tap("ComposeButton");
       TakeResults();
     }
-    Close("EquipComposeWin");
+    mHand.Close("EquipComposeWin");
   }
 
-  void OpenComposeTab(ComposeItemType tab) { Tap(fmt::format("Toggle{}", static_cast<int>(tab))); }
+  void OpenComposeTab(ComposeItemType tab) { mHand.Tap(fmt::format("Toggle{}", static_cast<int>(tab))); }
 
   void TakeResults() {
-    Await([&] { return mDriver.IsShown("CommonRewardNewWin"); });
-    while (mDriver.IsShown("CommonRewardNewWin")) Tap("GetButton");
-    Await([&] { return !mDriver.IsShown("EquipAutoComposeWin"); });
+    Driver& driver = mHand.driver();
+    mHand.Await([&] { return driver.IsShown("CommonRewardNewWin"); });
+    while (driver.IsShown("CommonRewardNewWin")) mHand.Tap("GetButton");
+    mHand.Await([&] { return !driver.IsShown("EquipAutoComposeWin"); });
   }
 
   void WearBest(EquipType slot) {
-    Tap(fmt::format("{}Toggle", EnumName(slot)));
-    if (!TapCell(LogicUtil::IsUseEquipLargeView(slot) ? "BigScrollRect" : "SmallScrollRect", 0)) throw Interrupted();
-    Tap("EquipButton");
+    mHand.Tap(fmt::format("{}Toggle", EnumName(slot)));
+    const std::string_view list = LogicUtil::IsEquipChip(slot)           ? "ChipScrollRect"
+                                  : LogicUtil::IsUseEquipLargeView(slot) ? "BigScrollRect"
+                                                                         : "SmallScrollRect";
+    if (!mHand.TapCell(list, 0)) throw Hand::Interrupted();
+    mHand.Tap("EquipButton");
+  }
+
+  /// On the chip panel, whose slots open one chapter after another.
+  void WearChips() {
+    mHand.Tap("SwitchToChipButton");
+    for (const EquipType slot : kChipSlots) {
+      if (HasBetterPiece(slot)) WearBest(slot);
+    }
+    mHand.Tap("SwitchChipToEquipButton");
   }
 
   void Strengthen(EquipType slot) {
-    const EquipItemPtr piece = Equips().GetCurrentEquipByType(slot);
-    if (!piece || !piece->ComputeCanStrengthen()) return;
-    Tap(fmt::format("{}Slot", EnumName(slot)));
-    while (piece->ComputeCanStrengthen()) Tap("LevelUpButton");
-    Close("EquipDetailWin");
+    if (!CanStrengthen(slot)) return;
+    mHand.Tap(fmt::format("{}Slot", EnumName(slot)));
+    while (CanStrengthen(slot)) mHand.Tap("LevelUpButton");
+    mHand.Close("EquipDetailWin");
   }
 
-  void Close(std::string_view window) {
-    Tap("CloseButton");
-    Await([&] { return !mDriver.IsShown(window); });
-  }
-
-  void Tap(std::string_view name) {
-    Await([&] { return mDriver.FindTouchable(name) != nullptr; });
-    mDriver.Tap(name);
-    mDriver.Wait(kThinkingTime);
-  }
-
-  /// False for a cell that is out of sight.
-  bool TapCell(std::string_view listName, int index) {
-    Await([&] { return mDriver.FindTouchable(listName) != nullptr; });
-    const Ref<Node> cell = mDriver.FindTouchable(listName)->GetComponent<RecyclingList>()->CellAt(index);
-    if (!mDriver.TouchPoint(cell)) return false;
-    mDriver.Tap(cell);
-    mDriver.Wait(kThinkingTime);
-    return true;
-  }
-
-  void Await(const std::function<bool()>& condition) {
-    const auto isInGuide = [] { return DB().PlayerGuideProxy->IsInGuide(); };
-    if (!mDriver.WaitFor([&] { return isInGuide() || condition(); }, kPatience) || isInGuide()) throw Interrupted();
-  }
-
-  Driver& mDriver;
+  Hand mHand;
 };
 
 }  // namespace
+
+bool HasGearToImprove() {
+  return Compose().IsHaveCanComposeEquip() || std::ranges::any_of(kGearSlots, CanStrengthen) ||
+         std::ranges::any_of(kGearSlots, HasBetterPiece) || std::ranges::any_of(kChipSlots, HasBetterPiece);
+}
 
 bool ImproveGear(Driver& driver) {
   try {
     Outfitter(driver).Run();
     return true;
-  } catch (const Outfitter::Interrupted&) {
+  } catch (const Hand::Interrupted&) {
     return false;
   }
 }

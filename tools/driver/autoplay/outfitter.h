@@ -8,5 +8,7 @@ class Driver;
 /// one, strengthens what is worn as far as the player can pay, and returns to the chapter tab. It stops early when a
 /// tutorial or a pop-up takes over, and then answers false.
 bool ImproveGear(Driver& driver);
+/// Whether there is something to compose, wear or strengthen.
+bool HasGearToImprove();
 
 }  // namespace kestrow

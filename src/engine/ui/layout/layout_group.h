@@ -21,6 +21,8 @@ class LayoutGroup : public WidgetPart {
  public:
   /// Of a grid; 0 means as many as fit.
   int Columns() const { return mColumns; }
+  /// Between neighbours: x across, y down.
+  Vec2 Gap() const { return mGap; }
 
   std::optional<float> PreferredWidth() override;
   std::optional<float> PreferredHeight(float width) override;

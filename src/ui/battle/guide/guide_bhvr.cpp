@@ -53,6 +53,9 @@ void GuideBhvr::SetForced(bool isForced, const std::vector<Ref<Node>>& targets, 
   ViewLayer = isForced ? kestrow::ViewLayer::Net : kestrow::ViewLayer::Base;
   PanelManager::Instance().ChangeLayer(GetNode(), ViewLayer);
   if (!isForced) return;
+  // A target keeps the place it has on screen when it is lifted, so the layout must first be up to date: a tab shown in
+  // this frame has not been laid out yet.
+  UiSystem::UpdateLayout();
   for (const Ref<Node>& target : targets) {
     if (target) target->SetParent(TargetBox);
   }

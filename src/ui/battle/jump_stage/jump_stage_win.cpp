@@ -3,8 +3,10 @@
 #include "base/text/format.h"
 #include "battle/progression/player_jump_stage_proxy.h"
 #include "core/analytics/statistics_tools.h"
+#include "core/config/app_const.h"
 #include "core/language/language_util.h"
 #include "data/game_db.h"
+#include "data/items/item_rules.h"
 #include "engine/ui/widgets.h"
 #include "platform/ads/player_pop_ads_proxy.h"
 
@@ -33,6 +35,8 @@ void JumpStageWin::ShowWin(int chapterId, Delegate<void(int)> cb) {
   mIsAnswered = false;
   Show();
 }
+
+EventTable JumpStageWin::ListenEvents() { return {{EventName::EVENT_BATTLE_BEGIN, {this, &JumpStageWin::Withdraw}}}; }
 
 void JumpStageWin::OnSetBehavior() {
   mUIRes()->JumpButton->OnClick.Add(this, &JumpStageWin::OnClickJump);
@@ -67,6 +71,13 @@ void JumpStageWin::OnClickClose() {
   if (mIsAnswered) return;
   DB().PlayerPopAdsProxy->AddPopAdsCount(EPopAdsType::JumpBattle);
   Answer(1);
+}
+
+void JumpStageWin::Withdraw() {
+  if (std::exchange(mIsAnswered, true)) return;
+  mCb = {};
+  LogicUtil::AddItem(AppConst::EnergyId, AppConst::ChapterCostEnergy, StatisticsTools::ResouceChangeReason::Battle);
+  Hide();
 }
 
 void JumpStageWin::Answer(int step) {

@@ -20,6 +20,7 @@
 #include "data/save/player_kv_proxy.h"
 #include "ui/battle/jump_stage/jump_stage_win.h"
 #include "ui/common/fly_effect.h"
+#include "ui/hall/get_strong/get_strong_win.h"
 #include "ui/hall/get_strong/player_get_strong_proxy.h"
 #include "ui/hall/hall_win.h"
 #include "ui/shop/task_win.h"
@@ -90,6 +91,10 @@ void HallChapterView::OnJumpToChapter(int chapterId) {
   mIsCheckGuide = true;
   mIsCanClickBattleBtn = true;
   ShowChapterView();
+  // Advised to play on: the finger waits at the battle button.
+  if (DB().PlayerGetStrongProxy->CheckIsShowGuideByGetStrongId(GetStrongItemType::ChapterBattle)) {
+    GetWindow<GetStrongGuideWin>()->ShowByFingerPos(BeginBattleButton->GetNode()->Position());
+  }
 }
 
 void HallChapterView::TurnChapter(int by) {

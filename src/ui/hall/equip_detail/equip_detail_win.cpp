@@ -12,6 +12,7 @@
 #include "ui/hall/equip_detail/equip_strengthen_view.h"
 #include "ui/hall/equip_tab/equip_guide.h"
 #include "ui/hall/equip_tab/equip_tween_config.h"
+#include "ui/hall/equip_tab/hall_equip_view.h"
 #include "ui/hall/get_strong/get_strong_win.h"
 #include "ui/hall/get_strong/player_get_strong_proxy.h"
 #include "ui/hall/hall_win.h"
@@ -76,7 +77,7 @@ EventTable EquipDetailWin::ListenEvents() {
 void EquipDetailWin::OnSetBehavior() {
   EquipDetailBhvr& view = *mUIRes();
   const Action close(this, &EquipDetailWin::Hide);
-  view.CloseButton->OnClick.Add(close);
+  view.CloseButton->OnClick.Add(this, &EquipDetailWin::OnClickCloseButton);
   view.BgCloseButton->OnClick.Add(close);
   view.FoldButton->OnClick.Add([this] { SetFolded(true); });
   view.UnfoldButton->OnClick.Add([this] { SetFolded(false); });
@@ -156,12 +157,22 @@ void EquipDetailWin::OnOpenAniComplete() {
     ForceOrPassGuideStep(GuideType::Compose, 8, view.Strengthen->LevelUpButton.GetNode(), 8);
     ForceGuideStep(GuideType::Compose, 9, view.CloseButton.GetNode());
   }
-  // Advised to upgrade: at the upgrade when this piece can take it now, else at the way out to another piece.
-  if (DB().PlayerGetStrongProxy->CheckIsShowGuideByGetStrongId(GetStrongItemType::EquipLevelUp)) {
-    const Widget<Button>& target =
-        mEquipItem->ComputeCanStrengthen() ? view.Strengthen->LevelUpButton : view.CloseButton;
-    GetWindow<GetStrongGuideWin>()->ShowByFingerPos(target->GetNode()->Position());
-  }
+  CheckGetStrongGuide();
+}
+
+void EquipDetailWin::CheckGetStrongGuide() {
+  if (!DB().PlayerGetStrongProxy->CheckIsShowGuideByGetStrongId(GetStrongItemType::EquipLevelUp)) return;
+  const EquipDetailBhvr& view = *mUIRes();
+  const Widget<Button>& target = mEquipItem->ComputeCanStrengthen() ? view.Strengthen->LevelUpButton : view.CloseButton;
+  GetWindow<GetStrongGuideWin>()->ShowByFingerPos(target->GetNode()->Position());
+}
+
+void EquipDetailWin::OnClickCloseButton() {
+  Hide();
+  if (mEquipItem->ComputeCanStrengthen()) return;
+  // This piece has had all it can take for now: the advice goes on at the next slot that can be strengthened.
+  DB().PlayerGetStrongProxy->SetGetStrongGuideContinue();
+  GetWindow<HallWin>()->GetChildView(HallChildViewType::Equip).As<HallEquipView>()->CheckIsShowGetStrongGuide();
 }
 
 void EquipDetailWin::OnHide() {
@@ -178,7 +189,7 @@ void EquipDetailWin::OnClickEquip() {
 }
 
 void EquipDetailWin::OnClickLevelUp() {
-  mUIRes()->Strengthen->LevelUp(*mEquipItem, false);
+  if (mUIRes()->Strengthen->LevelUp(*mEquipItem, false)) CheckGetStrongGuide();
   CompleteGuideSteps();
   ForceGuideStep(GuideType::Compose, 9, mUIRes()->CloseButton.GetNode());
 }

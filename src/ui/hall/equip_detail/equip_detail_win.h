@@ -29,6 +29,11 @@ class EquipDetailWin : public PieceWindow<EquipDetailBhvr> {
   void SetFolded(bool isFolded);
   void OnStrengthenUp(int64_t uid);
 
+  /// The finger of the advice to strengthen: at the strengthen button while this piece can take a level now, else at
+  /// the way out to the next piece.
+  void CheckGetStrongGuide();
+
+  void OnClickCloseButton();
   void OnClickEquip();
   void OnClickLevelUp();
   void OnClickCompare();

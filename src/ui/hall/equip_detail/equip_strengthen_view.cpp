@@ -15,6 +15,7 @@
 #include "data/logic_util.h"
 #include "platform/ads/player_video_proxy.h"
 #include "ui/hall/equip_detail/free_level_up_win.h"
+#include "ui/hall/get_strong/player_get_strong_proxy.h"
 
 namespace kestrow {
 namespace {
@@ -100,17 +101,28 @@ void EquipStrengthenView::FillStrengthenCost(const EquipItem& piece) {
   if (showsFreeButton && lacksStuff) StatisticsTools::TriggerAdButtonShow(kPlacement);
 }
 
-void EquipStrengthenView::LevelUp(const EquipItem& piece, bool isByFreeButton) {
-  if (piece.IsAtStrengthenCap()) return Refuse(ErrorCode::EquipIsMaxStrengthen);
+bool EquipStrengthenView::LevelUp(const EquipItem& piece, bool isByFreeButton) {
+  if (piece.IsAtStrengthenCap()) {
+    Refuse(ErrorCode::EquipIsMaxStrengthen);
+    return false;
+  }
   const Price price(piece);
   const auto shortage = price.Shortage();
-  if (!shortage) return Strengthen(piece.uid(), price);
+  if (!shortage) {
+    // The advice to strengthen outlasts the touch on this button.
+    DB().PlayerGetStrongProxy->SetGetStrongGuideContinue();
+    Strengthen(piece.uid(), price);
+    return true;
+  }
 
   const bool lacksGold = shortage == FreeLevelUpKind::Gold;
   if (const int freeLevels = DB().PlayerFreeLevelUpProxy->GetFreeCanUseCount(*shortage); freeLevels > 0) {
     const Action watchVideo = [uid = piece.uid(), kind = *shortage] { StrengthenByVideo(uid, kind); };
-    if (isByFreeButton) return watchVideo();
-    GetWindow<FreeLevelUpWin>()->ShowByData(lacksGold, freeLevels, watchVideo, kPlacement);
+    if (isByFreeButton) {
+      watchVideo();
+    } else {
+      GetWindow<FreeLevelUpWin>()->ShowByData(lacksGold, freeLevels, watchVideo, kPlacement);
+    }
   } else if (lacksGold) {
     Events().Trigger(EventName::EVENT_SHAKE_GOLD);
     Refuse(ErrorCode::GoldNotEnough);
@@ -118,6 +130,7 @@ void EquipStrengthenView::LevelUp(const EquipItem& piece, bool isByFreeButton) {
     Refuse(ErrorCode::StrengthenStuffNotEnough);
     StrengthenShake->Begin();
   }
+  return false;
 }
 
 }  // namespace kestrow

@@ -15,7 +15,8 @@ namespace kestrow {
 class EquipStrengthenView : public UIComponent {
  public:
   void FillStrengthenCost(const EquipItem& piece);
-  void LevelUp(const EquipItem& piece, bool isByFreeButton);
+  /// Answers whether a level was paid for here and now; a level by video comes later, if at all.
+  bool LevelUp(const EquipItem& piece, bool isByFreeButton);
   /// The next level can be had, one way or the other.
   bool OffersLevelUp() const { return LevelUpButton.IsActive() || FreeLevelUpButton.IsActive(); }
 

@@ -2,17 +2,21 @@
 
 #include "core/windows/panel_manager.h"
 #include "data/equipment/equip_rules.h"
+#include "data/game_db.h"
 #include "data/guide/player_guide_proxy.h"
 #include "engine/scene/fields.h"
 #include "ui/hall/equip_detail/equip_chip_detail_win.h"
 #include "ui/hall/equip_detail/equip_detail_win.h"
 #include "ui/hall/equip_detail/equip_property_views.h"
+#include "ui/hall/get_strong/player_get_strong_proxy.h"
 
 namespace kestrow {
 namespace {
 
 /// A gear slot, with the piece's level and a tag while the next one can be paid for.
 class CurrentEquipItemView : public CurrentEquipItemBaseView {
+  bool IsCanStrengthen() const override { return mCanStrengthenTag.IsActive(); }
+
   void UpdateView() override {
     CurrentEquipItemBaseView::UpdateView();
     UpdateStrengthen();
@@ -46,6 +50,8 @@ class CurrentEquipItemView : public CurrentEquipItemBaseView {
 
   void OnClick(const EquipItem& piece) override {
     DB().PlayerGuideProxy->TryCompleteGuideStep(GuideType::Compose, 7);
+    // The advice to strengthen goes on in the detail window.
+    DB().PlayerGetStrongProxy->SetGetStrongGuideContinue();
     GetWindow<EquipDetailWin>()->ShowByData(piece.uid());
   }
 

@@ -13,6 +13,8 @@ class CurrentEquipItemBaseView : public UIComponent {
  public:
   void Describe(Fields& f) override;
   virtual void UpdateView();
+  /// Whether the slot shows that its piece can be strengthened now; only gear slots do.
+  virtual bool IsCanStrengthen() const { return false; }
 
   kestrow::EquipType EquipType = kestrow::EquipType::None;
 

@@ -16,6 +16,8 @@
 #include "ui/hall/equip_tab/equip_guide.h"
 #include "ui/hall/equip_tab/equip_toggle_red_tag.h"
 #include "ui/hall/equip_tab/equip_tween_config.h"
+#include "ui/hall/get_strong/get_strong_win.h"
+#include "ui/hall/get_strong/player_get_strong_proxy.h"
 #include "ui/hall/workbench/equip_compose_win.h"
 
 namespace kestrow {
@@ -49,6 +51,7 @@ void HallEquipView::Initialize() {
   HallChildView::Initialize();
   for (const auto& slot : GetNode()->GetComponentsInChildren<CurrentEquipItemBaseView>(Search::InactiveToo)) {
     CurrentEquipItemViews[slot->EquipType] = slot;
+    if (slot->EquipType != EquipType::None && LogicUtil::IsEquipEquip(slot->EquipType)) mGearSlots.push_back(slot);
   }
   for (const auto& tag : GetNode()->GetComponentsInChildren<EquipToggleRedTag>(Search::InactiveToo)) {
     mToggles[tag->m_Type] = tag->m_Toggle;
@@ -93,7 +96,38 @@ void HallEquipView::Show(bool isActiveGuideComplete, bool isByClickToggle) {
 
   AfterBlocking(kGuideCheckDelay, {this, &HallEquipView::CheckEntryGuide});
   DB().PlayerGuideProxy->JumpGuideStep(GuideType::Equip, 2);
+  CheckIsShowGetStrongGuide();
   ForceGuideStep(GuideType::Compose, 2, BatchDecomposeButton.GetNode());
+}
+
+Ref<CurrentEquipItemBaseView> HallEquipView::GetEquipLevelUpOrTransformView(bool isLevelUp) const {
+  // No piece can be transformed here.
+  if (!isLevelUp) return nullptr;
+  for (const Ref<CurrentEquipItemBaseView>& slot : mGearSlots) {
+    if (slot->IsCanStrengthen()) return slot;
+  }
+  return nullptr;
+}
+
+void HallEquipView::CheckIsShowGetStrongGuide() {
+  PlayerGetStrongProxy& advice = *DB().PlayerGetStrongProxy;
+  GetStrongGuideWin& finger = *GetWindow<GetStrongGuideWin>();
+  for (const auto [type, isLevelUp] :
+       {std::pair{GetStrongItemType::EquipLevelUp, true}, std::pair{GetStrongItemType::EquipTransform, false}}) {
+    if (!advice.CheckIsShowGuideByGetStrongId(type)) continue;
+    if (const Ref<CurrentEquipItemBaseView> slot = GetEquipLevelUpOrTransformView(isLevelUp)) {
+      finger.ShowByFingerPos(slot->GetNode()->Position());
+    } else {
+      advice.ClearGetStrongGuideContinue();
+      advice.CloseGetStrongGuide();
+    }
+  }
+  if (advice.CheckIsShowGuideByGetStrongId(GetStrongItemType::DecomposeEquip)) {
+    GetWindow<EquipComposeWin>()->ShowWithDecomposeFinger();
+  }
+  if (advice.CheckIsShowGuideByGetStrongId(GetStrongItemType::ComposeEquip)) {
+    finger.ShowByFingerPos(BatchDecomposeButton->GetNode()->Position());
+  }
 }
 
 void HallEquipView::Hide() {
@@ -142,7 +176,7 @@ void HallEquipView::OnClickSwitchToChip() {
     const std::string hint = LogicUtil::GetChipUnlockChapterString(EquipType::Chip1, true);
     return UITools::ShowToastByKey(hint.empty() ? "EquipmentChipLocked" : hint);
   }
-  SwitchPanel(EquipRoot, ChipRoot, Tab::Chip1, {this, &HallEquipView::CheckChipPanelGuide});
+  SwitchPanel(EquipRoot, ChipRoot, ChipLessonTab(), {this, &HallEquipView::CheckChipPanelGuide});
 }
 
 void HallEquipView::OnClickCompose() {

@@ -26,6 +26,9 @@ class HallEquipView : public HallChildView {
   /// Always opens on the main weapons.
   void Show(bool isActiveGuideComplete, bool isByClickToggle) override;
   void Hide() override;
+  /// Points the finger of the get-stronger advice that leads now at its place in the tab; an advice that has no place
+  /// here now ends.
+  void CheckIsShowGetStrongGuide();
 
  private:
   using Panel = Widget<HallEquipSwitchComponent>;
@@ -48,12 +51,16 @@ class HallEquipView : public HallChildView {
   void CheckSkinAndChipRed();
   void OnComposeEquip();
   void CheckChipUnLock();
+  /// The first gear slot, in the layout's order, that can be strengthened (or, with false, transformed) now.
+  Ref<CurrentEquipItemBaseView> GetEquipLevelUpOrTransformView(bool isLevelUp) const;
 
   // The tutorial's steps; in hall_equip_view_guide.cpp.
   void CheckEntryGuide();
   void CheckTabSwitchGuide();
   void CheckNextPieceGuide();
   void CheckChipPanelGuide();
+  /// The chip tab that the chip panel opens on: during the chip lesson, the first that has a chip to show.
+  EquipBagViewItemType ChipLessonTab() const;
   void CheckStrengthenGuide();
   void OnUIHide(ViewName name);
 
@@ -80,6 +87,8 @@ class HallEquipView : public HallChildView {
   Widget<Node> ChipComposeRedPoint{this, "ChipComposeRedPoint"};
 
   std::map<EquipType, Ref<CurrentEquipItemBaseView>> CurrentEquipItemViews;
+  /// The gear slots, in the layout's order.
+  std::vector<Ref<CurrentEquipItemBaseView>> mGearSlots;
   std::map<EquipBagViewItemType, Ref<Toggle>> mToggles;
   /// A panel is closing, behind the touch blocker.
   bool mIsSwitching = false;

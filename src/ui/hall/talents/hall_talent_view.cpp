@@ -92,8 +92,14 @@ class HallTalentView : public HallChildView {
     Widget<Node> redPoint;
   };
 
+  EventTable ListenEvents();
+  void OnDestroy() override { Events().Unregister(ListenEvents()); }
   void InitTalentPanel();
   void ChangeTalentType(E_TalentType type);
+  /// Points the lesson at a talent that can be studied now, in whichever tree has one.
+  bool SelectForLesson();
+  /// Gold, manuals or a chapter have come or gone: the details of the selected talent follow.
+  void RefreshSelected();
   void SelectTalentSKill(const TalentItem& item);
   void OnClickBtnStudy();
   void Study(const TalentData& talent);
@@ -127,6 +133,21 @@ void HallTalentView::Initialize() {
     });
   }
   BtnStudy->OnClick.Add(this, &HallTalentView::OnClickBtnStudy);
+  Events().Register(ListenEvents());
+}
+
+EventTable HallTalentView::ListenEvents() {
+  const EventFunc refresh{this, &HallTalentView::RefreshSelected};
+  return {{EventName::EVENT_GAME_MAIN_GOLD, refresh},
+          {EventName::EVENT_STAGE_UNLOCK, refresh},
+          {EventName::EVENT_TALENTSTUFF_CHANGE, refresh}};
+}
+
+void HallTalentView::RefreshSelected() {
+  if (!CurrentSelectItem) return;
+  // The trees check their places on the same events; the details must not wait for their turn.
+  for (const Tree& tree : mTrees) tree.panel->CheckCanUp();
+  SelectTalentSKill(*CurrentSelectItem);
 }
 
 void HallTalentView::Show(bool isActiveGuideComplete, bool isByClickToggle) {
@@ -136,11 +157,23 @@ void HallTalentView::Show(bool isActiveGuideComplete, bool isByClickToggle) {
   ChangeTalentType(E_TalentType::Attack);
 
   PlayerGuideProxy& guide = *DB().PlayerGuideProxy;
-  if (CurrentSelectItem && CurrentSelectItem->CanLvUp()) {
+  if (!guide.IsCurrentStep(GuideType::Perks, kStudyGuideStep)) return;
+  if (SelectForLesson()) {
     guide.TryActiveGuideStep(GuideType::Perks, kStudyGuideStep, {BtnStudy.GetNode()});
   } else {
+    // A forced step on a button that cannot be pressed would hold the player for good.
     guide.JumpGuideStep(GuideType::Perks, kStudyGuideStep);
   }
+}
+
+bool HallTalentView::SelectForLesson() {
+  if (CurrentSelectItem && CurrentSelectItem->CanLvUp()) return true;
+  for (const Tree& tree : mTrees) {
+    if (!tree.panel->HasTalentToStudy()) continue;
+    ChangeTalentType(tree.type);
+    return tree.panel->SelectFirstToStudy();
+  }
+  return false;
 }
 
 void HallTalentView::InitTalentPanel() {

@@ -49,12 +49,15 @@ class TalentPanel : public View {
   void SetInfo();
   /// Selects the first place that has a level left to learn.
   void SelectFirst();
+  /// Selects the first place that can be studied now; false, selecting nothing, when there is none.
+  bool SelectFirstToStudy();
   bool HasTalentToStudy() const;
+  /// Whether each place is open and can be paid for now.
+  void CheckCanUp();
 
  private:
   EventTable ListenEvents();
   void OnDestroy() override { Events().Unregister(ListenEvents()); }
-  void CheckCanUp();
   void SelectTalent(const Ref<TalentItem>& chosen);
 
   Widget<Node> mPoints{this, "Points"};

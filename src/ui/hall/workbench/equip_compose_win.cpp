@@ -7,6 +7,7 @@
 #include "data/game_db.h"
 #include "data/guide/player_guide_proxy.h"
 #include "ui/hall/equip_tab/equip_guide.h"
+#include "ui/hall/get_strong/get_strong_win.h"
 #include "ui/hall/workbench/compose_areas.h"
 #include "ui/hall/workbench/decompose_windows.h"
 #include "ui/hall/workbench/equip_auto_compose_win.h"
@@ -83,8 +84,15 @@ void EquipComposeWin::OnShow() {
   OnActiveToggle(mBeginShowType);
 }
 
+void EquipComposeWin::ShowWithDecomposeFinger() {
+  mIsDecomposeFingerDue = true;
+  Show();
+}
+
 void EquipComposeWin::OnOpenAniComplete() {
   Window::OnOpenAniComplete();
+  if (std::exchange(mIsDecomposeFingerDue, false))
+    GetWindow<GetStrongGuideWin>()->ShowByFingerPos(GetDeComposeButtonPos());
   mUIRes()->After(Seconds(kGuideDelay), {this, &EquipComposeWin::CheckOpenGuide});
 }
 
@@ -173,6 +181,8 @@ void EquipComposeWin::CheckMaterialGuide() {
   ForceGuideStep(GuideType::Material, 3, mUIRes()->Toggles[IndexOf(Material)].GetNode(),
                  GuideHandRotation::TopToBottom);
 }
+
+Vec3 EquipComposeWin::GetDeComposeButtonPos() const { return mUIRes()->DeComposeButton->GetNode()->Position(); }
 
 void EquipComposeWin::CheckCloseGuide() {
   if (IsActive()) ForceGuideStep(GuideType::Compose, 5, mUIRes()->CloseButton.GetNode());

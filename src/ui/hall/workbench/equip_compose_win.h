@@ -17,6 +17,11 @@ class EquipComposeWin : public Window<EquipComposeBhvr> {
   void ShowByComposeType(ComposeItemType tab);
   /// Points the tutorial at the close button, if that step is due.
   void CheckCloseGuide();
+  /// Where the decompose button is, for the get-stronger finger.
+  Vec3 GetDeComposeButtonPos() const;
+  /// Shows the window as a plain `Show` does, and points the get-stronger finger at the decompose button once the
+  /// window has opened.
+  void ShowWithDecomposeFinger();
 
  private:
   EventTable ListenEvents() override;
@@ -38,6 +43,7 @@ class EquipComposeWin : public Window<EquipComposeBhvr> {
   void CheckMaterialGuide();
 
   ComposeItemType mCurComposeItemType = ComposeItemType::LargeItem;
+  bool mIsDecomposeFingerDue = false;
   ComposeItemType mBeginShowType = ComposeItemType::LargeItem;
 };
 

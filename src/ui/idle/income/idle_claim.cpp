@@ -99,7 +99,9 @@ void IdleClaimWindow::ShowLevelUp() {
 }
 
 void IdleClaimWindow::NoteLevelOnHide() {
-  if (DB().PlayerBaseProxy->Level() > mPrevLevel) CheckLvlUp = true;
+  // A level-up window that another claim opened, and that is still shown, looks at the tutorials when it closes: one
+  // started now would stand over it.
+  if (DB().PlayerBaseProxy->Level() > mPrevLevel || GetWindow<LevelUpWin>()->IsActive()) CheckLvlUp = true;
   if (!CheckLvlUp) GetWindow<HallWin>()->CheckGuide();
 }
 
