@@ -241,13 +241,15 @@ def check_offline(where, lines, problems):
 
 
 def check_counters(where, before, now, local, previous, problems):
-    """A count rises only under a stamp of the local date, and starts again only across a local midnight."""
+    """A count rises only under a stamp of the local date or ahead of the clock, and starts again only across a local
+    midnight."""
     for name, (count, reset) in counters(now).items():
         then_count, then_reset = counters(before)[name]
         stamp = local_time(reset).date() if reset else None
         if name in RECORD_COUNTERS and reset < then_reset:
             problems.append(f"{where}: the {name} count started again on an earlier day, {stamp}")
-        if count > then_count and stamp != local.date():
+        # A stamp ahead of the clock is that of the day the clock had reached before it was set back.
+        if count > then_count and stamp != local.date() and local_time(reset) < local.replace(tzinfo=None):
             problems.append(f"{where}: the {name} count rose from {then_count} to {count} under a stamp of {stamp}")
         if count < then_count and previous.date() >= local.date():
             problems.append(f"{where}: the {name} count started again with no midnight between, from {then_count} "
