@@ -8,6 +8,7 @@
 #include "battle/session/layers.h"
 #include "battle/session/player/person_control.h"
 #include "battle/session/player/player.h"
+#include "core/config/app_const.h"
 #include "driver/driver.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -136,6 +137,11 @@ bool Gunner::TryGrenade(const Player& soldier) {
   return true;
 }
 
+bool IsInTraining() {
+  const GamePlay* stage = Game::Stage();
+  return stage && stage->CurChapterId() == AppConst::TrainChapterId;
+}
+
 /// The rounds that a weapon button shows, for the weapon in hand ("select") or the other ("unselect").
 std::optional<int> ShownRounds(std::string_view button, std::string_view state) {
   const std::vector<Ref<Node>> shown = UiSystem::FindVisible(fmt::format("{}/{}/num", button, state));
@@ -146,9 +152,10 @@ std::optional<int> ShownRounds(std::string_view button, std::string_view state) 
 // A player whose gun has run dry, with a well-filled one at hand, takes that one rather than wait for the reload: a
 // main gun's magazine, not a special weapon's few rounds.
 bool Gunner::TryLoadedWeapon(const Player& soldier) {
+  // A recruit in training changes guns when a lesson asks him to, not before.
   const int current = soldier.GetCurrentWeaponIndex();
-  if (current < 0 || current >= std::ssize(kWeaponButtons) || soldier.GetPersonState() != PersonState::Hide ||
-      Time::RealNow() < mNextSwitch)
+  if (IsInTraining() || current < 0 || current >= std::ssize(kWeaponButtons) ||
+      soldier.GetPersonState() != PersonState::Hide || Time::RealNow() < mNextSwitch)
     return false;
   const std::string_view other = kWeaponButtons[1 - current];
   if (ShownRounds(kWeaponButtons[current], "select") != 0 || ShownRounds(other, "unselect").value_or(0) < kWellFilled)
