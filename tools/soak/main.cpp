@@ -3,9 +3,11 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "battle/enemies/enemy.h"
 #include "battle/progression/player_chapter_proxy.h"
 #include "battle/session/game.h"
 #include "battle/session/game_play.h"
+#include "battle/session/health_bar_single_manager.h"
 #include "battle/session/player/player.h"
 #include "core/config/app_const.h"
 #include "core/events/event_name.h"
@@ -15,6 +17,7 @@
 #include "driver/driver.h"
 #include "driver/logbook.h"
 #include "driver/scenarios.h"
+#include "engine/scene/time.h"
 
 namespace kestrow {
 namespace {
@@ -41,9 +44,9 @@ void PlayOneBattle(Driver& driver, Autoplayer& player) {
 void Campaign(Driver& driver, AutoplayHabits habits, int tries, int onlyChapter) {
   const Logbook logbook(driver);
   Autoplayer player(driver, habits);
+  onlyChapter ? player.PlayToHall() : player.PassChapter(AppConst::FirstChapterId);
   const int first = onlyChapter ? onlyChapter : AppConst::SecondChapterId;
   const int last = onlyChapter ? onlyChapter : DB().PlayerChapterProxy->EasyMaxChapter();
-  onlyChapter ? player.PlayToHall() : player.PassChapter(AppConst::FirstChapterId);
   for (int chapter = first; chapter <= last; ++chapter) {
     while (logbook.Tries(chapter) < tries && !player.HasPassed(chapter)) PlayOneBattle(driver, player);
     if (!player.HasPassed(chapter)) break;
@@ -92,6 +95,26 @@ void PrintCensus(int battle, int givenUp = 0) {
              "\n",
              battle, givenUp, census.nodes, census.objects, census.handlers, census.timers, census.heapKilobytes);
   std::fflush(stdout);
+}
+
+/// The stage that was last cleared.
+int gLastClearedStage = 0;
+
+/// When a run is stuck: the enemies that the stage still counts, where they are and what they have left.
+void TellWhoIsAlive() {
+  const GamePlay* stage = Game::Stage();
+  if (!stage) return;
+  std::cerr << fmt::format("last cleared: {}; health bars of the living: {}\n", gLastClearedStage,
+                           HealthBarSingleManager::GetEnemyNum());
+  for (const Ref<Enemy>& enemy : stage->GetAliveEnemy()) {
+    const Vec3 at = enemy->Position();
+    std::cerr << fmt::format("alive: {} hp {}/{} at ({:.1f}, {:.1f}, {:.1f}){}\n", enemy->GetNode()->Name(),
+                             enemy->CurHp, enemy->MaxHp, at.x, at.y, at.z,
+                             enemy->GetNode()->IsActiveInTree() ? "" : ", inactive");
+  }
+  const Player* soldier = Game::Soldier();
+  std::cerr << fmt::format("all spawned: {}, soldier {}, time scale {}, paused {}\n", stage->IsAllEnemySpawned(),
+                           soldier ? (soldier->Dead ? "dead" : "alive") : "gone", Time::Scale(), stage->IsPause);
 }
 
 void Battles(Driver& driver, int count) {
@@ -185,6 +208,11 @@ int main(int argc, char** argv) {
       StartAsVeteran(options, 1002001);
     }
     Driver driver(options);
+    Tracked listener;
+    Events().Register(EventName::EVENT_MISSION_CLEAR, {&listener, [] {
+                                                         if (const GamePlay* stage = Game::Stage())
+                                                           gLastClearedStage = stage->CurStageId();
+                                                       }});
     try {
       if (*oneStage) {
         OneStage(driver, stageId);
@@ -195,6 +223,7 @@ int main(int argc, char** argv) {
       }
     } catch (const DriveError&) {
       if (!shot.empty()) driver.Shot(shot);
+      TellWhoIsAlive();
       throw;
     }
     driver.Quit();
