@@ -30,7 +30,6 @@ class Gunner {
   void ChooseTarget();
   bool WantsCover(const Player& soldier);
   bool TryGrenade(const Player& soldier);
-  bool TryLoadedWeapon(const Player& soldier);
   void Aim();
 
   Driver& mDriver;
@@ -44,7 +43,6 @@ class Gunner {
   float mReactsAt = 0;
   float mRisesAt = 0;
   float mNextGrenade = 0;
-  float mNextSwitch = 0;
   float mHealthWhenRisen = 1;
 };
 
