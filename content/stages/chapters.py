@@ -91,7 +91,7 @@ HARBOUR_FRONT = Chapter(
         Stage([{GUNBOAT: 4, RIFLEMAN: 8}], setting="moorings", on_road=True, light="morning"),
         Stage([{RIFLEMAN: 6, ROBOT_THROWER: 1}], "sandbags -2.2 10 6, lockers 2.3 11.5, crate 2.5 6.5 20, cone -1.4 5.5",
               "container_yard", "morning"),
-        Stage([{RIFLEMAN: 5, DODGER: 2, ROBOT_THROWER: 1}], "wall 2.1 9.5 -4, lockers -2.6 11.5 -12, drum -2.7 6.4, tyres 2.7 6",
+        Stage([{RIFLEMAN: 4, DODGER: 1, ROBOT_THROWER: 1}], "wall 2.1 9.5 -4, lockers -2.6 11.5 -12, drum -2.7 6.4, tyres 2.7 6",
               "pier"),
         Stage([{PATROL_BOAT: 2, GUNBOAT: 2, RIFLEMAN: 9, ROCKETEER: 1}], setting="freighters", on_road=True),
         Stage([{RUNNER: 3, DRONE: 2}, {ROBOT_THROWER: 1, RIFLEMAN: 3, SNIPER: 1}],
@@ -104,7 +104,7 @@ HARBOUR_FRONT = Chapter(
         Stage([{ROBOT_THROWER: 1, RUNNER: 3}, {SHIELD: 1, ROBOT_THROWER: 1, GRENADIER: 1}],
               "barrier 2.1 9.5 -6, sandbags -2.2 11.5 5, lockers 0.2 12.8, drum 2.7 6.2, crates 4.6 12 -10", "container_yard", "evening"),
         Stage([{PATROL_BOAT: 2, GUNBOAT: 2, RIFLEMAN: 9, ROCKETEER: 1}], setting="moorings", on_road=True, light="evening"),
-        Stage([{BOAT_BOSS: 1}], setting="sea", on_road=True, light="evening", skills=0, escort={DRONE: 1}, strength=1.25),
+        Stage([{BOAT_BOSS: 1}], setting="sea", on_road=True, light="evening", skills=0, escort={DRONE: 1}, strength=1.25, fierceness=1.6),
     ])
 
 # The doctors come in one at a time and then together.
@@ -136,12 +136,12 @@ HILL_CLINIC = Chapter(
         Stage([{MAD_DOCTOR: 1, MEDICAL_DOCTOR: 1, RIFLEMAN: 3, DODGER: 1}],
               "sandbags 2.1 9.5 -6, barrier -2.2 11.5 5, lockers 0.2 12.8, drum -2.7 6.2, crates 4.6 12 -10", "courtyard", "morning"),
         # The transport ship lands on the pad between the soldier and the wards, and lets its soldiers down its ramp.
-        Stage([{TRANSPORT_SHIP: 1}], "drums -3 5.5, tyres 3.1 6", "helipad", skills=0, escort={DRONE: 1}),
+        Stage([{TRANSPORT_SHIP: 1}], "drums -3 5.5, tyres 3.1 6", "helipad", skills=0, escort={DRONE: 1}, fierceness=1.6),
     ])
 
-# Off the main line. Skiffs land soldiers from the channels behind the banks; the hovercraft comes down the river.
+# Skiffs land soldiers from the channels behind the banks; the hovercraft comes down the river.
 RIVER_DELTA = Chapter(
-    1006, DELTA, health=(2.2, 3.6), attack=(1.0, 1.7), power=(620, 780), cover_hp=2400, music="Delta", main_line=False,
+    1006, DELTA, health=(2.2, 3.6), attack=(1.0, 1.7), power=(620, 780), cover_hp=2400, music="Delta", next_chapter=1007,
     loot=Loot(400, 98, 1, [WHITE_PLUS, GREEN], [GREEN], {WHITE: 5, GREEN: 15}),
     talk=Talk("PlotDelta", [COMMANDER, SOLDIER, WARLORD, COMMANDER]),
     poster=Poster("stilt_village", "noon", 3, ((0, 1.3, 1.6), (0, 4.6, 24), 48), [
@@ -169,9 +169,9 @@ RIVER_DELTA = Chapter(
         Stage([{HOVERCRAFT_L: 1}], setting="open_reach", on_road=True, light="dusk", skills=0, escort={DRONE: 1}),
     ])
 
-# Off the main line. Everything the soldier has met comes at him once more, on the shore and out at sea.
+# Everything the soldier has met comes at him once more, on the shore and out at sea.
 OPEN_COAST = Chapter(
-    1009, COAST, health=(2.6, 4.2), attack=(1.2, 2.0), power=(900, 1100), cover_hp=2400, music="Coast", main_line=False,
+    1009, COAST, health=(2.6, 4.2), attack=(1.2, 2.0), power=(900, 1100), cover_hp=2400, music="Coast", next_chapter=1010,
     loot=Loot(560, 136, 1, [GREEN], [GREEN], {WHITE: 3, GREEN: 17}),
     talk=Talk("PlotCoast", [COMMANDER, WARLORD, SOLDIER, COMMANDER]),
     poster=Poster("cliff_battery", "noon", 9, ((0, 1.3, 1.6), (0, 4.6, 24), 48), [
@@ -201,9 +201,9 @@ OPEN_COAST = Chapter(
         Stage([{HOVERCRAFT_LR: 1}], setting="stacks", on_road=True, light="storm", skills=0, escort={DRONE: 1}, strength=0.8),
     ])
 
-# Off the main line. The walker, the bomber and the thrower come in one at a time; the saucer waits over the road out.
+# The walker, the bomber and the thrower come in one at a time; the saucer waits over the road out.
 QUARANTINE_TOWN = Chapter(
-    1007, QUARANTINE, health=(2.2, 3.6), attack=(1.1, 1.7), power=(640, 800), cover_hp=2400, music="Quarantine", main_line=False,
+    1007, QUARANTINE, health=(2.2, 3.6), attack=(1.1, 1.7), power=(640, 800), cover_hp=2400, music="Quarantine", next_chapter=1008,
     loot=Loot(420, 104, 1, [WHITE_PLUS, GREEN], [GREEN], {WHITE: 4, GREEN: 16}),
     talk=Talk("PlotQuarantine", [COMMANDER, SOLDIER, WARLORD, COMMANDER]),
     poster=Poster("main_street", "dusk", 7, ((0, 1.3, 1.6), (0, 4.6, 24), 48), [
@@ -252,7 +252,7 @@ FESTIVAL_EVENT = Chapter(
 
 # The ghost doctor comes in alone, then beside the others; the rocket mech waits at the foot of the dam.
 SNOWPEAK_DAM = Chapter(
-    1005, DAM, health=(2.1, 3.5), attack=(1.05, 1.65), power=(620, 780), cover_hp=2400, music="Dam",
+    1005, DAM, health=(2.1, 3.5), attack=(1.05, 1.65), power=(620, 780), cover_hp=2400, music="Dam", next_chapter=1006,
     loot=Loot(390, 98, 1, [WHITE_PLUS, GREEN], [GREEN], {WHITE: 5, GREEN: 15}),
     talk=Talk("PlotDam", [COMMANDER, SOLDIER, WARLORD, COMMANDER]),
     poster=Poster("powerhouse_yard", "noon", 8, ((0, 1.3, 1.6), (0, 4.8, 24), 50), [
@@ -275,14 +275,14 @@ SNOWPEAK_DAM = Chapter(
         Stage([{GUNBOAT: 3, RIFLEMAN: 6}, {PATROL_BOAT: 2, RIFLEMAN: 5, ROCKETEER: 1}], setting="reservoir", on_road=True,
               light="dusk"),
         Stage([{MECH_ROCKET: 1}], "drum -3 5.5, jars 3.1 6, crates -4.2 14.5 10", "powerhouse_yard", "dusk", skills=0,
-              escort={RUNNER: 1}, strength=0.5),
+              escort={RUNNER: 1}, strength=0.5, fierceness=1.6),
     ])
 
-# Off the main line. The crazy doctor, who throws both flasks and calls, and the mortar mech that lobs its shells over
+# The crazy doctor, who throws both flasks and calls, and the mortar mech that lobs its shells over
 # cover.
 BLACKFLAME_REFINERY = Chapter(
     1008, REFINERY, health=(2.3, 3.7), attack=(1.15, 1.75), power=(900, 1100), cover_hp=2400, music="Refinery",
-    main_line=False, loot=Loot(560, 140, 1, [GREEN], [GREEN], {WHITE: 3, GREEN: 17}),
+    next_chapter=1009, loot=Loot(560, 140, 1, [GREEN], [GREEN], {WHITE: 3, GREEN: 17}),
     talk=Talk("PlotRefinery", [COMMANDER, SOLDIER, WARLORD, COMMANDER]),
     poster=Poster("tank_farm", "flare", 5, ((0, 1.3, 1.6), (0, 4.8, 24), 50), [
         ("Enemies/mech_grenade", -0.9, 15, 170), ("standing crazy_doctor muzzle", 1.5, 9.5, 205),
@@ -305,13 +305,13 @@ BLACKFLAME_REFINERY = Chapter(
         Stage([{ARMORED: 2, RIFLEMAN: 4}, {JEEP: 2, RIFLEMAN: 4}], setting="pipeline", on_road=True,
               light="flare"),
         Stage([{MECH_GRENADE: 1}], "drum -3 5.5, jars 3.1 6, crates -4.2 14.5 10", "cracking_unit", "flare", skills=0,
-              escort={RIFLEMAN: 1}, strength=0.5),
+              escort={RIFLEMAN: 1}, strength=0.5, fierceness=1.6),
     ])
 
-# Off the main line: the last chapter. No new kinds, but all of them, and the king mech with every weapon.
+# The last chapter. No new kinds, but all of them, and the king mech with every weapon.
 IRON_KING_CITADEL = Chapter(
     1010, CITADEL, health=(2.5, 3.9), attack=(1.25, 1.85), power=(1150, 1400), cover_hp=2400, music="Citadel",
-    main_line=False, loot=Loot(720, 180, 1, [GREEN], [GREEN], {WHITE: 2, GREEN: 18}),
+    loot=Loot(720, 180, 1, [GREEN], [GREEN], {WHITE: 2, GREEN: 18}),
     talk=Talk("PlotCitadel", [COMMANDER, SOLDIER, WARLORD, COMMANDER]),
     poster=Poster("keep_yard", "ember", 9, ((0, 1.3, 1.6), (0, 5.2, 24), 52), [
         ("Enemies/mech_king", 0, 15.5, 180), ("aiming rifleman", -2.3, 10.5, 150), ("standing shield", 2.3, 10, 210),
@@ -334,7 +334,7 @@ IRON_KING_CITADEL = Chapter(
         Stage([{SUV: 2, RIFLEMAN: 4}, {JEEP: 2, RIFLEMAN: 4}], setting="causeway", on_road=True,
               light="ember"),
         Stage([{MECH_KING: 1}], "drum -3 5.5, jars 3.1 6, crates -4.2 14.5 10", "keep_yard", "ember", skills=0,
-              escort={RIFLEMAN: 1}, strength=0.3),
+              escort={RIFLEMAN: 1}, strength=0.3, fierceness=1.3),
     ])
 
 CHAPTERS = [TRAINING, DUST_MARKET, RED_HIGHWAY, HARBOUR_FRONT, HILL_CLINIC, SNOWPEAK_DAM, RIVER_DELTA, QUARANTINE_TOWN,

@@ -44,8 +44,10 @@ TEST_F(GuideTest, ProgressStartsTheNextTutorialAtTheHall) {
   Grant(AppConst::ExpId, 400);
   EXPECT_EQ(Current(), State(Equip, 1));
   const std::tuple<State, int, State> cases[] = {
-      {{Equip, 18}, 1001, {Equip, 18}},     {{Equip, 18}, 1002, {Compose, 1}},      {{Equip, 7}, 1002, {Equip, 7}},
-      {{Compose, 10}, 1002, {Compose, 10}}, {{ThrowBoom, 2}, 1003, {OpenChest, 1}}, {{FangZhi, 5}, 1004, {Perks, 1}},
+      {{Equip, 18}, 1001, {Equip, 18}},       {{Equip, 18}, 1002, {Compose, 1}},
+      {{Equip, 7}, 1002, {Equip, 7}},         {{Compose, 10}, 1002, {Compose, 10}},
+      {{ThrowBoom, 2}, 1003, {OpenChest, 1}}, {{Material, 6}, 1003, {OpenChest, 1}},
+      {{OpenChest, 4}, 1004, {FangZhi, 1}},   {{FangZhi, 5}, 1004, {Perks, 1}},
       {{NewTask, 4}, 1006, {Chip, 1}}};
   for (const auto& [before, chapter, after] : cases) {
     Guide().SetCurrent(before.first, before.second);

@@ -102,6 +102,8 @@ TEST_F(ProgramTest, RunsWithNoSoundDeviceKeepsItsFilesInTheDataHomeAndQuitsOnASi
               R"( $$) & XDG_DATA_HOME=$PWD/data SDL_VIDEODRIVER=offscreen )"
               R"(exec env --default-signal "$GAME" --size 160x300 >log 2>&1)");
     EXPECT_EQ(Shell("grep -c ClientConfig log").output, "3\n");
+    EXPECT_EQ(Shell("grep -c 'No sound device' log").output, "1\n");
+    EXPECT_EQ(Shell("grep -ci 'error' log").output, "0\n") << Shell("cat log").output;
     EXPECT_EQ(status, 0) << signal << output;
   }
   EXPECT_TRUE(fs::exists(mFolder.Path() + "/data/kestrow/playerLocal.data"));

@@ -1,10 +1,11 @@
 #include <filesystem>
+#include <set>
 
 #include "base/json/json.h"
-#include "battle/progression/player_chapter_proxy.h"
 #include "battle/session/game.h"
 #include "battle/session/game_play.h"
 #include "data/game_db.h"
+#include "data/guide/player_guide_proxy.h"
 #include "data/save/client_data_manager.h"
 #include "data/save/kv_key.h"
 #include "driver/autoplay/autoplayer.h"
@@ -19,23 +20,48 @@ namespace {
 
 using Journey = DrivenTest;
 
-int LastChapter() { return DB().PlayerChapterProxy->EasyMaxChapter(); }
+/// Where the journey from a fresh folder ends: its passing brings the last lesson of the hall, the chips'. The whole
+/// main line is a soak run.
+constexpr int kJourneyEnd = 1005;
 
-TEST_F(Journey, FromAFreshFolderToTheEndOfTheMainLine) {
+TEST_F(Journey, FromAFreshFolderThroughTheFifthChapter) {
   Launch();
   {
     const Logbook logbook(Drive());
-    Autoplayer(Drive()).PassMainLine();
+    std::set<std::pair<GuideType, int>> shownSteps;
+    const auto observe = Drive().AroundFrame;
+    Drive().AroundFrame = [&shownSteps, observe](const std::function<void()>& runLogic) {
+      observe(runLogic);
+      if (!DB().IsInitComplete || !DB().PlayerGuideProxy || !DB().PlayerGuideProxy->IsInGuide()) return;
+      shownSteps.emplace(DB().PlayerGuideProxy->CurGuideTypeNew(), DB().PlayerGuideProxy->CurGuideStepNew());
+    };
+    Autoplayer(Drive()).PassChapter(kJourneyEnd);
     EXPECT_EQ(logbook.Tries(1999), 1);
     EXPECT_EQ(logbook.Tries(1001), 1);
-    EXPECT_LE(logbook.Tries(LastChapter()), 3);
+    EXPECT_LE(logbook.Tries(kJourneyEnd), 3);
+
+    // Passing it opens the next chapter, whose card unlocks behind the touch blocker; the chips' lesson comes after.
+    const auto isTaught = [] {
+      const PlayerGuideProxy& guide = *DB().PlayerGuideProxy;
+      return guide.IsCurrentStep(GuideType::Chip, 7) && guide.IsFinish() && !guide.IsInGuide();
+    };
+    Autoplayer(Drive()).PlayUntil(isTaught, 120);
+
+    // Each lesson showed its steps up to its last one on the screen; none was passed over.
+    using enum GuideType;
+    const std::pair<GuideType, int> lastShown[] = {{Train, 9},     {Equip, 16},  {Compose, 9},
+                                                   {OpenChest, 3}, {FangZhi, 4}, {Perks, 2},
+                                                   {Activity, 4},  {NewTask, 3}, {Chip, 6}};
+    for (const auto& step : lastShown) {
+      EXPECT_TRUE(shownSteps.contains(step)) << static_cast<int>(step.first) << " step " << step.second;
+    }
   }
 
   Kill();
   Launch();
   Autoplayer player(Drive());
   player.PlayToHall();
-  EXPECT_TRUE(player.HasPassed(LastChapter()));
+  EXPECT_TRUE(player.HasPassed(kJourneyEnd));
 }
 
 // Saved when the highway was the last chapter, with its boss beaten: the update opens the harbour for him.

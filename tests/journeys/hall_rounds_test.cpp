@@ -8,6 +8,7 @@
 #include "driver/autoplay/autoplayer.h"
 #include "driver/logbook.h"
 #include "driver/scenarios.h"
+#include "platform/daily/player_sign_proxy.h"
 #include "support/game/driven_test.h"
 
 namespace kestrow {
@@ -46,9 +47,13 @@ TEST_F(HallRounds, BeforeHisNextBattleACarefulPlayerTakesWhatTheHallOffers) {
   player.PlayUntil([&] { return player.BattlesStarted() > 0; }, 1800);
 
   const Json after = Drive().State()["record"];
+  EXPECT_EQ(after["TodaySignState"].AsInt(), static_cast<int>(SignState::CanNotSignAndLastSignIsDouble));
   EXPECT_NE(after["PassStageRewardStateList"].ToText().find("1006003_"), std::string::npos);
   EXPECT_GT(Claimed(after["DaliyTaskDataStr"]), Claimed(before["DaliyTaskDataStr"]));
   EXPECT_GT(after["PrevPickFangZhiReward"].AsDouble(), before["PrevPickFangZhiReward"].AsDouble());
+  EXPECT_GT(Json::Parse(after["KV"].ToText())[KVKey::TodayGetQuicklyRecieveCount].ToText(), "0");
+  EXPECT_EQ(after["PlayerShopBuyEquipment"].ToText().front(), '1')
+      << "the gear offer behind a video, which beats the rifle";
   EXPECT_EQ(after["DailyLuckDrawNum"].AsInt(), 3);
   EXPECT_EQ(after["SupplyFreeDailyBuyNum"].AsInt(), 5);
   EXPECT_GT(after["Gem"].AsDouble(), before["Gem"].AsDouble());

@@ -10,6 +10,7 @@
 #include "battle/session/game.h"
 #include "battle/session/game_play.h"
 #include "core/config/app_const.h"
+#include "core/events/event_manager.h"
 #include "core/windows/panel_manager.h"
 #include "data/equipment/player_equip_proxy.h"
 #include "data/game_db.h"
@@ -145,6 +146,34 @@ void EnterBusiest(Driver& driver) {
   Fight(driver, kHeaviestSecond - kLeadIn);
 }
 
+/// Counts the zombie mode's bonus steps as they begin.
+struct BonusSteps : Tracked {
+  void OnBegun() { ++begun; }
+  int begun = 0;
+};
+
+/// The zombie mode, fought until its `kBonus`th bonus step has begun: the boxes that it drops come on top of the
+/// zombies' bodies, effects and the stage's own figures.
+template <int kBonus>
+void EnterBonusStep(Driver& driver) {
+  constexpr int kChapter = 1997, kStep = 1;
+  constexpr float kLongestWait = 300;
+  EnterStage(driver, kChapter, kStep);
+  BonusSteps steps;
+  Events().Register(EventName::EVENT_ENEMY_GOTO_BONUS_STEP, {&steps, &BonusSteps::OnBegun});
+  Gunner gunner(driver, {});
+  const Ref<GamePlay> stage = Game::Stage();
+  for (const float end = Time::RealNow() + kLongestWait; steps.begun < kBonus;) {
+    if (!stage || Time::RealNow() > end) throw DriveError(fmt::format("bonus step {} never began", kBonus));
+    gunner.Play();
+  }
+  gunner.LiftFinger();
+  Events().Unregister(EventName::EVENT_ENEMY_GOTO_BONUS_STEP, {&steps, &BonusSteps::OnBegun});
+}
+
+/// Of the zombie mode's two bonus steps, the second draws the most: 19,071 triangles at its heaviest, against 15,823.
+constexpr int kBusiestBonusStep = 2;
+
 /// On the training range, where the soldier outlives any crowd.
 template <int kCrowd>
 void EnterCrowd(Driver& driver) {
@@ -171,7 +200,7 @@ constexpr BenchScene kScenes[] = {
     {"hovercraft", EnterFight<1009, 12>, Fight},
     {"spaceship", EnterFight<1007, 12>, Fight},
     {"zombies", EnterFight<1007, 2>, Fight},
-    {"event", EnterFight<1997, 1>, Fight},
+    {"event", EnterBonusStep<kBusiestBonusStep>, Fight},
     {"busiest", EnterBusiest, Fight},
     {"crowd-15", EnterCrowd<15>, Fight<15>},
     {"crowd-120", EnterCrowd<120>, Fight<120>},

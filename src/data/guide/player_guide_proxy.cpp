@@ -243,7 +243,8 @@ void PlayerGuideProxy::UnlockGuide(GuideType type) {
 void PlayerGuideProxy::SetGuide() {
   if (IsPast(AppConst::FirstChapterId)) Advance({{Equip, 18}}, Compose);
   Advance({{Compose, 18}}, Compose);
-  if (IsPast(AppConst::SecondChapterId)) Advance({{Compose, 10}, kNeutral}, OpenChest);
+  // A material lesson given on the way ends where the compose lesson would have, and the chests still wait for theirs.
+  if (IsPast(AppConst::SecondChapterId)) Advance({{Compose, 10}, {Material, 6}, kNeutral}, OpenChest);
   if (IsPast(AppConst::ThirdChapterId)) {
     if (!HasFlag(KVKey::IsShowFangZhiGuide)) Advance({kNeutral, {Material, 6}, {OpenChest, 4}}, FangZhi);
     Advance({{FangZhi, 5}, kNeutral}, Perks);

@@ -43,6 +43,7 @@ constexpr Vec3 kBoxPosition(0, -4.5f, 150);
 constexpr Vec3 kBoxEuler(0, -150, 0);
 constexpr float kNearestClip = 0.03f;
 constexpr std::string_view kBoxLayer = "UiModel";
+constexpr std::string_view kFallState = "baoxiang_down";
 
 uint64_t ToDiamonds(const Decimal& count) { return Parse<uint64_t>(count.Truncate().ToString()); }
 
@@ -186,12 +187,12 @@ void SupplyRewardWin::OnShow() {
 void SupplyRewardWin::CreateBoxObject(const std::string& model) {
   DestroyBoxObject();
   const SupplyRewardBhvr& view = *mUIRes();
-  // Until the model is there the icon stands in, and can be tapped.
-  view.BoxImage.SetActive(true);
+  // A chest without a model shows its icon, and can be tapped at once.
+  const bool hasModel = !model.empty();
   view.BoxView.SetActive(false);
-  view.BoxButton->SetInteractable(true);
-  if (model.empty()) return;
-  view.BoxButton->SetInteractable(false);
+  view.BoxImage.SetActive(!hasModel);
+  view.BoxButton->SetInteractable(!hasModel);
+  if (!hasModel) return;
   const int showing = ++mShowCount;
   ObjCache::Load(model,
                  {this, [this, showing](const std::shared_ptr<Template>& loaded) { PlaceBoxObject(showing, loaded); }});
@@ -201,6 +202,7 @@ void SupplyRewardWin::PlaceBoxObject(int showing, const std::shared_ptr<Template
   if (showing != mShowCount || !mIsShowing) return;
   const SupplyRewardBhvr& view = *mUIRes();
   if (!model) {
+    view.BoxImage.SetActive(true);
     view.BoxButton->SetInteractable(true);
     return;
   }
@@ -211,9 +213,10 @@ void SupplyRewardWin::PlaceBoxObject(int showing, const std::shared_ptr<Template
   if (mBoxEvent) mBoxEvent->HideParticle();
   view.BoxImage.SetActive(false);
   view.BoxView.SetActive(true);
-  PlayBox("baoxiang_down");
+  PlayBox(kFallState);
   // A model that has no fall to land from is ready at once.
-  if (!mBoxObject->GetComponent<Animator>()) view.BoxButton->SetInteractable(true);
+  const Ref<Animator> animator = mBoxObject->GetComponent<Animator>();
+  if (!animator || !animator->HasState(kFallState)) view.BoxButton->SetInteractable(true);
 }
 
 void SupplyRewardWin::DestroyBoxObject() {

@@ -152,6 +152,33 @@ TEST_F(JumpStageWindowsTest, ARunThatEndsWhileThePicksAreAskedForTakesThePicksWi
   EXPECT_FALSE(Drive().IsShown("JumpStageRewardWin"));
 }
 
+TEST_F(JumpStageWindowsTest, ARefreshVideoThatAnswersAfterItsRoundHasEndedChangesNothing) {
+  EnterHall(kPastTheSecondSkipPoint);
+  PressBattle();
+  Run("tap JumpButton\nuntil JumpStageRewardWin 30\nwait 0.5\ntap GetButton\nuntil JumpStageSkillWin 5\nwait 0.5");
+  mPhone.silentTo = {"Play"};
+  Drive().Tap("ChangeSkillButton");
+  // The video gate gives the screen back after ten seconds, and the round is taken without the video.
+  Drive().Wait(10.5f);
+  TapCell(1);
+  TapCell(2, kClipTime);
+  ASSERT_EQ(SkillWin().CurRound(), 2);
+  const auto offered = [] {
+    std::vector<int> ids;
+    for (int cell = 1; cell <= 6; ++cell) ids.push_back(Cell(cell)->GetComponent<JumpStageSkillSelectItem>()->Id());
+    return ids;
+  };
+  const std::vector<int> before = offered();
+  const ChannelSdks& sdks = ChannelSdks::Current();
+  mPhone.Send({sdks.adNetwork + "Listener", "OnClose", sdks.adSlots.at(0).SlotId});
+  mPhone.silentTo.clear();
+  Drive().Wait(0.5f);
+  EXPECT_EQ(SkillWin().CurRound(), 2);
+  EXPECT_EQ(offered(), before) << "the second round's offers stand";
+  EXPECT_TRUE(Sees("ChangeSkillButton")) << "and may still be refreshed";
+  EXPECT_THAT(Picks(), ::testing::SizeIs(2));
+}
+
 TEST(JumpStageRounds, ARoundOffersSixSaveAnOddLastPickWhichGetsThree) {
   const std::tuple<int, int, int> cases[] = {
       // owed, round, offers

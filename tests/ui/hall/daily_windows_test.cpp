@@ -42,7 +42,7 @@ TEST_F(DailyWindowsTest, ClosingTheSignInSignsSingleAndItsExtraPaysTheDayAgain) 
 
   Run("tap SignButton\n wait 1");
   EXPECT_TRUE(Shown("CloseButton"));
-  EXPECT_EQ(TextOf("AccumulateSignDaysText"), "Signed in 1 days so far");
+  EXPECT_EQ(TextOf("AccumulateSignDaysText"), "Days signed in: 1");
   Run("tap SignExtraButton\n wait 3");
   EXPECT_EQ(Gold() - before, 4000);
   EXPECT_EQ(Sign().GetAccumulateSignDays(), 1u);

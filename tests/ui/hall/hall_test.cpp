@@ -207,7 +207,7 @@ TEST_F(TalentTabTest, ATalentIsLearntByTouchAndKept) {
   Run("tap DefenseToggle");
   Reload();
   Run("tap PerksToggle\n wait 0.2");
-  EXPECT_EQ(LevelOf(0), "lv.2");
+  EXPECT_EQ(LevelOf(0), "Lv 2");
   EXPECT_EQ(LevelOf(1), "New") << "it stays unlocked by a later level of its prerequisite";
   EXPECT_EQ(LevelOf(2), "");
 }

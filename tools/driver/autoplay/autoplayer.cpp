@@ -44,7 +44,10 @@ constexpr std::string_view kAnswers[] = {
     "FreeButton",   "GetRewardButton", "RecieveButton",  "CloseButton", "CloseBtn",  "BackButton", "BgCloseButton",
     "CancelButton", "ConfirmButton",   "MakeSureButton", "BoxButton",   "OkButton",  "MakeSureBtn"};
 
-bool Outfit(Hand& hand, int /*turn*/) { return HasGearToImprove() && (ImproveGear(hand.driver()), true); }
+/// The videos that double what a window offers, which a careful player watches.
+constexpr std::string_view kDoublings[] = {"SignDoubleButton", "SignExtraButton", "DoubleButton"};
+
+bool Outfit(Hand& hand) { return HasGearToImprove() && (ImproveGear(hand.driver()), true); }
 
 /// In the order in which a visit to the hall goes through them: what brings gold, gear and manuals first, then what
 /// spends them.
@@ -71,6 +74,12 @@ Autoplayer::Autoplayer(Driver& driver, AutoplayHabits habits)
       mQuietSince(Time::RealNow()) {}
 
 void Autoplayer::PlayToBattle() {
+  // Straight to the battle: the hall's chores wait for the next visit.
+  mIsHurried = true;
+  const struct Unhurry {
+    bool& isHurried;
+    ~Unhurry() { isHurried = false; }
+  } unhurry{mIsHurried};
   PlayUntil([this] { return IsFighting() && !IsAskedSomething(); }, kBattlePatience);
 }
 
@@ -166,6 +175,8 @@ bool Autoplayer::AnswerWindow() {
   } else if (IsShown("JumpStageSkillWin")) {
     // A pause that came over the picks is answered first.
     if (!IsShown("PauseWin") || !TapAny({{"ContinueButton"}})) PickOwedSkill();
+  } else if (mHabits.visitsHall && TapAny(kDoublings)) {
+    // The day's sign-in, the offline income and an event's points, doubled by a video.
   } else {
     TapAny(kAnswers);
   }
@@ -200,8 +211,9 @@ void Autoplayer::PickOwedSkill() {
 
 void Autoplayer::PlayHall() {
   mQuietSince = Time::RealNow();
-  if (mHabits.visitsHall && DoChore()) return;
-  if (mHabits.visitsHall && mBattlesStarted >= mNextEventAt) {
+  const bool runsChores = mHabits.visitsHall && !mIsHurried;
+  if (runsChores && DoChore()) return;
+  if (runsChores && mBattlesStarted >= mNextEventAt) {
     mNextEventAt = mBattlesStarted + kBattlesBetweenEvents;
     if (TryEventBattle()) return;
   }
@@ -226,7 +238,7 @@ bool Autoplayer::DoChore() {
   Hand hand(mDriver);
   bool isDone = false;
   try {
-    isDone = !kChores[mChore](hand, mChoreTurns);
+    isDone = !kChores[mChore](hand);
   } catch (const Hand::Interrupted&) {
     // Whatever took the screen is answered first, and the chore is taken up again.
   }

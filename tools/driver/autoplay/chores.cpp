@@ -1,6 +1,8 @@
 #include "driver/autoplay/chores.h"
 
+#include "battle/idle/income/player_fang_zhi_proxy.h"
 #include "battle/session/game.h"
+#include "data/game_db.h"
 #include "driver/autoplay/hand.h"
 #include "driver/driver.h"
 #include "engine/ui/text.h"
@@ -40,13 +42,14 @@ void OpenTab(Hand& hand, const char* toggle) {
   hand.Tap(toggle);
 }
 
-bool OpenStageChest(Hand& hand, int /*turn*/) {
+bool OpenStageChest(Hand& hand) {
   OpenTab(hand, "ChatperToggle");
   // A chest still shut glows while it can be opened; an open one glows while it offers a second helping.
   for (const Ref<Node>& chest : UiSystem::FindVisible("ChestMarker")) {
     if (!Hand::Shows(chest, "GoChestEffect") || !hand.driver().TouchPoint(chest)) continue;
     hand.Tap(chest);
-    return TapFirstShown(hand, {"BtnDouble", "BtnExtra", "BtnSingle"}) || (hand.Close("ChapterRewardShowWin"), true);
+    if (!TapFirstShown(hand, {"BtnDouble", "BtnExtra", "BtnSingle"})) hand.Close("ChapterRewardShowWin");
+    return true;
   }
   for (const char* side : {"Left", "Right"}) {
     if (!Hand::Sees(fmt::format("{}ButtonRedPoint", side))) continue;
@@ -58,13 +61,13 @@ bool OpenStageChest(Hand& hand, int /*turn*/) {
   return false;
 }
 
-bool CatchAirDrop(Hand& hand, int /*turn*/) {
+bool CatchAirDrop(Hand& hand) {
   if (!hand.Find("SupplyFlyBox")) return false;
   hand.Tap("SupplyFlyBox");
   return true;
 }
 
-bool ClaimTask(Hand& hand, int /*turn*/) {
+bool ClaimTask(Hand& hand) {
   Driver& driver = hand.driver();
   if (!driver.IsShown("TaskWin")) {
     OpenTab(hand, "ChatperToggle");
@@ -80,11 +83,19 @@ bool ClaimTask(Hand& hand, int /*turn*/) {
   return false;
 }
 
-bool TendPatrol(Hand& hand, int /*turn*/) {
+bool TendPatrol(Hand& hand) {
   if (!IsTabOpen(hand, "TaskToggle")) return false;
   OpenTab(hand, "TaskToggle");
   Driver& driver = hand.driver();
-  if (hand.TapIfThere("CanRewardButton")) hand.Tap("GetRewardButton");
+  if (hand.TapIfThere("CanRewardButton")) {
+    // A video brings some hours' income at once, a few times a day.
+    if (DB().PlayerFangZhiProxy->getCount < PlayerFangZhiProxy::kQuicklyPerDay &&
+        hand.TapIfThere("QuicklyRewardButton")) {
+      hand.Await([&] { return driver.IsShown("QuicklyRewardWin"); });
+      hand.Tap("RecieveButton");
+    }
+    hand.TapIfThere("GetRewardButton");
+  }
   hand.TapIfThere("LevelUpButton");
   // One boss a visit: it falls by itself, and its window shows what it paid.
   if (hand.TapIfThere("ChallengeButton")) {
@@ -98,7 +109,7 @@ bool TendPatrol(Hand& hand, int /*turn*/) {
   return false;
 }
 
-bool LearnTalent(Hand& hand, int /*turn*/) {
+bool LearnTalent(Hand& hand) {
   if (!IsTabOpen(hand, "PerksToggle")) return false;
   OpenTab(hand, "PerksToggle");
   for (const char* tree : kTalentTrees) {

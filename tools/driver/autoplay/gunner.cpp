@@ -1,5 +1,6 @@
 #include "driver/autoplay/gunner.h"
 
+#include "base/text/text.h"
 #include "battle/session/camera/battle_front_sight.h"
 #include "battle/session/camera/camera_manager.h"
 #include "battle/session/game.h"
@@ -7,11 +8,14 @@
 #include "battle/session/layers.h"
 #include "battle/session/player/person_control.h"
 #include "battle/session/player/player.h"
+#include "core/config/app_const.h"
 #include "driver/driver.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/scene/time.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_system.h"
 
 namespace kestrow {
 namespace {
@@ -26,6 +30,10 @@ constexpr float kShortestDuck = 0.8f, kLongestDuck = 1.5f;
 constexpr float kGrenadeInterval = 9;
 constexpr int kCrowdWorthAGrenade = 3;
 constexpr float kBulletRange = 29;
+constexpr float kSwitchInterval = 2;
+constexpr int kWellFilled = 20;
+/// The two weapon slots' buttons.
+constexpr std::string_view kWeaponButtons[] = {"SelectGun1", "SelectGun2"};
 
 /// Where the finger lands, and how far it may stray, as shares of the screen: clear of every button.
 const Vec2 kTouchDown{0.5f, 0.56f};
@@ -72,7 +80,7 @@ void Gunner::Play() {
     return mDriver.Step();
   }
   ChooseTarget();
-  if (TryGrenade(*soldier)) return;
+  if (TryGrenade(*soldier) || TryLoadedWeapon(*soldier)) return;
   if (WantsCover(*soldier)) {
     LiftFinger();
     mHealthWhenRisen = soldier->GetBloodPercent();
@@ -123,6 +131,37 @@ bool Gunner::TryGrenade(const Player& soldier) {
     return false;
   mNextGrenade = Time::RealNow() + kGrenadeInterval;
   const Ref<Node> button = mDriver.FindTouchable("Boom");
+  if (!button) return false;
+  LiftFinger();
+  mDriver.Tap(button);
+  return true;
+}
+
+bool IsInTraining() {
+  const GamePlay* stage = Game::Stage();
+  return stage && stage->CurChapterId() == AppConst::TrainChapterId;
+}
+
+/// The rounds that a weapon button shows, for the weapon in hand ("select") or the other ("unselect").
+std::optional<int> ShownRounds(std::string_view button, std::string_view state) {
+  const std::vector<Ref<Node>> shown = UiSystem::FindVisible(fmt::format("{}/{}/num", button, state));
+  if (shown.empty()) return std::nullopt;
+  return TryParse<int>(std::string_view(shown.front()->GetComponent<Text>()->GetText()).substr(1));
+}
+
+// A player whose gun has run dry, with a well-filled one at hand, takes that one rather than wait for the reload: a
+// main gun's magazine, not a special weapon's few rounds.
+bool Gunner::TryLoadedWeapon(const Player& soldier) {
+  // A recruit in training changes guns when a lesson asks him to, not before.
+  const int current = soldier.GetCurrentWeaponIndex();
+  if (IsInTraining() || current < 0 || current >= std::ssize(kWeaponButtons) ||
+      soldier.GetPersonState() != PersonState::Hide || Time::RealNow() < mNextSwitch)
+    return false;
+  const std::string_view other = kWeaponButtons[1 - current];
+  if (ShownRounds(kWeaponButtons[current], "select") != 0 || ShownRounds(other, "unselect").value_or(0) < kWellFilled)
+    return false;
+  mNextSwitch = Time::RealNow() + kSwitchInterval;
+  const Ref<Node> button = mDriver.FindTouchable(other);
   if (!button) return false;
   LiftFinger();
   mDriver.Tap(button);

@@ -104,7 +104,7 @@ bool Spin(Hand& hand) {
 
 }  // namespace
 
-bool Shop(Hand& hand, int /*turn*/) {
+bool Shop(Hand& hand) {
   if (!IsTabOpen(hand, "ShopToggle")) return false;
   OpenTab(hand, "ShopToggle");
   const PlayerChestProxy& chests = *DB().PlayerChestProxy;

@@ -53,8 +53,29 @@ void GuideBhvr::SetForced(bool isForced, const std::vector<Ref<Node>>& targets, 
   ViewLayer = isForced ? kestrow::ViewLayer::Net : kestrow::ViewLayer::Base;
   PanelManager::Instance().ChangeLayer(GetNode(), ViewLayer);
   if (!isForced) return;
+  // A target keeps the place it has on screen when it is lifted, so the layout must first be up to date: a tab shown in
+  // this frame has not been laid out yet.
+  UiSystem::UpdateLayout();
   for (const Ref<Node>& target : targets) {
-    if (target) target->SetParent(TargetBox);
+    if (!target) continue;
+    KeepPlace(target);
+    target->SetParent(TargetBox);
+  }
+}
+
+void GuideBhvr::KeepPlace(const Ref<Node>& target) {
+  const Ref<UiRect> rect = target->GetComponent<UiRect>();
+  const Ref<Node> parent = target->Parent();
+  if (!rect || !rect->FollowsGroup() || !parent || !parent->GetComponent<UiRect>()) return;
+  const Ref<Node> place = Node::Create("", parent);
+  place->SetSiblingIndex(target->SiblingIndex());
+  place->AddComponent<UiRect>()->SetSize(rect->Size());
+  mPlaces.push_back(place);
+}
+
+void GuideBhvr::ReleasePlaces() {
+  for (const Ref<Node>& place : std::exchange(mPlaces, {})) {
+    if (place) place->DestroyNow();
   }
 }
 

@@ -176,7 +176,7 @@ void HallEquipView::OnClickSwitchToChip() {
     const std::string hint = LogicUtil::GetChipUnlockChapterString(EquipType::Chip1, true);
     return UITools::ShowToastByKey(hint.empty() ? "EquipmentChipLocked" : hint);
   }
-  SwitchPanel(EquipRoot, ChipRoot, Tab::Chip1, {this, &HallEquipView::CheckChipPanelGuide});
+  SwitchPanel(EquipRoot, ChipRoot, ChipLessonTab(), {this, &HallEquipView::CheckChipPanelGuide});
 }
 
 void HallEquipView::OnClickCompose() {

@@ -59,6 +59,8 @@ class HallEquipView : public HallChildView {
   void CheckTabSwitchGuide();
   void CheckNextPieceGuide();
   void CheckChipPanelGuide();
+  /// The chip tab that the chip panel opens on: during the chip lesson, the first that has a chip to show.
+  EquipBagViewItemType ChipLessonTab() const;
   void CheckStrengthenGuide();
   void OnUIHide(ViewName name);
 

@@ -74,6 +74,16 @@ void HallEquipView::CheckChipPanelGuide() {
   ForceGuideStep(ChipCompose, 2, ChipBatchDecomposeButton.GetNode());
 }
 
+EquipBagViewItemType HallEquipView::ChipLessonTab() const {
+  using Tab = EquipBagViewItemType;
+  if (!DB().PlayerGuideProxy->IsCurrentStep(Chip, 5)) return Tab::Chip1;
+  // The lesson's chips may all be of another slot than the first.
+  for (const Tab tab : {Tab::Chip1, Tab::Chip2, Tab::Chip3, Tab::Chip4, Tab::Chip5}) {
+    if (!DB().PlayerEquipProxy->GetDatasByBagViewType(tab).empty()) return tab;
+  }
+  return Tab::Chip1;
+}
+
 void HallEquipView::CheckStrengthenGuide() {
   if (!EquipRoot.IsActive()) return;
   const bool isArmed = DB().PlayerEquipProxy->GetCurrentEquipByType(EquipType::MainWeapon) != nullptr;

@@ -1,10 +1,9 @@
 #include "ui/hall/talents/talent_panel.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 
 #include "base/seam.h"
+#include "base/text/format.h"
 #include "core/language/language_util.h"
 #include "core/windows/ui_tools.h"
 #include "data/chapter_progress.h"
@@ -50,7 +49,7 @@ std::string TalentItem::LevelText() const {
   const int learned = mData->level - 1;
   if (mIsMax) return LanguageUtil::GetLanguage("talent_07");
   if (learned == 0) return mIsLock ? "" : LanguageUtil::GetLanguage("talent_06");
-  return mIsLock && !goSelect.IsActive() ? "" : fmt::format("lv.{}", learned);
+  return mIsLock && !goSelect.IsActive() ? "" : Format(LanguageUtil::GetLanguage("Level"), learned);
 }
 
 void TalentPanel::Initialize(E_TalentType tree, Selection onSelect) {

@@ -122,9 +122,10 @@ void HallMiniView::Show(bool isActiveGuideComplete, bool isByClickToggle) {
   OnAutoChange();
   CrossBossRoot.SetActive(false);
   Events().Trigger(EventName::EVENT_SHOW_MINI);
-  // The lesson points at whichever gift shows: a record only minutes old has nothing to collect yet, and its bright
-  // gift is hidden.
-  DB().PlayerGuideProxy->TryActiveGuideStep(GuideType::FangZhi, kRewardGuideStep, {RewardBox.GetNode()});
+  // The lesson lifts both gifts, which lie on one another and both collect, and points at the grey one below: while
+  // there is nothing to collect yet (the clock stands before the last claim) the bright one is hidden.
+  DB().PlayerGuideProxy->TryActiveGuideStep(GuideType::FangZhi, kRewardGuideStep,
+                                            {RewardButton.GetNode(), CanRewardButton.GetNode()});
 }
 
 void HallMiniView::Hide() {

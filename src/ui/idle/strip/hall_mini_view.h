@@ -70,8 +70,6 @@ class HallMiniView : public HallChildView {
   Widget<Node> HurtRoot{this, "HurtRoot"};
   Widget<Node> HurtTemplate{this, "HurtTemplate"};
   Widget<Node> HeadHurtTemplate{this, "HeadHurtTemplate"};
-  /// Holds both gift buttons: the grey one, and the bright one that shows once something can be collected.
-  Widget<Node> RewardBox{this, "RewardBox"};
   Widget<Button> RewardButton{this, "RewardButton"};
   Widget<Button> CanRewardButton{this, "CanRewardButton"};
   Widget<Node> FangZhiRedPoint{this, "FangZhiRedPoint"};
