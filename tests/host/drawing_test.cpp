@@ -69,6 +69,18 @@ TEST_F(DrawingTest, AShadowFollowsWhatHadStoodStillAndGoesWithIt) {
   EXPECT_TRUE(!isShaded(left) && !isShaded(right));
 }
 
+TEST_F(DrawingTest, WhereNothingHasStoodStillYetAMovingShadowLeavesNoTrace) {
+  const Vec3 left(-2, 0, 0), right(2, 0, 0);
+  const auto isShaded = [&](Vec3 point) { return Seen(point).r + 40 < Seen({0, 0, -5}).r; };
+  // In the first frames nothing counts as still, so the whole map is drawn anew each frame.
+  Draw();
+  EXPECT_TRUE(isShaded(left) && !isShaded(right));
+
+  mYard->Find("slab")->SetPosition({2, 3, 0});
+  Draw();
+  EXPECT_TRUE(!isShaded(left) && isShaded(right));
+}
+
 TEST_F(DrawingTest, NearThingsHideFarOnesButNothingHidesAnOverlayWithAnySmoothing) {
   const Vec3 near(0, 2, -8), far(0, 2, 0);
   AddCube(near, Color::Hex(0xff0000));

@@ -146,10 +146,12 @@ void EnterBusiest(Driver& driver) {
   Fight(driver, kHeaviestSecond - kLeadIn);
 }
 
-/// Counts the zombie mode's bonus steps as they begin.
-struct BonusSteps : Tracked {
-  void OnBegun() { ++begun; }
-  int begun = 0;
+/// Counts the zombie mode's bonus steps and its other steps as they begin.
+struct StepWatch : Tracked {
+  void OnBonusStep() { ++bonusSteps; }
+  void OnNextStep(int, int) { ++nextSteps; }
+  int bonusSteps = 0;
+  int nextSteps = 0;
 };
 
 /// The zombie mode, fought until its `kBonus`th bonus step has begun: the boxes that it drops come on top of the
@@ -159,19 +161,35 @@ void EnterBonusStep(Driver& driver) {
   constexpr int kChapter = 1997, kStep = 1;
   constexpr float kLongestWait = 300;
   EnterStage(driver, kChapter, kStep);
-  BonusSteps steps;
-  Events().Register(EventName::EVENT_ENEMY_GOTO_BONUS_STEP, {&steps, &BonusSteps::OnBegun});
+  StepWatch steps;
+  Events().Register(EventName::EVENT_ENEMY_GOTO_BONUS_STEP, {&steps, &StepWatch::OnBonusStep});
   Gunner gunner(driver, {});
   const Ref<GamePlay> stage = Game::Stage();
-  for (const float end = Time::RealNow() + kLongestWait; steps.begun < kBonus;) {
+  for (const float end = Time::RealNow() + kLongestWait; steps.bonusSteps < kBonus;) {
     if (!stage || Time::RealNow() > end) throw DriveError(fmt::format("bonus step {} never began", kBonus));
     gunner.Play();
   }
   gunner.LiftFinger();
-  Events().Unregister(EventName::EVENT_ENEMY_GOTO_BONUS_STEP, {&steps, &BonusSteps::OnBegun});
+  Events().Unregister(EventName::EVENT_ENEMY_GOTO_BONUS_STEP, {&steps, &StepWatch::OnBonusStep});
 }
 
-/// Of the zombie mode's two bonus steps, the second draws the most: 19,071 triangles at its heaviest, against 15,823.
+/// Shoots at the dropped boxes until the time is up or the bonus step gives way to the next wave, so that only the
+/// bonus step is measured.
+void FightOnBonusStep(Driver& driver, float seconds) {
+  StepWatch steps;
+  Events().Register(EventName::EVENT_ENEMY_GOTO_NEXT_STEP, {&steps, &StepWatch::OnNextStep});
+  Gunner gunner(driver, {});
+  const Ref<GamePlay> stage = Game::Stage();
+  for (const float end = Time::RealNow() + seconds; Time::RealNow() < end && stage && steps.nextSteps == 0;) {
+    gunner.Play();
+  }
+  gunner.LiftFinger();
+  Events().Unregister(EventName::EVENT_ENEMY_GOTO_NEXT_STEP, {&steps, &StepWatch::OnNextStep});
+}
+
+/// Of the zombie mode's two bonus steps, the second is the heavier to draw: in one run its median frame was 1.35 times
+/// the floor's and the first's 1.24, with 31 draw calls against 27 at the heaviest, and about as many triangles (13,238
+/// and 13,542).
 constexpr int kBusiestBonusStep = 2;
 
 /// On the training range, where the soldier outlives any crowd.
@@ -200,7 +218,7 @@ constexpr BenchScene kScenes[] = {
     {"hovercraft", EnterFight<1009, 12>, Fight},
     {"spaceship", EnterFight<1007, 12>, Fight},
     {"zombies", EnterFight<1007, 2>, Fight},
-    {"event", EnterBonusStep<kBusiestBonusStep>, Fight},
+    {"event", EnterBonusStep<kBusiestBonusStep>, FightOnBonusStep},
     {"busiest", EnterBusiest, Fight},
     {"crowd-15", EnterCrowd<15>, Fight<15>},
     {"crowd-120", EnterCrowd<120>, Fight<120>},
