@@ -91,7 +91,7 @@ HARBOUR_FRONT = Chapter(
         Stage([{GUNBOAT: 4, RIFLEMAN: 8}], setting="moorings", on_road=True, light="morning"),
         Stage([{RIFLEMAN: 6, ROBOT_THROWER: 1}], "sandbags -2.2 10 6, lockers 2.3 11.5, crate 2.5 6.5 20, cone -1.4 5.5",
               "container_yard", "morning"),
-        Stage([{RIFLEMAN: 5, DODGER: 2, ROBOT_THROWER: 1}], "wall 2.1 9.5 -4, lockers -2.6 11.5 -12, drum -2.7 6.4, tyres 2.7 6",
+        Stage([{RIFLEMAN: 4, DODGER: 1, ROBOT_THROWER: 1}], "wall 2.1 9.5 -4, lockers -2.6 11.5 -12, drum -2.7 6.4, tyres 2.7 6",
               "pier"),
         Stage([{PATROL_BOAT: 2, GUNBOAT: 2, RIFLEMAN: 9, ROCKETEER: 1}], setting="freighters", on_road=True),
         Stage([{RUNNER: 3, DRONE: 2}, {ROBOT_THROWER: 1, RIFLEMAN: 3, SNIPER: 1}],
@@ -104,7 +104,7 @@ HARBOUR_FRONT = Chapter(
         Stage([{ROBOT_THROWER: 1, RUNNER: 3}, {SHIELD: 1, ROBOT_THROWER: 1, GRENADIER: 1}],
               "barrier 2.1 9.5 -6, sandbags -2.2 11.5 5, lockers 0.2 12.8, drum 2.7 6.2, crates 4.6 12 -10", "container_yard", "evening"),
         Stage([{PATROL_BOAT: 2, GUNBOAT: 2, RIFLEMAN: 9, ROCKETEER: 1}], setting="moorings", on_road=True, light="evening"),
-        Stage([{BOAT_BOSS: 1}], setting="sea", on_road=True, light="evening", skills=0, escort={DRONE: 1}, strength=1.25),
+        Stage([{BOAT_BOSS: 1}], setting="sea", on_road=True, light="evening", skills=0, escort={DRONE: 1}, strength=1.25, fierceness=1.6),
     ])
 
 # The doctors come in one at a time and then together.
@@ -136,7 +136,7 @@ HILL_CLINIC = Chapter(
         Stage([{MAD_DOCTOR: 1, MEDICAL_DOCTOR: 1, RIFLEMAN: 3, DODGER: 1}],
               "sandbags 2.1 9.5 -6, barrier -2.2 11.5 5, lockers 0.2 12.8, drum -2.7 6.2, crates 4.6 12 -10", "courtyard", "morning"),
         # The transport ship lands on the pad between the soldier and the wards, and lets its soldiers down its ramp.
-        Stage([{TRANSPORT_SHIP: 1}], "drums -3 5.5, tyres 3.1 6", "helipad", skills=0, escort={DRONE: 1}),
+        Stage([{TRANSPORT_SHIP: 1}], "drums -3 5.5, tyres 3.1 6", "helipad", skills=0, escort={DRONE: 1}, fierceness=1.6),
     ])
 
 # Skiffs land soldiers from the channels behind the banks; the hovercraft comes down the river.
@@ -275,7 +275,7 @@ SNOWPEAK_DAM = Chapter(
         Stage([{GUNBOAT: 3, RIFLEMAN: 6}, {PATROL_BOAT: 2, RIFLEMAN: 5, ROCKETEER: 1}], setting="reservoir", on_road=True,
               light="dusk"),
         Stage([{MECH_ROCKET: 1}], "drum -3 5.5, jars 3.1 6, crates -4.2 14.5 10", "powerhouse_yard", "dusk", skills=0,
-              escort={RUNNER: 1}, strength=0.5),
+              escort={RUNNER: 1}, strength=0.5, fierceness=1.6),
     ])
 
 # The crazy doctor, who throws both flasks and calls, and the mortar mech that lobs its shells over
@@ -305,7 +305,7 @@ BLACKFLAME_REFINERY = Chapter(
         Stage([{ARMORED: 2, RIFLEMAN: 4}, {JEEP: 2, RIFLEMAN: 4}], setting="pipeline", on_road=True,
               light="flare"),
         Stage([{MECH_GRENADE: 1}], "drum -3 5.5, jars 3.1 6, crates -4.2 14.5 10", "cracking_unit", "flare", skills=0,
-              escort={RIFLEMAN: 1}, strength=0.5),
+              escort={RIFLEMAN: 1}, strength=0.5, fierceness=1.6),
     ])
 
 # The last chapter. No new kinds, but all of them, and the king mech with every weapon.
@@ -334,7 +334,7 @@ IRON_KING_CITADEL = Chapter(
         Stage([{SUV: 2, RIFLEMAN: 4}, {JEEP: 2, RIFLEMAN: 4}], setting="causeway", on_road=True,
               light="ember"),
         Stage([{MECH_KING: 1}], "drum -3 5.5, jars 3.1 6, crates -4.2 14.5 10", "keep_yard", "ember", skills=0,
-              escort={RIFLEMAN: 1}, strength=0.3),
+              escort={RIFLEMAN: 1}, strength=0.3, fierceness=1.3),
     ])
 
 CHAPTERS = [TRAINING, DUST_MARKET, RED_HIGHWAY, HARBOUR_FRONT, HILL_CLINIC, SNOWPEAK_DAM, RIVER_DELTA, QUARANTINE_TOWN,

@@ -25,7 +25,8 @@ class Stage:
     on_road: bool = False
     skills: int = 1
     escort: dict = None  # The wave that keeps coming while the boss lives. It makes this a boss stage.
-    strength: float = 1  # On top of the chapter's curve.
+    strength: float = 1  # Of the enemies' health, on top of the chapter's curve.
+    fierceness: float = 1  # Of the enemies' attack, on top of the chapter's curve.
     play: int = 0  # An event's mode, FESTIVAL or ZOMBIE_STEPS, in place of the one that the waves give.
     bonus: dict = None  # What the bonus steps of ZOMBIE_STEPS drop onto the landing points.
 

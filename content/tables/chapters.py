@@ -37,7 +37,8 @@ def chapter_row(chapter):
 
 
 def stage_row(chapter, stage_id, step, stage):
-    health, attack = chapter.at_step(chapter.health, step) * stage.strength, chapter.at_step(chapter.attack, step)
+    health = chapter.at_step(chapter.health, step) * stage.strength
+    attack = chapter.at_step(chapter.attack, step) * stage.fierceness
     return {"id": stage_id, "chapterId": chapter.id, "stepId": step, "gamePlay": stage.mode,
             "stageType": BOSS_STAGE if stage.escort else NORMAL_STAGE, "sceneGroupId": stage_id, "enemyLibId": stage_id,
             "enemyHpAddFactor": round(health - 1, 3), "enemyAttackAddFactor": round(attack - 1, 3),

@@ -32,7 +32,18 @@ std::vector<std::string> ShownWindowNames() {
   for (const PanelManager::Entry& entry : PanelManager::Instance().Windows()) {
     if (entry.window->IsActive()) names.emplace_back(entry.type->controllerName);
   }
-  for (const Ref<SimplePopup>& popup : Scenes::FindAllOfType<SimplePopup>()) {
+  // Every popup is a copy of its layout on the interface's topmost layer, so only that layer's children are looked at,
+  // and the layer is found again only once it has gone: searching the whole scene each frame took a third of a driven
+  // battle's time.
+  static Ref<Node> layer;
+  if (!layer) {
+    const Ref<Node> camera = Scenes::FindWithTag("GuiCamera");
+    layer = camera ? camera->Find("Init") : nullptr;
+  }
+  if (!layer) return names;
+  for (const Ref<Node>& child : layer->Children()) {
+    const Ref<SimplePopup> popup = child->IsActiveInTree() ? child->GetComponent<SimplePopup>() : nullptr;
+    if (!popup) continue;
     const SimplePopup& shown = *popup;
     names.push_back(TypeName(typeid(shown)));
   }

@@ -55,9 +55,10 @@ TEST_F(ClockTest, EachDayRuleStartsItsCountAgainAtItsOwnMidnight) {
   Util::SetGameBeginRealTime(lateEvening.UnixSeconds() - 8 * 3600);
   const double now = Util::GetTimeNow();
   const std::tuple<double, bool, bool> cases[] = {
-      // hours from now, today by the clock's midnight, today by the local date
+      // hours from now, today by the clock's midnight, today by the local date; a stamp ahead of now is one that a
+      // clock set back has left, and counts as today by both
       {-1, true, true},      {-15.5, true, true}, {-15.6, false, true}, {-23.5, false, true},
-      {-23.6, false, false}, {0.6, true, false},  {48, true, false}};
+      {-23.6, false, false}, {0.6, true, true},   {48, true, true}};
   for (const auto& [hours, isClockToday, isLocalToday] : cases) {
     SCOPED_TRACE(hours);
     EXPECT_EQ(IsToday(DayRule::ClockMidnight, now + hours * 3600), isClockToday);

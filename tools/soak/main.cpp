@@ -3,9 +3,11 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "battle/enemies/enemy.h"
 #include "battle/progression/player_chapter_proxy.h"
 #include "battle/session/game.h"
 #include "battle/session/game_play.h"
+#include "battle/session/health_bar_single_manager.h"
 #include "battle/session/player/player.h"
 #include "core/config/app_const.h"
 #include "core/events/event_name.h"
@@ -15,6 +17,7 @@
 #include "driver/driver.h"
 #include "driver/logbook.h"
 #include "driver/scenarios.h"
+#include "engine/scene/time.h"
 
 namespace kestrow {
 namespace {
@@ -24,9 +27,14 @@ constexpr float kBattlePatience = 1800;
 constexpr float kStagePatience = 240;
 constexpr int kStageLives = 2;
 constexpr int kStagesPerChapter = 1000;
+/// Past the clinic, where the Patrol tab opens: a veteran with a recruit's gear keeps fighting this chapter's runs.
+constexpr int kPatrolVeteran = 1006001;
 
-void PlayOneBattle(Autoplayer& player) {
+void PlayOneBattle(Driver& driver, Autoplayer& player) {
   player.PlayUntil([&, before = player.BattlesStarted()] { return player.BattlesStarted() > before; }, kBattlePatience);
+  // While the stage loads, or a talk opens it, the hall can still look at rest.
+  player.PlayUntil([&driver] { return driver.IsShown("BattleWin"); }, kBattlePatience);
+  player.PlayUntil([&driver] { return !driver.IsShown("BattleWin") && driver.IsShown("HallWin"); }, kBattlePatience);
   player.PlayToHall();
 }
 
@@ -35,11 +43,11 @@ void PlayOneBattle(Autoplayer& player) {
 void Campaign(Driver& driver, AutoplayHabits habits, int tries, int onlyChapter) {
   const Logbook logbook(driver);
   Autoplayer player(driver, habits);
+  onlyChapter ? player.PlayToHall() : player.PassChapter(AppConst::FirstChapterId);
   const int first = onlyChapter ? onlyChapter : AppConst::SecondChapterId;
   const int last = onlyChapter ? onlyChapter : DB().PlayerChapterProxy->EasyMaxChapter();
-  onlyChapter ? player.PlayToHall() : player.PassChapter(AppConst::FirstChapterId);
   for (int chapter = first; chapter <= last; ++chapter) {
-    while (logbook.Tries(chapter) < tries && !player.HasPassed(chapter)) PlayOneBattle(player);
+    while (logbook.Tries(chapter) < tries && !player.HasPassed(chapter)) PlayOneBattle(driver, player);
     if (!player.HasPassed(chapter)) break;
   }
   for (const Logbook::Entry& entry : logbook.Entries()) {
@@ -80,15 +88,81 @@ void OneStage(Driver& driver, int stageId) {
       entry.lowestHealth, entry.power, stage ? stage->GetAliveEnemyCount() : -1, stage && stage->IsAllEnemySpawned());
 }
 
+void PrintCensus(int battle, int givenUp = 0) {
+  const Census census = Census::Take();
+  fmt::print(R"({{"battle":{},"given_up":{},"nodes":{},"objects":{},"handlers":{},"timers":{},"heap_kb":{}}})"
+             "\n",
+             battle, givenUp, census.nodes, census.objects, census.handlers, census.timers, census.heapKilobytes);
+  std::fflush(stdout);
+}
+
+/// The stage that was last cleared.
+int gLastClearedStage = 0;
+
+/// When a run is stuck: the enemies that the stage still counts, where they are and what they have left.
+void TellWhoIsAlive() {
+  const GamePlay* stage = Game::Stage();
+  if (!stage) return;
+  std::cerr << fmt::format("last cleared: {}; health bars of the living: {}\n", gLastClearedStage,
+                           HealthBarSingleManager::GetEnemyNum());
+  for (const Ref<Enemy>& enemy : stage->GetAliveEnemy()) {
+    const Vec3 at = enemy->Position();
+    std::cerr << fmt::format("alive: {} hp {}/{} at ({:.1f}, {:.1f}, {:.1f}){}\n", enemy->GetNode()->Name(),
+                             enemy->CurHp, enemy->MaxHp, at.x, at.y, at.z,
+                             enemy->GetNode()->IsActiveInTree() ? "" : ", inactive");
+  }
+  const Player* soldier = Game::Soldier();
+  std::cerr << fmt::format("all spawned: {}, soldier {}, time scale {}, paused {}\n", stage->IsAllEnemySpawned(),
+                           soldier ? (soldier->Dead ? "dead" : "alive") : "gone", Time::Scale(), stage->IsPause);
+}
+
 void Battles(Driver& driver, int count) {
   Autoplayer player(driver);
   for (int battle = 1; battle <= count; ++battle) {
-    PlayOneBattle(player);
-    const Census census = Census::Take();
-    fmt::print(R"({{"battle":{},"nodes":{},"objects":{},"handlers":{},"timers":{},"heap_kb":{}}})"
-               "\n",
-               battle, census.nodes, census.objects, census.handlers, census.timers, census.heapKilobytes);
-    std::fflush(stdout);
+    PlayOneBattle(driver, player);
+    PrintCensus(battle);
+  }
+}
+
+/// The idle battle fights behind the Patrol tab for this long at each visit.
+constexpr float kPatrolVisit = 60;
+
+constexpr float kPauseLook = 5;
+
+/// A fight that has stood still for minutes is given up from the pause window, as a player would give it up.
+bool PlayOrGiveUp(Driver& driver, Autoplayer& player) {
+  try {
+    PlayOneBattle(driver, player);
+    return false;
+  } catch (const DriveError&) {
+    if (!driver.IsShown("BattleWin")) throw;
+  }
+  // The pause button hides while the screen is taken over, by a boss's entrance say.
+  for (float waited = 0; !driver.FindTouchable("PauseButton"); waited += kPauseLook) {
+    if (waited > kBattlePatience) throw DriveError("a fight stood still, and could not be paused");
+    player.PlayFor(kPauseLook);
+  }
+  driver.Tap("PauseButton");
+  driver.Wait(0.5f);
+  driver.Tap("ExitButton");
+  player.PlayUntil([&driver] { return !driver.IsShown("BattleWin") && driver.IsShown("HallWin"); }, kBattlePatience);
+  player.PlayToHall();
+  return true;
+}
+
+/// After each battle the player looks in on the Patrol tab and leaves it again: the idle battle ends with every
+/// battle, starts again in the hall, and borrows the hall's figure while its tab shows.
+void Patrol(Driver& driver, int count) {
+  Autoplayer player(driver);
+  player.PlayToHall();
+  int givenUp = 0;
+  for (int battle = 1; battle <= count; ++battle) {
+    givenUp += PlayOrGiveUp(driver, player);
+    driver.Tap("TaskToggle");
+    driver.Wait(kPatrolVisit);
+    driver.Tap("ChatperToggle");
+    driver.Wait(1);
+    PrintCensus(battle, givenUp);
   }
 }
 
@@ -108,8 +182,12 @@ int main(int argc, char** argv) {
   campaign->add_flag("--reckless", isReckless, "Never duck, and decline every revive");
   campaign->add_option("--tries", tries, "At each chapter after the first");
   campaign->add_option("--chapter", onlyChapter, "Only this chapter, as a veteran who has just reached it");
-  app.add_subcommand("battles", "Battles in a row, and what the game holds after each: for leak hunts")
-      ->add_option("COUNT", battles);
+  CLI::App* inARow =
+      app.add_subcommand("battles", "Battles in a row, and what the game holds after each: for leak hunts");
+  inARow->add_option("COUNT", battles);
+  CLI::App* patrol =
+      app.add_subcommand("patrol", "Battles in a row, each followed by a visit to the Patrol tab: for leak hunts");
+  patrol->add_option("COUNT", battles);
   app.add_subcommand("stage", "One stage, fought by a veteran of its chapter: for sweeps over seeds")
       ->add_option("ID", stageId, "Such as 1004011")
       ->required();
@@ -121,20 +199,28 @@ int main(int argc, char** argv) {
       StartAsVeteran(options, stageId / kStagesPerChapter * kStagesPerChapter + 1);
     } else if (*campaign && onlyChapter) {
       StartAsVeteran(options, onlyChapter * kStagesPerChapter + 1);
-    } else if (!*campaign) {
+    } else if (*patrol) {
+      StartAsVeteran(options, kPatrolVeteran);
+    } else if (*inARow) {
       StartAsVeteran(options, 1002001);
     }
     Driver driver(options);
+    Tracked listener;
+    Events().Register(EventName::EVENT_MISSION_CLEAR, {&listener, [] {
+                                                         if (const GamePlay* stage = Game::Stage())
+                                                           gLastClearedStage = stage->CurStageId();
+                                                       }});
     try {
       if (*oneStage) {
         OneStage(driver, stageId);
       } else if (*campaign) {
         Campaign(driver, isReckless ? kRecklessHabits : AutoplayHabits{}, tries, onlyChapter);
       } else {
-        Battles(driver, battles);
+        *patrol ? Patrol(driver, battles) : Battles(driver, battles);
       }
     } catch (const DriveError&) {
       if (!shot.empty()) driver.Shot(shot);
+      TellWhoIsAlive();
       throw;
     }
     driver.Quit();

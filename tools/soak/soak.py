@@ -72,7 +72,8 @@ def progress(record):
     return float(record["CharExpStr"]), record["StageId"]
 
 
-RESTART = "signin\nstate\nautoplay battle\nstate\nplay 10\n"
+# The hall comes first: on a day's first visit its chores outlast the patience of a way straight to a battle.
+RESTART = "signin\nstate\nautoplay hall\nautoplay battle\nstate\nplay 10\n"
 
 
 def kill_a_player(seed):
@@ -421,7 +422,36 @@ def battles(count=50):
     return subprocess.run([BUILD / "kestrow-soak", "battles", str(count)]).returncode
 
 
-CHECKS = {check.__name__: check for check in (kills, monkey, balance, battles, days)}
+GROWING = ("nodes", "objects", "handlers", "timers", "heap_kb")
+SETTLED = 10  # pools, caches and templates fill on first use; by the tenth battle the usual has all been met
+
+
+def patrol(count=100):
+    """Battles in a row with a visit to the Patrol tab after each. From the tenth on, handlers and timers may not rise
+    at all. Nodes, objects and the heap may rise only in rare steps, when something is met for the first time (a sound
+    played more often at once than before, a new piece of gear worn): a leak would show at nearly every trip."""
+    run = subprocess.run([BUILD / "kestrow-soak", "patrol", str(count)], text=True, stdout=subprocess.PIPE)
+    rounds = [json.loads(line) for line in run.stdout.splitlines()]
+    print("  battle  " + "  ".join(f"{name:>9}" for name in GROWING))
+    for census in rounds:
+        if census["battle"] in (1, 2, SETTLED) or census["battle"] % 10 == 0 or census is rounds[-1]:
+            print(f"{census['battle']:8}  " + "  ".join(f"{census[name]:9}" for name in GROWING))
+    if run.returncode or len(rounds) < count:
+        print(f"the run ended after {len(rounds)} of {count} battles")
+        return 1
+    settled = rounds[SETTLED - 1:]
+    grown = [name for name in ("handlers", "timers") if max(census[name] for census in settled) > settled[0][name]]
+    for name in ("nodes", "objects", "heap_kb"):
+        slack = 1.001 if name == "heap_kb" else 1  # the allocator's own bookkeeping moves by a few kilobytes
+        rises = sum(1 for before, after in zip(settled, settled[1:]) if after[name] > before[name] * slack)
+        if rises > len(settled) // 10:
+            grown.append(f"{name} (rose after {rises} of {len(settled) - 1} battles)")
+    print(f"{count} battles ({settled[-1]['given_up']} given up after standing still for minutes) and Patrol visits; "
+          f"grown from the {SETTLED}th on: {', '.join(grown) or 'nothing'}")
+    return len(grown)
+
+
+CHECKS = {check.__name__: check for check in (kills, monkey, balance, battles, patrol, days)}
 
 if __name__ == "__main__":
     if len(sys.argv) < 3 or sys.argv[2] not in CHECKS:

@@ -164,8 +164,11 @@ Routine AIHovercraft::Perish() {
   }
   if (mAni) mAni->SetTrigger("dead");
   MachineParts::Show(node, "smoke", false);
-  // The hull breaks loose and goes down, and the wreck burns where it was.
-  if (const Ref<Node> hull = node->FindDescendant("chuanti")) hull->GetOrAddComponent<RigidBody>();
+  // The hull breaks loose and goes down, and the wreck burns where it was. On the move the hull is left to the water
+  // under it and thrown clear of the soldier's view, as other wrecks are.
+  if (const Ref<Node> hull = node->FindDescendant("chuanti"); hull && !Utils::CheckBindGround(hull, true)) {
+    hull->GetOrAddComponent<RigidBody>();
+  }
   CarDieEffectCacheCache::Instance().Spawn(
       mEnemy->GetNode(), kWreckFireLife,
       {this, [](Ref<EffectBase> fire) { Utils::CheckBindGroundNoRigid(fire->GetNode()); }});

@@ -8,7 +8,8 @@ namespace kestrow {
 
 bool IsToday(DayRule rule, double stamp) {
   using Clock = DateTimeUtil;
-  if (rule == DayRule::LocalDate) return Clock::GetIsSameLocalDay(Clock::GetUTCDateTime(stamp));
+  if (rule == DayRule::LocalDate)
+    return Clock::GetIsSameLocalDay(Clock::GetUTCDateTime(stamp)) || stamp > Clock::GetTimeNow();
   return stamp >= std::floor(Clock::GetTimeNow() / Clock::kSecondsPerDay) * Clock::kSecondsPerDay;
 }
 

@@ -7,7 +7,8 @@ enum class DayRule {
   /// At 00:00 of the clock's own date, shifted by no time zone: the UTC day while the clock follows a server. A count
   /// that started again after that midnight holds, even one stamped ahead of now by a clock that was set back.
   ClockMidnight,
-  /// Whenever the local date is not that of the stamp, earlier or later.
+  /// Whenever the local date is past that of the stamp. A stamp ahead of now, left by a clock that has been set back,
+  /// still counts as today, so that the set-back clock pays no count twice.
   LocalDate,
 };
 

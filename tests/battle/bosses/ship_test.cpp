@@ -156,11 +156,12 @@ INSTANTIATE_TEST_SUITE_P(, EveryHovercraft,
 TEST_F(ShipTest, AHovercraftWithHealthLeftTakesALastHitAsItGoesDown) {
   Meet(kSkiffL);
   Drive().Wait(2);
+  const Ref<Node> hull = mShip->GetNode()->FindDescendant("chuanti");
   EventCounter hurt(EVENT_HURT_ENEMY);
   mShip->ai->SetBroken("l_01", nullptr);
   Await([&] { return mShip->IsDead(); }, 5);
   EXPECT_EQ(hurt.count, 1);
-  EXPECT_TRUE(mShip->GetNode()->FindDescendant("chuanti")->GetComponent<RigidBody>());
+  EXPECT_TRUE(hull->GetComponent<RigidBody>());
 }
 
 // Its crew gather on its foredeck and fight from there; it calls no more while any of them lives.

@@ -10,6 +10,7 @@
 #include "data/save/player_kv_proxy.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout/ui_rect.h"
+#include "ui/battle/guide/guide_win.h"
 #include "ui/hall/hall_fixture.h"
 #include "ui/idle/income/offline_fang_zhi_win.h"
 
@@ -63,6 +64,25 @@ TEST_F(PatrolLessonTest, TheTutorialLeadsFromThePatrolTabThroughAQuickPatrolToTh
   ASSERT_TRUE(Drive().IsShown("LevelUpWin")) << "the quick patrol's exp raised the level";
   Run("tap GetButton\nwait 2");
   EXPECT_TRUE(IsAt(GuideType::Perks, 1)) << "on to the talents";
+}
+
+// A lesson lifts its target over the overlay; the row that it leaves keeps its room, so that nothing beside it moves.
+TEST_F(PatrolLessonTest, ALiftedTargetLeavesItsRowAsItWas) {
+  Run("tap TaskToggle\nwait 2");
+  const Ref<Node> gift = Shown("RewardButton")->Parent();
+  const Ref<Node> row = gift->Parent();
+  const std::vector<Ref<Node>> order = row->Children();
+  const Ref<UiRect> beside = order.at(1)->GetComponent<UiRect>();
+  const Rect before = beside->ScreenBounds();
+  const std::vector homes{GuideTarget::Remember(gift)};
+
+  GetWindow<GuideWin>()->ShowGuide(GuideType::FangZhi, 2, {gift}, {});
+  Run("until GuideWin\nwait 0.5");
+  ASSERT_NE(gift->Parent(), row);
+  EXPECT_NEAR(beside->ScreenBounds().min.x, before.min.x, 0.5f);
+  GetWindow<GuideWin>()->RestoreTarget(homes);
+  EXPECT_EQ(row->Children(), order);
+  EXPECT_NEAR(beside->ScreenBounds().min.x, before.min.x, 0.5f);
 }
 
 // The offline income can pop up over the level-up that the quick patrol brought; closing it leaves the talents' lesson

@@ -74,6 +74,12 @@ Autoplayer::Autoplayer(Driver& driver, AutoplayHabits habits)
       mQuietSince(Time::RealNow()) {}
 
 void Autoplayer::PlayToBattle() {
+  // Straight to the battle: the hall's chores wait for the next visit.
+  mIsHurried = true;
+  const struct Unhurry {
+    bool& isHurried;
+    ~Unhurry() { isHurried = false; }
+  } unhurry{mIsHurried};
   PlayUntil([this] { return IsFighting() && !IsAskedSomething(); }, kBattlePatience);
 }
 
@@ -167,7 +173,8 @@ bool Autoplayer::AnswerWindow() {
   } else if (IsShown("SkillSelectWin") || IsShown("SkillSelectNewWin")) {
     PickSkill();
   } else if (IsShown("JumpStageSkillWin")) {
-    PickOwedSkill();
+    // A pause that came over the picks is answered first.
+    if (!IsShown("PauseWin") || !TapAny({{"ContinueButton"}})) PickOwedSkill();
   } else if (mHabits.visitsHall && TapAny(kDoublings)) {
     // The day's sign-in, the offline income and an event's points, doubled by a video.
   } else {
@@ -204,8 +211,9 @@ void Autoplayer::PickOwedSkill() {
 
 void Autoplayer::PlayHall() {
   mQuietSince = Time::RealNow();
-  if (mHabits.visitsHall && DoChore()) return;
-  if (mHabits.visitsHall && mBattlesStarted >= mNextEventAt) {
+  const bool runsChores = mHabits.visitsHall && !mIsHurried;
+  if (runsChores && DoChore()) return;
+  if (runsChores && mBattlesStarted >= mNextEventAt) {
     mNextEventAt = mBattlesStarted + kBattlesBetweenEvents;
     if (TryEventBattle()) return;
   }

@@ -27,7 +27,7 @@ class Autoplayer {
  public:
   explicit Autoplayer(Driver& driver, AutoplayHabits habits = {});
 
-  /// Until a stage has begun.
+  /// Until a stage has begun, leaving the hall's chores for the next visit.
   void PlayToBattle();
   /// Until the hall is shown, with the training done and nothing asking for attention.
   void PlayToHall();
@@ -75,6 +75,7 @@ class Autoplayer {
   int64_t mChangedAtFrame;
 
   int mBattlesStarted = 0;
+  bool mIsHurried = false;
   /// The count of battles after which it plays an event now and then.
   int mNextEventAt = 0;
   // The chore under way in the hall, and how often it has been taken up since the last battle.

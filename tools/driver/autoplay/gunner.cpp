@@ -12,6 +12,8 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/scene/time.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_system.h"
 
 namespace kestrow {
 namespace {
@@ -26,6 +28,9 @@ constexpr float kShortestDuck = 0.8f, kLongestDuck = 1.5f;
 constexpr float kGrenadeInterval = 9;
 constexpr int kCrowdWorthAGrenade = 3;
 constexpr float kBulletRange = 29;
+constexpr float kSwitchInterval = 2;
+/// The two weapon slots' buttons.
+constexpr std::string_view kWeaponButtons[] = {"SelectGun1", "SelectGun2"};
 
 /// Where the finger lands, and how far it may stray, as shares of the screen: clear of every button.
 const Vec2 kTouchDown{0.5f, 0.56f};
@@ -71,8 +76,12 @@ void Gunner::Play() {
     LiftFinger();
     return mDriver.Step();
   }
+  if (soldier->GetNode() != mSoldier) {
+    mSoldier = soldier->GetNode();
+    mHomeWeapon = soldier->GetCurrentWeaponIndex();
+  }
   ChooseTarget();
-  if (TryGrenade(*soldier)) return;
+  if (TryGrenade(*soldier) || TryHomeWeapon(*soldier)) return;
   if (WantsCover(*soldier)) {
     LiftFinger();
     mHealthWhenRisen = soldier->GetBloodPercent();
@@ -123,6 +132,24 @@ bool Gunner::TryGrenade(const Player& soldier) {
     return false;
   mNextGrenade = Time::RealNow() + kGrenadeInterval;
   const Ref<Node> button = mDriver.FindTouchable("Boom");
+  if (!button) return false;
+  LiftFinger();
+  mDriver.Tap(button);
+  return true;
+}
+
+// A player who finds another weapon in hand than the one he came with, empty, takes his own again rather than wait
+// for the reload.
+bool Gunner::TryHomeWeapon(const Player& soldier) {
+  const int current = soldier.GetCurrentWeaponIndex();
+  const auto slots = std::ssize(kWeaponButtons);
+  if (current == mHomeWeapon || current < 0 || current >= slots || mHomeWeapon < 0 || mHomeWeapon >= slots ||
+      soldier.GetPersonState() != PersonState::Hide || Time::RealNow() < mNextSwitch)
+    return false;
+  const std::vector<Ref<Node>> rounds = UiSystem::FindVisible(std::string(kWeaponButtons[current]) + "/select/num");
+  if (rounds.empty() || rounds.front()->GetComponent<Text>()->GetText() != "X0") return false;
+  mNextSwitch = Time::RealNow() + kSwitchInterval;
+  const Ref<Node> button = mDriver.FindTouchable(kWeaponButtons[mHomeWeapon]);
   if (!button) return false;
   LiftFinger();
   mDriver.Tap(button);

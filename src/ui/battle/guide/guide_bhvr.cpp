@@ -57,7 +57,25 @@ void GuideBhvr::SetForced(bool isForced, const std::vector<Ref<Node>>& targets, 
   // this frame has not been laid out yet.
   UiSystem::UpdateLayout();
   for (const Ref<Node>& target : targets) {
-    if (target) target->SetParent(TargetBox);
+    if (!target) continue;
+    KeepPlace(target);
+    target->SetParent(TargetBox);
+  }
+}
+
+void GuideBhvr::KeepPlace(const Ref<Node>& target) {
+  const Ref<UiRect> rect = target->GetComponent<UiRect>();
+  const Ref<Node> parent = target->Parent();
+  if (!rect || !rect->FollowsGroup() || !parent || !parent->GetComponent<UiRect>()) return;
+  const Ref<Node> place = Node::Create("", parent);
+  place->SetSiblingIndex(target->SiblingIndex());
+  place->AddComponent<UiRect>()->SetSize(rect->Size());
+  mPlaces.push_back(place);
+}
+
+void GuideBhvr::ReleasePlaces() {
+  for (const Ref<Node>& place : std::exchange(mPlaces, {})) {
+    if (place) place->DestroyNow();
   }
 }
 

@@ -41,13 +41,19 @@ class GuideBhvr : public UIBehavior {
   void ShowTalk(GuideType type, int step);
   /// Runs `giveUp` unless the target can be tapped within a second.
   Routine AwaitUsable(Ref<Node> target, Action giveUp);
+  /// Takes away the stand-ins of the lifted targets, before the targets are put back.
+  void ReleasePlaces();
 
   std::vector<GuideTipMap> TipMaps;
   std::vector<GuideTalkMap> TalkMaps;
 
  private:
   void OnLateFrame() override { PlaceHand(); }
+  void OnDestroy() override { ReleasePlaces(); }
   void PlaceHand();
+  /// A target that its parent's row or column places leaves a stand-in of its size, so that what is around it stays
+  /// where it was while the target is lifted.
+  void KeepPlace(const Ref<Node>& target);
 
   Widget<kestrow::CanvasGroup> CanvasGroup{this, ""};
   Widget<Button> BgRect{this, "BgRect"};
@@ -59,6 +65,7 @@ class GuideBhvr : public UIBehavior {
 
   Ref<UiRect> mHandTarget;
   Vec2 mHandOffset{0};
+  std::vector<Ref<Node>> mPlaces;
 };
 
 }  // namespace kestrow

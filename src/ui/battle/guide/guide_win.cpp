@@ -88,6 +88,7 @@ void GuideWin::SetUp() {
 void GuideWin::RestoreTarget(const std::vector<GuideTarget>& targets) {
   mStep.reset();
   if (!IsActive()) return;
+  mUIRes()->ReleasePlaces();
   PutBack(targets);
   Hide();
 }
