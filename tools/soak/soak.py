@@ -104,11 +104,11 @@ def kill_a_player(seed):
 # seconds after it, while the moment plays on at the driver's speed. A copy of the scene's start is played first, on
 # the day before when `next_day`, so that the moment finds something to do.
 AIMED = {
-    "mid-reveal": ("autoplay hall\ntap ShopToggle\nwait 2\nstate\ntap WatchButton\nwait 10\nautoplay hall\n", 1.5, False),
+    "mid-reveal": ("autoplay hall\ntap ShopToggle\nwait 2\nstate\ntap WatchButton\nwait 10\nautoplay hall\n", 0.4, False),
     "mid-spin": (f"autoplay hall\ntap ShopToggle\nwait 2\n{TO_WHEEL}state\ntap DarwButton\nwait 12\nautoplay hall\n",
-                 1.5, False),
-    "mid-claim": ("wait 8\ntap StartButton\nwait 1\nstate\nautoplay hall\n", 1.5, True),
-    "mid-idle-boss": ("autoplay hall\ntap TaskToggle\nwait 2\nstate\ntap ChallengeButton\nwait 30\nautoplay hall\n", 2, False),
+                 0.4, False),
+    "mid-claim": ("wait 8\ntap StartButton\nwait 1\nstate\nautoplay hall\n", 0.6, True),
+    "mid-idle-boss": ("autoplay hall\ntap TaskToggle\nwait 2\nstate\ntap ChallengeButton\nwait 30\nautoplay hall\n", 0.8, False),
     "mid-event": ("autoplay hall\ntap ActivityButton\nwait 2\ntap EnterGameButton\nwait 2\nstate\ntap StartChallengeButton\n"
                   "wait 5\nplay 60\n", 3, False),
     "mid-tutorial": ("state\nautoplay chapter 1001\n", 8, None),
@@ -241,13 +241,15 @@ def check_offline(where, lines, problems):
 
 
 def check_counters(where, before, now, local, previous, problems):
-    """A count rises only under a stamp of the local date, and starts again only across a local midnight."""
+    """A count rises only under a stamp of the local date or ahead of the clock, and starts again only across a local
+    midnight."""
     for name, (count, reset) in counters(now).items():
         then_count, then_reset = counters(before)[name]
         stamp = local_time(reset).date() if reset else None
         if name in RECORD_COUNTERS and reset < then_reset:
             problems.append(f"{where}: the {name} count started again on an earlier day, {stamp}")
-        if count > then_count and stamp != local.date():
+        # A stamp ahead of the clock is that of the day the clock had reached before it was set back.
+        if count > then_count and stamp != local.date() and local_time(reset) < local.replace(tzinfo=None):
             problems.append(f"{where}: the {name} count rose from {then_count} to {count} under a stamp of {stamp}")
         if count < then_count and previous.date() >= local.date():
             problems.append(f"{where}: the {name} count started again with no midnight between, from {then_count} "
@@ -368,7 +370,7 @@ def kills(count=200, aimed_share=50):
         failures += count_failures(aim_at, range(aimed))
     for aim in AIMED:
         print(f"{aim}: {landed[aim]} of {len([n for n in range(aimed) if list(AIMED)[n % len(AIMED)] == aim])} kills "
-              "landed before the scene had ended")
+              "came while the scene's script still ran")
     print(f"{random_players * KILLS_PER_PLAYER + aimed} kills ({aimed} aimed), {failures} lost something, paid twice "
           "or were stuck")
     return failures

@@ -146,6 +146,8 @@ Routine AIRobotBase::Perish() {
   BattleSounds::PlayExplosion(mEnemy->Position());
   if (mShield) mShield->Destroy();
   DisableBoxes(GetNode());
+  // The wreck leaves the crowd: where it fell on the way to the finish point, the soldier could never get past it.
+  if (mEnemy->Agent()) mEnemy->Agent()->SetEnabled(false);
 }
 
 }  // namespace kestrow

@@ -1,5 +1,6 @@
 #include "driver/autoplay/gunner.h"
 
+#include "base/text/text.h"
 #include "battle/session/camera/battle_front_sight.h"
 #include "battle/session/camera/camera_manager.h"
 #include "battle/session/game.h"
@@ -7,6 +8,7 @@
 #include "battle/session/layers.h"
 #include "battle/session/player/person_control.h"
 #include "battle/session/player/player.h"
+#include "core/config/app_const.h"
 #include "driver/driver.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -29,6 +31,7 @@ constexpr float kGrenadeInterval = 9;
 constexpr int kCrowdWorthAGrenade = 3;
 constexpr float kBulletRange = 29;
 constexpr float kSwitchInterval = 2;
+constexpr int kWellFilled = 20;
 /// The two weapon slots' buttons.
 constexpr std::string_view kWeaponButtons[] = {"SelectGun1", "SelectGun2"};
 
@@ -76,12 +79,8 @@ void Gunner::Play() {
     LiftFinger();
     return mDriver.Step();
   }
-  if (soldier->GetNode() != mSoldier) {
-    mSoldier = soldier->GetNode();
-    mHomeWeapon = soldier->GetCurrentWeaponIndex();
-  }
   ChooseTarget();
-  if (TryGrenade(*soldier) || TryHomeWeapon(*soldier)) return;
+  if (TryGrenade(*soldier) || TryLoadedWeapon(*soldier)) return;
   if (WantsCover(*soldier)) {
     LiftFinger();
     mHealthWhenRisen = soldier->GetBloodPercent();
@@ -138,18 +137,31 @@ bool Gunner::TryGrenade(const Player& soldier) {
   return true;
 }
 
-// A player who finds another weapon in hand than the one he came with, empty, takes his own again rather than wait
-// for the reload.
-bool Gunner::TryHomeWeapon(const Player& soldier) {
+bool IsInTraining() {
+  const GamePlay* stage = Game::Stage();
+  return stage && stage->CurChapterId() == AppConst::TrainChapterId;
+}
+
+/// The rounds that a weapon button shows, for the weapon in hand ("select") or the other ("unselect").
+std::optional<int> ShownRounds(std::string_view button, std::string_view state) {
+  const std::vector<Ref<Node>> shown = UiSystem::FindVisible(fmt::format("{}/{}/num", button, state));
+  if (shown.empty()) return std::nullopt;
+  return TryParse<int>(std::string_view(shown.front()->GetComponent<Text>()->GetText()).substr(1));
+}
+
+// A player whose gun has run dry, with a well-filled one at hand, takes that one rather than wait for the reload: a
+// main gun's magazine, not a special weapon's few rounds.
+bool Gunner::TryLoadedWeapon(const Player& soldier) {
+  // A recruit in training changes guns when a lesson asks him to, not before.
   const int current = soldier.GetCurrentWeaponIndex();
-  const auto slots = std::ssize(kWeaponButtons);
-  if (current == mHomeWeapon || current < 0 || current >= slots || mHomeWeapon < 0 || mHomeWeapon >= slots ||
+  if (IsInTraining() || current < 0 || current >= std::ssize(kWeaponButtons) ||
       soldier.GetPersonState() != PersonState::Hide || Time::RealNow() < mNextSwitch)
     return false;
-  const std::vector<Ref<Node>> rounds = UiSystem::FindVisible(std::string(kWeaponButtons[current]) + "/select/num");
-  if (rounds.empty() || rounds.front()->GetComponent<Text>()->GetText() != "X0") return false;
+  const std::string_view other = kWeaponButtons[1 - current];
+  if (ShownRounds(kWeaponButtons[current], "select") != 0 || ShownRounds(other, "unselect").value_or(0) < kWellFilled)
+    return false;
   mNextSwitch = Time::RealNow() + kSwitchInterval;
-  const Ref<Node> button = mDriver.FindTouchable(kWeaponButtons[mHomeWeapon]);
+  const Ref<Node> button = mDriver.FindTouchable(other);
   if (!button) return false;
   LiftFinger();
   mDriver.Tap(button);

@@ -30,7 +30,7 @@ class Gunner {
   void ChooseTarget();
   bool WantsCover(const Player& soldier);
   bool TryGrenade(const Player& soldier);
-  bool TryHomeWeapon(const Player& soldier);
+  bool TryLoadedWeapon(const Player& soldier);
   void Aim();
 
   Driver& mDriver;
@@ -44,9 +44,6 @@ class Gunner {
   float mReactsAt = 0;
   float mRisesAt = 0;
   float mNextGrenade = 0;
-  /// The weapon that the soldier began his battle with, to which he goes back when another runs dry.
-  Ref<Node> mSoldier;
-  int mHomeWeapon = 0;
   float mNextSwitch = 0;
   float mHealthWhenRisen = 1;
 };
