@@ -27,7 +27,8 @@ constexpr float kBattlePatience = 1800;
 constexpr float kStagePatience = 240;
 constexpr int kStageLives = 2;
 constexpr int kStagesPerChapter = 1000;
-/// Past the clinic, where the Patrol tab opens: a veteran with a recruit's gear keeps fighting this chapter's runs.
+/// Past the clinic, where the Patrol tab opens. A veteran who keeps a recruit's gear fights this chapter's runs again
+/// and again, and so meets nothing new as the battles go on.
 constexpr int kPatrolVeteran = 1006001;
 
 void PlayOneBattle(Driver& driver, Autoplayer& player) {
@@ -140,7 +141,7 @@ bool PlayOrGiveUp(Driver& driver, Autoplayer& player) {
   // The pause button hides while the screen is taken over, by a boss's entrance say.
   for (float waited = 0; !driver.FindTouchable("PauseButton"); waited += kPauseLook) {
     if (waited > kBattlePatience) throw DriveError("a fight stood still, and could not be paused");
-    player.PlayFor(kPauseLook);
+    driver.Wait(kPauseLook);
   }
   driver.Tap("PauseButton");
   driver.Wait(0.5f);
@@ -153,7 +154,9 @@ bool PlayOrGiveUp(Driver& driver, Autoplayer& player) {
 /// After each battle the player looks in on the Patrol tab and leaves it again: the idle battle ends with every
 /// battle, starts again in the hall, and borrows the hall's figure while its tab shows.
 void Patrol(Driver& driver, int count) {
-  Autoplayer player(driver);
+  AutoplayHabits habits;
+  habits.visitsHall = false;
+  Autoplayer player(driver, habits);
   player.PlayToHall();
   int givenUp = 0;
   for (int battle = 1; battle <= count; ++battle) {

@@ -52,7 +52,7 @@ class SupplyItemView : public View {
     if (mType == ChestBoxType::VideoC) ShowVideoChest();
     const int count = DB().PlayerChestProxy->GetChestNumWithChapter(mType);
     if (count < 2) Log::Error("未获取到补给箱内物品的数量，检查SetChestNum(): {}", static_cast<int>(mType));
-    ChestNum->SetText("X" + std::to_string(count));
+    ChestNum->SetText("x" + std::to_string(count));
   }
 
  private:

@@ -40,7 +40,7 @@ class HudTest : public HudFixture {
 
 TEST_F(HudTest, TheWeaponButtonsChangeReloadAndCountRounds) {
   Enter(kRoomStage);
-  EXPECT_EQ(TextOf("SelectGun1/select/num"), fmt::format("X{}", Soldier().GetWeaponData()->CartridgeCapacity()));
+  EXPECT_EQ(TextOf("SelectGun1/select/num"), fmt::format("x{}", Soldier().GetWeaponData()->CartridgeCapacity()));
   Drive().Tap("SelectGun2");
   Await([] { return Soldier().GetCurrentWeaponIndex() == 1; }, 3);
   EXPECT_TRUE(Sees("SelectGun2/select") && Sees("SelectGun1/unselect"));
@@ -62,7 +62,7 @@ TEST_F(HudTest, TheWeaponButtonsChangeReloadAndCountRounds) {
   Hud().ChangeWeapon(Soldier().GetWeaponData(), 0, 2);
   Hud().UpdateCapacity(77, 2);
   Hud().UpdateCapacity(5, 3);
-  EXPECT_EQ(TextOf("SelectGun1/unselect/num"), "X77");
+  EXPECT_EQ(TextOf("SelectGun1/unselect/num"), "x77");
 
   Hold();
   Await([] { return !Sees("SelectGun1"); }, 1);

@@ -32,7 +32,7 @@ TEST_F(HallPopupsTest, RewardsAreRevealedOneCardAtATime) {
   EXPECT_EQ(Shown("RewardPosTransform")->ChildCount(), 1);
   EXPECT_FALSE(Shown("QualityText") || Shown("NumText"));
   Run("tap GetButton\n wait 1");
-  EXPECT_EQ(TextOf("NumText"), "×12.3K");
+  EXPECT_EQ(TextOf("NumText"), "x12.3K");
   EXPECT_EQ(mNotes, "");
   Run("tap GetButton\n wait 0.5");
   EXPECT_EQ(mNotes, "a");

@@ -191,7 +191,7 @@ TEST_F(LuckDrawWindowTest, TheOddsListThePrizesByOrderWithTheirChancesPrintedSho
       EXPECT_EQ(cell->FindDescendant("ProbabilityText")->GetComponent<Text>()->GetText(), weights.shown[index]);
     }
     EXPECT_THAT(Shown("Cell 7")->FindDescendant("NameText")->GetComponent<Text>()->GetText(),
-                ::testing::EndsWith("×8,000"))
+                ::testing::EndsWith("x8,000"))
         << "the grand prize, first on the wheel, is last in the list";
     Drive().Tap("CloseButton");
     Drive().Wait(0.5f);

@@ -77,7 +77,7 @@ TEST_F(OfferSectionsTest, TheFreeGoldPackGoesGreyAfterTwoVideosUntilMidnight) {
   Drive().Wait(0.5f);
   const PlayerShopCurrencyProxy& shop = *DB().PlayerShopCurrencyProxy;
   const Decimal pack = shop.GetGoldNumBySecond(Tables().CfgCoins.Dic.front().second.times);
-  EXPECT_EQ(TextOf("NumText"), "×" + FormatGrouped(pack));
+  EXPECT_EQ(TextOf("NumText"), "x" + FormatGrouped(pack));
   EXPECT_EQ(TextOf("FreeTimeText"), "(2/2)");
   const Decimal before = DB().PlayerBaseProxy->Gold();
   for (int video = 0; video < 2; ++video) Run("tap GoldFreeButton\n wait " + std::to_string(kVideoTime));

@@ -58,7 +58,7 @@ TEST_F(ShopTabTest, TheVideoChestCountsDownItsDayThenOnlyToasts) {
 }
 
 TEST_F(ShopTabTest, TheDiamondChestCountsDownToFreeAndItsBackgroundOpensItAsItsButtonWould) {
-  EXPECT_EQ(TextOf("CostText"), "×500");
+  EXPECT_EQ(TextOf("CostText"), "x500");
   EXPECT_THAT(TextOf("NextFreeTimesText"), testing::StartsWith("Free in 71:59:"));
   EXPECT_EQ(TextOf("FreeBtnLeftFreeTimesText"), "(hidden)");
   EXPECT_FALSE(Jumps("LegendSupplyView"));

@@ -9,6 +9,7 @@
 #include "base/seam.h"
 #include "base/text/format.h"
 #include "battle/idle/income/fang_zhi_list.h"
+#include "battle/idle/income/income_shared.h"
 #include "battle/idle/progression/player_mini_proxy.h"
 #include "battle/progression/enemy_drop_util.h"
 #include "battle/progression/player_battle_proxy.h"
@@ -32,50 +33,16 @@
 #include "engine/scene/engine.h"
 
 namespace kestrow {
+
+using namespace idle_income;
+
 namespace {
 
 constexpr float kMaterialTick = 60;
 constexpr double kVideoSettle = 0.5;
-constexpr int kQuicklyRolls = 120;
 constexpr double kOfflineGateTime = 3600;
 constexpr double kResumeGateTime = 300;
 constexpr uint32_t kOfflineLevel = 5;
-
-double Now() { return DateTimeUtil::GetTimeNow(); }
-PlayerKVProxy& Store() { return *DB().PlayerKVProxy; }
-PlayerMiniProxy& Mini() { return *DB().PlayerMiniProxy; }
-
-/// Reads a list of rewards out of the record: one bad entry costs only itself.
-std::vector<BaseItem> ReadRewards(std::string_view field, std::string_view text) {
-  std::vector<BaseItem> items;
-  if (text.empty() || text == "0") return items;
-  for (const std::string& entry : Split(text, '|', EmptyFields::Skip)) {
-    try {
-      items.push_back(BaseItem::Parse(entry));
-    } catch (const std::exception&) {
-      ReportDamagedText(field, entry);
-    }
-  }
-  return items;
-}
-
-std::string WriteRewards(const std::vector<BaseItem>& items) {
-  std::vector<std::string> texts;
-  for (const BaseItem& item : items) texts.push_back(item.ToString());
-  return texts.empty() ? "0" : Join(texts, "|");
-}
-
-/// Adds to the entry of the same id, or appends.
-void AddTo(std::vector<BaseItem>& items, const BaseItem& item) {
-  const auto same = std::ranges::find(items, item.id, &BaseItem::id);
-  if (same == items.end()) {
-    items.push_back(item);
-  } else {
-    same->value += item.value;
-  }
-}
-
-Decimal Whole(double amount) { return Decimal(static_cast<int64_t>(std::ceil(amount))); }
 
 /// A stretch of idle time and what each of its seconds pays.
 struct Span {
@@ -101,23 +68,6 @@ double PayWithin(std::initializer_list<Span> spans, float rate) {
 }
 
 }  // namespace
-
-/// While it lives, the shared draws come from the idle income's own stream, so that what the income rolls leaves the
-/// draws of a battle as they would be without it.
-class PlayerFangZhiProxy::OwnDraws {
- public:
-  explicit OwnDraws(Random& stream) : mStream(stream), mShared(SharedRandom()) { SharedRandom() = mStream; }
-  ~OwnDraws() {
-    mStream = SharedRandom();
-    SharedRandom() = mShared;
-  }
-  OwnDraws(const OwnDraws&) = delete;
-  OwnDraws& operator=(const OwnDraws&) = delete;
-
- private:
-  Random& mStream;
-  Random mShared;
-};
 
 KESTROW_PROXY(PlayerFangZhiProxy);
 
@@ -446,114 +396,6 @@ void PlayerFangZhiProxy::mIsEnterHall() { IsEnterHall = true; }
 
 void PlayerFangZhiProxy::AppleTouch(double secondsAway) {
   if (secondsAway > kResumeGateTime) OutGameReward();
-}
-
-// Quick rewards.
-
-void PlayerFangZhiProxy::GetQuicklyTime() {
-  const double now = Now();
-  if (Store().Get(KVKey::LastGetQuicklyRecieveTime).empty()) {
-    Store().Set(KVKey::LastGetQuicklyRecieveTime, FormatRoundTrip(now));
-  } else {
-    mGetQucklyTimer = Store().GetDouble(KVKey::LastGetQuicklyRecieveTime);
-  }
-  const bool isCounted =
-      now < mGetQucklyTimer || DateTimeUtil::GetIsSameLocalDay(DateTimeUtil::GetUTCDateTime(mGetQucklyTimer));
-  if (!Store().Get(KVKey::TodayGetQuicklyRecieveCount).empty() && isCounted) {
-    getCount = Store().GetInt(KVKey::TodayGetQuicklyRecieveCount);
-  } else {
-    getCount = 0;
-    Store().Set(KVKey::TodayGetQuicklyRecieveCount, "0");
-  }
-}
-
-std::vector<BaseItem> PlayerFangZhiProxy::QuicklyRecieve() {
-  mSDRecieve.clear();
-  const FangZhiStageData& row = StageRow();
-  const auto span = static_cast<float>(AppConst::FangZhiQuicklyRewards);
-  mSDRecieve = {{AppConst::GoldId, Whole(row.dropGold * span)}, {AppConst::ExpId, Whole(row.dropExp * span)}};
-  for (const BaseItem& material : DropQuicklyBags(AppConst::FangZhiQuicklyRewards)) {
-    mSDRecieve.push_back({material.id, material.value.Ceiling()});
-  }
-  mSDRecieve = LogicUtil::GetFangZhiList(mSDRecieve);
-  const std::vector<BaseItem> rolled = LogicUtil::GetFangZhiList(GetTotalEquips(kQuicklyRolls, false));
-  mSDRecieve.insert(mSDRecieve.end(), rolled.begin(), rolled.end());
-  return mSDRecieve;
-}
-
-std::vector<BaseItem> PlayerFangZhiProxy::GetSixHourRecieve() { return QuicklyRecieve(); }
-
-void PlayerFangZhiProxy::Qrecieve() { Store().Set(KVKey::GetQuicklyRecieve, WriteRewards(mSDRecieve)); }
-
-std::vector<BaseItem> PlayerFangZhiProxy::GetQRecieve() {
-  const std::string stored = Store().Get(KVKey::GetQuicklyRecieve);
-  if (stored.empty()) return QuicklyRecieve();
-  mSDRecieve = ReadRewards(KVKey::GetQuicklyRecieve, stored);
-  return mSDRecieve;
-}
-
-void PlayerFangZhiProxy::GetLevel() { GetLvlIndex = Mini().GetCurrentFangZhiIndex(); }
-
-void PlayerFangZhiProxy::SetQuicklyTime() {
-  ++getCount;
-  Store().Set(KVKey::LastGetQuicklyRecieveTime, FormatRoundTrip(Now()));
-  Store().Set(KVKey::TodayGetQuicklyRecieveCount, ToText(getCount));
-}
-
-double PlayerFangZhiProxy::GetLastQuicklyTime() const {
-  return Now() - Store().GetDouble(KVKey::LastGetQuicklyRecieveTime);
-}
-
-bool PlayerFangZhiProxy::fQuicklyRewards() const { return PlayerRecord().PrevPickFangZhiReward > Now(); }
-
-bool PlayerFangZhiProxy::CanTakeQuickly() const {
-  const double since = std::trunc(GetLastQuicklyTime());
-  return getCount < kQuicklyPerDay && (since < 0 || since >= kQuicklySpacing) && !fQuicklyRewards();
-}
-
-double PlayerFangZhiProxy::QuicklyCountDown() const {
-  const double since = std::trunc(GetLastQuicklyTime());
-  return since < 0 ? 0 : std::max(AppConst::ReceiveCountDown - since, 0.0);
-}
-
-bool PlayerFangZhiProxy::mAllGet() {
-  const bool isAllTaken = Store().GetInt(KVKey::TodayGetQuicklyRecieveCount) > 4 || GetLastQuicklyTime() < 300;
-  return CombineGoldAndEnergyReward().empty() && isAllTaken;
-}
-
-// The free boss challenge.
-
-void PlayerFangZhiProxy::RecodeStageNum() {
-  ChallegeStageNum = GetMiniGameStage(1);
-  Store().SetFlag(KVKey::IsFangZhiFreeChallege);
-}
-
-std::vector<BaseItem> PlayerFangZhiProxy::FreeRewardShow() {
-  const int current = GetMiniGameStage(1);
-  std::vector<BaseItem> rewards;
-  // A challenge that began in an earlier run of the app left no stage to count from.
-  if (ChallegeStageNum < 1) return rewards;
-  for (int stage = ChallegeStageNum; stage <= current; ++stage) {
-    const OwnDraws draws(mDraws);
-    for (const BaseItem& item : PlayerMiniProxy::HaveBossRewards(stage)) AddTo(rewards, item);
-  }
-  return rewards;
-}
-
-std::vector<BaseItem> PlayerFangZhiProxy::GetFreeChallegeRewards(bool isfree, int index) {
-  std::vector<BaseItem> granted = isfree ? FreeRewardShow() : PlayerMiniProxy::HaveBossRewards(index);
-  for (const BaseItem& item : granted)
-    LogicUtil::AddItem(item.id, item.value, StatisticsTools::ResouceChangeReason::FangZhi);
-  return granted;
-}
-
-bool PlayerFangZhiProxy::MiniGameCanClick() const { return Mini().IsChallengeBoss() || Mini().IsNeedLevelUp(); }
-
-void PlayerFangZhiProxy::ResetStageNum() { Store().Set(KVKey::IsFangZhiFreeChallege, "0"); }
-
-bool PlayerFangZhiProxy::IsFreeChallege() const {
-  const std::string flag = Store().Get(KVKey::IsFangZhiFreeChallege);
-  return !flag.empty() && TryParse<int>(flag).value_or(0) > 0;
 }
 
 }  // namespace kestrow

@@ -98,7 +98,7 @@ void MultipleButton::SetRewradView(Text& gold, Text& diamonds, int ratio) const 
     const auto item =
         std::ranges::find(mRewardList, type, [](const BaseItem& it) { return LogicUtil::GetTypeById(it.id); });
     text->GetNode()->Parent()->SetActive(item != mRewardList.end());
-    if (item != mRewardList.end()) text->SetText("X" + StringUtil::FormatNumberToString(item->value * ratio));
+    if (item != mRewardList.end()) text->SetText("x" + StringUtil::FormatNumberToString(item->value * ratio));
   }
 }
 

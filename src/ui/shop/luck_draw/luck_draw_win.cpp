@@ -46,8 +46,9 @@ class LuckDrawProbabilityItem : public LoopItemView {
     }
     ShowLuckDrawIcon(ItemImageList, row->rewards, row->itemIcon);
     const std::string name = nameKey.empty() ? std::string() : LanguageUtil::GetLanguage(nameKey);
-    NameText->SetText(
-        name + Format(LanguageUtil::GetLanguage("SignRewardCount_01"), StringUtil::FormatNumberToString(row->num)));
+    const std::string count =
+        Format(LanguageUtil::GetLanguage("SignRewardCount_01"), StringUtil::FormatNumberToString(row->num));
+    NameText->SetText(name.empty() ? count : name + " " + count);
     // As a percentage of two places, so that 0.3 reads 30 and not 30.000000000000004.
     const double percent = RoundTo(wheel.GetDrawItemProbabilityById(mDrawId) * 100, 2, Rounding::HalfEven);
     ProbabilityText->SetText(Format(LanguageUtil::GetLanguage("ChestProbability_01"), percent));

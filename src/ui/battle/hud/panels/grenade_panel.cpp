@@ -42,7 +42,7 @@ void GrenadePanel::OnClickBoom() {
 }
 
 void GrenadePanel::UpdateBoomNum(bool isAddition) {
-  BoomNum->SetText(fmt::format("X{}", GrenadesHeld()));
+  BoomNum->SetText(fmt::format("x{}", GrenadesHeld()));
   if (isAddition) {
     BoomIcon->Play();
   } else if (GrenadesHeld() < kPlenty) {

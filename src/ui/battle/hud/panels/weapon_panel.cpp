@@ -21,7 +21,7 @@ void WeaponButton::SetWeapon(const WeaponProperty* weapon) {
 }
 
 void WeaponButton::SetRounds(int rounds) {
-  const std::string text = fmt::format("X{}", rounds);
+  const std::string text = fmt::format("x{}", rounds);
   mSelectNum->SetText(text);
   mUnselectNum->SetText(text);
 }
