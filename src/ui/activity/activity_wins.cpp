@@ -139,6 +139,7 @@ struct ActivitySettlementBhvr : UIBehavior {
   Widget<Button> DoubleButton{this, "DoubleButton"};
   Widget<NumberRoll> PointText{this, "PointText"};
   Widget<LoopList> SkillScrollRect{this, "SkillScrollRect"};
+  Widget<Node> NoSkills{this, "NoSkills"};
 };
 
 KESTROW_COMPONENT(MiniGameStageView);
@@ -368,7 +369,9 @@ void ActivitySettlementWin::OnShow() {
   StatisticsTools::TriggerAdButtonShow(EVideoType::GetDoublePoint);
   DB().PlayerPopAdsProxy->CheckPopAdsCount(EPopAdsType::ActivityBattleDouble,
                                            {this, &ActivitySettlementWin::OnClickDouble});
-  view.SkillScrollRect->ShowRows(DB().PlayerBattleProxy->GetSkillSelectIdList());
+  const auto& picked = DB().PlayerBattleProxy->GetSkillSelectIdList();
+  view.NoSkills.SetActive(picked.empty());
+  view.SkillScrollRect->ShowRows(picked);
 }
 
 void ActivitySettlementWin::OnClickDouble() {

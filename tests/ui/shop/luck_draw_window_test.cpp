@@ -7,6 +7,7 @@
 #include "app/entry.h"
 #include "battle/idle/luck_draw/player_luck_draw_proxy.h"
 #include "battle/progression/player_chapter_proxy.h"
+#include "core/config/app_const.h"
 #include "core/events/event_manager.h"
 #include "data/guide/player_guide_proxy.h"
 #include "data/items/player_base_proxy.h"
@@ -132,21 +133,33 @@ TEST_F(LuckDrawWindowTest, AKillDuringTheSpinKeepsBothThePaymentAndThePrize) {
 }
 
 TEST_F(LuckDrawWindowTest, TheChipLessonLeadsFromTheShopToAFreeDrawOfTheSecondPrize) {
-  // A player of chapter 1006 who has had the lessons before it, and has not seen the wheel.
-  PlayerRecord().IsJumpGuide = false;
-  DB().PlayerGuideProxy->SetCurrent(GuideType::NewTask, 4);
-  DB().PlayerKVProxy->Set(KVKey::IsUnLockChipFirstEquipGuide, "");
-  Reload();
-  ASSERT_TRUE(DB().PlayerGuideProxy->IsCurrentStep(GuideType::Chip, 1));
-  ASSERT_TRUE(DB().PlayerGuideProxy->IsInGuide()) << "the lesson points at the shop";
-  Run("tap ShopToggle\n wait 0.5");
-  ASSERT_TRUE(DB().PlayerGuideProxy->IsCurrentStep(GuideType::Chip, 2));
-  ASSERT_TRUE(DB().PlayerGuideProxy->IsInGuide()) << "and then at the draw button";
-  const Decimal before = Gold();
-  Run("tap DarwButton\n wait 7");
-  EXPECT_TRUE(DB().PlayerGuideProxy->IsCurrentStep(GuideType::Chip, 3));
-  EXPECT_EQ(Gold() - before, 2 * kGoldPerOrder) << "the second prize, for nothing";
-  EXPECT_EQ(PlayerRecord().DailyLuckDrawNum, 0);
+  struct Case {
+    int videosWatched;  // today, before the lesson
+    const char* button;
+  };
+  // Once the day's videos are spent, the draw that is showing is the diamond one, and the lesson's draw is free still.
+  for (const Case& lesson : {Case{0, "DarwButton"}, Case{AppConst::DailyLuckDarwWatchNum, "DarwByBuyDiamondButton"}}) {
+    SCOPED_TRACE(lesson.button);
+    // A player of chapter 1006 who has had the lessons before it, and has not seen the wheel.
+    PlayerRecord().IsJumpGuide = false;
+    PlayerRecord().DailyLuckDrawNum = lesson.videosWatched;
+    DB().PlayerGuideProxy->SetCurrent(GuideType::NewTask, 4);
+    DB().PlayerKVProxy->Set(KVKey::IsUnLockChipFirstEquipGuide, "");
+    DB().PlayerBaseProxy->AddDiamond(100, false);
+    Reload();
+    ASSERT_TRUE(DB().PlayerGuideProxy->IsCurrentStep(GuideType::Chip, 1));
+    ASSERT_TRUE(DB().PlayerGuideProxy->IsInGuide()) << "the lesson points at the shop";
+    Run("tap ShopToggle\n wait 2");
+    ASSERT_TRUE(DB().PlayerGuideProxy->IsCurrentStep(GuideType::Chip, 2)) << "the lesson waits for the draw";
+    ASSERT_TRUE(DB().PlayerGuideProxy->IsInGuide()) << "and points at the draw button";
+    const Decimal before = Gold();
+    const uint64_t diamonds = DB().PlayerBaseProxy->RealDiamond();
+    Run(std::string("tap ") + lesson.button + "\n wait 7");
+    EXPECT_TRUE(DB().PlayerGuideProxy->IsCurrentStep(GuideType::Chip, 3));
+    EXPECT_EQ(Gold() - before, 2 * kGoldPerOrder) << "the second prize, for nothing";
+    EXPECT_EQ(PlayerRecord().DailyLuckDrawNum, lesson.videosWatched);
+    EXPECT_EQ(DB().PlayerBaseProxy->RealDiamond(), diamonds);
+  }
 }
 
 TEST_F(LuckDrawWindowTest, TheOddsListThePrizesByOrderWithTheirChancesPrintedShort) {

@@ -125,7 +125,14 @@ class ShopLuckDrawView : public UIComponent {
 
   void CheckChipGuide() {
     DB().PlayerKVProxy->Set(KVKey::IsUnLockChipFirstEquipGuide, "1");
-    DB().PlayerGuideProxy->TryActiveGuideStep(GuideType::Chip, kChipDrawStep, {DarwButton.GetNode()});
+    DB().PlayerGuideProxy->TryActiveGuideStep(GuideType::Chip, kChipDrawStep, {ShownDrawButton()});
+  }
+
+  /// The lesson's draw is free whichever way the wheel is drawn today, so it points at the button that is showing:
+  /// once the day's videos are spent, that is the diamond one.
+  Ref<Node> ShownDrawButton() const {
+    return Wheel().GetCurLuckDrawState() == LuckDrawState::Diamond ? DarwByBuyDiamondButton.GetNode()
+                                                                   : DarwButton.GetNode();
   }
 
   void HideDrawButtonInDraw() {
