@@ -177,7 +177,7 @@ int main(int argc, char** argv) {
   DriverOptions options;
   std::string shot;
   bool isReckless = false;
-  int tries = 3, battles = 50, stageId = 0, onlyChapter = 0;
+  int tries = 3, battles = 50, stageId = 0, onlyChapter = 0, firstStage = 1002001;
   CLI::App app("Long runs of the autoplayer, reported as lines of JSON");
   app.require_subcommand(1)->fallthrough()->add_option("--seed", options.seed, "Seed of the run");
   app.add_option("--shot", shot, "Where to save the screen if the autoplayer gets stuck");
@@ -188,6 +188,7 @@ int main(int argc, char** argv) {
   CLI::App* inARow =
       app.add_subcommand("battles", "Battles in a row, and what the game holds after each: for leak hunts");
   inARow->add_option("COUNT", battles);
+  inARow->add_option("--from", firstStage, "The veteran's stage, such as 1005001, where the events are open");
   CLI::App* patrol =
       app.add_subcommand("patrol", "Battles in a row, each followed by a visit to the Patrol tab: for leak hunts");
   patrol->add_option("COUNT", battles);
@@ -205,7 +206,7 @@ int main(int argc, char** argv) {
     } else if (*patrol) {
       StartAsVeteran(options, kPatrolVeteran);
     } else if (*inARow) {
-      StartAsVeteran(options, 1002001);
+      StartAsVeteran(options, firstStage);
     }
     Driver driver(options);
     Tracked listener;
