@@ -112,7 +112,7 @@ Ref<CurrentEquipItemBaseView> HallEquipView::GetEquipLevelUpOrTransformView(bool
 void HallEquipView::CheckIsShowGetStrongGuide() {
   PlayerGetStrongProxy& advice = *DB().PlayerGetStrongProxy;
   GetStrongGuideWin& finger = *GetWindow<GetStrongGuideWin>();
-  for (const auto [type, isLevelUp] :
+  for (const auto& [type, isLevelUp] :
        {std::pair{GetStrongItemType::EquipLevelUp, true}, std::pair{GetStrongItemType::EquipTransform, false}}) {
     if (!advice.CheckIsShowGuideByGetStrongId(type)) continue;
     if (const Ref<CurrentEquipItemBaseView> slot = GetEquipLevelUpOrTransformView(isLevelUp)) {

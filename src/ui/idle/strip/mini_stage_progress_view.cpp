@@ -29,17 +29,17 @@ KESTROW_COMPONENT(MiniStageItemView);
 KESTROW_COMPONENT(MiniStageProgressView);
 
 void MiniStageItemView::UpdateData(int index) {
-  const std::optional<MiniStageItem> item = index < 0 ? std::nullopt : Mini().GetStageItemByIndex(index);
-  GetNode()->SetActive(item.has_value());
-  if (!item) {
-    Index = -1;
-    return;
-  }
-  Index = index;
-  const int chapter = LogicUtil::GetShowChapterByChapterId(LogicUtil::GetChapterByStageId(item->StageId));
-  m_StageText->SetText(std::to_string(chapter) + "-" + std::to_string(LogicUtil::GetStepByStageId(item->StageId)));
-  m_Pass.SetActive(item->Status == MiniStageStatus::Pass);
-  StageStatus = item->Status;
+  const std::optional<MiniStageItem> found = index < 0 ? std::nullopt : Mini().GetStageItemByIndex(index);
+  GetNode()->SetActive(found.has_value());
+  Index = found ? index : -1;
+  if (!found) return;
+  const MiniStageItem item = found.value_or(MiniStageItem{});
+  const int stageId = item.StageId;
+  const MiniStageStatus status = item.Status;
+  const int chapter = LogicUtil::GetShowChapterByChapterId(LogicUtil::GetChapterByStageId(stageId));
+  m_StageText->SetText(std::to_string(chapter) + "-" + std::to_string(LogicUtil::GetStepByStageId(stageId)));
+  m_Pass.SetActive(status == MiniStageStatus::Pass);
+  StageStatus = status;
 }
 
 void MiniStageProgressView::OnCreate() {
