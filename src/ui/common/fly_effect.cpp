@@ -50,6 +50,7 @@ class FlyEffectComponent : public View {
   }
 
   void Recall() {
+    CoroutineUtil::StopCoroutine(std::exchange(mRecall, {}));
     Tween::KillAll(GetNode());
     ObjectPoolManager::Instance().Release(kPoolName, GetNode());
   }
@@ -57,12 +58,15 @@ class FlyEffectComponent : public View {
  private:
   void Land(const Action& onLanded) {
     mEffect.SetActive(true);
-    After(Seconds(kArrivalTime), {this, &FlyEffectComponent::Recall});
+    // Not a routine of its own: the window that the icon flies in may be hidden before it lands, and the icon must
+    // still go back to its pool.
+    mRecall = CoroutineUtil::StartDelayExec(Seconds(kArrivalTime), {this, &FlyEffectComponent::Recall});
     onLanded();
   }
 
   Widget<Image> mImage{this, "Icon"};
   Widget<Node> mEffect{this, "Effect"};
+  RoutineHandle mRecall;
 };
 
 KESTROW_COMPONENT(FlyEffectComponent);

@@ -60,6 +60,21 @@ TEST_F(CommonWidgetsTest, EveryFlightEndsWhenThePoolRunsDry) {
   EXPECT_THAT(mNotes, SizeIs(24));
 }
 
+TEST_F(CommonWidgetsTest, IconsGoBackToThePoolWhenTheirWindowIsHiddenBeforeTheyLand) {
+  const Ref<Node> window = Node::Create("Window", PanelManager::Instance().Layer(ViewLayer::Tip));
+  for (int round = 0; round < 12; ++round) {
+    FlyEffect::Fly(AppConst::GoldId, {.count = 20, .parent = window});
+    Drive().Wait(0.6f);
+    window->SetActive(false);
+    Drive().Wait(1.5f);
+    EXPECT_EQ(window->ChildCount(), 0) << "round " << round;
+    window->SetActive(true);
+  }
+  FlyGold(3);
+  Drive().Wait(0.5f);
+  EXPECT_THAT(UiSystem::FindVisible("Fly"), SizeIs(3));
+}
+
 TEST_F(CommonWidgetsTest, ClearingReleasesWhatWasHeldBackAndRunsNothingElse) {
   const PlayerBaseProxy& player = *DB().PlayerBaseProxy;
   LogicUtil::AddItem(AppConst::GoldId, 40, "test", true);
