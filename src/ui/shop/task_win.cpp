@@ -49,7 +49,8 @@ class TaskItemView : public LoopItemView {
       const bool has = i < std::ssize(row.rewards) && i < std::ssize(row.num);
       mRewardCells[i].SetActive(has);
       mRewards[i].Show(has ? row.rewards[static_cast<size_t>(i)] : 0);
-      mRewardCounts[i]->SetText(has ? "x" + StringUtil::FormatNumberToString(Decimal(row.num[static_cast<size_t>(i)])) : "");
+      mRewardCounts[i]->SetText(has ? "x" + StringUtil::FormatNumberToString(Decimal(row.num[static_cast<size_t>(i)]))
+                                    : "");
     }
     progresSlider->SetValue(task.MaxValue().ToFloat() > 0 ? task.Progress().ToFloat() / task.MaxValue().ToFloat() : 1);
     progressText->SetText(Format("{0}/{1}", task.Progress(), task.MaxValue()));
