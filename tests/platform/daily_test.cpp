@@ -17,6 +17,7 @@
 #include "platform/daily/player_free_diamond_proxy.h"
 #include "platform/daily/player_sign_proxy.h"
 #include "support/game/held_curtain.h"
+#include "support/game/noted_toasts.h"
 #include "support/game/override.h"
 #include "support/game/player_data_test.h"
 
@@ -25,15 +26,6 @@ namespace {
 
 constexpr double kUtcMidnight = 1769904000;  // 2026-02-01 00:00 UTC
 constexpr int kGold = 1001;
-
-/// Keeps the toasts.
-struct NotedDialogs : Tracked, CommonDialogs {
-  void ShowToast(const std::string& text) override { toasts.push_back(text); }
-  void ShowRewards(const std::vector<BaseItem>&, Action) override {}
-  void Ask(Question) override {}
-
-  std::vector<std::string> toasts;
-};
 
 /// Counts the cards of each reveal.
 struct NotedDisplay : Tracked, RewardDisplay {
@@ -78,7 +70,7 @@ class DailyTest : public PlayerDataTest, public ::testing::WithParamInterface<in
   static uint64_t Diamonds() { return DB().PlayerBaseProxy->RealDiamond(); }
 
   HeldCurtain mCurtain;
-  NotedDialogs mDialogs;
+  NotedToasts mDialogs;
   std::optional<Override<bool>> mNoAds;
 };
 
