@@ -20,12 +20,7 @@ class ChestLessonTest : public HallFixture {
  protected:
   void SetUp() override {
     Enter(1002001);
-    ChapterData chapter = Tables().CfgChapter.At(1002);
-    ChapterStageData stage = Tables().CfgChapterStage.At(1002001);
-    stage.chapterId = chapter.id = 1003;
-    stage.id = chapter.startStage = chapter.endStage = 1003001;
-    AddRow(Tables().CfgChapter, chapter);
-    AddRow(Tables().CfgChapterStage, stage);
+    AddOneStageChapter(1003);
     DB().PlayerChapterProxy->UnlockChapter(1003);
     PlayerRecord().IsJumpGuide = false;
     DB().PlayerGuideProxy->SetCurrent(GuideType::OpenChest, mLessonStep);
