@@ -90,10 +90,11 @@ TEST_F(TaughtHallTest, TheHallIsReadyOnceAShowingOnlyWhileItsPopUpQueueRuns) {
   EXPECT_EQ(arrive(), 2) << "nothing pops up, so each arrival says so";
 
   // A window that pops up and stays.
-  PlayerBeginProxy::RegisterEntry(BeginBatch::HallReady, 1, {[] { return true; }, [] {}, ViewName::Notice});
+  const std::optional<BeginEntry> gameEntry =
+      PlayerBeginProxy::SwapEntry(BeginBatch::HallReady, 1, BeginEntry{[] { return true; }, [] {}, ViewName::Notice});
   EXPECT_EQ(arrive(), 1);
   EXPECT_TRUE(DB().PlayerBeginProxy->IsBeginActive());
-  PlayerBeginProxy::UnregisterEntry(BeginBatch::HallReady, 1);
+  PlayerBeginProxy::SwapEntry(BeginBatch::HallReady, 1, gameEntry);
 }
 
 TEST_F(TaughtHallTest, EnteringTheHallPopsUpTheDaysSignInThroughTheQueue) {

@@ -1,9 +1,12 @@
 #include "data/equipment/equip_rules.h"
+#include "data/items/item_rules.h"
+#include "data/items/player_base_proxy.h"
 #include "data/tables/game_config_manager.h"
 #include "data/tables/item_rows.h"
 #include "engine/anim/animator.h"
 #include "engine/ui/ui_system.h"
 #include "platform/shop/player_chest_proxy.h"
+#include "ui/common/fly_effect.h"
 #include "ui/hall/hall_fixture.h"
 #include "ui/shop/supply_box_detail_win.h"
 #include "ui/shop/supply_box_event.h"
@@ -127,6 +130,21 @@ TEST_F(ChestWindowTest, AChestOpenedDuringAnotherShowsAfterItWithItsOwnAction) {
   Run("tap BoxButton\n wait 1\n tap BoxButton\n wait 0.5\n tap CloseButton\n wait 1");
   EXPECT_EQ(mNotes, "ab");
   EXPECT_FALSE(Drive().IsShown("SupplyRewardWin"));
+}
+
+TEST_F(ChestWindowTest, GoldAndDiamondsHeldBackForTheirIconsShowEvenWhenTheFlightIsCutShort) {
+  PlayerBaseProxy& base = *DB().PlayerBaseProxy;
+  // The chest's gold and diamonds are held as it opens, and shown on the top bar only as their icons land.
+  LogicUtil::AddItem(1001, 300, "test", false, Vec3(0), true);
+  LogicUtil::AddItem(1002, 20, "test", false, Vec3(0), true);
+  ASSERT_LT(base.Gold(), base.RealGold());
+  Window().ShowByChestIdList({{1001, 300}, {1002, 20}}, TaskC, {});
+  Run("wait 0.5\n tap BoxButton\n wait 1.2\n tap BoxButton\n wait 1.2\n tap BoxButton\n wait 0.5\n tap CloseButton");
+  // A battle begun at once ends every flight.
+  FlyEffect::ClearFlying();
+  Run("wait 2");
+  EXPECT_EQ(base.Gold(), base.RealGold());
+  EXPECT_EQ(base.Diamond(), base.RealDiamond());
 }
 
 TEST_F(ChestWindowTest, AFragmentOfASkinNotOwnedCountsFromNothing) {
