@@ -2,7 +2,7 @@
 
 #include "base/rounding.h"
 #include "battle/progression/player_battle_proxy.h"
-#include "battle/progression/player_battle_skill_proxy.h"
+#include "battle/progression/skills/player_battle_skill_proxy.h"
 #include "core/sound/sound_manager.h"
 #include "core/util/date_time_util.h"
 #include "core/windows/panel_manager.h"
