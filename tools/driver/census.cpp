@@ -48,8 +48,10 @@ size_t CountTree(Node& root, std::map<std::string, size_t>& kinds, std::string_v
       kinds[KindOf("template", templateName)] += 1 + components.size();
       return;
     }
-    ++kinds[KindOf("node", node.Name())];
-    for (const Ref<Component>& component : components) ++kinds[KindOf("component", TypeName(*component))];
+    const std::string kind = KindOf("node", node.Name());
+    ++kinds[kind];
+    for (const Ref<Component>& component : components)
+      ++kinds[KindOf("component", TypeName(*component)) + " on " + kind];
   });
   return counted;
 }

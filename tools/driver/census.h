@@ -19,9 +19,9 @@ struct Census {
   size_t handlers = 0;
   size_t timers = 0;
   size_t heapKilobytes = 0;
-  /// The live objects by kind: "node NAME" and "component TYPE" in the scenes, "template NAME" for the nodes and
-  /// components of a template that stays loaded, and "other" for every object besides. Digits in a name count as
-  /// one mark, so that numbered copies of one thing are one kind.
+  /// The live objects by kind: "node NAME" and "component TYPE on node NAME" in the scenes, "template NAME" for the
+  /// nodes and components of a template that stays loaded, and "other" for every object besides. Digits in a name
+  /// count as one mark, so that numbered copies of one thing are one kind.
   std::map<std::string, size_t> kinds;
 };
 

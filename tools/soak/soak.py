@@ -452,15 +452,20 @@ HEAP_SLACK = 1.005  # the allocator's own bookkeeping and fragmentation move by 
 
 
 def keeps_rising(series, slack=1):
-    """Whether a count keeps rising: over three equal spans, each span's median lies above the one before, and the
-    last span's least value above the first span's greatest. A count that steps up once when something is met for the
-    first time, or that comes and goes with what happens to be on the screen, does not."""
-    third = len(series) // 3
+    """Whether a count keeps rising: over three equal spans the medians never fall, the last span's least value lies
+    above the first span's greatest, the last span itself still rises, and the second half of the run adds at least
+    half as much as the first. A count that steps up when something is met for the first time, that comes and goes
+    with what happens to be on the screen, or a pool that grows ever more rarely to the most it has had to lend at
+    once, does not."""
+    third, half = len(series) // 3, len(series) // 2
     if third < 3:
         return False
     spans = [sorted(series[start:start + third]) for start in (0, third, len(series) - third)]
     medians = [span[len(span) // 2] for span in spans]
-    return medians[0] * slack < medians[1] and medians[1] * slack < medians[2] and spans[2][0] > spans[0][-1] * slack
+    is_rising = medians[0] <= medians[1] <= medians[2] and spans[2][0] > spans[0][-1] * slack
+    later = series[-1] - series[half]
+    is_still_rising = series[-1] > series[len(series) - third] * slack
+    return is_rising and is_still_rising and 2 * later >= series[half - 1] - series[0]
 
 
 def grown_kinds(rounds):

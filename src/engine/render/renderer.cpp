@@ -42,6 +42,7 @@ class Renderer::Frame {
     mTargetSurfaces.Sweep();
     mSceneWaits = false;
     mWindowIsPainted = false;
+    mCanvasCount = 0;
     for (const Ref<Camera>& camera : Camera::InDrawingOrder()) {
       Collect(*camera);
       camera->target ? DrawToTarget(*camera) : DrawToWindow(*camera);
@@ -76,7 +77,7 @@ class Renderer::Frame {
     }
     if (mList.Canvas().Groups().empty()) return;
     ShowScene();
-    mCanvasPass.Draw(mList.Canvas(), camera.PixelSize(), Vec2(size));
+    mCanvasPass.Draw(mList.Canvas(), camera.PixelSize(), Vec2(size), mCanvasCount++);
   }
 
   void DrawToTarget(const Camera& camera) {
@@ -84,6 +85,7 @@ class Renderer::Frame {
     const Vec2i targetSize(target.Width(), target.Height());
     const Surface& surface = Fitted(mTargetSurfaces.Get(target, std::make_unique<std::optional<Surface>>), targetSize);
     DrawScene(camera, surface, true);
+    mCanvasPass.NoteDrawnOnDevice(target);
 
     const GLuint texture = device.BindImage(&target);
     surface.BindAsSource();
@@ -176,6 +178,7 @@ class Renderer::Frame {
   Lighting mLastLighting;
   bool mSceneWaits = false;
   bool mWindowIsPainted = false;
+  size_t mCanvasCount = 0;
 };
 
 Renderer::Renderer() : mFrame(std::make_unique<Frame>()) {}

@@ -44,6 +44,9 @@ class Texture : public Asset, public std::enable_shared_from_this<Texture> {
     int first = 0;
     int end = 0;
   };
+  /// Changes with every write, and no two textures ever share one.
+  uint64_t Stamp() const { return mStamp; }
+
   /// For the renderer: the rows written since the last call.
   std::optional<Rows> TakeChangedRows() const;
 
@@ -51,6 +54,7 @@ class Texture : public Asset, public std::enable_shared_from_this<Texture> {
   int mWidth;
   int mHeight;
   std::vector<Color32> mPixels;
+  uint64_t mStamp;
   mutable std::optional<Rows> mChangedRows;
 };
 

@@ -1,5 +1,6 @@
 #include "data/equipment/equip_rules.h"
 #include "data/items/item_rules.h"
+#include "data/items/item_type.h"
 #include "data/items/player_base_proxy.h"
 #include "data/tables/game_config_manager.h"
 #include "data/tables/item_rows.h"
@@ -169,6 +170,20 @@ TEST_F(ChestWindowTest, ABranchChestsContentsAreListedThePlainestFirst) {
   EXPECT_NE(TextOf("TitleText"), "(hidden)");
   Run("tap CloseButton\n wait 0.5");
   EXPECT_FALSE(Drive().IsShown("SupplyBoxDetailWin"));
+}
+
+TEST_F(ChestWindowTest, AnEventRowsChestPreviewsItsGearThoughOnlyBranchChestsKeepAList) {
+  // The Zombie rows give the video, diamond, orange and red chests, whose contents the proxy keeps no list of.
+  SupplyBoxDetailWin& detail = *GetWindow<SupplyBoxDetailWin>();
+  for (const ChestBoxType kind : {VideoC, DiamondC, OrangeC, RedC}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    detail.ShowByType(kind);
+    Drive().Wait(0.5f);
+    const std::vector<BaseItem> rewards = detail.GetRewards();
+    EXPECT_FALSE(rewards.empty());
+    for (const BaseItem& item : rewards) EXPECT_EQ(LogicUtil::GetTypeById(item.id), ItemType::Equip) << item.id;
+    Run("tap CloseButton\n wait 0.5");
+  }
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 namespace kestrow {
 namespace {
 
-constexpr size_t kMostGatheredVertices = 1200;
+/// An enemy's gun (about 1,350 vertices) is gathered too: a call for each gun in a crowd cost more than posing them.
+constexpr size_t kMostGatheredVertices = 1500;
 /// Posing a vertex costs less than a call of its own, once the shading that a call saves is only depth.
 constexpr size_t kMostGatheredPositions = 4000;
 /// A stream of this size is drawn while it is still in the cache.

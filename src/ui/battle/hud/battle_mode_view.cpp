@@ -48,6 +48,8 @@ EventTable BattleModeView::Handlers() {
 void BattleModeView::Show(GamePlayMode mode, int chapterId) {
   if (!GamePlayModeUtil::IsActivity(mode)) return;
   GetNode()->SetActive(true);
+  // Only the festival runs against the clock; the zombies' waves have no time to show.
+  CountdownRoot.SetActive(mode == GamePlayMode::ActivityYear);
   mPoint = mode == GamePlayMode::ActivityYear ? kFestivalStartPoints : 0;
   PointView->Init(mPoint, false);
   UpdatePoint(0, 0);
