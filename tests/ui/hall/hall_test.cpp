@@ -128,6 +128,20 @@ TEST_F(HallTest, ASecondPowerChangeRestartsTheTip) {
   EXPECT_FALSE(Drive().IsShown("AbilityChangeTipWin"));
 }
 
+// Closed mid-count, the tip went on counting into its view and logged a dead widget each frame.
+TEST_F(HallTest, ATipClosedWhileItCountsStopsCountingAndOpensAfreshOnTheNextChange) {
+  Enter();
+  Events().Trigger(EventName::EVENT_ABILITY_CHANGE, 1500, 1620);
+  Drive().Wait(0.8f);
+  PanelManager::Instance().GetWindow(ViewName::AbilityChangeTip)->Hide();
+  Drive().Wait(2.5f);
+  Events().Trigger(EventName::EVENT_ABILITY_CHANGE, 1620, 1700);
+  Drive().Wait(0.3f);
+  EXPECT_EQ(TextOf("AbilityText") + TextOf("AddText"), "Power:\u00a01,620+80");
+  Drive().Wait(2.2f);
+  EXPECT_FALSE(Drive().IsShown("AbilityChangeTipWin"));
+}
+
 TEST_F(HallTest, TheGearTabTellsOfANewPieceBeforeItTellsWhatCanBeStrengthened) {
   Enter(1002001);
   const auto tags = [] { return TextOf("EquipRedCountText") + "/" + (Shown("EquipNewTag") ? "new" : "-"); };
