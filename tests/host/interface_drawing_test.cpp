@@ -73,7 +73,7 @@ TEST_F(InterfaceDrawingTest, AStillInterfaceIsShownInOneGoAndAChangedOneLooksAsO
   const Vec2i inIcon = kSize * 25 / Vec2i(640, 1200);
   const Color32 green = first->At(inIcon.x, inIcon.y);
   EXPECT_EQ(green, (Color32{0x62, 0xdd, 0x6a, 255}));
-  Draw(mRenderer, 2);
+  Draw(mRenderer, 20);
   EXPECT_EQ(mRenderer.Stats().drawCalls, 1);
 
   Get("Badge").SetColor(Color::Hex(0x49bfff));
@@ -93,7 +93,7 @@ TEST_F(InterfaceDrawingTest, WhatACameraDrawsIntoTheInterfaceStaysLive) {
   Get("Window").GetNode()->SetActive(true);
   mEye->GetNode()->SetActive(true);
   const Vec2i middle = kSize / 2;
-  EXPECT_EQ(Draw(mRenderer, 3)->At(middle.x, middle.y), (Color32{255, 0, 0, 255}));
+  EXPECT_EQ(Draw(mRenderer, 20)->At(middle.x, middle.y), (Color32{255, 0, 0, 255}));
   mEye->background = Color::Hex(0x0000ff);
   EXPECT_EQ(Draw(mRenderer)->At(middle.x, middle.y), (Color32{0, 0, 255, 255}));
 }

@@ -35,6 +35,11 @@ TEST_F(HallRounds, BeforeHisNextBattleACarefulPlayerTakesWhatTheHallOffers) {
     kv.Set(std::string(KVKey::IsShowUnlockTask), "1");
     PlayerRecord().KV = kv.Dump();
     PlayerRecord().StuffDicStr = fmt::format("{},5", kTalentManual);
+    // A recruit's gear, which the shop's gear offer beats.
+    const PlayerSimpleData recruit;
+    PlayerRecord().EquipBagListStr = recruit.EquipBagListStr;
+    PlayerRecord().CurrentEquipUidListStr = recruit.CurrentEquipUidListStr;
+    PlayerRecord().EquipValidUid = recruit.EquipValidUid;
     saves.SaveClientData();
     saves.Clear();
   };

@@ -275,5 +275,29 @@ TEST_F(TalentTabTest, TheTutorialSkipsAStudyThatCannotBePaid) {
   EXPECT_FALSE(Drive().IsShown("GuideWin"));
 }
 
+/// A veteran of a chapter has what a player who got there would have: the buttons that arriving at the chapters
+/// before it brought in, and strengthened gear in every slot from the harbour on.
+struct Veteran {
+  int stageId;
+  bool hasTasks;
+  size_t pieces;
+};
+class VeteranTest : public HallFixture, public testing::WithParamInterface<Veteran> {};
+
+TEST_P(VeteranTest, HasWhatArrivingThereGave) {
+  Enter(GetParam().stageId);
+  CloseSignIn();
+  EXPECT_EQ(static_cast<bool>(Shown("TaskButton")), GetParam().hasTasks);
+  const PlayerEquipProxy::Pieces worn = DB().PlayerEquipProxy->GetCurrentEquips();
+  EXPECT_EQ(worn.size(), GetParam().pieces);
+  if (GetParam().pieces > 2) {
+    EXPECT_TRUE(std::ranges::all_of(worn, [](const EquipItemPtr& piece) { return piece->StrengthenCount() > 1; }));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Chapters, VeteranTest,
+                         testing::Values(Veteran{1002001, false, 2}, Veteran{1004001, false, 6},
+                                         Veteran{1005001, true, 6}, Veteran{1010001, true, 6}));
+
 }  // namespace
 }  // namespace kestrow

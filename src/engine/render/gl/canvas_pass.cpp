@@ -9,6 +9,9 @@ namespace {
 
 /// Past this share of the interface's box changed, painting it straight is cheaper than keeping its picture.
 constexpr float kMostChangedShare = 0.5f;
+/// How many frames in a row an interface changes little before its picture is made: one that stops only for moments
+/// (a list flicked again and again) would pay for the whole picture each time and gain nothing.
+constexpr int kCalmFramesBeforeKeeping = 10;
 /// In pixels, of the parts in which a kept picture is laid over the screen.
 constexpr int kTile = 32;
 /// Stamps of textures that change on the device, apart from those of written textures.
@@ -56,6 +59,7 @@ struct CanvasPass::Layer {
   std::optional<Picture> picture;
   /// Whether the picture shows the interface of the last comparison.
   bool isCurrent = false;
+  int calmFrames = 0;
 };
 
 CanvasPass::CanvasPass(Device& device)
@@ -102,7 +106,9 @@ void CanvasPass::Draw(const CanvasBatch& batch, const Vec2& canvasSize, const Ve
 
   float changedArea = 0;
   for (const Rect& box : damage.boxes) changedArea += AreaOf(box);
-  if (changedArea > kMostChangedShare * AreaOf(damage.extent)) {
+  const bool isCalm = changedArea <= kMostChangedShare * AreaOf(damage.extent);
+  layer.calmFrames = isCalm ? layer.calmFrames + 1 : 0;
+  if (!isCalm || (!layer.isCurrent && layer.calmFrames < kCalmFramesBeforeKeeping)) {
     layer.isCurrent = false;
     return DrawGroups(batch, canvasSize, pixelSize, nullptr);
   }

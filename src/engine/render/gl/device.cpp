@@ -93,6 +93,16 @@ void Device::Draw(const Geometry& geometry, size_t firstIndex, size_t indexCount
   glFlush();
 }
 
+void Device::MarkPass(std::optional<RenderPass> pass) {
+  if (!timesPasses) return;
+  glFinish();
+  // The processor time of the whole process, which counts the rasteriser's threads and not whatever else shares the
+  // machine.
+  const std::clock_t now = std::clock();
+  if (pass) stats.passMs[static_cast<size_t>(*pass)] += 1000.0 * double(now - mLastMark) / CLOCKS_PER_SEC;
+  mLastMark = now;
+}
+
 void Device::DrawScreen() {
   glBindVertexArray(mNoAttributes);
   glDrawArrays(GL_TRIANGLES, 0, 3);
