@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <set>
@@ -11,6 +12,7 @@
 #include "core/windows/panel_manager.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/layout/ui_rect.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
 #include "hall_fixture.h"
@@ -26,11 +28,20 @@ constexpr float kGlance = 0.2f;
 const std::set<std::string> kLeaveTheHall{"BeginBattleButton",  "StartButton",      "FightButton",   "BossButton",
                                           "SwichAccountCenter", "SwichAccountLeft", "LanguageButton"};
 
-/// Buttons that rightly do nothing in the walk's record, by a part of their path: the portrait, the looks of buttons
-/// that can't be used yet and show why, slots that hold nothing, idle skills that are cooling down or not learned, and
-/// the talent that is picked already.
-constexpr std::array kIdleOnPurpose{"/RolInfoButton ",   "/CantGetButton ", "/CantGetAllAdjunctRoot ",
-                                    "/EquipRoot/Slots/", "/SkillBar/",      "/TalentTab//AttackObj/Points/ #0"};
+/// Buttons that rightly do nothing in the walk's record, by a part of their name: the portrait; the looks of buttons
+/// that can't be used yet; slots and compose cells that hold nothing or can't be chosen; idle skills that are cooling
+/// down or not learned; the talent that is picked already; and the diamond counter's way to a shop section that is in
+/// view already.
+constexpr std::array kIdleOnPurpose{"/RolInfoButton ",
+                                    "/CantGetButton ",
+                                    "/CantGetAllAdjunctRoot ",
+                                    "/BuyGoldGray ",
+                                    "/AutoComposeGrayButton ",
+                                    "/EquipRoot/Slots/",
+                                    "/EquipCompose/Body/Frame/FrameContent/BagView/",
+                                    "/SkillBar/",
+                                    "/TalentTab//AttackObj/Points/ #0",
+                                    "/Diamond/BuyDiamond "};
 
 bool IsIdleOnPurpose(const std::string& button) {
   return std::ranges::any_of(kIdleOnPurpose,
@@ -75,27 +86,40 @@ std::set<std::string> Without(const std::set<std::string>& all, const std::set<s
 
 class LiveButtonsTest : public HallFixture {
  protected:
-  /// The buttons a finger can reach now, by path and, among those of one path, by place.
+  /// Every button by a name of its own: its path and, among those of one path, its place on the screen, which stays the
+  /// same when a list is built anew.
+  static std::map<std::string, Ref<Node>> Named() {
+    std::map<std::string, std::vector<Ref<Node>>> byPath;
+    for (const Ref<Button>& button : Scenes::FindAllOfType<Button>())
+      byPath[button->GetNode()->Path()].push_back(button->GetNode());
+    std::map<std::string, Ref<Node>> named;
+    for (auto& [path, nodes] : byPath) {
+      const auto place = [](const Ref<Node>& node) {
+        const Vec2 middle = node->GetComponent<UiRect>()->ScreenBounds().Center();
+        return std::pair(-middle.y, middle.x);
+      };
+      std::ranges::stable_sort(nodes, {}, place);
+      for (size_t index = 0; index < nodes.size(); ++index) named[fmt::format("{} #{}", path, index)] = nodes[index];
+    }
+    return named;
+  }
+
+  /// The buttons a finger can reach now.
   std::vector<std::string> Reachable() {
     std::vector<std::string> names;
-    std::map<std::string, int> seen;
-    for (const Ref<Button>& button : Scenes::FindAllOfType<Button>()) {
-      const Ref<Node> node = button->GetNode();
-      const int place = seen[node->Path()]++;
+    for (const auto& [name, node] : Named()) {
+      const Ref<Button> button = node->GetComponent<Button>();
       if (button->IsInteractable() && !kLeaveTheHall.contains(node->Name()) && Drive().TouchPoint(node)) {
-        names.push_back(fmt::format("{} #{}", node->Path(), place));
+        names.push_back(name);
       }
     }
     return names;
   }
 
   static Ref<Node> Find(const std::string& name) {
-    std::map<std::string, int> seen;
-    for (const Ref<Button>& button : Scenes::FindAllOfType<Button>()) {
-      const Ref<Node> node = button->GetNode();
-      if (fmt::format("{} #{}", node->Path(), seen[node->Path()]++) == name) return node;
-    }
-    return nullptr;
+    const std::map<std::string, Ref<Node>> named = Named();
+    const auto found = named.find(name);
+    return found == named.end() ? nullptr : found->second;
   }
 
   /// Only the hall and its tab, as a player finds them after closing everything.
