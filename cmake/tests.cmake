@@ -27,3 +27,5 @@ add_test(NAME ModellingKit COMMAND Python3::Interpreter -B ${PROJECT_SOURCE_DIR}
 add_test(NAME ChapterFacts COMMAND Python3::Interpreter -B ${PROJECT_SOURCE_DIR}/tests/content/chapter_facts_test.py)
 add_test(NAME ContentReferences
          COMMAND Python3::Interpreter -B ${PROJECT_SOURCE_DIR}/tools/content/check_references.py ${PROJECT_BINARY_DIR}/data)
+# Tests that stand in for a feature's pop-up have to leave the game's own in place for the tests after them.
+add_test(NAME HallPopUpsAfterTheirStandIns COMMAND kestrow-tests --gtest_filter=PopUpQueueTest.*:TaughtHallTest.*)

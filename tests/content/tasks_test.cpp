@@ -28,7 +28,9 @@ TEST_F(TaskTables, EveryRowCanBeCountedShownAndPaid) {
       EXPECT_GT(row.num[i], 0);
     }
     const auto link = static_cast<JumpType>(row.linkTo);
-    EXPECT_TRUE(link == JumpType::None || link == JumpType::Chapter || link == JumpType::Equip) << row.linkTo;
+    EXPECT_TRUE(link == JumpType::None || link == JumpType::Chapter || link == JumpType::Equip ||
+                link == JumpType::ShopSupply)
+        << row.linkTo;
   }
 }
 

@@ -56,6 +56,39 @@ constexpr StoredList kLists[] = {
     {"ESPI", "1,1000103"},
     {"FZER", "0"},
     {"PAGEI", "2000102|4000102|2000104"},
+    {"SupplyFlyLastReward", "1001,50|60100,2"},
+    {"AttackTalentDataStr", "1,2|2,1"},
+    {"DefenseTalentDataStr", "11,1"},
+    {"AuxiliaryTalentDataStr", "21,3|22,1"},
+    {"MiniStageIndex", "3"},
+    {"IsNeedMiniLevelUp", "1"},
+    {"AutoSkillEndTime", "1769861807.28"},
+    {"PrevPickFangZhiReward", "1769860807.28"},
+    {"NRET", "1769860907.28"},
+    {"NERL", "7|8"},
+    {"FEDR", "4000802|5000803"},
+    {"IFPC", "1001|1002|1006"},
+    {"LER", "4000802,1"},
+    {"LCR", "1005,2"},
+    {"CJAR2", "2001,3|2002,1"},
+    {"CJAP2", "40"},
+    {"CJATP2", "40"},
+    {"CJATT2", "1769860807.28"},
+    {"CJAR", "1001,2"},
+    {"CJATR", "1769860807.28#1061%2001,1*60205,2"},
+    {"ATI", "1061|1062"},
+    {"CJAFT", "1"},
+    {"CJALT", "1769860807.28"},
+    {"CJACFT", "2"},
+    {"CJCGLT", "1769860807.28"},
+    {"TDSBT", "1769860807.28"},
+    {"MGABST", "1769860807.28"},
+    {"MGABSE", "1769861107.28"},
+    {"MGBASR", "12.5"},
+    {"MGBESR", "3.5"},
+    {"LGQRD", "1769860807.28"},
+    {"FZQRD", "1"},
+    {"NOI", "1|2"},
 };
 
 /// The ways a stored text gets damaged: answers the value that stands in the file in its place.
@@ -70,6 +103,8 @@ const std::pair<const char*, Damage> kDamages[] = {
      [](const std::string& sound) {
        return Json(std::regex_replace(sound, std::regex("\\d+"), "99999999999999999999"));
      }},
+    {"largest whole numbers",
+     [](const std::string& sound) { return Json(std::regex_replace(sound, std::regex("\\d+"), "2147483647")); }},
 };
 
 class DamagedLists : public PlayerDataTest {

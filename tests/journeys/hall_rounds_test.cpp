@@ -73,5 +73,20 @@ TEST_F(HallRounds, BeforeHisNextBattleACarefulPlayerTakesWhatTheHallOffers) {
   EXPECT_TRUE(Drive().Errors().empty());
 }
 
+// On a day's first visit the chores take minutes; a player on his way to a battle leaves them for later.
+TEST_F(HallRounds, OnHisWayToABattleHeLeavesTheChoresForLater) {
+  StartAsVeteran(mOptions, 1006004);
+  Launch();
+  Autoplayer player(Drive());
+  player.PlayToHall();
+  player.PlayToBattle();
+
+  const Json after = Drive().State()["record"];
+  EXPECT_EQ(after["DailyLuckDrawNum"].AsInt(), 0);
+  EXPECT_EQ(after["SupplyFreeDailyBuyNum"].AsInt(), 0);
+  EXPECT_EQ(after["PassStageRewardStateList"].ToText().find("1006003_"), std::string::npos);
+  EXPECT_TRUE(Drive().Errors().empty());
+}
+
 }  // namespace
 }  // namespace kestrow

@@ -16,6 +16,7 @@
 #include "data/tables/game_config_manager.h"
 #include "data/tables/shop_rows.h"
 #include "platform/shop/player_chest_proxy.h"
+#include "support/game/noted_toasts.h"
 #include "support/game/player_data_test.h"
 
 namespace kestrow {
@@ -36,13 +37,6 @@ struct HeldChests : Tracked, ChestDisplay {
   std::vector<Shown> shown;
 };
 
-struct HeldToasts : Tracked, CommonDialogs {
-  void ShowToast(const std::string& text) override { toasts.push_back(text); }
-  void ShowRewards(const std::vector<BaseItem>&, Action) override {}
-  void Ask(Question) override {}
-  std::vector<std::string> toasts;
-};
-
 class ChestTest : public PlayerDataTest {
  protected:
   ChestTest() {
@@ -61,7 +55,7 @@ class ChestTest : public PlayerDataTest {
   static void UseChestRows(std::string_view rows) { Tables().CfgChestBox.Read(Json::Parse(rows)); }
 
   HeldChests mDisplay;
-  HeldToasts mToasts;
+  NotedToasts mToasts;
 };
 
 TEST(ChestRoll, ADrawFallsOnTheFirstWeightWhoseSpanHoldsIt) {

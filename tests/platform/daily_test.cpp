@@ -16,24 +16,16 @@
 #include "platform/daily/player_daily_online_proxy.h"
 #include "platform/daily/player_free_diamond_proxy.h"
 #include "platform/daily/player_sign_proxy.h"
+#include "support/game/before_midnight_test.h"
 #include "support/game/held_curtain.h"
+#include "support/game/noted_toasts.h"
 #include "support/game/override.h"
 #include "support/game/player_data_test.h"
 
 namespace kestrow {
 namespace {
 
-constexpr double kUtcMidnight = 1769904000;  // 2026-02-01 00:00 UTC
 constexpr int kGold = 1001;
-
-/// Keeps the toasts.
-struct NotedDialogs : Tracked, CommonDialogs {
-  void ShowToast(const std::string& text) override { toasts.push_back(text); }
-  void ShowRewards(const std::vector<BaseItem>&, Action) override {}
-  void Ask(Question) override {}
-
-  std::vector<std::string> toasts;
-};
 
 /// Counts the cards of each reveal.
 struct NotedDisplay : Tracked, RewardDisplay {
@@ -46,14 +38,9 @@ struct NotedDisplay : Tracked, RewardDisplay {
   std::vector<size_t> reveals;
 };
 
-/// The parameter is the zone's offset east of UTC. The clock starts at 23:00 local time.
-class DailyTest : public PlayerDataTest, public ::testing::WithParamInterface<int> {
+class DailyTest : public BeforeMidnightTest {
  protected:
   DailyTest() {
-    EngineConfig config = DefaultConfig();
-    config.zoneOffset = GetParam();
-    config.startTime = kUtcMidnight - GetParam() - 3600;
-    StartGame(config);
     mNoAds.emplace(DynConfigData::IsAdEnable(), false);
     Seam<VideoCurtain>::Connect(&mCurtain);
     Seam<CommonDialogs>::Connect(&mDialogs);
@@ -78,13 +65,11 @@ class DailyTest : public PlayerDataTest, public ::testing::WithParamInterface<in
   static uint64_t Diamonds() { return DB().PlayerBaseProxy->RealDiamond(); }
 
   HeldCurtain mCurtain;
-  NotedDialogs mDialogs;
+  NotedToasts mDialogs;
   std::optional<Override<bool>> mNoAds;
 };
 
-INSTANTIATE_TEST_SUITE_P(Zones, DailyTest, ::testing::Values(0, 8 * 3600, -5 * 3600), [](const auto& info) {
-  return info.param == 0 ? "UTC" : info.param > 0 ? "East8" : "West5";
-});
+INSTANTIATE_TEST_SUITE_P(Zones, DailyTest, ::testing::ValuesIn(kThreeZones), ZoneName);
 
 // Sign-in
 

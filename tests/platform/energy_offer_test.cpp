@@ -7,19 +7,11 @@
 #include "data/save/client_data_manager.h"
 #include "data/tables/shop_rows.h"
 #include "platform/shop/player_shop_currency_proxy.h"
+#include "support/game/noted_toasts.h"
 #include "support/game/player_data_test.h"
 
 namespace kestrow {
 namespace {
-
-/// Keeps the toasts' texts.
-struct Toasts : Tracked, CommonDialogs {
-  void ShowToast(const std::string& text) override { shown.push_back(text); }
-  void ShowRewards(const std::vector<BaseItem>&, Action) override {}
-  void Ask(Question) override {}
-
-  std::vector<std::string> shown;
-};
 
 class EnergyOfferTest : public PlayerDataTest {
  protected:
@@ -37,7 +29,7 @@ class EnergyOfferTest : public PlayerDataTest {
     Grant(AppConst::DiamondId, diamonds);
   }
 
-  Toasts mToasts;
+  NotedToasts mToasts;
 };
 
 TEST_F(EnergyOfferTest, DiamondsBuyThePackUpToTheCeilingAndNoFurther) {
@@ -53,9 +45,9 @@ TEST_F(EnergyOfferTest, DiamondsBuyThePackUpToTheCeilingAndNoFurther) {
                        Case{0, price - 1, false, "SC_10002"}, Case{0, price * 3, true, nullptr}}) {
     SCOPED_TRACE(c.energy);
     Hold(c.energy, c.diamonds);
-    mToasts.shown.clear();
+    mToasts.toasts.clear();
     Shop().BuyEnergyByDiamond();
-    EXPECT_EQ(mToasts.shown,
+    EXPECT_EQ(mToasts.toasts,
               c.refusal ? std::vector{LanguageUtil::GetLanguage(c.refusal)} : std::vector<std::string>{});
     EXPECT_EQ(Base().Energy(), c.energy + (c.sold ? Pack().energy : 0));
     EXPECT_EQ(Base().RealDiamond(), c.diamonds - (c.sold ? price : 0));
@@ -78,7 +70,7 @@ TEST_F(EnergyOfferTest, TheDaysVideosRunOutAndComeBackOnAnotherDay) {
   Hold(0, 0);
   Shop().BuyEnergyByWatchVideo();
   EXPECT_EQ(Base().Energy(), 0);
-  EXPECT_EQ(mToasts.shown, std::vector{LanguageUtil::GetLanguage("FreeDiamindLimit")});
+  EXPECT_EQ(mToasts.toasts, std::vector{LanguageUtil::GetLanguage("FreeDiamindLimit")});
   EXPECT_FALSE(Shop().CheckCanBuyFreeGold(0));
   EXPECT_TRUE(Shop().CheckCanBuyFreeGold(1)) << "the count guards only the first gold offer";
 

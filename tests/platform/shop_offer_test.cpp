@@ -21,6 +21,7 @@
 #include "platform/shop/player_shop_currency_proxy.h"
 #include "platform/shop/player_shop_equipment_proxy.h"
 #include "support/game/held_curtain.h"
+#include "support/game/noted_toasts.h"
 #include "support/game/override.h"
 #include "support/game/player_data_test.h"
 
@@ -28,14 +29,6 @@ namespace kestrow {
 namespace {
 
 constexpr double kFourHours = 14400;
-
-struct NotedDialogs : Tracked, CommonDialogs {
-  void ShowToast(const std::string& text) override { toasts.push_back(text); }
-  void ShowRewards(const std::vector<BaseItem>&, Action) override {}
-  void Ask(Question) override {}
-
-  std::vector<std::string> toasts;
-};
 
 struct NotedDisplay : Tracked, RewardDisplay {
   void Fly(const BaseItem& item, const Vec3&, Action onLanded) override {
@@ -99,7 +92,7 @@ class ShopOfferTest : public PlayerDataTest {
   }
 
   HeldCurtain mCurtain;
-  NotedDialogs mDialogs;
+  NotedToasts mDialogs;
   NotedDisplay mDisplay;
   std::optional<Override<bool>> mNoAds;
 };

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "base/json/json.h"
 #include "battle/enemies/enemy.h"
 #include "battle/progression/player_chapter_proxy.h"
 #include "battle/session/game.h"
@@ -90,12 +91,20 @@ void OneStage(Driver& driver, int stageId) {
       stage ? stage->GetAliveEnemyCount() : -1, stage && stage->IsAllEnemySpawned());
 }
 
-void PrintCensus(int battle, int givenUp = 0) {
-  const Census census = Census::Take();
-  fmt::print(R"({{"battle":{},"given_up":{},"nodes":{},"objects":{},"handlers":{},"timers":{},"heap_kb":{}}})"
-             "\n",
-             battle, givenUp, census.nodes, census.objects, census.handlers, census.timers, census.heapKilobytes);
-  std::fflush(stdout);
+/// What the game holds, in totals and by kind, after the round of that number.
+void PrintCensus(int round, int givenUp = 0) {
+  const Census census = Census::TakeByKind();
+  Json kinds = Json::Object();
+  for (const auto& [kind, count] : census.kinds) kinds.Set(kind, static_cast<int64_t>(count));
+  const Json line = Json::Object({{"battle", round},
+                                  {"given_up", givenUp},
+                                  {"nodes", static_cast<int64_t>(census.nodes)},
+                                  {"objects", static_cast<int64_t>(census.objects)},
+                                  {"handlers", static_cast<int64_t>(census.handlers)},
+                                  {"timers", static_cast<int64_t>(census.timers)},
+                                  {"heap_kb", static_cast<int64_t>(census.heapKilobytes)},
+                                  {"kinds", std::move(kinds)}});
+  std::cout << line.Dump() << std::endl;
 }
 
 /// The stage that was last cleared.
@@ -170,6 +179,19 @@ void Patrol(Driver& driver, int count) {
   }
 }
 
+/// The player stays on the Patrol tab, and what the game holds is counted each minute.
+void StayOnPatrol(Driver& driver, int minutes) {
+  AutoplayHabits habits;
+  habits.visitsHall = false;
+  Autoplayer player(driver, habits);
+  player.PlayToHall();
+  driver.Tap("TaskToggle");
+  for (int minute = 1; minute <= minutes; ++minute) {
+    driver.Wait(60);
+    PrintCensus(minute);
+  }
+}
+
 }  // namespace
 }  // namespace kestrow
 
@@ -193,6 +215,9 @@ int main(int argc, char** argv) {
   CLI::App* patrol =
       app.add_subcommand("patrol", "Battles in a row, each followed by a visit to the Patrol tab: for leak hunts");
   patrol->add_option("COUNT", battles);
+  CLI::App* onTab = app.add_subcommand(
+      "tab", "Minutes on the Patrol tab, with a count each minute of what the game holds: for leak hunts");
+  onTab->add_option("MINUTES", battles);
   app.add_subcommand("stage", "One stage, fought by a veteran of its chapter: for sweeps over seeds")
       ->add_option("ID", stageId, "Such as 1004011")
       ->required();
@@ -204,7 +229,7 @@ int main(int argc, char** argv) {
       StartAsVeteran(options, stageId / kStagesPerChapter * kStagesPerChapter + 1);
     } else if (*campaign && onlyChapter) {
       StartAsVeteran(options, onlyChapter * kStagesPerChapter + 1);
-    } else if (*patrol) {
+    } else if (*patrol || *onTab) {
       StartAsVeteran(options, kPatrolVeteran);
     } else if (*inARow) {
       StartAsVeteran(options, firstStage);
@@ -221,7 +246,13 @@ int main(int argc, char** argv) {
       } else if (*campaign) {
         Campaign(driver, isReckless ? kRecklessHabits : AutoplayHabits{}, tries, onlyChapter);
       } else {
-        *patrol ? Patrol(driver, battles) : Battles(driver, battles);
+        if (*patrol) {
+          Patrol(driver, battles);
+        } else if (*onTab) {
+          StayOnPatrol(driver, battles);
+        } else {
+          Battles(driver, battles);
+        }
       }
     } catch (const DriveError&) {
       if (!shot.empty()) driver.Shot(shot);

@@ -72,7 +72,8 @@ def progress(record):
     return float(record["CharExpStr"]), record["StageId"]
 
 
-# The hall comes first: on a day's first visit its chores outlast the patience of a way straight to a battle.
+# After the restart the hall has to come to rest, and a battle has to begin. The way to the battle goes straight to
+# it: on a day's first visit the hall's chores alone take the careful player nearly four minutes.
 RESTART = "signin\nstate\nautoplay hall\nautoplay battle\nstate\nplay 10\n"
 
 
@@ -181,13 +182,20 @@ RECORD_COUNTERS = {"chest": ("SupplyFreeDailyBuyNum", "LastResetSupplyFreeTime")
                    "wheel": ("DailyLuckDrawNum", "LastResetLuckDrawTime")}
 STORED_COUNTERS = {"free diamonds": ("FDLVC", "FDLFT"), "quick idle": ("TGQR", "LGQT"),
                    "festival plays": ("CJAFT", "CJALT"), "zombie plays": ("CJACFT", "CJCGLT")}
+# What each count allows in a day; the zombie event allows more plays by video, which the player does not watch.
+DAILY_LIMITS = {"chest": 5, "gold video": 2, "energy video": 10, "wheel": 3, "free diamonds": 5, "quick idle": 6,
+                "festival plays": 6, "zombie plays": 3}
+# The festival runs only while the server's notice board announces it, and no server ships: its count is never used.
+UNUSED_COUNTERS = {"festival plays"}
 
-# The morning's play: the hall, a video chest, a video draw of the wheel and a video's gold from the shop, and five
-# minutes of the game.
-MORNING = ("autoplay hall\nstate\ntap ShopToggle\nwait 2\ntap WatchButton\nwait 10\nautoplay hall\n"
+# The morning's play: the hall, a free Zombie battle, a video chest, a video draw of the wheel and a video's gold
+# from the shop, a battle, and five minutes of the game, whose hall chores make up the battle's energy by a video and
+# take a quick idle reward.
+MORNING = ("autoplay hall\nstate\ntap ActivityButton\nwait 2\ntap EnterGameButton\nwait 2\ntap StartChallengeButton\n"
+           "wait 5\nautoplay hall\ntap ShopToggle\nwait 2\ntap WatchButton\nwait 10\nautoplay hall\n"
            f"tap ShopToggle\nwait 2\n{TO_WHEEL}tap DarwButton\nwait 12\nautoplay hall\n"
            f"tap ShopToggle\nwait 2\n{TO_GOLD}tap GoldFreeButton\nwait 10\nautoplay hall\n"
-           "play 300\nautoplay hall\nstate\n")
+           "autoplay battle\nautoplay hall\nplay 300\nautoplay hall\nstate\n")
 # Back after a day, the offline income comes first: how long it counts, its rates, and what it lists.
 # It waits for level 5, so on the first mornings it may not come. Its amounts are read with the hall's behind them.
 RETURN = "wait 8\ntap StartButton\nwait 4\ntext FangZhiTimeText\ntext GoldEachTimeText\ntext EnergyText\ntext CountText\n"
@@ -240,9 +248,9 @@ def check_offline(where, lines, problems):
     return True
 
 
-def check_counters(where, before, now, local, previous, problems):
+def check_counters(where, before, now, local, problems, used):
     """A count rises only under a stamp of the local date or ahead of the clock, and starts again only across a local
-    midnight."""
+    midnight. `used` gathers, by count, the dates on which it rose and those on which it started again."""
     for name, (count, reset) in counters(now).items():
         then_count, then_reset = counters(before)[name]
         stamp = local_time(reset).date() if reset else None
@@ -251,9 +259,17 @@ def check_counters(where, before, now, local, previous, problems):
         # A stamp ahead of the clock is that of the day the clock had reached before it was set back.
         if count > then_count and stamp != local.date() and local_time(reset) < local.replace(tzinfo=None):
             problems.append(f"{where}: the {name} count rose from {then_count} to {count} under a stamp of {stamp}")
-        if count < then_count and previous.date() >= local.date():
+        # A count may start again only once a local midnight has passed since it last did; some do so only when
+        # they are next read.
+        if count < then_count and then_reset and local_time(then_reset).date() >= local.date():
             problems.append(f"{where}: the {name} count started again with no midnight between, from {then_count} "
                             f"to {count}")
+        # Used that day: the count rose, or it was stamped anew with a count above 0 (started again and used within
+        # one visit, the count can stand where it stood).
+        if count > 0 and stamp == local.date() and (count > then_count or reset != then_reset):
+            used[name]["used"].add(local.date())
+        if count < then_count:
+            used[name]["started again"].add(local.date())
 
 
 def visits(day, days):
@@ -269,8 +285,9 @@ def journey(zone, days=30):
     """A player who comes back every morning, late in the evening and just after midnight; on the last morning his
     clock has been set back."""
     problems, signs, highest, offline_checks = [], set(), defaultdict(int), 0
+    used = defaultdict(lambda: {"used": set(), "started again": set()})
     with tempfile.TemporaryDirectory() as folder:
-        before, previous = None, None
+        before = None
         for day in range(days + 1):
             for visit, local in enumerate(visits(day, days)):
                 hours_east = ZONES[zone](local.date())
@@ -296,10 +313,10 @@ def journey(zone, days=30):
                     if not nothing_negative(state["record"]):
                         problems.append(f"{where}: a negative amount")
                     if before:
-                        check_counters(where, before, state["record"], local, previous, problems)
+                        check_counters(where, before, state["record"], local, problems, used)
                         if any(now < then for now, then in zip(earned(state["record"]), earned(before))):
                             problems.append(f"{where}: {earned(before)} fell to {earned(state['record'])}")
-                    before, previous = state["record"], local
+                    before = state["record"]
                     for name, (count, _) in counters(before).items():
                         highest[name] = max(highest[name], count)
                 if day < days:
@@ -311,6 +328,16 @@ def journey(zone, days=30):
         problems.append(f"{zone}: signed on {len(signs)} dates in {days} days and one night")
     print(f"{zone}: the offline income was shown on {offline_checks} of {days - 1} returns", flush=True)
     print(f"{zone}, the highest daily counts: " + ", ".join(f"{name} {count}" for name, count in highest.items()), flush=True)
+    print(f"{zone}, the dates on which each count was used / was seen to start again: " +
+          ", ".join(f"{name} {len(used[name]['used'])}/{len(used[name]['started again'])}" for name in highest), flush=True)
+    for name in highest:
+        # A count that is used on most days and yet never passes one day's limit has started again at those midnights
+        # (a start is seen as a fall in the count only when the count is read before it is used that day).
+        if name not in UNUSED_COUNTERS and len(used[name]["used"]) < days // 2:
+            problems.append(f"{zone}: the {name} count was used on {len(used[name]['used'])} dates, too few to prove "
+                            "its midnight")
+        if highest[name] > DAILY_LIMITS[name]:
+            problems.append(f"{zone}: the {name} count reached {highest[name]}, past a day's {DAILY_LIMITS[name]}")
     return problems
 
 
@@ -420,40 +447,81 @@ def balance(seeds=len(SEEDS)):
     return 2 * seeds - len(tries) - len(deaths)
 
 
-def battles(count=50):
-    return subprocess.run([BUILD / "kestrow-soak", "battles", str(count)]).returncode
-
-
 GROWING = ("nodes", "objects", "handlers", "timers", "heap_kb")
-SETTLED = 10  # pools, caches and templates fill on first use; by the tenth battle the usual has all been met
+SETTLED = 10  # by the tenth round the pools and caches that every round uses have filled
+HEAP_SLACK = 1.005  # the allocator's own bookkeeping and fragmentation move by some kilobytes
 
 
-def patrol(count=100):
-    """Battles in a row with a visit to the Patrol tab after each. From the tenth on, handlers and timers may not rise
-    at all. Nodes, objects and the heap may rise only in rare steps, when something is met for the first time (a sound
-    played more often at once than before, a new piece of gear worn): a leak would show at nearly every trip."""
-    run = subprocess.run([BUILD / "kestrow-soak", "patrol", str(count)], text=True, stdout=subprocess.PIPE)
+def keeps_rising(series, slack=1):
+    """Whether a count keeps rising: over three equal spans the medians never fall, the last span's least value lies
+    above the first span's greatest, the last span itself still rises, and the second half of the run adds at least
+    half as much as the first. A count that steps up when something is met for the first time, that comes and goes
+    with what happens to be on the screen, or a pool that grows ever more rarely to the most it has had to lend at
+    once, does not."""
+    third, half = len(series) // 3, len(series) // 2
+    if third < 3:
+        return False
+    spans = [sorted(series[start:start + third]) for start in (0, third, len(series) - third)]
+    medians = [span[len(span) // 2] for span in spans]
+    is_rising = medians[0] <= medians[1] <= medians[2] and spans[2][0] > spans[0][-1] * slack
+    later = series[-1] - series[half]
+    is_still_rising = series[-1] > series[len(series) - third] * slack
+    return is_rising and is_still_rising and 2 * later >= series[half - 1] - series[0]
+
+
+def grown_kinds(rounds):
+    """The kinds of object that keep rising from the round in which they were first met on."""
+    grown = []
+    for kind in sorted(set().union(*(census["kinds"] for census in rounds))):
+        series = [census["kinds"].get(kind, 0) for census in rounds]
+        first = next(index for index, count in enumerate(series) if count)
+        if keeps_rising(series[first:]):
+            grown.append(f"{kind} ({series[first]} at round {rounds[first]['battle']}, {series[-1]} at the end)")
+    return grown
+
+
+def census_run(command, count, what):
+    """Runs a kestrow-soak leak hunt and judges it. From the tenth round on, handlers and timers may not rise at all,
+    and neither the heap nor any kind of object may keep rising; a kind that is met for the first time late in the
+    run, and then stays, is no growth."""
+    run = subprocess.run([BUILD / "kestrow-soak", *command, str(count)], text=True, stdout=subprocess.PIPE)
     rounds = [json.loads(line) for line in run.stdout.splitlines()]
-    print("  battle  " + "  ".join(f"{name:>9}" for name in GROWING))
+    print(f"  {what:>6}  " + "  ".join(f"{name:>9}" for name in GROWING) + "      kinds")
     for census in rounds:
         if census["battle"] in (1, 2, SETTLED) or census["battle"] % 10 == 0 or census is rounds[-1]:
-            print(f"{census['battle']:8}  " + "  ".join(f"{census[name]:9}" for name in GROWING))
+            print(f"{census['battle']:8}  " + "  ".join(f"{census[name]:9}" for name in GROWING) +
+                  f"  {len(census['kinds']):9}")
     if run.returncode or len(rounds) < count:
-        print(f"the run ended after {len(rounds)} of {count} battles")
+        print(f"the run ended after {len(rounds)} of {count} rounds")
         return 1
     settled = rounds[SETTLED - 1:]
     grown = [name for name in ("handlers", "timers") if max(census[name] for census in settled) > settled[0][name]]
-    for name in ("nodes", "objects", "heap_kb"):
-        slack = 1.001 if name == "heap_kb" else 1  # the allocator's own bookkeeping moves by a few kilobytes
-        rises = sum(1 for before, after in zip(settled, settled[1:]) if after[name] > before[name] * slack)
-        if rises > len(settled) // 10:
-            grown.append(f"{name} (rose after {rises} of {len(settled) - 1} battles)")
-    print(f"{count} battles ({settled[-1]['given_up']} given up after standing still for minutes) and Patrol visits; "
-          f"grown from the {SETTLED}th on: {', '.join(grown) or 'nothing'}")
+    if keeps_rising([census["heap_kb"] for census in settled], HEAP_SLACK):
+        grown.append("heap")
+    grown += grown_kinds(rounds)
+    met_late = sorted(set(rounds[-1]["kinds"]) - set(settled[0]["kinds"]))
+    print(f"{count} rounds ({rounds[-1]['given_up']} battles given up after standing still for minutes); "
+          f"{len(met_late)} kinds first met after round {SETTLED}: {', '.join(met_late) or 'none'}")
+    print(f"grown: {', '.join(grown) or 'nothing'}")
     return len(grown)
 
 
-CHECKS = {check.__name__: check for check in (kills, monkey, balance, battles, patrol, days)}
+def battles(count=50):
+    """Battles in a row."""
+    return census_run(["battles"], count, "battle")
+
+
+def patrol(count=100):
+    """Battles in a row with a visit to the Patrol tab after each."""
+    return census_run(["patrol"], count, "battle")
+
+
+def tab(minutes=60):
+    """That many minutes on the Patrol tab."""
+    return census_run(["tab"], minutes, "minute")
+
+
+CHECKS = {check.__name__: check for check in (kills, monkey, balance, battles, patrol, tab, days)}
 
 if __name__ == "__main__":
     if len(sys.argv) < 3 or sys.argv[2] not in CHECKS:

@@ -6,7 +6,7 @@
 #include "battle/enemies/spawning/spawn_point_manager.h"
 #include "battle/progression/buffs/buff_event_center.h"
 #include "battle/progression/player_battle_proxy.h"
-#include "battle/progression/player_battle_skill_proxy.h"
+#include "battle/progression/skills/player_battle_skill_proxy.h"
 #include "battle/session/actors/game_level.h"
 #include "battle/session/camera/camera_manager.h"
 #include "battle/session/entry/game_init_param.h"

@@ -9,6 +9,7 @@
 #include "core/events/event_manager.h"
 #include "core/util/date_time_util.h"
 #include "core/util/math_util.h"
+#include "data/activity/activity_day_rewards.h"
 #include "data/chapter_progress.h"
 #include "data/equipment/equip_item.h"
 #include "data/equipment/equip_rules.h"
@@ -47,46 +48,6 @@ int Rank(ActivityStatus status) {
 int EasyChapter() {
   const ChapterProgress* progress = Seam<ChapterProgress>::Find();
   return progress ? progress->EasyChapter() : AppConst::FirstChapterId;
-}
-
-/// "T#id%item*item^id%0&...": the first entry's build time, and its rows.
-struct DayRewards {
-  double buildTime = 0;
-  std::vector<std::pair<int, std::vector<BaseItem>>> rows;
-};
-
-std::optional<DayRewards> ReadTodayRewards(const std::string& text) {
-  for (const std::string& entry : Split(text, '&', EmptyFields::Skip)) {
-    const size_t hash = entry.find('#');
-    if (hash == std::string::npos) continue;
-    DayRewards rewards{.buildTime = ParseOr(std::string_view(entry).substr(0, hash), 0.0)};
-    for (const std::string& row : Split(entry.substr(hash + 1), '^', EmptyFields::Skip)) {
-      const size_t percent = row.find('%');
-      if (percent == std::string::npos) continue;
-      std::vector<BaseItem> items;
-      for (const std::string& item : Split(row.substr(percent + 1), '*', EmptyFields::Skip)) {
-        if (item == "0") continue;
-        try {
-          items.push_back(BaseItem::Parse(item));
-        } catch (const std::exception&) {
-          // A damaged item pays nothing.
-        }
-      }
-      rewards.rows.emplace_back(ToInt(row.substr(0, percent)), std::move(items));
-    }
-    return rewards;
-  }
-  return std::nullopt;
-}
-
-std::string WriteTodayRewards(const DayRewards& rewards) {
-  std::vector<std::string> rows;
-  for (const auto& [id, items] : rewards.rows) {
-    std::vector<std::string> texts;
-    for (const BaseItem& item : items) texts.push_back(item.ToString());
-    rows.push_back(fmt::format("{}%{}", id, texts.empty() ? "0" : Join(texts, "*")));
-  }
-  return fmt::format("{}#{}", rewards.buildTime, Join(rows, "^"));
 }
 
 /// How many fragments of a piece the player still lacks.
@@ -205,7 +166,7 @@ std::vector<ActivityItem> PlayerActivityProxy::GetCurStepActivity(ActivityType t
 }
 
 std::vector<BaseItem> PlayerActivityProxy::GetTodayRewards(ActivityType type, int id) const {
-  const std::optional<DayRewards> rewards = ReadTodayRewards(KV().Get(KeysOf(type)[TodayRewards]));
+  const std::optional<DayRewards> rewards = ReadDayRewards(KV().Get(KeysOf(type)[TodayRewards]));
   if (!rewards) return {};
   for (const auto& [rowId, items] : rewards->rows) {
     if (rowId == id) return items;
@@ -229,7 +190,7 @@ void PlayerActivityProxy::RefreshActivityIds(ActivityType type) {
 }
 
 void PlayerActivityProxy::RefreshTodayRewards(ActivityType type) {
-  const std::optional<DayRewards> stored = ReadTodayRewards(KV().Get(KeysOf(type)[TodayRewards]));
+  const std::optional<DayRewards> stored = ReadDayRewards(KV().Get(KeysOf(type)[TodayRewards]));
   if (stored && IsToday(stored->buildTime)) return;
   RefreshActivityIds(type);
   const std::vector<ActivityItem> today = GetCurStepActivity(type);
@@ -284,7 +245,7 @@ void PlayerActivityProxy::RefreshTodayRewards(ActivityType type) {
     }
     items = std::move(capped);
   }
-  KV().Set(KeysOf(type)[TodayRewards], WriteTodayRewards(built));
+  KV().Set(KeysOf(type)[TodayRewards], WriteDayRewards(built));
 }
 
 void PlayerActivityProxy::AddPoint(ActivityType type, int point) {

@@ -105,6 +105,16 @@ Operation Assets::Request(std::string_view path) {
   return operation;
 }
 
+std::vector<std::shared_ptr<Template>> Assets::LoadedTemplates() {
+  std::vector<std::shared_ptr<Template>> loaded;
+  for (const auto& [path, entry] : Service<Catalogue>().entries) {
+    const auto found = entry.loaded.find(typeid(Template));
+    if (found != entry.loaded.end() && found->second)
+      loaded.push_back(std::static_pointer_cast<Template>(found->second));
+  }
+  return loaded;
+}
+
 bool Assets::Exists(std::string_view path) { return FindEntry(path) != nullptr; }
 
 bool Assets::FolderExists(std::string_view folder) { return !List(std::string(folder) + "/").empty(); }

@@ -69,6 +69,9 @@ class Assets {
     Request(path).Then([path = std::string(path), done] { done(Load<T>(path)); });
   }
 
+  /// The templates that stay loaded, in the order of their addresses; for leak hunts.
+  static std::vector<std::shared_ptr<Template>> LoadedTemplates();
+
   static bool Exists(std::string_view path);
   /// Whether any asset lies below that folder. A bundle is a folder.
   static bool FolderExists(std::string_view folder);

@@ -1,6 +1,7 @@
 #include "engine/io/file_system.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,6 +17,10 @@ FileContent FileSystem::Read(const std::string& path) {
   const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (file < 0) return {errno == ENOENT ? FileContent::Status::Missing : FileContent::Status::Unreadable, {}};
   FileContent content{FileContent::Status::Ok, {}};
+  // Room for the whole file at once: a string that doubles as it grows holds up to twice a large file (the music)
+  // for a moment, and the peak is what stays resident.
+  struct stat facts {};
+  if (::fstat(file, &facts) == 0 && facts.st_size > 0) content.bytes.reserve(static_cast<size_t>(facts.st_size));
   char block[1 << 16];
   while (const ssize_t count = ::read(file, block, sizeof block)) {
     if (count > 0) {

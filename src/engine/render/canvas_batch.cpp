@@ -1,6 +1,7 @@
 #include "engine/render/canvas_batch.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace kestrow {
 namespace {
@@ -11,6 +12,45 @@ Rect Extent(std::span<const CanvasVertex> vertices) {
     area = {glm::min(area.min, vertex.position), glm::max(area.max, vertex.position)};
   }
   return area;
+}
+
+static_assert(sizeof(CanvasVertex) == 2 * sizeof(Vec2) + sizeof(Color32), "a vertex has no padding to hash");
+
+/// Not for storing: it differs between builds of other byte orders.
+class Hasher {
+ public:
+  void Add(std::span<const std::byte> bytes) {
+    size_t i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+      uint64_t word;
+      std::memcpy(&word, bytes.data() + i, 8);
+      Mix(word);
+    }
+    uint64_t rest = 0;
+    if (i < bytes.size()) std::memcpy(&rest, bytes.data() + i, bytes.size() - i);
+    Mix(rest ^ bytes.size());
+  }
+  void Add(uint64_t value) { Mix(value); }
+  uint64_t Value() const { return mState; }
+
+ private:
+  void Mix(uint64_t word) {
+    mState = (mState ^ word) * 0x9E3779B97F4A7C15ull;
+    mState ^= mState >> 32;
+  }
+
+  uint64_t mState = 0xCBF29CE484222325ull;
+};
+
+uint64_t ContentOf(std::span<const CanvasVertex> vertices, std::span<const uint32_t> indices,
+                   const CanvasPaint& paint) {
+  Hasher hasher;
+  hasher.Add(std::as_bytes(vertices));
+  hasher.Add(std::as_bytes(indices));
+  hasher.Add(reinterpret_cast<uintptr_t>(paint.texture));
+  hasher.Add(paint.grey);
+  if (paint.clip) hasher.Add(std::as_bytes(std::span(&*paint.clip, 1)));
+  return hasher.Value();
 }
 
 }  // namespace
@@ -28,6 +68,7 @@ void CanvasBatch::AddTriangles(std::span<const CanvasVertex> vertices, std::span
   if (paint.clip) area = area.Intersection(*paint.clip);
   if (area.IsEmpty()) return;
 
+  mPieces.push_back({ContentOf(vertices, indices, paint), area, paint.texture});
   Group& group = GroupFor(paint, area);
   group.covered.push_back(area);
   for (const uint32_t index : indices) group.indices.push_back(static_cast<uint32_t>(mVertices.size()) + index);
@@ -43,6 +84,7 @@ void CanvasBatch::AddQuads(std::span<const CanvasVertex> corners, const CanvasPa
 void CanvasBatch::Clear() {
   mVertices.clear();
   mGroups.clear();
+  mPieces.clear();
 }
 
 CanvasBatch::Group& CanvasBatch::GroupFor(const CanvasPaint& paint, const Rect& area) {

@@ -45,6 +45,15 @@ class CanvasBatch {
     std::vector<Rect> covered;
   };
 
+  /// One added piece, in the order of adding, for telling what changed from one frame to the next.
+  struct Piece {
+    /// Of its triangles, corners and paint; its texture's pixels are not in it.
+    uint64_t content = 0;
+    /// In pixels, clipped.
+    Rect area;
+    const Texture* texture = nullptr;
+  };
+
   /// Adds one piece, such as an image or a whole text. `indices` count from the first of `vertices`.
   void AddTriangles(std::span<const CanvasVertex> vertices, std::span<const uint32_t> indices, CanvasPaint paint);
 
@@ -55,12 +64,14 @@ class CanvasBatch {
 
   std::span<const CanvasVertex> Vertices() const { return mVertices; }
   std::span<const Group> Groups() const { return mGroups; }
+  std::span<const Piece> Pieces() const { return mPieces; }
 
  private:
   Group& GroupFor(const CanvasPaint& paint, const Rect& area);
 
   std::vector<CanvasVertex> mVertices;
   std::vector<Group> mGroups;
+  std::vector<Piece> mPieces;
   std::vector<uint32_t> mQuadIndices;
 };
 

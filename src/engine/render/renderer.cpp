@@ -42,6 +42,7 @@ class Renderer::Frame {
     mTargetSurfaces.Sweep();
     mSceneWaits = false;
     mWindowIsPainted = false;
+    mCanvasCount = 0;
     for (const Ref<Camera>& camera : Camera::InDrawingOrder()) {
       Collect(*camera);
       camera->target ? DrawToTarget(*camera) : DrawToWindow(*camera);
@@ -76,7 +77,8 @@ class Renderer::Frame {
     }
     if (mList.Canvas().Groups().empty()) return;
     ShowScene();
-    mCanvasPass.Draw(mList.Canvas(), camera.PixelSize(), Vec2(size));
+    mCanvasPass.Draw(mList.Canvas(), camera.PixelSize(), Vec2(size), mCanvasCount++);
+    device.MarkPass(RenderPass::Interface);
   }
 
   void DrawToTarget(const Camera& camera) {
@@ -84,6 +86,7 @@ class Renderer::Frame {
     const Vec2i targetSize(target.Width(), target.Height());
     const Surface& surface = Fitted(mTargetSurfaces.Get(target, std::make_unique<std::optional<Surface>>), targetSize);
     DrawScene(camera, surface, true);
+    mCanvasPass.NoteDrawnOnDevice(target);
 
     const GLuint texture = device.BindImage(&target);
     surface.BindAsSource();
@@ -103,7 +106,9 @@ class Renderer::Frame {
     Lighting lighting = mList.lighting ? *mList.lighting : isFirst ? Lighting() : mLastLighting;
     lighting.shadows &= mList.lighting && camera.renderType == CameraRenderType::Base;
     mLastLighting = lighting;
+    device.MarkPass();
     mWorldPass.Prepare(mList, lighting);
+    device.MarkPass(RenderPass::Shadows);
 
     surface.Bind();
     const CameraClear clear = ClearOf(camera);
@@ -126,6 +131,7 @@ class Renderer::Frame {
 
   /// Leaves the window bound, with every scene so far on it.
   void ShowScene() {
+    device.MarkPass();
     if (mSceneWaits) mWindowSurface->BindAsSource();
     BindWindow();
     if (mSceneWaits) {
@@ -135,6 +141,7 @@ class Renderer::Frame {
     }
     mSceneWaits = false;
     mWindowIsPainted = true;
+    device.MarkPass(RenderPass::Smoothing);
   }
 
   void BindWindow() const {
@@ -176,6 +183,7 @@ class Renderer::Frame {
   Lighting mLastLighting;
   bool mSceneWaits = false;
   bool mWindowIsPainted = false;
+  size_t mCanvasCount = 0;
 };
 
 Renderer::Renderer() : mFrame(std::make_unique<Frame>()) {}
@@ -204,6 +212,8 @@ std::shared_ptr<Texture> Renderer::ReadPixels() {
 }
 
 void Renderer::SetSmoothing(Smoothing smoothing) { mFrame->smoothing = smoothing; }
+
+void Renderer::TimePasses(bool timed) { mFrame->device.timesPasses = timed; }
 
 const RenderStats& Renderer::Stats() const { return mFrame->device.stats; }
 

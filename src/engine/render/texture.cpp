@@ -3,6 +3,7 @@
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 
+#include <atomic>
 #include <stdexcept>
 #include <utility>
 
@@ -11,12 +12,18 @@ namespace {
 
 constexpr int kChannels = 4;
 
+uint64_t NextStamp() {
+  static std::atomic<uint64_t> last = 0;
+  return ++last;
+}
+
 }  // namespace
 
 Texture::Texture(int width, int height)
     : mWidth(std::max(width, 1)),
       mHeight(std::max(height, 1)),
-      mPixels(static_cast<size_t>(mWidth) * mHeight, Color32{255, 255, 255, 0}) {}
+      mPixels(static_cast<size_t>(mWidth) * mHeight, Color32{255, 255, 255, 0}),
+      mStamp(NextStamp()) {}
 
 std::shared_ptr<Texture> Texture::Load(const AssetFile& file) {
   const std::string& bytes = file.bytes;
@@ -35,6 +42,7 @@ std::shared_ptr<Texture> Texture::Load(const AssetFile& file) {
 }
 
 std::string Texture::EncodePng() const {
+  if (mPixels.empty()) throw std::logic_error("the texture's pixels were let go");
   std::string bytes;
   const auto append = [](void* target, void* data, int size) {
     static_cast<std::string*>(target)->append(static_cast<const char*>(data), size);
@@ -50,6 +58,7 @@ Color32 Texture::At(int x, int y) const {
 
 void Texture::Write(int x, int y, int width, std::span<const Color32> pixels) {
   if (width <= 0 || pixels.empty()) return;
+  if (mPixels.empty()) throw std::logic_error("the texture's pixels were let go");
   const int height = static_cast<int>(pixels.size()) / width;
   if (x < 0 || y < 0 || x + width > mWidth || y + height > mHeight) {
     throw std::out_of_range("block outside the texture");
@@ -57,6 +66,7 @@ void Texture::Write(int x, int y, int width, std::span<const Color32> pixels) {
   for (int row = 0; row < height; ++row) {
     std::ranges::copy(pixels.subspan(row * width, width), mPixels.begin() + (y + row) * mWidth + x);
   }
+  mStamp = NextStamp();
   const Rows before = mChangedRows.value_or(Rows{y, y + height});
   mChangedRows = Rows{std::min(before.first, y), std::max(before.end, y + height)};
 }

@@ -84,6 +84,8 @@ class PlayerChestProxy : public DataInterface, public ChestOpener {
 
   /// What a branch-chapter chest can give, for its preview; empty for other kinds.
   const std::vector<int>& GetItemListForShow(ChestBoxType kind) const;
+  /// The gear that a chest of any kind can give at the reached chapter, read from the tables.
+  std::vector<int> GetAllItemForShow(ChestBoxType kind) const;
 
   /// The air drop's roll that waits to be taken.
   bool CheckSupplyFlyRewardEmpty() const { return SupplyFlyReward.empty(); }
@@ -95,7 +97,6 @@ class PlayerChestProxy : public DataInterface, public ChestOpener {
   /// The chest item ids of one roll, and their amounts.
   std::vector<std::pair<int, int>> OpenChest(ChestBoxType kind, bool IsHaveMonthlyCard) const;
   std::optional<BaseItem> RewardOfEntry(int chestItemId) const;
-  std::vector<int> GetAllItemForShow(ChestBoxType kind) const;
   int DailyVideoChests() const;
 
   void BuySupplyBox(ChestBoxType kind, bool isFree);

@@ -93,7 +93,8 @@ class SupplyItemView : public View {
     BuyButton.SetActive(!isFree);
     NextFreeTimesText.SetActive(!isFree);
     isFree ? Jump->Play() : StopJumping();
-    FreeBtnLeftFreeTimesText->SetText(FreeCount(mType));
+    // A count alone would not say that the chest costs nothing now.
+    FreeBtnLeftFreeTimesText->SetText(LanguageUtil::GetLanguage("ShopFree") + " " + FreeCount(mType));
     if (isFree) return;
     CostText->SetText(Format(LanguageUtil::GetLanguage("SignRewardCount_01"), PlayerChestProxy::GetSupplyPrice(mType)));
     CountDown();

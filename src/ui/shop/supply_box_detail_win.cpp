@@ -48,8 +48,14 @@ void SupplyBoxDetailWin::ShowByType(ChestBoxType kind) {
 }
 
 std::vector<BaseItem> SupplyBoxDetailWin::GetRewards() const {
+  const PlayerChestProxy& chests = *DB().PlayerChestProxy;
+  // Only the branch-chapter chests keep a list; the other kinds, which the event rows give, are read afresh so that
+  // their preview is never an empty box.
+  const bool isKept = mType >= ChestBoxType::BranchChapterC_1 && mType <= ChestBoxType::BranchChapterC_4;
   std::vector<BaseItem> rewards;
-  for (const int id : DB().PlayerChestProxy->GetItemListForShow(mType)) rewards.push_back({id, 1});
+  for (const int id : isKept ? chests.GetItemListForShow(mType) : chests.GetAllItemForShow(mType)) {
+    rewards.push_back({id, 1});
+  }
   std::ranges::stable_sort(rewards, {}, [](const BaseItem& item) {
     return std::pair(LogicUtil::GetQualityOrderIdByEquipQuality(LogicUtil::GetEquipQuality(item.id)), item.id);
   });

@@ -10,7 +10,7 @@ namespace kestrow {
 
 struct SupplyBoxDetailBhvr;
 
-/// What a branch-chapter chest may give: its gear, the plainest first.
+/// What a chest may give: its gear, the plainest first.
 class SupplyBoxDetailWin : public Window<SupplyBoxDetailBhvr> {
  public:
   std::string UIPath() const override { return "Builds/videoshop/videoshopdetail 1"; }

@@ -313,7 +313,8 @@ void SupplyRewardWin::OnClickCloseButton() {
     if (kind == ItemType::Diamond) {
       landed = {&base, [&base, reward] { base.ShowFollowUpDiamond(ToDiamonds(reward.value)); }};
     }
-    FlyEffect::Fly(reward.id, reward.value, Vec3(0), landed);
+    // What was held back is let go however the flight ends, even when a battle begun at once cuts it short.
+    FlyEffect::Fly(reward.id, {.count = reward.value, .release = landed});
   }
   DestroyBoxObject();
   DB().PlayerGuideProxy->TryCompleteGuideStep(GuideType::OpenChest, 3);

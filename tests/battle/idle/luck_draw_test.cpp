@@ -20,6 +20,7 @@
 #include "data/items/reward_display.h"
 #include "data/tables/reward_rows.h"
 #include "support/game/held_curtain.h"
+#include "support/game/noted_toasts.h"
 #include "support/game/override.h"
 #include "support/game/player_data_test.h"
 
@@ -27,13 +28,6 @@ namespace kestrow {
 namespace {
 
 constexpr int kDiamond = 1002;
-
-struct NotedDialogs : Tracked, CommonDialogs {
-  void ShowToast(const std::string& text) override { toasts.push_back(text); }
-  void ShowRewards(const std::vector<BaseItem>&, Action) override {}
-  void Ask(Question) override {}
-  std::vector<std::string> toasts;
-};
 
 /// Keeps what is flown and revealed.
 struct NotedDisplay : Tracked, RewardDisplay {
@@ -86,7 +80,7 @@ class LuckDrawTest : public PlayerDataTest {
   }
 
   HeldCurtain mCurtain;
-  NotedDialogs mDialogs;
+  NotedToasts mDialogs;
   NotedDisplay mDisplay;
   std::optional<Override<bool>> mNoAds;
 };

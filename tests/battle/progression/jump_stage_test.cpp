@@ -10,6 +10,7 @@
 #include "core/events/event_manager.h"
 #include "data/save/kv_key.h"
 #include "data/save/player_kv_proxy.h"
+#include "support/game/before_midnight_test.h"
 #include "support/game/held_curtain.h"
 #include "support/game/override.h"
 #include "support/game/player_data_test.h"
@@ -17,16 +18,9 @@
 namespace kestrow {
 namespace {
 
-constexpr double kUtcMidnight = 1769904000;  // 2026-02-01 00:00 UTC
-
-/// The parameter is the zone's offset east of UTC. The clock starts at 23:00 local time.
-class JumpStageTest : public PlayerDataTest, public ::testing::WithParamInterface<int> {
+class JumpStageTest : public BeforeMidnightTest {
  protected:
   JumpStageTest() {
-    EngineConfig config = DefaultConfig();
-    config.zoneOffset = GetParam();
-    config.startTime = kUtcMidnight - GetParam() - 3600;
-    StartGame(config);
     mNoAds.emplace(DynConfigData::IsAdEnable(), false);
     Seam<VideoCurtain>::Connect(&mCurtain);
   }
@@ -112,9 +106,7 @@ TEST_P(JumpStageTest, TheDaysCountStartsAgainOnlyWhenTheProxiesStartOnALaterDay)
   EXPECT_TRUE(Jump().CheckIsCanJumpStage(1002));
 }
 
-INSTANTIATE_TEST_SUITE_P(Zones, JumpStageTest, ::testing::Values(0, 8 * 3600, -5 * 3600), [](const auto& info) {
-  return info.param == 0 ? "UTC" : info.param > 0 ? "East8" : "West5";
-});
+INSTANTIATE_TEST_SUITE_P(Zones, JumpStageTest, ::testing::ValuesIn(kThreeZones), ZoneName);
 
 }  // namespace
 }  // namespace kestrow

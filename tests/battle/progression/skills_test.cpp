@@ -7,7 +7,7 @@
 #include "battle/progression/buffs/buff_container.h"
 #include "battle/progression/buffs/debuff.h"
 #include "battle/progression/player_battle_proxy.h"
-#include "battle/progression/player_battle_skill_proxy.h"
+#include "battle/progression/skills/player_battle_skill_proxy.h"
 #include "battle/session/stage/cover/shelter_manager.h"
 #include "battle/session/stage/cover/shlter.h"
 #include "battle/weapons/damage_calculator.h"

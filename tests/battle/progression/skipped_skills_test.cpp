@@ -1,4 +1,4 @@
-#include "battle/progression/player_battle_skill_proxy.h"
+#include "battle/progression/skills/player_battle_skill_proxy.h"
 #include "battle/session/game.h"
 #include "data/game_db.h"
 #include "support/game/player_data_test.h"

@@ -6,8 +6,8 @@
 
 #include "battle/progression/enemy_drop_util.h"
 #include "battle/progression/player_chapter_proxy.h"
-#include "battle/progression/player_skill_pool_proxy.h"
-#include "battle/progression/skill_deck.h"
+#include "battle/progression/skills/player_skill_pool_proxy.h"
+#include "battle/progression/skills/skill_deck.h"
 #include "core/events/event_manager.h"
 #include "data/logic_util.h"
 #include "data/save/player_kv_proxy.h"

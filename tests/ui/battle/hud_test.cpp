@@ -1,6 +1,6 @@
 #include "battle/enemies/enemy.h"
-#include "battle/progression/player_battle_skill_proxy.h"
 #include "battle/progression/player_chapter_proxy.h"
+#include "battle/progression/skills/player_battle_skill_proxy.h"
 #include "battle/weapons/guns/near_weapon_com.h"
 #include "battle/weapons/weapon_property.h"
 #include "core/language/language_util.h"

@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include "battle/progression/player_battle_skill_proxy.h"
 #include "battle/progression/player_jump_stage_proxy.h"
+#include "battle/progression/skills/player_battle_skill_proxy.h"
 #include "core/config/app_const.h"
 #include "core/windows/panel_manager.h"
 #include "data/items/player_base_proxy.h"

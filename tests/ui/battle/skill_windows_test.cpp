@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "battle/progression/player_battle_skill_proxy.h"
 #include "battle/progression/player_try_weapon_proxy.h"
+#include "battle/progression/skills/player_battle_skill_proxy.h"
 #include "battle/session/game.h"
 #include "battle/session/game_play.h"
 #include "core/config/app_const.h"

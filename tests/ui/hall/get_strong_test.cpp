@@ -19,6 +19,16 @@ class GetStrongTest : public HallFixture {
  protected:
   static PlayerGetStrongProxy& Guide() { return *DB().PlayerGetStrongProxy; }
   bool IsOpen(ViewName name) const { return PanelManager::Instance().GetWindow(name)->IsBindUI(); }
+
+  /// Takes the advice up from the chapter tab of a hall with nothing else open.
+  void TakeUpFromTheChapterTab(Advice advice) {
+    PanelManager::Instance().ForceHideAll();
+    Hall().Show();
+    Drive().Wait(0.5f);
+    Hall().JumpChildView(HallChildViewType::Chapter);
+    Guide().ShowGuideByStrongId(static_cast<int>(advice), 0);
+    Drive().Wait(1);
+  }
 };
 
 TEST_F(GetStrongTest, EveryTabListsItsAdviceBestFirstAndGoLeadsToItsPlace) {
@@ -55,12 +65,7 @@ TEST_F(GetStrongTest, EveryTabListsItsAdviceBestFirstAndGoLeadsToItsPlace) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.advice));
-    PanelManager::Instance().ForceHideAll();
-    Hall().Show();
-    Drive().Wait(0.5f);
-    Hall().JumpChildView(HallChildViewType::Chapter);
-    Guide().ShowGuideByStrongId(static_cast<int>(c.advice), 0);
-    Drive().Wait(1);
+    TakeUpFromTheChapterTab(c.advice);
     EXPECT_EQ(Hall().CurChildViewType(), c.tab);
     EXPECT_TRUE(IsOpen(c.window));
   }
@@ -95,12 +100,7 @@ TEST_F(GetStrongTest, TheFingerWaitsWhereTheAdviceIsTakenUp) {
                {Advice::DecomposeEquip, "DeComposeButton"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.advice));
-    PanelManager::Instance().ForceHideAll();
-    Hall().Show();
-    Drive().Wait(0.5f);
-    Hall().JumpChildView(HallChildViewType::Chapter);
-    Guide().ShowGuideByStrongId(static_cast<int>(c.advice), 0);
-    Drive().Wait(1);
+    TakeUpFromTheChapterTab(c.advice);
     const Ref<Node> finger = Shown("FingerTransform");
     ASSERT_TRUE(finger);
     EXPECT_EQ(finger->Position(), Shown(c.control)->Position());

@@ -2,6 +2,8 @@
 
 #include "core/windows/panel_manager.h"
 #include "data/game_db.h"
+#include "data/tables/game_config_manager.h"
+#include "data/tables/stage_rows.h"
 #include "data/tables/table.h"
 #include "driver/scenarios.h"
 #include "engine/ui/text.h"
@@ -46,6 +48,16 @@ class HallFixture : public DrivenTest {
     for (const auto& [id, row] : table.Dic) rows.Set(std::to_string(id), ToJson(row));
     rows.Set(std::to_string(added.id), ToJson(added));
     table.Read(rows);
+  }
+
+  /// Puts a chapter of one stage, made like the first stage of 1002, in place of the chapter of that id.
+  static void AddOneStageChapter(int id) {
+    ChapterData chapter = Tables().CfgChapter.At(1002);
+    ChapterStageData stage = Tables().CfgChapterStage.At(1002001);
+    stage.chapterId = chapter.id = id;
+    stage.id = chapter.startStage = chapter.endStage = id * 1000 + 1;
+    AddRow(Tables().CfgChapter, chapter);
+    AddRow(Tables().CfgChapterStage, stage);
   }
 
   static std::string TextOf(std::string_view name) {

@@ -153,14 +153,7 @@ class TalentTabTest : public HallFixture {
   void SetUp() override {
     Enter(1002001);
     ASSERT_FALSE(Shown("PerksToggle")->GetComponent<Toggle>()->IsInteractable());
-    for (const int id : {1003, 1004}) {
-      ChapterData chapter = Tables().CfgChapter.At(1002);
-      ChapterStageData stage = Tables().CfgChapterStage.At(1002001);
-      stage.chapterId = chapter.id = id;
-      stage.id = chapter.startStage = chapter.endStage = id * 1000 + 1;
-      AddRow(Tables().CfgChapter, chapter);
-      AddRow(Tables().CfgChapterStage, stage);
-    }
+    for (const int id : {1003, 1004}) AddOneStageChapter(id);
     DB().PlayerChapterProxy->UnlockChapter(1004);
     Reload();
   }

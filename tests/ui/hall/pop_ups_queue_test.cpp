@@ -27,19 +27,22 @@ class PopUpQueueTest : public PlayerDataTest {
   PopUpQueueTest() {
     for (const Place& place : kPlaces) {
       const ViewName view = place.view;
-      PlayerBeginProxy::RegisterEntry(place.batch, place.place,
-                                      {[this, view] {
-                                         checked.push_back(view);
-                                         return due.contains(view);
-                                       },
-                                       [this, view] { opened.push_back(view); }, view});
+      mGameEntries.push_back(PlayerBeginProxy::SwapEntry(place.batch, place.place,
+                                                         BeginEntry{[this, view] {
+                                                                      checked.push_back(view);
+                                                                      return due.contains(view);
+                                                                    },
+                                                                    [this, view] { opened.push_back(view); }, view}));
     }
     mChapters.reached = 1003;
     DB().PlayerGuideProxy->SetCurrent(GuideType::OpenChest, 4);
     RestartProxies();
   }
   ~PopUpQueueTest() override {
-    for (const Place& place : kPlaces) PlayerBeginProxy::UnregisterEntry(place.batch, place.place);
+    // The game's own entries go back, for the tests that run after these in the same process.
+    for (size_t index = 0; index < std::size(kPlaces); ++index) {
+      PlayerBeginProxy::SwapEntry(kPlaces[index].batch, kPlaces[index].place, mGameEntries[index]);
+    }
   }
 
   static PlayerBeginProxy& Queue() { return *DB().PlayerBeginProxy; }
@@ -49,6 +52,9 @@ class PopUpQueueTest : public PlayerDataTest {
 
   std::set<ViewName> due;
   std::vector<ViewName> checked, opened;
+
+ private:
+  std::vector<std::optional<BeginEntry>> mGameEntries;
 };
 
 TEST_F(PopUpQueueTest, WithNothingDueEveryCheckRunsInTurnAndTheRunEnds) {

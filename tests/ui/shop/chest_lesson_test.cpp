@@ -20,12 +20,7 @@ class ChestLessonTest : public HallFixture {
  protected:
   void SetUp() override {
     Enter(1002001);
-    ChapterData chapter = Tables().CfgChapter.At(1002);
-    ChapterStageData stage = Tables().CfgChapterStage.At(1002001);
-    stage.chapterId = chapter.id = 1003;
-    stage.id = chapter.startStage = chapter.endStage = 1003001;
-    AddRow(Tables().CfgChapter, chapter);
-    AddRow(Tables().CfgChapterStage, stage);
+    AddOneStageChapter(1003);
     DB().PlayerChapterProxy->UnlockChapter(1003);
     PlayerRecord().IsJumpGuide = false;
     DB().PlayerGuideProxy->SetCurrent(GuideType::OpenChest, mLessonStep);
@@ -95,10 +90,11 @@ TEST_F(TaughtHallTest, TheHallIsReadyOnceAShowingOnlyWhileItsPopUpQueueRuns) {
   EXPECT_EQ(arrive(), 2) << "nothing pops up, so each arrival says so";
 
   // A window that pops up and stays.
-  PlayerBeginProxy::RegisterEntry(BeginBatch::HallReady, 1, {[] { return true; }, [] {}, ViewName::Notice});
+  const std::optional<BeginEntry> gameEntry =
+      PlayerBeginProxy::SwapEntry(BeginBatch::HallReady, 1, BeginEntry{[] { return true; }, [] {}, ViewName::Notice});
   EXPECT_EQ(arrive(), 1);
   EXPECT_TRUE(DB().PlayerBeginProxy->IsBeginActive());
-  PlayerBeginProxy::UnregisterEntry(BeginBatch::HallReady, 1);
+  PlayerBeginProxy::SwapEntry(BeginBatch::HallReady, 1, gameEntry);
 }
 
 TEST_F(TaughtHallTest, EnteringTheHallPopsUpTheDaysSignInThroughTheQueue) {

@@ -1,9 +1,13 @@
 #include "data/equipment/equip_rules.h"
+#include "data/items/item_rules.h"
+#include "data/items/item_type.h"
+#include "data/items/player_base_proxy.h"
 #include "data/tables/game_config_manager.h"
 #include "data/tables/item_rows.h"
 #include "engine/anim/animator.h"
 #include "engine/ui/ui_system.h"
 #include "platform/shop/player_chest_proxy.h"
+#include "ui/common/fly_effect.h"
 #include "ui/hall/hall_fixture.h"
 #include "ui/shop/supply_box_detail_win.h"
 #include "ui/shop/supply_box_event.h"
@@ -129,6 +133,21 @@ TEST_F(ChestWindowTest, AChestOpenedDuringAnotherShowsAfterItWithItsOwnAction) {
   EXPECT_FALSE(Drive().IsShown("SupplyRewardWin"));
 }
 
+TEST_F(ChestWindowTest, GoldAndDiamondsHeldBackForTheirIconsShowEvenWhenTheFlightIsCutShort) {
+  PlayerBaseProxy& base = *DB().PlayerBaseProxy;
+  // The chest's gold and diamonds are held as it opens, and shown on the top bar only as their icons land.
+  LogicUtil::AddItem(1001, 300, "test", false, Vec3(0), true);
+  LogicUtil::AddItem(1002, 20, "test", false, Vec3(0), true);
+  ASSERT_LT(base.Gold(), base.RealGold());
+  Window().ShowByChestIdList({{1001, 300}, {1002, 20}}, TaskC, {});
+  Run("wait 0.5\n tap BoxButton\n wait 1.2\n tap BoxButton\n wait 1.2\n tap BoxButton\n wait 0.5\n tap CloseButton");
+  // A battle begun at once ends every flight.
+  FlyEffect::ClearFlying();
+  Run("wait 2");
+  EXPECT_EQ(base.Gold(), base.RealGold());
+  EXPECT_EQ(base.Diamond(), base.RealDiamond());
+}
+
 TEST_F(ChestWindowTest, AFragmentOfASkinNotOwnedCountsFromNothing) {
   Window().ShowByChestIdList({{50220301, 5}, {1001, 5}}, TaskC, {});
   Run("wait 0.5\n tap BoxButton\n wait 1.2\n tap BoxButton\n wait 1.2\n tap BoxButton\n wait 0.5");
@@ -151,6 +170,20 @@ TEST_F(ChestWindowTest, ABranchChestsContentsAreListedThePlainestFirst) {
   EXPECT_NE(TextOf("TitleText"), "(hidden)");
   Run("tap CloseButton\n wait 0.5");
   EXPECT_FALSE(Drive().IsShown("SupplyBoxDetailWin"));
+}
+
+TEST_F(ChestWindowTest, AnEventRowsChestPreviewsItsGearThoughOnlyBranchChestsKeepAList) {
+  // The Zombie rows give the video, diamond, orange and red chests, whose contents the proxy keeps no list of.
+  SupplyBoxDetailWin& detail = *GetWindow<SupplyBoxDetailWin>();
+  for (const ChestBoxType kind : {VideoC, DiamondC, OrangeC, RedC}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    detail.ShowByType(kind);
+    Drive().Wait(0.5f);
+    const std::vector<BaseItem> rewards = detail.GetRewards();
+    EXPECT_FALSE(rewards.empty());
+    for (const BaseItem& item : rewards) EXPECT_EQ(LogicUtil::GetTypeById(item.id), ItemType::Equip) << item.id;
+    Run("tap CloseButton\n wait 0.5");
+  }
 }
 
 }  // namespace

@@ -35,14 +35,7 @@ class LuckDrawWindowTest : public HallFixture {
  protected:
   void SetUp() override {
     Enter(1003001);
-    for (const int id : {1004, 1005, kChapter}) {
-      ChapterData chapter = Tables().CfgChapter.At(1002);
-      ChapterStageData stage = Tables().CfgChapterStage.At(1002001);
-      stage.chapterId = chapter.id = id;
-      stage.id = chapter.startStage = chapter.endStage = id * 1000 + 1;
-      AddRow(Tables().CfgChapter, chapter);
-      AddRow(Tables().CfgChapterStage, stage);
-    }
+    for (const int id : {1004, 1005, kChapter}) AddOneStageChapter(id);
     for (const auto& [id, original] : std::vector(Tables().CfgLuckyDraw.Dic.begin(), Tables().CfgLuckyDraw.Dic.end())) {
       if (original.chapterID != kChapter) continue;
       LuckyDrawData row = original;

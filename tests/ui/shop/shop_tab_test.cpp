@@ -67,7 +67,7 @@ TEST_F(ShopTabTest, TheDiamondChestCountsDownToFreeAndItsBackgroundOpensItAsItsB
   Refresh();
   Drive().Wait(3);
   EXPECT_TRUE(Shown("FreeButton"));
-  EXPECT_EQ(TextOf("FreeBtnLeftFreeTimesText"), "(1/1)");
+  EXPECT_EQ(TextOf("FreeBtnLeftFreeTimesText"), "Free (1/1)");
   EXPECT_TRUE(Jumps("LegendSupplyView")) << "a free chest jumps";
   Drive().Tap(Cell("LegendSupplyView"));
   Drive().Wait(0.5f);

@@ -49,9 +49,10 @@ constexpr std::string_view kDoublings[] = {"SignDoubleButton", "SignExtraButton"
 
 bool Outfit(Hand& hand) { return HasGearToImprove() && (ImproveGear(hand.driver()), true); }
 
-/// In the order in which a visit to the hall goes through them: what brings gold, gear and manuals first, then what
-/// spends them.
-constexpr Chore kChores[] = {OpenStageChest, CatchAirDrop, ClaimTask, TendPatrol, Shop, LearnTalent, Outfit};
+/// In the order in which a visit to the hall goes through them: what brings energy, gold, gear and manuals first, then
+/// what spends them.
+constexpr Chore kChores[] = {OpenStageChest, CatchAirDrop, WatchForEnergy, ClaimTask,
+                             TendPatrol,     Shop,         LearnTalent,    Outfit};
 /// A chore that finds something to do every time has met something that it does not understand.
 constexpr int kMostTurnsAChore = 24;
 /// An event battle comes now and then between those of the main line.

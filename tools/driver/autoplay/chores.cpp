@@ -7,6 +7,7 @@
 #include "driver/driver.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
+#include "platform/shop/player_shop_currency_proxy.h"
 
 namespace kestrow {
 namespace {
@@ -87,10 +88,11 @@ bool TendPatrol(Hand& hand) {
   if (!IsTabOpen(hand, "TaskToggle")) return false;
   OpenTab(hand, "TaskToggle");
   Driver& driver = hand.driver();
-  if (hand.TapIfThere("CanRewardButton")) {
+  // The grey gift opens the income window too when nothing is pending, and a quick reward may still be due.
+  const bool isQuicklyDue = DB().PlayerFangZhiProxy->CanTakeQuickly();
+  if (hand.TapIfThere("CanRewardButton") || (isQuicklyDue && hand.TapIfThere("RewardButton"))) {
     // A video brings some hours' income at once, a few times a day.
-    if (DB().PlayerFangZhiProxy->getCount < PlayerFangZhiProxy::kQuicklyPerDay &&
-        hand.TapIfThere("QuicklyRewardButton")) {
+    if (isQuicklyDue && hand.TapIfThere("QuicklyRewardButton")) {
       hand.Await([&] { return driver.IsShown("QuicklyRewardWin"); });
       hand.Tap("RecieveButton");
     }
@@ -107,6 +109,17 @@ bool TendPatrol(Hand& hand) {
     hand.TapIfThere("LevelUpButton");
   }
   return false;
+}
+
+bool WatchForEnergy(Hand& hand) {
+  const PlayerShopCurrencyProxy& shop = *DB().PlayerShopCurrencyProxy;
+  if (!shop.CheckCanBuyEnergy() || !shop.CheckIsShowBuyEnergy()) return false;
+  Driver& driver = hand.driver();
+  hand.Tap("BuyEnergy");
+  hand.Await([&] { return driver.IsShown("BuyEnergyWin"); });
+  hand.Tap("WatchVideoButton");
+  hand.Close("BuyEnergyWin");
+  return true;
 }
 
 bool LearnTalent(Hand& hand) {

@@ -19,6 +19,8 @@ bool ClaimTask(Hand& hand);
 /// Once a visit, on the Patrol tab: the income with a quick reward, a level-up that is due, and one fight with the
 /// patrolled stage's boss.
 bool TendPatrol(Hand& hand);
+/// An energy video from the top bar's energy, while the day's videos last and another pack fits under the ceiling.
+bool WatchForEnergy(Hand& hand);
 /// A talent that shows it can be learnt, the assault tree first.
 bool LearnTalent(Hand& hand);
 /// The shop's free diamonds, its free and video chests, the diamond chest and a gear offer that beats what is worn

@@ -15,7 +15,6 @@
 namespace kestrow {
 namespace {
 
-constexpr int kBlindageAttack = 2;
 constexpr float kEffectLife = 3, kRemovalDelay = 2;
 const Vec3 kRemovedPlace{0, 0, 10000};
 
@@ -44,7 +43,7 @@ void SelfBlast::SetOff(const Ref<Node>& node, const Ref<Enemy>& body, bool isPla
                     .owner = body,
                     .isBelong2Player = isPlayerShooted,
                     .type = type,
-                    .blindageAttack = kBlindageAttack,
+                    .blindageAttack = kBlastPartDamage,
                     .sparedLayer = isPlayerShooted ? std::optional(BattleLayers::Player) : std::nullopt};
   Utils::CheckHit(/*isPlayer=*/false, point, body, blast.Collect(), type);
   if (useSound) BattleSounds::PlayExplosion(point);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "battle/progression/player_battle_proxy.h"
-#include "battle/progression/player_battle_skill_proxy.h"
+#include "battle/progression/skills/player_battle_skill_proxy.h"
 #include "battle/session/entry/game_init_param.h"
 #include "battle/session/game.h"
 #include "battle/session/game_play.h"

@@ -6,6 +6,12 @@
 
 namespace kestrow {
 
+/// What the blast of a grenade, a rocket, a drum or an enemy's self-destruction takes from each shootable part it
+/// reaches.
+inline constexpr int kBlastPartDamage = 2;
+/// The radius within which the sight finds an enemy's grenade or rocket, so that it can be shot down.
+inline constexpr float kOrdnanceAimRadius = 1.5f;
+
 /// What one explosion does to the fighters and the shootable parts within its reach. It has no look and no sound.
 struct Blast {
   /// Damages the parts, and answers the fighters.

@@ -21,7 +21,6 @@ namespace kestrow {
 namespace {
 
 constexpr float kBlastRadius = 4.f;
-constexpr int kPartDamage = 2;
 constexpr float kEffectLife = 3.f;
 /// Where an exploded grenade waits, and for how long, until it is destroyed.
 const Vec3 kOutOfSight{0.f, 0.f, 10000.f};
@@ -34,7 +33,6 @@ constexpr float kContactRadius = 0.2f;
 /// A touch below this height is a landing.
 constexpr float kLandingHeight = 2.f;
 
-constexpr float kAimRadius = 1.5f;
 constexpr float kHitRadius = 0.5f;
 /// Nearer to the soldier than this, the camera lets go of it.
 constexpr float kAnnounceDistance = 4.f;
@@ -139,7 +137,7 @@ void Boom::MakeShootable(bool withSign) {
   Node& node = *GetNode();
   if (node.GetComponent<SphereCollider>()) return;
   node.SetLayer(BattleLayers::AimBody);
-  node.AddComponent<SphereCollider>()->radius = kAimRadius;
+  node.AddComponent<SphereCollider>()->radius = kOrdnanceAimRadius;
   node.Child(1)->SetLayer(BattleLayers::Enemy);
   node.Child(1)->GetComponent<SphereCollider>()->radius = kHitRadius;
   if (withSign) AttachWarningSign(&node);
@@ -269,7 +267,7 @@ void Boom::Hurt(Vec3 point) const {
         .owner = Instigator,
         .isBelong2Player = mIsPlayerShooted,
         .type = mIsPlayerShooted && !isSoldiers ? EHurtType::boomEnemy : EHurtType::boomType,
-        .blindageAttack = kPartDamage,
+        .blindageAttack = kBlastPartDamage,
         .sparedLayer = isSoldiers ? BattleLayers::Player : BattleLayers::Bunker}
       .Apply();
   if (isSoldiers && mSplitNum > 0) Events().Trigger(EventName::EVENT_SPLIT_BOOM, mSplitNum, Instigator, point);

@@ -16,7 +16,6 @@ constexpr float kSqrArmingDistance = 16.f;
 constexpr float kSqrRange = 2500.f;
 constexpr float kRadius = 0.2f;
 constexpr float kGroundHeight = 0.1f;
-constexpr float kAimRadius = 1.5f;
 /// The warning ends this far in front of the soldier.
 constexpr float kWarningEnd = 1.f;
 constexpr float kBlastLife = 3.f;
@@ -41,7 +40,7 @@ void BulletRpg::MakeShootable() const {
   node.Child(0)->SetLayer(BattleLayers::AimBody);
   const Ref<CapsuleCollider> aimBody = node.Child(0)->AddComponent<CapsuleCollider>();
   aimBody->trigger = true;
-  aimBody->radius = kAimRadius;
+  aimBody->radius = kOrdnanceAimRadius;
   AttachWarningSign(&node);
 }
 

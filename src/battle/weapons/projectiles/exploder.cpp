@@ -15,7 +15,6 @@ namespace kestrow {
 namespace {
 
 constexpr float kRadius = 3.f;
-constexpr int kPartDamage = 2;
 constexpr float kEffectLife = 3.f;
 
 struct Charge {
@@ -65,7 +64,7 @@ void Exploder::BoomOK() {
                       .radius = kRadius,
                       .owner = Game::Soldier(),
                       .type = charge.hurtType,
-                      .blindageAttack = kPartDamage,
+                      .blindageAttack = kBlastPartDamage,
                       .sparedLayer = BattleLayers::Player};
     Utils::BlastTargets targets = blast.Collect();
     std::erase_if(targets, [](const Utils::CInfo& target) { return !target.person.As<Enemy>(); });

@@ -1,25 +1,53 @@
 #pragma once
 
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
 #include "engine/render/canvas_batch.h"
+#include "engine/render/canvas_damage.h"
 #include "engine/render/gl/device.h"
 #include "engine/render/gl/program.h"
 
 namespace kestrow {
 
 /// Draws an interface over the bound framebuffer.
+///
+/// A CPU rasteriser pays for every pixel of every stacked panel, so an interface that changes little is kept as a
+/// picture: only the part that changed is painted again, and the picture is laid over the framebuffer in one go. One
+/// that changes much is painted straight over it, as it always was.
 class CanvasPass {
  public:
   explicit CanvasPass(Device& device);
+  ~CanvasPass();
 
-  /// `canvasSize` is the extent of the batch's coordinates, which is stretched over `pixelSize`.
-  void Draw(const CanvasBatch& batch, const Vec2& canvasSize, const Vec2& pixelSize);
+  /// `canvasSize` is the extent of the batch's coordinates, which is stretched over `pixelSize`. `slot` tells the
+  /// interfaces of one frame apart, in the order in which they are drawn.
+  void Draw(const CanvasBatch& batch, const Vec2& canvasSize, const Vec2& pixelSize, size_t slot);
+
+  /// The texture's pixels were changed on the device, so the pieces that show it are painted anew in each frame.
+  void NoteDrawnOnDevice(const Texture& texture);
 
  private:
+  struct Picture;
+  struct Layer;
+
+  uint64_t StampOf(const Texture& texture);
+  void DrawGroups(const CanvasBatch& batch, const Vec2& canvasSize, const Vec2& pixelSize, const Rect* within);
+  void Compose(const Picture& picture, std::span<const CanvasBatch::Piece> pieces, const Vec2& canvasSize,
+               const Vec2& pixelSize);
+
   Device& mDevice;
   Geometry mStream;
+  Geometry mQuad;
   Program mPlain;
   Program mTextured;
   Program mGrey;
+  std::vector<std::unique_ptr<Layer>> mLayers;
+  std::map<const Texture*, std::weak_ptr<const Texture>> mDrawnOnDevice;
+  uint64_t mFreshStamp = 0;
+  std::vector<bool> mTilesUsed;
 };
 
 }  // namespace kestrow

@@ -25,6 +25,10 @@ ShadowMap::ShadowMap(Device& device)
     : mBatcher(device, MeshBatcher::Stream::Positions), mProgram(kCasterVertexShader, kCasterFragmentShader) {}
 
 void ShadowMap::Update(const DrawList& list, const CameraView& sun) {
+  if (!mWhole) {
+    mStill.emplace();
+    mWhole.emplace();
+  }
   std::vector<const DrawList::MeshItem*> still;
   std::vector<const DrawList::MeshItem*> moving;
   std::vector<StillCaster> stillCasters;
@@ -50,18 +54,18 @@ void ShadowMap::Update(const DrawList& list, const CameraView& sun) {
   if (worldToShadow != mWorldToShadow || stillCasters != mStillCasters) {
     mWorldToShadow = worldToShadow;
     mStillCasters = std::move(stillCasters);
-    glBindFramebuffer(GL_FRAMEBUFFER, mStill.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, mStill->framebuffer);
     glClear(GL_DEPTH_BUFFER_BIT);
     DrawCasters(still, sun);
     mMovingArea = {kZero, kOne};
   }
-  glBindFramebuffer(GL_FRAMEBUFFER, mWhole.framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, mWhole->framebuffer);
   if (mStillCasters.empty()) {
     // Where everything moves, as on a road that scrolls by, the kept picture is empty, and clearing costs a CPU
     // rasteriser next to nothing, where copying the whole map costs it more than drawing the casters.
     glClear(GL_DEPTH_BUFFER_BIT);
   } else {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, mStill.framebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, mStill->framebuffer);
     const Vec2i low(glm::clamp(Vec2(mMovingArea.min) * Vec2(kSize) - 1.0f, Vec2(0.0f), Vec2(kSize)));
     const Vec2i high(glm::clamp(Vec2(mMovingArea.max) * Vec2(kSize) + 2.0f, Vec2(low), Vec2(kSize)));
     glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/render/gl/mesh_batcher.h"
@@ -14,7 +15,8 @@ class ShadowMap {
   /// Changes the bound framebuffer and the viewport.
   void Update(const DrawList& list, const CameraView& sun);
 
-  GLuint DepthTexture() const { return mWhole.depth; }
+  /// None before the first update.
+  GLuint DepthTexture() const { return mWhole ? GLuint(mWhole->depth) : 0; }
 
   /// From the world to the texture's coordinates and depth.
   const Mat4& WorldToShadow() const { return mWorldToShadow; }
@@ -39,8 +41,9 @@ class ShadowMap {
 
   MeshBatcher mBatcher;
   Program mProgram;
-  Layer mStill;
-  Layer mWhole;
+  // Made at the first update: a screen of interface alone has no sun, and the two maps take 12 MB.
+  std::optional<Layer> mStill;
+  std::optional<Layer> mWhole;
   std::vector<StillCaster> mStillCasters;
   Mat4 mWorldToShadow{0.0f};
   /// Where the whole map differs from the still one, in its coordinates.

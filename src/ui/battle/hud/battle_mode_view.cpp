@@ -2,7 +2,7 @@
 
 #include "base/rounding.h"
 #include "battle/progression/player_battle_proxy.h"
-#include "battle/progression/player_battle_skill_proxy.h"
+#include "battle/progression/skills/player_battle_skill_proxy.h"
 #include "core/sound/sound_manager.h"
 #include "core/util/date_time_util.h"
 #include "core/windows/panel_manager.h"
@@ -48,6 +48,8 @@ EventTable BattleModeView::Handlers() {
 void BattleModeView::Show(GamePlayMode mode, int chapterId) {
   if (!GamePlayModeUtil::IsActivity(mode)) return;
   GetNode()->SetActive(true);
+  // Only the festival runs against the clock; the zombies' waves have no time to show.
+  CountdownRoot.SetActive(mode == GamePlayMode::ActivityYear);
   mPoint = mode == GamePlayMode::ActivityYear ? kFestivalStartPoints : 0;
   PointView->Init(mPoint, false);
   UpdatePoint(0, 0);

@@ -36,6 +36,7 @@ class BattleModeView : public HudPanel {
   Routine PlayGetSkill();
 
   Widget<BattleActivityPointView> PointView{this, "PointView"};
+  Widget<Node> CountdownRoot{this, "CountdownRoot"};
   Widget<Text> CountdownTimeText{this, "CountdownTimeText"};
   Widget<ClipPlayer> Countdown321Root{this, "Countdown321Root"};
   Widget<Text> Countdown321Text{this, "Countdown321Text"};

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/text/format.h"
-#include "battle/progression/player_battle_skill_proxy.h"
+#include "battle/progression/skills/player_battle_skill_proxy.h"
 #include "core/analytics/statistics_tools.h"
 #include "core/events/event_manager.h"
 #include "core/language/language_util.h"

@@ -1,7 +1,7 @@
 #include "ui/battle/skills/skill_cards.h"
 
-#include "battle/progression/player_battle_skill_proxy.h"
-#include "battle/progression/player_skill_pool_proxy.h"
+#include "battle/progression/skills/player_battle_skill_proxy.h"
+#include "battle/progression/skills/player_skill_pool_proxy.h"
 #include "core/sound/sound_manager.h"
 #include "data/tables/game_config_manager.h"
 #include "data/tables/skill_rows.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "battle/progression/player_battle_skill_proxy.h"
+#include "battle/progression/skills/player_battle_skill_proxy.h"
 #include "core/analytics/statistics_tools.h"
 #include "core/language/language_util.h"
 #include "core/sound/sound_manager.h"

@@ -1,9 +1,9 @@
 #include "ui/battle/skills/skill_pool_wins.h"
 
 #include "base/text/format.h"
-#include "battle/progression/player_battle_skill_proxy.h"
 #include "battle/progression/player_chapter_proxy.h"
-#include "battle/progression/player_skill_pool_proxy.h"
+#include "battle/progression/skills/player_battle_skill_proxy.h"
+#include "battle/progression/skills/player_skill_pool_proxy.h"
 #include "core/config/app_const.h"
 #include "core/language/language_util.h"
 #include "core/resources/resource_manager.h"

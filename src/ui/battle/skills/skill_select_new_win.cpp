@@ -1,6 +1,6 @@
 #include "ui/battle/skills/skill_select_new_win.h"
 
-#include "battle/progression/player_battle_skill_proxy.h"
+#include "battle/progression/skills/player_battle_skill_proxy.h"
 #include "core/analytics/statistics_tools.h"
 #include "core/windows/panel_manager.h"
 #include "data/game_db.h"

@@ -1,6 +1,6 @@
 #include "ui/battle/skills/skill_views.h"
 
-#include "battle/progression/player_battle_skill_proxy.h"
+#include "battle/progression/skills/player_battle_skill_proxy.h"
 #include "core/config/app_const.h"
 #include "core/language/language_util.h"
 #include "core/windows/panel_manager.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "battle/progression/skill_deck.h"
+#include "battle/progression/skills/skill_deck.h"
 #include "core/windows/loop_item_view.h"
 #include "engine/ui/widgets.h"
 

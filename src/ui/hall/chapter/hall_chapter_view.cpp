@@ -4,7 +4,7 @@
 #include "battle/progression/player_chapter_pass_reward_proxy.h"
 #include "battle/progression/player_chapter_proxy.h"
 #include "battle/progression/player_jump_stage_proxy.h"
-#include "battle/progression/player_skill_pool_proxy.h"
+#include "battle/progression/skills/player_skill_pool_proxy.h"
 #include "battle/session/game.h"
 #include "core/analytics/statistics_tools.h"
 #include "core/config/app_const.h"

@@ -25,7 +25,15 @@ bool PlayerBeginProxy::RegisterEntry(BeginBatch batch, int place, BeginEntry ent
   return true;
 }
 
-void PlayerBeginProxy::UnregisterEntry(BeginBatch batch, int place) { Entries().erase({batch, place}); }
+std::optional<BeginEntry> PlayerBeginProxy::SwapEntry(BeginBatch batch, int place, std::optional<BeginEntry> entry) {
+  std::optional<BeginEntry> earlier;
+  if (const auto found = Entries().find({batch, place}); found != Entries().end()) {
+    earlier = std::move(found->second);
+    Entries().erase(found);
+  }
+  if (entry) Entries()[{batch, place}] = std::move(*entry);
+  return earlier;
+}
 
 void PlayerBeginProxy::Init() {
   Events().Register(EventName::EVENT_GAME_ENTER_HALL, {this, &PlayerBeginProxy::OnEnterHall});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "core/windows/view_name.h"
@@ -25,7 +26,9 @@ class PlayerBeginProxy : public DataInterface {
  public:
   /// `place` orders the entries of one batch.
   static bool RegisterEntry(BeginBatch batch, int place, BeginEntry entry);
-  static void UnregisterEntry(BeginBatch batch, int place);
+  /// Puts that entry, or none, in the place, and answers the one that stood there, so that it can be put back: the
+  /// features' own entries are handed in once, when the program starts.
+  static std::optional<BeginEntry> SwapEntry(BeginBatch batch, int place, std::optional<BeginEntry> entry);
 
   void Init() override;
   void Uninit() override;

@@ -27,7 +27,6 @@ namespace {
 
 constexpr float kTextTick = 1;
 constexpr float kListTick = 60;
-constexpr double kAwayCloses = 1800;
 constexpr int kQuicklyGuideStep = 3;
 
 PlayerFangZhiProxy& Income() { return *DB().PlayerFangZhiProxy; }

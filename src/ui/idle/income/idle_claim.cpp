@@ -64,7 +64,7 @@ std::string IdleBonusText(float share) {
 }
 
 std::string IdleRateText(float perHour) {
-  return Format(LanguageUtil::GetLanguage("eachHour"), "+" + ToText(perHour, "F0"));
+  return Format(LanguageUtil::GetLanguage("eachHour"), "+" + ToText(perHour, "N0"));
 }
 
 IdleStage CurrentIdleStage() {

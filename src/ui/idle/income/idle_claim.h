@@ -54,6 +54,10 @@ class IdleClaimWindow {
   void ResetCheck() { CheckLvlUp = false; }
 
  protected:
+  /// After so many seconds away from the app, a window that pays idle rewards closes on the return: what it showed
+  /// has gone stale.
+  static constexpr double kAwayCloses = 1800;
+
   /// After a claim: a level that rose since `mPrevLevel` opens the level-up window.
   void ShowLevelUp();
   /// On hide: notes a level that rose while the window was open, or else has the hall look at its tutorials.

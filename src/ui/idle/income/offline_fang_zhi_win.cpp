@@ -23,7 +23,6 @@
 namespace kestrow {
 namespace {
 
-constexpr double kAwayCloses = 1800;
 constexpr uint32_t kActivityLevel = 7;
 
 PlayerFangZhiProxy& Income() { return *DB().PlayerFangZhiProxy; }

@@ -19,7 +19,6 @@
 namespace kestrow {
 namespace {
 
-constexpr double kAwayCloses = 1800;
 constexpr int kReceiveGuideStep = 4;
 constexpr float kGuideDelay = 0.01f;
 constexpr size_t kDoubleEquipmentFlights = 10;

@@ -1,5 +1,5 @@
 #include "battle/enemies/enemy.h"
-#include "battle/progression/player_battle_skill_proxy.h"
+#include "battle/progression/skills/player_battle_skill_proxy.h"
 #include "battle/session/game.h"
 #include "battle/session/game_play.h"
 #include "battle/session/player/player.h"

@@ -1,4 +1,4 @@
-#include "battle/progression/player_battle_skill_proxy.h"
+#include "battle/progression/skills/player_battle_skill_proxy.h"
 
 #include <algorithm>
 

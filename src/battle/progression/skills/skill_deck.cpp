@@ -1,4 +1,4 @@
-#include "battle/progression/skill_deck.h"
+#include "battle/progression/skills/skill_deck.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/delegate.h"
-#include "battle/progression/skill_deck.h"
+#include "battle/progression/skills/skill_deck.h"
 #include "data/data_interface.h"
 
 namespace kestrow {

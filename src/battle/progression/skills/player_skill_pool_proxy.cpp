@@ -1,4 +1,4 @@
-#include "battle/progression/player_skill_pool_proxy.h"
+#include "battle/progression/skills/player_skill_pool_proxy.h"
 
 #include <set>
 

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+#include "base/bounds.h"
+#include "engine/render/canvas_batch.h"
+
+namespace kestrow {
+
+/// Finds the part of the screen where an interface differs from the one drawn the frame before, so that a kept
+/// picture of it needs only that part painted again.
+///
+/// A piece that came, went or changed marks its box. A picture that changes on the device without a `Texture::Write`
+/// (what a camera draws into a texture) has to be reported by `stampOf` as new each time, or its pieces count as
+/// unchanged. Pieces that stayed but changed their order make the whole interface count as changed.
+class CanvasDamage {
+ public:
+  struct Result {
+    /// Nothing of the last interface can be kept: the first comparison, or pieces that changed their order.
+    bool everything = true;
+    /// The box round what changed, old and new; empty when nothing did.
+    Rect changed;
+    /// The same, as a few boxes apart, which hold all of it and overlap nowhere.
+    std::vector<Rect> boxes;
+    /// The box round everything in the new interface.
+    Rect extent;
+  };
+
+  /// What a texture looks like now: equal stamps, equal pixels.
+  using StampOf = std::function<uint64_t(const Texture&)>;
+
+  /// Compares the pieces with those of the last call, and keeps them for the next.
+  Result Compare(std::span<const CanvasBatch::Piece> pieces, const StampOf& stampOf);
+
+  /// The next comparison answers `everything`.
+  void Forget() { mIsKnown = false; }
+
+ private:
+  struct Seen {
+    uint64_t key = 0;
+    Rect area;
+  };
+
+  static void AddChanged(Result& result, Rect area);
+
+  struct Counts {
+    int last = 0;
+    int now = 0;
+    int left = 0;
+  };
+
+  std::vector<Seen> mLast;
+  std::vector<Seen> mNow;
+  Rect mLastExtent;
+  std::unordered_map<uint64_t, Counts> mCounts;
+  std::vector<uint64_t> mLastKept;
+  std::vector<uint64_t> mNowKept;
+  bool mIsKnown = false;
+};
+
+/// The smallest box round both; an empty one adds nothing.
+Rect Enclosing(const Rect& a, const Rect& b);
+/// Zero for an empty box.
+float AreaOf(const Rect& rect);
+
+}  // namespace kestrow

@@ -1,0 +1,102 @@
+// The interface as the renderer paints it, in a real graphics context.
+
+#include "engine/assets/tree_loader.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/device/application.h"
+#include "engine/ui/image.h"
+#include "host/desktop_window.h"
+#include "support/engine/engine_test.h"
+
+namespace kestrow {
+namespace {
+
+/// Panels stacked over a backdrop, and a window onto what a second camera draws. On this screen a unit is a quarter of
+/// a pixel: the rim ends a pixel below the badge, within what is cleared round it.
+constexpr const char* kScreen = R"(<node layer="UI"><Canvas/>
+    <box anchor="fill"><Camera orthographic="true" orthographicSize="5" nearClip="-50" farClip="50" layers="UI"
+                               clear="Color" background="#000000"/></box>
+    <image anchor="fill" color="#24386b"/>
+    <image anchor="fill" margin="20" color="#1c2946e0"/>
+    <image name="Icon" anchor="top-left" at="20 -20" size="100 100"/>
+    <image name="Badge" anchor="top-left" at="40 -40" size="120 120" color="#ffd84a"/>
+    <image name="Rim" anchor="top-left" at="40 -161" size="120 4" color="#ff6a55"/>
+    <image name="Light" anchor="top-left" at="200 -40" size="100 40" color="#9be85a80"/>
+    <image name="Window" anchor="center" size="200 200" active="false"/>
+    <node name="Eye" position="0 0 -10" active="false">
+      <Camera layers="Default" clear="Color" background="#ff0000"/></node></node>)";
+
+class InterfaceDrawingTest : public EngineTest {
+ protected:
+  InterfaceDrawingTest() {
+    Screen::Resize(kSize, 0);
+    mScreen = LoadTree({"screen", ".xml", kScreen})->Instantiate();
+    mEye = mScreen->FindDescendant("Eye")->GetComponent<Camera>();
+    mEye->target = std::make_shared<Texture>(16, 16);
+    Get("Window").SetTexture(mEye->target);
+    const Color32 green{0x62, 0xdd, 0x6a, 255};
+    mIcon->Write(0, 0, 1, {&green, 1});
+    mIcon->keepsPixels = false;
+    Get("Icon").SetTexture(mIcon);
+    RunFrames();
+  }
+
+  std::shared_ptr<Texture> Draw(Renderer& renderer, int frames = 1) {
+    for (int i = 0; i < frames; ++i) renderer.DrawFrame(kSize.x, kSize.y);
+    return renderer.ReadPixels();
+  }
+
+  Image& Get(std::string_view name) { return *mScreen->FindDescendant(name)->GetComponent<Image>(); }
+
+  static int Difference(const Texture& a, const Texture& b) {
+    int most = 0;
+    for (size_t i = 0; i < a.Pixels().size(); ++i) {
+      const Color32 x = a.Pixels()[i], y = b.Pixels()[i];
+      most = std::max({most, std::abs(x.r - y.r), std::abs(x.g - y.g), std::abs(x.b - y.b)});
+    }
+    return most;
+  }
+
+  const Vec2i kSize{160, 300};
+  DesktopWindow mWindow{DesktopWindow::Mode::Offscreen, kSize};
+  Renderer mRenderer;
+  Ref<Node> mScreen;
+  Ref<Camera> mEye;
+  std::shared_ptr<Texture> mIcon = std::make_shared<Texture>(1, 1);
+};
+
+TEST_F(InterfaceDrawingTest, AStillInterfaceIsShownInOneGoAndAChangedOneLooksAsOnePaintedAfresh) {
+  const std::shared_ptr<Texture> first = Draw(mRenderer);
+  EXPECT_EQ(mRenderer.Stats().drawCalls, 3);
+  // The icon's pixels live on in the device's copy alone.
+  EXPECT_TRUE(mIcon->Pixels().empty());
+  const Vec2i inIcon = kSize * 25 / Vec2i(640, 1200);
+  const Color32 green = first->At(inIcon.x, inIcon.y);
+  EXPECT_EQ(green, (Color32{0x62, 0xdd, 0x6a, 255}));
+  Draw(mRenderer, 2);
+  EXPECT_EQ(mRenderer.Stats().drawCalls, 1);
+
+  Get("Badge").SetColor(Color::Hex(0x49bfff));
+  Get("Light").GetNode()->SetLocalPosition(Get("Light").GetNode()->LocalPosition() + Vec3(30, 10, 0));
+  RunFrames();
+  const std::shared_ptr<Texture> kept = Draw(mRenderer);
+  // Another renderer needs pixels of its own to send.
+  const auto icon = std::make_shared<Texture>(1, 1);
+  icon->Write(0, 0, 1, {&green, 1});
+  Get("Icon").SetTexture(icon);
+  Renderer afresh;
+  EXPECT_LE(Difference(*kept, *Draw(afresh)), 1);
+  EXPECT_EQ(kept->At(kSize.x * 100 / 640, kSize.y * 100 / 1200), (Color32{0x49, 0xbf, 0xff, 255}));
+}
+
+TEST_F(InterfaceDrawingTest, WhatACameraDrawsIntoTheInterfaceStaysLive) {
+  Get("Window").GetNode()->SetActive(true);
+  mEye->GetNode()->SetActive(true);
+  const Vec2i middle = kSize / 2;
+  EXPECT_EQ(Draw(mRenderer, 3)->At(middle.x, middle.y), (Color32{255, 0, 0, 255}));
+  mEye->background = Color::Hex(0x0000ff);
+  EXPECT_EQ(Draw(mRenderer)->At(middle.x, middle.y), (Color32{0, 0, 255, 255}));
+}
+
+}  // namespace
+}  // namespace kestrow
