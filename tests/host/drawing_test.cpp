@@ -110,5 +110,26 @@ TEST_F(DrawingTest, LikeThingsShareACallAndWhatIsOutOfSightIsNotDrawn) {
   EXPECT_EQ(mRenderer.Stats().triangles, before.triangles + 50 * 4);
 }
 
+TEST_F(DrawingTest, PassesAreTimedOnlyWhenAsked) {
+  const auto total = [&] {
+    double sum = 0;
+    for (const double ms : mRenderer.Stats().passMs) sum += ms;
+    return sum;
+  };
+  Draw();
+  EXPECT_EQ(total(), 0.0);
+
+  mRenderer.TimePasses(true);
+  double shadows = 0, opaque = 0;
+  // The clock ticks in steps, so one frame may read nothing.
+  for (int frame = 0; frame < 200 && (shadows == 0 || opaque == 0); ++frame) {
+    Draw();
+    shadows += mRenderer.Stats().passMs[size_t(RenderPass::Shadows)];
+    opaque += mRenderer.Stats().passMs[size_t(RenderPass::Opaque)];
+  }
+  EXPECT_GT(shadows, 0.0);
+  EXPECT_GT(opaque, 0.0);
+}
+
 }  // namespace
 }  // namespace kestrow

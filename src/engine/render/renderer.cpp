@@ -78,6 +78,7 @@ class Renderer::Frame {
     if (mList.Canvas().Groups().empty()) return;
     ShowScene();
     mCanvasPass.Draw(mList.Canvas(), camera.PixelSize(), Vec2(size), mCanvasCount++);
+    device.MarkPass(RenderPass::Interface);
   }
 
   void DrawToTarget(const Camera& camera) {
@@ -105,7 +106,9 @@ class Renderer::Frame {
     Lighting lighting = mList.lighting ? *mList.lighting : isFirst ? Lighting() : mLastLighting;
     lighting.shadows &= mList.lighting && camera.renderType == CameraRenderType::Base;
     mLastLighting = lighting;
+    device.MarkPass();
     mWorldPass.Prepare(mList, lighting);
+    device.MarkPass(RenderPass::Shadows);
 
     surface.Bind();
     const CameraClear clear = ClearOf(camera);
@@ -128,6 +131,7 @@ class Renderer::Frame {
 
   /// Leaves the window bound, with every scene so far on it.
   void ShowScene() {
+    device.MarkPass();
     if (mSceneWaits) mWindowSurface->BindAsSource();
     BindWindow();
     if (mSceneWaits) {
@@ -137,6 +141,7 @@ class Renderer::Frame {
     }
     mSceneWaits = false;
     mWindowIsPainted = true;
+    device.MarkPass(RenderPass::Smoothing);
   }
 
   void BindWindow() const {
@@ -207,6 +212,8 @@ std::shared_ptr<Texture> Renderer::ReadPixels() {
 }
 
 void Renderer::SetSmoothing(Smoothing smoothing) { mFrame->smoothing = smoothing; }
+
+void Renderer::TimePasses(bool timed) { mFrame->device.timesPasses = timed; }
 
 const RenderStats& Renderer::Stats() const { return mFrame->device.stats; }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -14,11 +15,16 @@ enum class Smoothing {
   Multisample,  ///< Four samples a pixel.
 };
 
+/// The passes of a frame, in the order in which they are drawn.
+enum class RenderPass { Shadows, Opaque, Sky, Translucent, Smoothing, Interface, Count };
+
 struct RenderStats {
   /// Of every pass, shadows and interface included.
   int drawCalls = 0;
   /// What the cameras drew of the world, without shadows and interface.
   int triangles = 0;
+  /// Processor time of all the device's threads by pass, in milliseconds; zeros unless the renderer times its passes.
+  std::array<double, static_cast<size_t>(RenderPass::Count)> passMs{};
 };
 
 /// Draws what the enabled cameras see. It is the only part of the engine that needs a graphics context: make it while
@@ -39,6 +45,9 @@ class Renderer {
   std::shared_ptr<Texture> ReadPixels();
 
   void SetSmoothing(Smoothing smoothing);
+
+  /// Makes each pass wait for the device to finish it, so that its time can be told apart. That slows a frame down.
+  void TimePasses(bool timed);
 
   /// Of the last frame.
   const RenderStats& Stats() const;

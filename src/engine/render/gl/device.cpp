@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 #include <vector>
 
 #include "engine/render/gl/program.h"
@@ -30,6 +31,7 @@ void UploadRows(const Texture& texture, Texture::Rows rows) {
 }
 
 std::unique_ptr<GlTexture> Upload(const Texture& texture) {
+  if (texture.Pixels().empty()) throw std::logic_error("a texture whose pixels were let go can't be sent again");
   auto copy = std::make_unique<GlTexture>();
   BindTexture(kImageUnit, *copy);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
@@ -77,6 +79,7 @@ GLuint Device::BindImage(const Texture* texture) {
   const GLuint name = mTextures.Get(source, [&] { return Upload(source); });
   BindTexture(kImageUnit, name);
   if (const auto rows = source.TakeChangedRows()) UploadRows(source, *rows);
+  if (!source.keepsPixels) source.LetPixelsGo();
   return name;
 }
 
@@ -88,6 +91,16 @@ void Device::Draw(const Geometry& geometry, size_t firstIndex, size_t indexCount
   if (!drawsOnTheCpu || mIndicesDrawn - mIndicesHandedOver < kIndicesPerHandOver) return;
   mIndicesHandedOver = mIndicesDrawn;
   glFlush();
+}
+
+void Device::MarkPass(std::optional<RenderPass> pass) {
+  if (!timesPasses) return;
+  glFinish();
+  // The processor time of the whole process, which counts the rasteriser's threads and not whatever else shares the
+  // machine.
+  const std::clock_t now = std::clock();
+  if (pass) stats.passMs[static_cast<size_t>(*pass)] += 1000.0 * double(now - mLastMark) / CLOCKS_PER_SEC;
+  mLastMark = now;
 }
 
 void Device::DrawScreen() {

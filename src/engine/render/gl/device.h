@@ -1,6 +1,8 @@
 #pragma once
 
+#include <ctime>
 #include <deque>
+#include <optional>
 
 #include "engine/render/gl/device_cache.h"
 #include "engine/render/gl/geometry.h"
@@ -36,8 +38,12 @@ class Device {
   /// Draws one triangle over the whole viewport, for `kScreenVertexShader`.
   void DrawScreen();
 
+  /// When passes are timed: waits for the device, and adds the time since the last mark to the pass, if one is given.
+  void MarkPass(std::optional<RenderPass> pass = std::nullopt);
+
   const bool drawsOnTheCpu;
   RenderStats stats;
+  bool timesPasses = false;
 
  private:
   DeviceCache<Mesh, std::deque<MeshGeometry>> mMeshes;
@@ -46,6 +52,7 @@ class Device {
   GlVertexArray mNoAttributes;
   size_t mIndicesDrawn = 0;
   size_t mIndicesHandedOver = 0;
+  std::clock_t mLastMark = 0;
 };
 
 }  // namespace kestrow

@@ -47,9 +47,13 @@ void WorldPass::Draw(const DrawList& list, const Lighting& lighting, bool withSk
   BindTexture(kDepthUnit, lighting.shadows ? mShadowMap.DepthTexture() : 0);
   glEnable(GL_DEPTH_TEST);
   const size_t indicesBefore = mDevice.IndicesDrawn();
+  mDevice.MarkPass();
   DrawOpaque(std::move(opaque));
+  mDevice.MarkPass(RenderPass::Opaque);
   if (withSky) DrawSky();
+  mDevice.MarkPass(RenderPass::Sky);
   DrawTranslucent(std::move(translucent));
+  mDevice.MarkPass(RenderPass::Translucent);
   glDepthMask(GL_TRUE);
   mDevice.stats.triangles += static_cast<int>((mDevice.IndicesDrawn() - indicesBefore) / 3);
 }
