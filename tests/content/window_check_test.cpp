@@ -12,6 +12,7 @@
 #include "engine/assets/xml.h"
 #include "engine/assets/xml_shorthands.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/draw/font.h"
 #include "engine/ui/widgets.h"
 #include "support/game/driven_test.h"
@@ -83,7 +84,11 @@ TEST_F(LegibilityTest, TheAuditNamesEachKindOfFault) {
                                ->Root()
                                ->Clone(PanelManager::Instance().Layer(ViewLayer::Popup));
   const Ref<Text> title = dialog->FindDescendant("Title")->GetComponent<Text>();
-  ASSERT_THAT(AuditScreen(*dialog), IsEmpty());
+  ASSERT_THAT(AuditScreen(*dialog), testing::ElementsAre(HasSubstr("AbortButton does nothing when pressed"),
+                                                         HasSubstr("ContinueButton does nothing when pressed")));
+  dialog->FindDescendant("ContinueButton")->GetComponent<Button>()->OnClick.Add([] {});
+  dialog->FindDescendant("AbortButton")->GetComponent<Button>()->SetInteractable(false);
+  ASSERT_THAT(AuditScreen(*dialog), IsEmpty()) << "a grey button may do nothing";
 
   for (const auto& [text, fault] : {std::pair{"NoSuchKey", "raw text"},
                                     {"Stage {0}", "raw text"},

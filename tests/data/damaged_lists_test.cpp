@@ -103,6 +103,8 @@ const std::pair<const char*, Damage> kDamages[] = {
      [](const std::string& sound) {
        return Json(std::regex_replace(sound, std::regex("\\d+"), "99999999999999999999"));
      }},
+    {"largest whole numbers",
+     [](const std::string& sound) { return Json(std::regex_replace(sound, std::regex("\\d+"), "2147483647")); }},
 };
 
 class DamagedLists : public PlayerDataTest {

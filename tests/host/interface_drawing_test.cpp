@@ -11,7 +11,8 @@
 namespace kestrow {
 namespace {
 
-/// Panels stacked over a backdrop, and a window onto what a second camera draws.
+/// Panels stacked over a backdrop, and a window onto what a second camera draws. On this screen a unit is a quarter of
+/// a pixel: the rim ends a pixel below the badge, within what is cleared round it.
 constexpr const char* kScreen = R"(<node layer="UI"><Canvas/>
     <box anchor="fill"><Camera orthographic="true" orthographicSize="5" nearClip="-50" farClip="50" layers="UI"
                                clear="Color" background="#000000"/></box>
@@ -19,6 +20,7 @@ constexpr const char* kScreen = R"(<node layer="UI"><Canvas/>
     <image anchor="fill" margin="20" color="#1c2946e0"/>
     <image name="Icon" anchor="top-left" at="20 -20" size="100 100"/>
     <image name="Badge" anchor="top-left" at="40 -40" size="120 120" color="#ffd84a"/>
+    <image name="Rim" anchor="top-left" at="40 -161" size="120 4" color="#ff6a55"/>
     <image name="Light" anchor="top-left" at="200 -40" size="100 40" color="#9be85a80"/>
     <image name="Window" anchor="center" size="200 200" active="false"/>
     <node name="Eye" position="0 0 -10" active="false">
@@ -32,7 +34,10 @@ class InterfaceDrawingTest : public EngineTest {
     mEye = mScreen->FindDescendant("Eye")->GetComponent<Camera>();
     mEye->target = std::make_shared<Texture>(16, 16);
     Get("Window").SetTexture(mEye->target);
-    Get("Icon").SetTexture(std::make_shared<Texture>(4, 4));
+    const Color32 green{0x62, 0xdd, 0x6a, 255};
+    mIcon->Write(0, 0, 1, {&green, 1});
+    mIcon->keepsPixels = false;
+    Get("Icon").SetTexture(mIcon);
     RunFrames();
   }
 
@@ -57,18 +62,28 @@ class InterfaceDrawingTest : public EngineTest {
   Renderer mRenderer;
   Ref<Node> mScreen;
   Ref<Camera> mEye;
+  std::shared_ptr<Texture> mIcon = std::make_shared<Texture>(1, 1);
 };
 
 TEST_F(InterfaceDrawingTest, AStillInterfaceIsShownInOneGoAndAChangedOneLooksAsOnePaintedAfresh) {
-  Draw(mRenderer);
+  const std::shared_ptr<Texture> first = Draw(mRenderer);
   EXPECT_EQ(mRenderer.Stats().drawCalls, 3);
-  Draw(mRenderer, 2);
+  // The icon's pixels live on in the device's copy alone.
+  EXPECT_TRUE(mIcon->Pixels().empty());
+  const Vec2i inIcon = kSize * 25 / Vec2i(640, 1200);
+  const Color32 green = first->At(inIcon.x, inIcon.y);
+  EXPECT_EQ(green, (Color32{0x62, 0xdd, 0x6a, 255}));
+  Draw(mRenderer, 20);
   EXPECT_EQ(mRenderer.Stats().drawCalls, 1);
 
   Get("Badge").SetColor(Color::Hex(0x49bfff));
   Get("Light").GetNode()->SetLocalPosition(Get("Light").GetNode()->LocalPosition() + Vec3(30, 10, 0));
   RunFrames();
   const std::shared_ptr<Texture> kept = Draw(mRenderer);
+  // Another renderer needs pixels of its own to send.
+  const auto icon = std::make_shared<Texture>(1, 1);
+  icon->Write(0, 0, 1, {&green, 1});
+  Get("Icon").SetTexture(icon);
   Renderer afresh;
   EXPECT_LE(Difference(*kept, *Draw(afresh)), 1);
   EXPECT_EQ(kept->At(kSize.x * 100 / 640, kSize.y * 100 / 1200), (Color32{0x49, 0xbf, 0xff, 255}));
@@ -78,7 +93,7 @@ TEST_F(InterfaceDrawingTest, WhatACameraDrawsIntoTheInterfaceStaysLive) {
   Get("Window").GetNode()->SetActive(true);
   mEye->GetNode()->SetActive(true);
   const Vec2i middle = kSize / 2;
-  EXPECT_EQ(Draw(mRenderer, 3)->At(middle.x, middle.y), (Color32{255, 0, 0, 255}));
+  EXPECT_EQ(Draw(mRenderer, 20)->At(middle.x, middle.y), (Color32{255, 0, 0, 255}));
   mEye->background = Color::Hex(0x0000ff);
   EXPECT_EQ(Draw(mRenderer)->At(middle.x, middle.y), (Color32{0, 0, 255, 255}));
 }

@@ -1,5 +1,6 @@
 #include "battle/session/game_play.h"
 #include "core/events/event_name.h"
+#include "driver/scenarios.h"
 #include "engine/scene/time.h"
 #include "support/game/battle_test.h"
 
@@ -11,6 +12,7 @@ namespace {
 class ChapterStage : public BattleTest, public testing::WithParamInterface<int> {};
 
 TEST_P(ChapterStage, IsClearedWithinAMinuteAndLeavesNobodyAlive) {
+  mVeteranStage = VeteranStageFor(GetParam(), kRoomStage);
   Enter(GetParam());
   EventCounter cleared(EventName::EVENT_MISSION_CLEAR);
   const float start = Time::Now();

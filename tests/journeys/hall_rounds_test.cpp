@@ -35,6 +35,11 @@ TEST_F(HallRounds, BeforeHisNextBattleACarefulPlayerTakesWhatTheHallOffers) {
     kv.Set(std::string(KVKey::IsShowUnlockTask), "1");
     PlayerRecord().KV = kv.Dump();
     PlayerRecord().StuffDicStr = fmt::format("{},5", kTalentManual);
+    // A recruit's gear, which the shop's gear offer beats.
+    const PlayerSimpleData recruit;
+    PlayerRecord().EquipBagListStr = recruit.EquipBagListStr;
+    PlayerRecord().CurrentEquipUidListStr = recruit.CurrentEquipUidListStr;
+    PlayerRecord().EquipValidUid = recruit.EquipValidUid;
     saves.SaveClientData();
     saves.Clear();
   };
@@ -65,6 +70,21 @@ TEST_F(HallRounds, BeforeHisNextBattleACarefulPlayerTakesWhatTheHallOffers) {
   EXPECT_TRUE(std::ranges::any_of(logbook.Entries(), [](const Logbook::Entry& entry) {
     return entry.stageId / 1000 == AppConst::ZombieActivityChapterId;
   }));
+  EXPECT_TRUE(Drive().Errors().empty());
+}
+
+// On a day's first visit the chores take minutes; a player on his way to a battle leaves them for later.
+TEST_F(HallRounds, OnHisWayToABattleHeLeavesTheChoresForLater) {
+  StartAsVeteran(mOptions, 1006004);
+  Launch();
+  Autoplayer player(Drive());
+  player.PlayToHall();
+  player.PlayToBattle();
+
+  const Json after = Drive().State()["record"];
+  EXPECT_EQ(after["DailyLuckDrawNum"].AsInt(), 0);
+  EXPECT_EQ(after["SupplyFreeDailyBuyNum"].AsInt(), 0);
+  EXPECT_EQ(after["PassStageRewardStateList"].ToText().find("1006003_"), std::string::npos);
   EXPECT_TRUE(Drive().Errors().empty());
 }
 

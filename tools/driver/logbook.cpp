@@ -1,9 +1,11 @@
 #include "driver/logbook.h"
 
 #include "battle/progression/skills/player_battle_skill_proxy.h"
+#include "battle/session/entry/game_init_param.h"
 #include "battle/session/game.h"
 #include "battle/session/game_play.h"
 #include "battle/session/player/player.h"
+#include "data/equipment/equip_types.h"
 #include "data/game_db.h"
 #include "driver/driver.h"
 #include "engine/scene/time.h"
@@ -12,6 +14,18 @@ namespace kestrow {
 namespace {
 
 constexpr int kStagesPerChapterId = 1000;
+
+constexpr float kSecondsPerMinute = 60;
+
+/// Damage a second of the main weapon, reloads included, before crits and bonuses.
+float MainWeaponDamageRate(const GameInputProperty& loadout) {
+  for (const GameInputProperty::WeaponItem& gun : loadout.WeaponList) {
+    if (gun.EquipType != static_cast<int>(EquipType::MainWeapon) || gun.ShootSpeed <= 0) continue;
+    const float rounds = static_cast<float>(gun.CartridgeCapacity);
+    return gun.Attack * rounds / (rounds * kSecondsPerMinute / gun.ShootSpeed + gun.ReloadTime);
+  }
+  return 0;
+}
 
 }  // namespace
 
@@ -42,6 +56,9 @@ void Logbook::Observe() {
   if (!wasInStage || mEntries.back().stageId != stage->CurStageId()) {
     mEntries.push_back({.stageId = stage->CurStageId(),
                         .power = stage->CurPower(),
+                        .health = static_cast<float>(soldier->Property.MaxHp()),
+                        .defence = soldier->Property.Defend(),
+                        .attack = MainWeaponDamageRate(stage->InitParam->InputProperty),
                         .skills = DB().PlayerBattleSkillProxy->mSkillSelectIdList});
   }
 

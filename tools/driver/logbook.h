@@ -16,6 +16,10 @@ class Logbook {
     /// As a share of the soldier's full health.
     float lowestHealth = 1;
     float power = 0;
+    /// The soldier's full health and defence as the stage began, and his main weapon's damage a second.
+    float health = 0;
+    float defence = 0;
+    float attack = 0;
     int deaths = 0;
     bool isWon = false;
     /// What the run had picked before the stage.

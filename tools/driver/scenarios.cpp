@@ -1,9 +1,19 @@
 #include "driver/scenarios.h"
 
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/text/text.h"
+
 #include "battle/session/game.h"
 #include "battle/session/game_play.h"
 #include "core/events/event_manager.h"
 #include "core/windows/panel_manager.h"
+#include "data/equipment/equip_rules.h"
+#include "data/equipment/equip_types.h"
 #include "data/save/client_data_manager.h"
 #include "data/save/player_kv_proxy.h"
 #include "driver/autoplay/autoplayer.h"
@@ -11,6 +21,86 @@
 #include "ui/hall/hall_win.h"
 
 namespace kestrow {
+namespace {
+
+constexpr int kStagesPerChapter = 1000;
+
+/// A flag that the hall sets once, while it shows a player what arriving at a chapter has opened.
+struct ArrivalFlag {
+  std::string_view key;
+  int chapterId;
+};
+constexpr ArrivalFlag kArrivalFlags[] = {
+    {KVKey::IsShowFangZhiGuide, 1004},    // the idle lesson's reward
+    {KVKey::IsShowUnlockActivity, 1005},  // the events' announcement
+    {KVKey::IsShowUnlockTask, 1005},      // the tasks' announcement, which shows their button
+};
+
+/// A worn piece's quality and strengthen level.
+struct Worn {
+  EquipQuality quality;
+  int level;
+};
+/// What a careful player has on reaching a chapter, fitted to the health, defence and damage a second that many runs
+/// of the autoplayer show there: his three weapons alike, and his three pieces of armour alike. Before the first row a
+/// veteran keeps a recruit's rifle and shotgun, which the first two chapters are made for.
+struct Outfit {
+  int chapterId;
+  Worn weapons;
+  Worn armour;
+};
+using enum EquipQuality;
+constexpr Outfit kOutfits[] = {
+    {1003, {Green, 10}, {WhitePlus, 13}},    {1004, {GreenPlus, 12}, {Green, 15}},    {1005, {Blue, 11}, {Green, 19}},
+    {1006, {BluePlus, 11}, {GreenPlus, 13}}, {1007, {BluePlus, 12}, {GreenPlus, 20}}, {1008, {Purple, 11}, {Blue, 15}},
+    {1009, {Purple, 15}, {Blue, 19}},        {1010, {Purple, 17}, {BluePlus, 11}},
+};
+struct Slot {
+  EquipType type;
+  int family;
+  Worn Outfit::*piece;
+};
+/// The rifle, the shotgun and the first drone; armour of the middle family, which trades a little health for defence.
+constexpr Slot kSlots[] = {{EquipType::MainWeapon, 1, &Outfit::weapons}, {EquipType::SubWeapon, 1, &Outfit::weapons},
+                           {EquipType::UAV, 1, &Outfit::weapons},        {EquipType::Helmet, 2, &Outfit::armour},
+                           {EquipType::BodyArmor, 2, &Outfit::armour},   {EquipType::Accessory, 2, &Outfit::armour}};
+constexpr int kIdsPerType = 1000000, kIdsPerQuality = 100;
+
+bool HasOutfit(int chapterId) {
+  return chapterId >= std::begin(kOutfits)->chapterId && chapterId <= std::rbegin(kOutfits)->chapterId;
+}
+
+/// Puts the chapter's outfit on, in place of a recruit's gear, which chapters outside the table keep.
+void Dress(PlayerSimpleData& record, int chapterId) {
+  if (!HasOutfit(chapterId)) return;
+  const auto outfit = std::ranges::find_if(std::rbegin(kOutfits), std::rend(kOutfits),
+                                           [chapterId](const Outfit& row) { return row.chapterId <= chapterId; });
+  std::vector<std::string> bag, worn;
+  for (const Slot& slot : kSlots) {
+    const Worn& piece = (*outfit).*slot.piece;
+    const int id =
+        static_cast<int>(slot.type) * kIdsPerType + static_cast<int>(piece.quality) * kIdsPerQuality + slot.family;
+    const int uid = static_cast<int>(bag.size()) + 1;
+    const int level = std::min(piece.level, LogicUtil::GetStrengthenCap(piece.quality));
+    bag.push_back(Json::Object({{"u", uid}, {"e", id}, {"s", level}, {"d", 0}}).Dump());
+    worn.push_back(std::to_string(uid));
+  }
+  record.EquipBagListStr = Join(bag, "&");
+  record.CurrentEquipUidListStr = Join(worn, "|");
+  record.EquipValidUid = std::ssize(bag);
+}
+
+Json VeteranStore(int chapterId) {
+  Json store = Json::Object({{std::string(KVKey::IsCompleteTrainStage), "1"},
+                             {std::string(KVKey::IsFirstThrowBoom), "1"},
+                             {std::string(KVKey::IsFirstPlayChapter), "1001|1002"}});
+  for (const ArrivalFlag& flag : kArrivalFlags) {
+    if (chapterId >= flag.chapterId) store.Set(std::string(flag.key), "1");
+  }
+  return store;
+}
+
+}  // namespace
 
 void StartAsVeteran(DriverOptions& options, int stageId) {
   options.prepare = [stageId, earlier = options.prepare] {
@@ -20,15 +110,18 @@ void StartAsVeteran(DriverOptions& options, int stageId) {
       saves.CreateClientData();
       PlayerRecord().IsJumpGuide = true;
       PlayerRecord().StageId = stageId;
-      PlayerRecord().KV = Json::Object({{std::string(KVKey::IsCompleteTrainStage), "1"},
-                                        {std::string(KVKey::IsFirstThrowBoom), "1"},
-                                        {std::string(KVKey::IsFirstPlayChapter), "1001|1002"}})
-                              .Dump();
+      PlayerRecord().KV = VeteranStore(stageId / kStagesPerChapter).Dump();
+      Dress(PlayerRecord(), stageId / kStagesPerChapter);
       saves.SaveClientData();
     }
     saves.Clear();
     if (earlier) earlier();
   };
+}
+
+int VeteranStageFor(int stageId, int otherwise) {
+  const int chapterId = stageId / kStagesPerChapter;
+  return HasOutfit(chapterId) ? chapterId * kStagesPerChapter + 1 : otherwise;
 }
 
 void EnterHall(Driver& driver) { Autoplayer(driver).PlayToHall(); }

@@ -8,8 +8,14 @@ struct DriverOptions;
 // Short cuts into the middle of the game, for tests, benchmarks and screenshots. The autoplayer takes none of them.
 
 /// Makes the run start from the record of a player who has agreed to the terms, needs no tutorial, has heard every
-/// chapter's story and has reached that stage. A data folder that holds a record already is left as it is.
+/// chapter's story and has reached that stage, with the gear that a careful player has there and the buttons that
+/// arriving at the chapters up to it has brought into the hall. A data folder that holds a record already is left as it
+/// is.
 void StartAsVeteran(DriverOptions& options, int stageId = 1001001);
+
+/// Where a veteran who is to fight that stage has come to: the first stage of its chapter, if that chapter has gear of
+/// its own for veterans, or else `otherwise`.
+int VeteranStageFor(int stageId, int otherwise);
 
 /// From the start screen to the hall, for a veteran.
 void EnterHall(Driver& driver);

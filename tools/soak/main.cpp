@@ -54,10 +54,10 @@ void Campaign(Driver& driver, AutoplayHabits habits, int tries, int onlyChapter)
   }
   for (const Logbook::Entry& entry : logbook.Entries()) {
     fmt::print(R"({{"seed":{},"stage":{},"won":{},"seconds":{:.1f},"deaths":{},"lowest_health":{:.2f},"power":{:.0f},)"
-               R"("skills":[{}]}})"
+               R"("health":{:.0f},"defence":{:.0f},"attack":{:.0f},"skills":[{}]}})"
                "\n",
                driver.GetOptions().seed, entry.stageId, entry.isWon, entry.seconds, entry.deaths, entry.lowestHealth,
-               entry.power, fmt::join(entry.skills, ","));
+               entry.power, entry.health, entry.defence, entry.attack, fmt::join(entry.skills, ","));
   }
 }
 
@@ -84,10 +84,11 @@ void OneStage(Driver& driver, int stageId) {
   const GamePlay* stage = Game::Stage();
   fmt::print(
       R"({{"seed":{},"stage":{},"cleared":{},"seconds":{:.1f},"deaths":{},"lowest_health":{:.2f},"power":{:.0f},)"
-      R"("alive":{},"all_spawned":{}}})"
+      R"("health":{:.0f},"defence":{:.0f},"attack":{:.0f},"alive":{},"all_spawned":{}}})"
       "\n",
       driver.GetOptions().seed, stageId, isCleared, isCleared ? seconds : entry.seconds, entry.deaths,
-      entry.lowestHealth, entry.power, stage ? stage->GetAliveEnemyCount() : -1, stage && stage->IsAllEnemySpawned());
+      entry.lowestHealth, entry.power, entry.health, entry.defence, entry.attack,
+      stage ? stage->GetAliveEnemyCount() : -1, stage && stage->IsAllEnemySpawned());
 }
 
 /// What the game holds, in totals and by kind, after the round of that number.

@@ -72,7 +72,8 @@ def progress(record):
     return float(record["CharExpStr"]), record["StageId"]
 
 
-# The hall comes first: on a day's first visit its chores outlast the patience of a way straight to a battle.
+# After the restart the hall has to come to rest, and a battle has to begin. The way to the battle goes straight to
+# it: on a day's first visit the hall's chores alone take the careful player nearly four minutes.
 RESTART = "signin\nstate\nautoplay hall\nautoplay battle\nstate\nplay 10\n"
 
 

@@ -2,6 +2,8 @@
 
 #include "engine/render/texture.h"
 
+#include <algorithm>
+
 namespace kestrow {
 namespace {
 
@@ -11,12 +13,40 @@ uint64_t Mix(uint64_t seed, uint64_t value) {
   return (seed ^ value) * 0xBF58476D1CE4E5B9ull;
 }
 
+/// Boxes closer than this, in pixels, are painted as one.
+constexpr Vec2 kNear{8.0f};
+constexpr size_t kMostBoxes = 8;
+
 }  // namespace
+
+float AreaOf(const Rect& rect) { return rect.IsEmpty() ? 0 : rect.Size().x * rect.Size().y; }
 
 Rect Enclosing(const Rect& a, const Rect& b) {
   if (a.IsEmpty()) return b;
   if (b.IsEmpty()) return a;
   return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+void CanvasDamage::AddChanged(Result& result, Rect area) {
+  if (area.IsEmpty()) return;
+  result.changed = Enclosing(result.changed, area);
+  std::vector<Rect>& boxes = result.boxes;
+  for (;;) {
+    // A box swallows those that it touches, so that no pixel is painted twice.
+    const Rect reach{area.min - kNear, area.max + kNear};
+    const auto touched = std::ranges::find_if(boxes, [&](const Rect& box) { return box.Overlaps(reach); });
+    if (touched != boxes.end()) {
+      area = Enclosing(area, *touched);
+      boxes.erase(touched);
+      continue;
+    }
+    if (boxes.size() < kMostBoxes) return boxes.push_back(area);
+    // Too many: the box that grows the least by taking this one in does.
+    const auto growth = [&](const Rect& box) { return AreaOf(Enclosing(box, area)) - AreaOf(box); };
+    const auto cheapest = std::ranges::min_element(boxes, {}, growth);
+    area = Enclosing(area, *cheapest);
+    boxes.erase(cheapest);
+  }
 }
 
 CanvasDamage::Result CanvasDamage::Compare(std::span<const CanvasBatch::Piece> pieces, const StampOf& stampOf) {
@@ -41,7 +71,7 @@ CanvasDamage::Result CanvasDamage::Compare(std::span<const CanvasBatch::Piece> p
           --left;
           kept.push_back(seen.key);
         } else {
-          result.changed = Enclosing(result.changed, seen.area);
+          AddChanged(result, seen.area);
         }
       }
     };
@@ -50,7 +80,10 @@ CanvasDamage::Result CanvasDamage::Compare(std::span<const CanvasBatch::Piece> p
     // Of two overlapping pieces that swapped, the one on top changed, which no box above shows.
     result.everything = mLastKept != mNowKept;
   }
-  if (result.everything) result.changed = Enclosing(result.extent, mLastExtent);
+  if (result.everything) {
+    result.changed = Enclosing(result.extent, mLastExtent);
+    result.boxes.assign(1, result.changed);
+  }
   std::swap(mLast, mNow);
   mLastExtent = result.extent;
   mIsKnown = true;

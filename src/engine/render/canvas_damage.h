@@ -24,6 +24,8 @@ class CanvasDamage {
     bool everything = true;
     /// The box round what changed, old and new; empty when nothing did.
     Rect changed;
+    /// The same, as a few boxes apart, which hold all of it and overlap nowhere.
+    std::vector<Rect> boxes;
     /// The box round everything in the new interface.
     Rect extent;
   };
@@ -43,6 +45,8 @@ class CanvasDamage {
     Rect area;
   };
 
+  static void AddChanged(Result& result, Rect area);
+
   struct Counts {
     int last = 0;
     int now = 0;
@@ -60,5 +64,7 @@ class CanvasDamage {
 
 /// The smallest box round both; an empty one adds nothing.
 Rect Enclosing(const Rect& a, const Rect& b);
+/// Zero for an empty box.
+float AreaOf(const Rect& rect);
 
 }  // namespace kestrow

@@ -42,6 +42,7 @@ std::shared_ptr<Texture> Texture::Load(const AssetFile& file) {
 }
 
 std::string Texture::EncodePng() const {
+  if (mPixels.empty()) throw std::logic_error("the texture's pixels were let go");
   std::string bytes;
   const auto append = [](void* target, void* data, int size) {
     static_cast<std::string*>(target)->append(static_cast<const char*>(data), size);
@@ -57,6 +58,7 @@ Color32 Texture::At(int x, int y) const {
 
 void Texture::Write(int x, int y, int width, std::span<const Color32> pixels) {
   if (width <= 0 || pixels.empty()) return;
+  if (mPixels.empty()) throw std::logic_error("the texture's pixels were let go");
   const int height = static_cast<int>(pixels.size()) / width;
   if (x < 0 || y < 0 || x + width > mWidth || y + height > mHeight) {
     throw std::out_of_range("block outside the texture");

@@ -35,6 +35,10 @@ class Texture : public Asset, public std::enable_shared_from_this<Texture> {
   /// Replaces the block whose top left corner is (x, y) by rows of `width` pixels. Throws when it does not fit.
   void Write(int x, int y, int width, std::span<const Color32> pixels);
 
+  /// Whether the pixels stay in memory once the renderer has sent them to the device. A picture that is only ever
+  /// drawn needs no more than the device's copy; once they are gone, `Pixels` is empty and `At`, `Write` and
+  /// `EncodePng` throw.
+  bool keepsPixels = true;
   /// Whether the picture repeats outside [0, 1].
   bool repeats = false;
   /// Whether smaller copies are made, which keep a shrunken picture smooth. On for decoded files.
@@ -51,9 +55,13 @@ class Texture : public Asset, public std::enable_shared_from_this<Texture> {
   std::optional<Rows> TakeChangedRows() const;
 
  private:
+  friend class Device;
+  /// For the renderer, once the device holds a copy of a picture that keeps no pixels.
+  void LetPixelsGo() const { std::vector<Color32>().swap(mPixels); }
+
   int mWidth;
   int mHeight;
-  std::vector<Color32> mPixels;
+  mutable std::vector<Color32> mPixels;
   uint64_t mStamp;
   mutable std::optional<Rows> mChangedRows;
 };

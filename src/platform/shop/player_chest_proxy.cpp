@@ -36,7 +36,7 @@
 namespace kestrow {
 namespace {
 
-constexpr std::string_view kShopReason = "商店";
+constexpr std::string_view kShopReason = StatisticsTools::ResouceChangeReason::Shop;
 constexpr int kFragmentItemType = 11, kStrengthenItemType = 6;
 constexpr int kFirstChipId = 30000000;
 

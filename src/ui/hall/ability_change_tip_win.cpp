@@ -46,6 +46,13 @@ class AbilityChangeTipWin : public Window<AbilityChangeTipBhvr> {
     mTimer = TimerManager::Instance().Register(kShowTime, {this, &UIWindow::Hide}, {.owner = Behavior()});
   }
 
+  /// Closed early, by another window or a change of scene, the count would go on writing into a view that is gone.
+  void OnHide() override {
+    Window::OnHide();
+    mTween.Kill();
+    mTimer.Cancel();
+  }
+
   void ShowPower(int power) {
     mUIRes()->AbilityText->SetText(LanguageUtil::GetLanguage("PlayerAbility") +
                                    StringUtil::FormatNumberToString(power));

@@ -1,5 +1,6 @@
 #include "ui/shop/supply_win.h"
 
+#include "core/analytics/statistics_tools.h"
 #include "core/config/app_const.h"
 #include "core/windows/panel_manager.h"
 #include "core/windows/ui_tools.h"
@@ -17,7 +18,7 @@ namespace kestrow {
 namespace {
 
 constexpr float kCloseDelay = 2;
-constexpr std::string_view kShopReason = "商店";
+constexpr std::string_view kShopReason = StatisticsTools::ResouceChangeReason::Shop;
 
 }  // namespace
 

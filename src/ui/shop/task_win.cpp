@@ -44,7 +44,7 @@ class TaskItemView : public LoopItemView {
     mType = task.Type;
     mId = task.id;
     const TaskData& row = task.Row();
-    nameText->SetText(Format(LanguageUtil::GetLanguage(row.taskDescribe), task.MaxValue()));
+    nameText->SetText(Format(LanguageUtil::GetLanguage(row.taskDescribe), FormatGrouped(task.MaxValue())));
     for (int i = 0; i < kRewardCells; ++i) {
       const bool has = i < std::ssize(row.rewards) && i < std::ssize(row.num);
       mRewardCells[i].SetActive(has);
@@ -53,7 +53,8 @@ class TaskItemView : public LoopItemView {
                                     : "");
     }
     progresSlider->SetValue(task.MaxValue().ToFloat() > 0 ? task.Progress().ToFloat() / task.MaxValue().ToFloat() : 1);
-    progressText->SetText(Format("{0}/{1}", task.Progress(), task.MaxValue()));
+    // Whole units only, so that a count just short of its target never reads as reached.
+    progressText->SetText(FormatGrouped(task.Progress().Floor()) + "/" + FormatGrouped(task.MaxValue()));
     const bool isDoing = !task.IsAchieve() && !task.IsComplete();
     const bool canGo = isDoing && row.linkTo != 0;
     goButton.SetActive(canGo);

@@ -1,5 +1,6 @@
 #include "engine/render/canvas_damage.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/render/texture.h"
@@ -52,6 +53,41 @@ TEST(CanvasDamageTest, OnlyWhatCameWentOrChangedIsPaintedAgain) {
     const CanvasDamage::Result result = damage.Compare(test.after.Pieces(), PlainStamp);
     EXPECT_EQ(result.everything, test.everything) << test.what;
     EXPECT_EQ(result.changed, test.changed) << test.what;
+  }
+}
+
+TEST(CanvasDamageTest, ChangesFarApartArePaintedAsBoxesApartAndNearOnesAsOne) {
+  std::initializer_list<Square> before{{0}, {12}, {100}, {300}};
+  std::initializer_list<Square> after{{0, nullptr, 9}, {12, nullptr, 9}, {100, nullptr, 9}, {300, nullptr, 9}};
+  CanvasDamage damage;
+  damage.Compare(Interface(before).Pieces(), PlainStamp);
+  const CanvasDamage::Result result = damage.Compare(Interface(after).Pieces(), PlainStamp);
+  EXPECT_EQ(result.changed, (Rect{{0, 0}, {310, 10}}));
+  EXPECT_THAT(result.boxes,
+              testing::ElementsAre(Rect{{0, 0}, {22, 10}}, Rect{{100, 0}, {110, 10}}, Rect{{300, 0}, {310, 10}}));
+
+  // However many there are, a few boxes hold them all.
+  CanvasBatch many, shaded;
+  for (int i = 0; i < 40; ++i) {
+    const float left = 40.0f * i;
+    const CanvasVertex corners[] = {
+        {{left, 0}, {}, {}}, {{left, 10}, {}, {}}, {{left + 10, 10}, {}, {}}, {{left + 10, 0}, {}, {}}};
+    many.AddQuads(corners, {});
+    const CanvasVertex dark[] = {{{left, 0}, {}, {9, 9, 9, 255}},
+                                 {{left, 10}, {}, {9, 9, 9, 255}},
+                                 {{left + 10, 10}, {}, {9, 9, 9, 255}},
+                                 {{left + 10, 0}, {}, {9, 9, 9, 255}}};
+    shaded.AddQuads(dark, {});
+  }
+  damage.Compare(many.Pieces(), PlainStamp);
+  const CanvasDamage::Result spread = damage.Compare(shaded.Pieces(), PlainStamp);
+  EXPECT_LE(spread.boxes.size(), 8u);
+  float covered = 0;
+  for (const Rect& box : spread.boxes) covered += AreaOf(box);
+  EXPECT_GE(covered, 40 * 100.0f);
+  for (int i = 0; i < 40; ++i) {
+    const Rect square{{40.0f * i, 0}, {40.0f * i + 10, 10}};
+    EXPECT_TRUE(std::ranges::any_of(spread.boxes, [&](const Rect& box) { return box.Intersection(square) == square; }));
   }
 }
 

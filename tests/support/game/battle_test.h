@@ -28,6 +28,8 @@ class BattleTest : public DrivenTest {
   /// Starts the game and a battle at that stage, and waits until the soldier is in cover. `outfit` may change what he
   /// takes along. The enemies neither fire nor can be hurt until `Stage().SetAICanShoot(true)` or `PlayUntil`.
   void Enter(int stageId, const std::function<void(GameInputProperty&)>& outfit = {});
+  /// The stage that the veteran who fights has reached, and so the gear that he wears.
+  int mVeteranStage = kRoomStage;
   /// A loadout with which he wins every fight.
   static void Unbeatable(GameInputProperty& loadout);
 

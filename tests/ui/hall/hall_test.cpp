@@ -128,6 +128,20 @@ TEST_F(HallTest, ASecondPowerChangeRestartsTheTip) {
   EXPECT_FALSE(Drive().IsShown("AbilityChangeTipWin"));
 }
 
+// Closed mid-count, the tip went on counting into its view and logged a dead widget each frame.
+TEST_F(HallTest, ATipClosedWhileItCountsStopsCountingAndOpensAfreshOnTheNextChange) {
+  Enter();
+  Events().Trigger(EventName::EVENT_ABILITY_CHANGE, 1500, 1620);
+  Drive().Wait(0.8f);
+  PanelManager::Instance().GetWindow(ViewName::AbilityChangeTip)->Hide();
+  Drive().Wait(2.5f);
+  Events().Trigger(EventName::EVENT_ABILITY_CHANGE, 1620, 1700);
+  Drive().Wait(0.3f);
+  EXPECT_EQ(TextOf("AbilityText") + TextOf("AddText"), "Power:\u00a01,620+80");
+  Drive().Wait(2.2f);
+  EXPECT_FALSE(Drive().IsShown("AbilityChangeTipWin"));
+}
+
 TEST_F(HallTest, TheGearTabTellsOfANewPieceBeforeItTellsWhatCanBeStrengthened) {
   Enter(1002001);
   const auto tags = [] { return TextOf("EquipRedCountText") + "/" + (Shown("EquipNewTag") ? "new" : "-"); };
@@ -260,6 +274,30 @@ TEST_F(TalentTabTest, TheTutorialSkipsAStudyThatCannotBePaid) {
   EXPECT_TRUE(DB().PlayerGuideProxy->IsCurrentStep(GuideType::Perks, 3));
   EXPECT_FALSE(Drive().IsShown("GuideWin"));
 }
+
+/// A veteran of a chapter has what a player who got there would have: the buttons that arriving at the chapters
+/// before it brought in, and strengthened gear in every slot from the harbour on.
+struct Veteran {
+  int stageId;
+  bool hasTasks;
+  size_t pieces;
+};
+class VeteranTest : public HallFixture, public testing::WithParamInterface<Veteran> {};
+
+TEST_P(VeteranTest, HasWhatArrivingThereGave) {
+  Enter(GetParam().stageId);
+  CloseSignIn();
+  EXPECT_EQ(static_cast<bool>(Shown("TaskButton")), GetParam().hasTasks);
+  const PlayerEquipProxy::Pieces worn = DB().PlayerEquipProxy->GetCurrentEquips();
+  EXPECT_EQ(worn.size(), GetParam().pieces);
+  if (GetParam().pieces > 2) {
+    EXPECT_TRUE(std::ranges::all_of(worn, [](const EquipItemPtr& piece) { return piece->StrengthenCount() > 1; }));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Chapters, VeteranTest,
+                         testing::Values(Veteran{1002001, false, 2}, Veteran{1004001, false, 6},
+                                         Veteran{1005001, true, 6}, Veteran{1010001, true, 6}));
 
 }  // namespace
 }  // namespace kestrow

@@ -122,7 +122,39 @@ TEST_F(LuckDrawWindowTest, AKillDuringTheSpinKeepsBothThePaymentAndThePrize) {
   EXPECT_EQ(DB().PlayerBaseProxy->RealDiamond(), 0u);
   EXPECT_EQ(PlayerRecord().DailyLuckDrawNum, 4);
   EXPECT_TRUE(IsOnePrize(Gold() - before)) << (Gold() - before).ToString();
+  EXPECT_EQ(DB().PlayerBaseProxy->Gold(), Gold()) << "the top bar holds nothing back after the restart";
   EXPECT_THAT(PlayerRecord().LuckDrawBottomIndexNumList, ::testing::StartsWith("1|1|")) << "and the draw's counters";
+}
+
+TEST_F(LuckDrawWindowTest, ASpinCutShortByABattleOrARestartPaysItsPrizeOnceAndShowsItWhole) {
+  struct Case {
+    const char* name;
+    bool isRelogin;
+  };
+  for (const Case& cut :
+       {Case{"the hall hidden as a battle begins", false}, Case{"a relogin, which tears every window down", true}}) {
+    SCOPED_TRACE(cut.name);
+    DB().PlayerBaseProxy->AddDiamond(100, false);
+    PlayerRecord().DailyLuckDrawNum = AppConst::DailyLuckDarwWatchNum;
+    Reload();
+    Hall().ShowShopPage(ShopType::LuckDraw);
+    Drive().Wait(0.5f);
+    const Decimal before = Gold();
+    Drive().Tap("DarwByBuyDiamondButton");
+    Drive().Wait(2);
+    ASSERT_TRUE(IsOnePrize(Gold() - before)) << "a save during the spin has granted the prize";
+    EXPECT_EQ(DB().PlayerBaseProxy->Gold(), before) << "and the top bar holds it back while the wheel turns";
+    if (cut.isRelogin) {
+      Reload();
+    } else {
+      Hall().Hide();
+    }
+    Drive().Wait(8);
+    EXPECT_TRUE(IsOnePrize(Gold() - before)) << (Gold() - before).ToString();
+    EXPECT_EQ(DB().PlayerBaseProxy->Gold(), Gold()) << "nothing stays held back";
+    EXPECT_EQ(DB().PlayerBaseProxy->RealDiamond(), 0u);
+    EXPECT_FALSE(Drive().IsShown("ObstructTouchWin"));
+  }
 }
 
 TEST_F(LuckDrawWindowTest, TheChipLessonLeadsFromTheShopToAFreeDrawOfTheSecondPrize) {

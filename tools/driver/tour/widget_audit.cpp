@@ -1,12 +1,14 @@
 #include "driver/tour/widget_audit.h"
 
 #include <regex>
+#include <set>
 
 #include "base/text/text.h"
 #include "core/language/language_util.h"
 #include "engine/scene/device/application.h"
 #include "engine/scene/engine.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_area.h"
 #include "engine/ui/draw/font.h"
 #include "engine/ui/ui_system.h"
@@ -17,6 +19,11 @@ namespace {
 
 /// Pixels by which a widget may stick out.
 constexpr float kSlack = 1;
+
+/// The locked looks that stand in for a button while it can't be used, and the portrait in the top bar, which the game
+/// leaves without a use.
+const std::set<std::string> kIdleOnPurpose{"BuyGoldGray",       "CantArriveBtn",      "CantGetAllAdjunctRoot",
+                                           "IsDecomposeButton", "ResetDisableButton", "RolInfoButton"};
 
 /// A button behind a whole window reaches past the screen on purpose.
 bool IsBackdrop(const Node& control) {
@@ -58,6 +65,14 @@ class Audit {
     }
   }
 
+  /// A button that can be pressed and that nobody listens to.
+  void CheckLive(const Node& node) {
+    if (kIdleOnPurpose.contains(node.Name())) return;
+    for (const Ref<Button>& button : node.GetComponents<Button>()) {
+      if (button->IsInteractable() && button->OnClick.Count() == 0) Report(node, "does nothing when pressed");
+    }
+  }
+
   std::vector<std::string> faults;
 
  private:
@@ -91,6 +106,7 @@ std::vector<std::string> AuditScreen(Node& root) {
       audit.CheckText(*text);
       for (const TextLine& line : text->Lines()) audit.CheckOnScreen(*node, line.area);
     } else if (node->GetComponent<Pressable>() && !IsBackdrop(*node)) {
+      audit.CheckLive(*node);
       audit.CheckOnScreen(*node, node->GetComponent<UiRect>()->LocalBounds());
     }
   }

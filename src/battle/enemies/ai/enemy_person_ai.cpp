@@ -16,6 +16,8 @@ using namespace ai_key;
 
 /// A stagger that never reports its end lets go after this long.
 constexpr float kLongestStagger = 1;
+/// How far a dodge steps aside, in metres.
+constexpr float kSideStep = 1;
 
 }  // namespace
 
@@ -136,6 +138,10 @@ bool EnemyPersonAI::TryToDodge(int latestStep) {
   if (Utils::RandomRange(0, 2) != 0) return false;
   Set(kDodging, 1);
   return true;
+}
+
+void EnemyPersonAI::SideStep() {
+  mEnemy->Dodge({this, [this] { Set(kDodging, 0); }}, kSideStep);
 }
 
 void EnemyPersonAI::Dead() {

@@ -105,6 +105,8 @@ class EnemyPersonAI : public AIBase {
   /// Every second time, sets off its `Dodge`; only while it stands and its fire cycle is not past `latestStep`.
   bool TryToDodge(int latestStep);
   virtual void Dodge() {}
+  /// Sidesteps a metre toward the middle, and stops dodging once it stands again.
+  void SideStep();
 
   virtual void FindTarget();
   virtual void MoveTo();

@@ -12,7 +12,6 @@ using namespace ai_key;
 
 constexpr int kTenthsThatMoveOn = 8;
 constexpr float kTreeLifeAfterDeath = 2.5f;
-constexpr float kDodgeDistance = 1;
 
 constexpr int kAimedShots = 8, kSweepShots = 20;
 constexpr float kAimedInterval = 0.25f, kSweepDelay = 0.01f, kSweepInterval = 0.2f;
@@ -52,9 +51,7 @@ void AIDodge::BeFired(bool isOnTarget, int targetGuid) {
   if (isOnTarget && targetGuid == GUID && !Game::IsVehicleStage()) TryToDodge(kRaise);
 }
 
-void AIDodge::Dodge() {
-  mEnemy->Dodge({this, [this] { Set(kDodging, 0); }}, kDodgeDistance);
-}
+void AIDodge::Dodge() { SideStep(); }
 
 void AIEnemyDodgeDrone::Init() {
   AIDodge::Init();

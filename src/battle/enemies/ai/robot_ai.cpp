@@ -20,7 +20,6 @@ constexpr char kNormalFly[] = "normalFly";
 constexpr float kTossBeforeHittable = 0.8f;
 constexpr float kFlySpeed = 2, kReach = 1;
 constexpr SelfBlast kBlast{"r:Effects/hitFXs/effectHitBoom01", 4};
-constexpr float kDodgeDistance = 1;
 constexpr int kDodgeOdds = 10, kDodgeBelow = 5;
 /// The controller's "state" while it announces itself and flies.
 constexpr int kFlying = 1;
@@ -129,7 +128,7 @@ void AIWallE::BeFired(bool isOnTarget, int targetGuid) {
 }
 
 void AIWallE::BeHitted() {
-  if (!mIsBoomOK) mEnemy->Dodge({this, [this] { Set(kDodging, 0); }}, kDodgeDistance);
+  if (!mIsBoomOK) SideStep();
 }
 
 void AIWallE::Dead() {

@@ -1,6 +1,7 @@
 #include "battle/idle/progression/player_mini_proxy.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "base/ranges.h"
@@ -10,6 +11,7 @@
 #include "battle/progression/player_chapter_proxy.h"
 #include "data/game_db.h"
 #include "data/save/client_data_manager.h"
+#include "data/save/stored_text.h"
 #include "data/tables/game_config_manager.h"
 #include "data/tables/idle_rows.h"
 
@@ -26,6 +28,7 @@ EventTable PlayerMiniProxy::Handlers() {
 void PlayerMiniProxy::Init() {
   Seam<IdleStagePrice>::Connect(this);
   ComputeMaxStage();
+  CheckStoredStage();
   ComputeStageData();
   ComputeSkill();
   ResumeAuto();
@@ -45,6 +48,13 @@ bool PlayerMiniProxy::IsNeedLevelUp() const { return PlayerRecord().IsNeedMiniLe
 void PlayerMiniProxy::ComputeMaxStage() {
   mMaxIndex = 0;
   for (const auto& [id, row] : Tables().CfgFangZhiStage.Dic) mMaxIndex = std::max(mMaxIndex, id);
+}
+
+void PlayerMiniProxy::CheckStoredStage() {
+  int& index = PlayerRecord().MiniStageIndex;
+  if (index >= 1 && index <= mMaxIndex) return;
+  ReportDamagedText("MiniStageIndex", std::to_string(index));
+  index = std::clamp(index, 1, std::max(mMaxIndex, 1));
 }
 
 void PlayerMiniProxy::ComputeStageData() {

@@ -113,6 +113,8 @@ class PlayerMiniProxy : public DataInterface, public IdleStagePrice {
 
  private:
   void ComputeMaxStage();
+  /// A stored stage past either end of the ladder is damage: the player goes on from the nearer end.
+  void CheckStoredStage();
   void ComputeStageData();
   EventTable Handlers();
   void OnChallengeFinish();

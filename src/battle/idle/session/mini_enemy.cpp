@@ -33,9 +33,7 @@ namespace {
 constexpr float kAnimationPace = 0.8f;
 constexpr float kArrived = 0.5f;
 constexpr Vec3 kWalkIn{8, 0, 0};
-constexpr Vec3 kAimHeight{0, 1, 0};
 constexpr float kBulletPace = 0.25f;
-constexpr float kHitRange = 0.5f;
 constexpr size_t kListSize = 10;
 constexpr float kThrowBack = 30;
 /// How long a death waits for its ragdoll before it goes on without.
@@ -151,13 +149,14 @@ void MiniEnemy::Fire() {
   const Ref<Node> muzzle = Muzzle();
   FireCacheMini::Instance().Spawn(muzzle, kMuzzleRes, 3 / speed, PlaceAt(muzzle->Position()));
   BattleSounds::Play(ESoundGroup::NPCFire, Position(), "r:sounds/weapon/enemy_rifle/Fire", true);
-  BulletCacheMini::Instance().Spawn(nullptr, kBulletRes, 3 / speed, {this, [this](Ref<MiniBullet> bullet) {
-                                                                       if (_bullet) _bullet->Free();
-                                                                       _bullet = bullet;
-                                                                       const Ref<Node> node = bullet->GetNode();
-                                                                       node->SetPosition(Muzzle()->Position());
-                                                                       node->LookAt(MiniPlayer::kStandPos + kAimHeight);
-                                                                     }});
+  BulletCacheMini::Instance().Spawn(nullptr, kBulletRes, 3 / speed,
+                                    {this, [this](Ref<MiniBullet> bullet) {
+                                       if (_bullet) _bullet->Free();
+                                       _bullet = bullet;
+                                       const Ref<Node> node = bullet->GetNode();
+                                       node->SetPosition(Muzzle()->Position());
+                                       node->LookAt(MiniPlayer::kStandPos + MiniBullet::kAimHeight);
+                                     }});
 }
 
 void MiniEnemy::MoveBullet() {
@@ -165,7 +164,7 @@ void MiniEnemy::MoveBullet() {
   const Ref<Node> node = _bullet->GetNode();
   node->SetPosition(node->Position() + node->Forward() * (kBulletPace * MiniGame::Speed()));
   const Vec3 target = MiniPlayer::kStandPos + Vec3(MiniGame::Draws().Range(-1.f, -0.5f), 1, 0);
-  if (glm::distance(node->Position(), target) >= kHitRange) return;
+  if (glm::distance(node->Position(), target) >= MiniBullet::kHitRange) return;
   const Vec3 at = node->Position();
   std::exchange(_bullet, nullptr)->Free();
   EnemyHitEffectCache::Instance().Spawn(nullptr, kHittedEffectRes, 3 / MiniGame::Speed(), PlaceAt(at));

@@ -31,8 +31,6 @@ constexpr Vec3 kAimPull{0.3f, 0, 0};
 constexpr Vec3 kWalkIn{-8, 0, 0};
 constexpr Vec3 kFirePos{99, 5, -10.2f};
 constexpr Vec3 kHavyFirePos{99.2f, 4.6f, -10.2f};
-constexpr Vec3 kAimHeight{0, 1, 0};
-constexpr float kHitRange = 0.5f;
 constexpr float kEffectLife = 3;
 constexpr Vec3 kThrowFrom{-1, 1, 0};
 constexpr float kThrowTime = 0.5f;
@@ -286,7 +284,8 @@ void MiniPlayer::Fire(bool isSpicial) {
     const Ref<Node> weapon = Weapon();
     const Ref<Node> muzzle = weapon ? weapon->FindDescendant("kaihuo") : nullptr;
     FireCacheMini::Instance().Spawn(muzzle ? muzzle : weapon, isSpicial ? kFireSpicialEffectRes : kFireEffectRes,
-                                    kEffectLife, PlaceAt(muzzle ? muzzle->Position() : Position() + kAimHeight));
+                                    kEffectLife,
+                                    PlaceAt(muzzle ? muzzle->Position() : Position() + MiniBullet::kAimHeight));
     for (const auto& [group, address] : {std::pair{ESoundGroup::WeapMechanic, "r:sounds/weapon/rifle/Mechanic"},
                                          std::pair{ESoundGroup::WeapMain, "r:sounds/weapon/rifle/Fire"},
                                          std::pair{ESoundGroup::WeapLfe, "r:sounds/weapon/rifle/LFE"},
@@ -302,7 +301,7 @@ void MiniPlayer::Fire(bool isSpicial) {
                                        const Ref<Node> node = bullet->GetNode();
                                        if (IsShownWithModel()) node->SetPosition(IsHeavy() ? kHavyFirePos : kFirePos);
                                        if (const MiniEnemy* enemy = MiniGame::Session()->GetCurrentEnemy()) {
-                                         node->LookAt(enemy->Position() + kAimHeight);
+                                         node->LookAt(enemy->Position() + MiniBullet::kAimHeight);
                                        }
                                      }});
 }
@@ -316,7 +315,8 @@ void MiniPlayer::MoveBullets() {
   for (const Shot& shot : _bulletList) {
     const Ref<Node> node = shot.bullet->GetNode();
     node->SetPosition(node->Position() + node->Forward() * _bulletSpeed);
-    if (!enemy || !enemy->IsReady() || glm::distance(node->Position(), enemy->Position() + kAimHeight) >= kHitRange) {
+    if (!enemy || !enemy->IsReady() ||
+        glm::distance(node->Position(), enemy->Position() + MiniBullet::kAimHeight) >= MiniBullet::kHitRange) {
       continue;
     }
     EnemyHitEffectCache::Instance().Spawn(nullptr, _isSpicialFire ? kHittedSpicialEffectRes : kHittedEffectRes,
@@ -332,7 +332,7 @@ void MiniPlayer::MoveBullets() {
   if (_tempBoom && mBoomTime >= 0) {
     mBoomTime += Time::Delta();
     const float t = std::min(mBoomTime, kThrowTime);
-    const Vec3 to = MiniEnemy::kStandPos + kAimHeight;
+    const Vec3 to = MiniEnemy::kStandPos + MiniBullet::kAimHeight;
     // Up at its starting speed and down again on landing, in the flight time.
     const float fall = 2 * kThrowRise / kThrowTime;
     const Vec3 along = mBoomFrom + (to - mBoomFrom) * (t / kThrowTime);

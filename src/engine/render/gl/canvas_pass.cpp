@@ -9,12 +9,13 @@ namespace {
 
 /// Past this share of the interface's box changed, painting it straight is cheaper than keeping its picture.
 constexpr float kMostChangedShare = 0.5f;
+/// How many frames in a row an interface changes little before its picture is made: one that stops only for moments
+/// (a list flicked again and again) would pay for the whole picture each time and gain nothing.
+constexpr int kCalmFramesBeforeKeeping = 10;
 /// In pixels, of the parts in which a kept picture is laid over the screen.
 constexpr int kTile = 32;
 /// Stamps of textures that change on the device, apart from those of written textures.
 constexpr uint64_t kDeviceStamps = uint64_t{1} << 63;
-
-float AreaOf(const Rect& rect) { return rect.IsEmpty() ? 0 : rect.Size().x * rect.Size().y; }
 
 /// Whole pixels round a box of the canvas, within the screen.
 struct PixelBox {
@@ -27,6 +28,11 @@ struct PixelBox {
     high = glm::clamp(Vec2i(glm::ceil(area.max * scale)) + 1, Vec2i(0), Vec2i(pixelSize));
   }
   bool IsEmpty() const { return low.x >= high.x || low.y >= high.y; }
+  /// Exactly its pixels, in the canvas's units.
+  Rect InCanvas(const Vec2& canvasSize, const Vec2& pixelSize) const {
+    const Vec2 scale = canvasSize / pixelSize;
+    return {Vec2(low) * scale, Vec2(high) * scale};
+  }
   void Scissor() const { glScissor(low.x, low.y, high.x - low.x, high.y - low.y); }
 };
 
@@ -53,6 +59,7 @@ struct CanvasPass::Layer {
   std::optional<Picture> picture;
   /// Whether the picture shows the interface of the last comparison.
   bool isCurrent = false;
+  int calmFrames = 0;
 };
 
 CanvasPass::CanvasPass(Device& device)
@@ -97,7 +104,11 @@ void CanvasPass::Draw(const CanvasBatch& batch, const Vec2& canvasSize, const Ve
   const CanvasDamage::Result damage =
       layer.damage.Compare(batch.Pieces(), [this](const Texture& texture) { return StampOf(texture); });
 
-  if (AreaOf(damage.changed) > kMostChangedShare * AreaOf(damage.extent)) {
+  float changedArea = 0;
+  for (const Rect& box : damage.boxes) changedArea += AreaOf(box);
+  const bool isCalm = changedArea <= kMostChangedShare * AreaOf(damage.extent);
+  layer.calmFrames = isCalm ? layer.calmFrames + 1 : 0;
+  if (!isCalm || (!layer.isCurrent && layer.calmFrames < kCalmFramesBeforeKeeping)) {
     layer.isCurrent = false;
     return DrawGroups(batch, canvasSize, pixelSize, nullptr);
   }
@@ -115,12 +126,17 @@ void CanvasPass::Draw(const CanvasBatch& batch, const Vec2& canvasSize, const Ve
   if (!damage.changed.IsEmpty() || !layer.isCurrent) {
     glBindFramebuffer(GL_FRAMEBUFFER, layer.picture->framebuffer);
     glViewport(0, 0, pixels.x, pixels.y);
-    const Rect changed = layer.isCurrent ? damage.changed : Rect{Vec2(0), canvasSize};
-    glEnable(GL_SCISSOR_TEST);
-    PixelBox(changed, canvasSize, pixelSize).Scissor();
+    const std::vector<Rect> whole{Rect{Vec2(0), canvasSize}};
     glClearColor(0, 0, 0, 0);
-    glClear(GL_COLOR_BUFFER_BIT);
-    DrawGroups(batch, canvasSize, pixelSize, &changed);
+    for (const Rect& changed : layer.isCurrent ? damage.boxes : whole) {
+      glEnable(GL_SCISSOR_TEST);
+      // What touches any pixel that is cleared is painted again.
+      const PixelBox box(changed, canvasSize, pixelSize);
+      const Rect cleared = box.InCanvas(canvasSize, pixelSize);
+      box.Scissor();
+      glClear(GL_COLOR_BUFFER_BIT);
+      DrawGroups(batch, canvasSize, pixelSize, &cleared);
+    }
     layer.isCurrent = true;
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
@@ -134,7 +150,12 @@ void CanvasPass::DrawGroups(const CanvasBatch& batch, const Vec2& canvasSize, co
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   const Mat4 canvasToClip = glm::ortho(0.0f, canvasSize.x, 0.0f, canvasSize.y);
-  const std::optional<PixelBox> box = within ? std::optional(PixelBox(*within, canvasSize, pixelSize)) : std::nullopt;
+  std::optional<PixelBox> box;
+  if (within) {
+    box = PixelBox(*within, canvasSize, pixelSize);
+    box->low = glm::round(within->min * pixelSize / canvasSize);
+    box->high = glm::round(within->max * pixelSize / canvasSize);
+  }
   size_t firstIndex = 0;
   for (const CanvasBatch::Group& group : batch.Groups()) {
     const size_t first = std::exchange(firstIndex, firstIndex + group.indices.size());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 #include <vector>
 
 #include "engine/render/gl/program.h"
@@ -30,6 +31,7 @@ void UploadRows(const Texture& texture, Texture::Rows rows) {
 }
 
 std::unique_ptr<GlTexture> Upload(const Texture& texture) {
+  if (texture.Pixels().empty()) throw std::logic_error("a texture whose pixels were let go can't be sent again");
   auto copy = std::make_unique<GlTexture>();
   BindTexture(kImageUnit, *copy);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
@@ -77,6 +79,7 @@ GLuint Device::BindImage(const Texture* texture) {
   const GLuint name = mTextures.Get(source, [&] { return Upload(source); });
   BindTexture(kImageUnit, name);
   if (const auto rows = source.TakeChangedRows()) UploadRows(source, *rows);
+  if (!source.keepsPixels) source.LetPixelsGo();
   return name;
 }
 

@@ -7,8 +7,9 @@ namespace {
 constexpr size_t kMostGatheredVertices = 1500;
 /// Posing a vertex costs less than a call of its own, once the shading that a call saves is only depth.
 constexpr size_t kMostGatheredPositions = 4000;
-/// A stream of this size is drawn while it is still in the cache.
-constexpr size_t kVerticesPerCall = 6000;
+/// A stream of this size is drawn while it is still in the cache: 6,000 vertices of the whole layout, or 20,000 bare
+/// positions, which keeps a crowd's shadows to a few calls.
+constexpr size_t kBytesPerCall = 6000 * sizeof(MeshVertex);
 constexpr uint32_t kNoPlace = ~0u;
 
 bool IsGatheredUpTo(const DrawList::MeshItem& item, size_t mostVertices) {
@@ -32,7 +33,7 @@ bool MeshBatcher::Gathers(const DrawList::MeshItem& item) const { return IsGathe
 void MeshBatcher::Add(const DrawList::MeshItem& item, Program& program, const Vec4& focus) {
   if (Gathers(item)) {
     Gather(item, focus);
-    if (std::max(mVertices.size(), mPositions.size()) > kVerticesPerCall) Flush(program);
+    if (mVertices.size() * sizeof(MeshVertex) + mPositions.size() * sizeof(Vec3) > kBytesPerCall) Flush(program);
     return;
   }
   program.Set("uModel", item.pose.front());

@@ -125,6 +125,8 @@ const Atlas::Region& Atlas::PictureOf(const std::shared_ptr<Sprite>& sprite, flo
   } else {
     picture.ownTexture = std::make_shared<Texture>(map.width, map.height);
     picture.ownTexture->Write(0, 0, map.width, map.pixels);
+    // Decoded again if it is let go and shown anew, so the device's copy is the only one kept.
+    picture.ownTexture->keepsPixels = false;
     picture.region = {picture.ownTexture.get()};
   }
   picture.region.clearMiddle = ClearMiddle(map);

@@ -49,7 +49,6 @@ constexpr float kThrowUpSpeed = 1.5f, kAfterThrow = 1;
 constexpr char kZombieGrenade[] = "r:weapon/zombie_shoulei_01";
 
 constexpr float kBlastBelow = 2.8f, kResumeBeyond = 3;
-constexpr float kDodgeDistance = 1;
 constexpr int kDodgeOdds = 10, kDodgeAtMost = 4;
 constexpr SelfBlast kBomberBlast{"r:Effects/hitFXs/zombieHitBoom02", 3, 1.8f};
 
@@ -209,7 +208,7 @@ void AIZombieBoom::BeFired(bool isOnTarget, int targetGuid) {
 }
 
 void AIZombieBoom::BeHitted() {
-  if (!mIsBoomOK) mEnemy->Dodge({this, [this] { Set(kDodging, 0); }}, kDodgeDistance);
+  if (!mIsBoomOK) SideStep();
 }
 
 void AIZombieBoom::Dead() {
