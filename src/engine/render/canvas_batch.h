@@ -52,6 +52,9 @@ class CanvasBatch {
     /// In pixels, clipped.
     Rect area;
     const Texture* texture = nullptr;
+    /// Where `Parts` has the boxes of its quadrilaterals; none when it covers most of its area.
+    uint32_t firstPart = 0;
+    uint32_t partCount = 0;
   };
 
   /// Adds one piece, such as an image or a whole text. `indices` count from the first of `vertices`.
@@ -65,6 +68,9 @@ class CanvasBatch {
   std::span<const CanvasVertex> Vertices() const { return mVertices; }
   std::span<const Group> Groups() const { return mGroups; }
   std::span<const Piece> Pieces() const { return mPieces; }
+  /// What a piece covers, within its area: the boxes of a few quadrilaterals that leave most of it empty (a frame
+  /// round a transparent middle), or else the area itself.
+  std::span<const Rect> PartsOf(const Piece& piece) const;
 
  private:
   Group& GroupFor(const CanvasPaint& paint, const Rect& area);
@@ -72,6 +78,7 @@ class CanvasBatch {
   std::vector<CanvasVertex> mVertices;
   std::vector<Group> mGroups;
   std::vector<Piece> mPieces;
+  std::vector<Rect> mParts;
   std::vector<uint32_t> mQuadIndices;
 };
 

@@ -102,7 +102,7 @@ void CanvasPass::Draw(const CanvasBatch& batch, const Vec2& canvasSize, const Ve
   if (!mLayers[slot]) mLayers[slot] = std::make_unique<Layer>();
   Layer& layer = *mLayers[slot];
   const CanvasDamage::Result damage =
-      layer.damage.Compare(batch.Pieces(), [this](const Texture& texture) { return StampOf(texture); });
+      layer.damage.Compare(batch, [this](const Texture& texture) { return StampOf(texture); });
 
   float changedArea = 0;
   for (const Rect& box : damage.boxes) changedArea += AreaOf(box);
@@ -141,7 +141,7 @@ void CanvasPass::Draw(const CanvasBatch& batch, const Vec2& canvasSize, const Ve
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
   }
-  Compose(*layer.picture, batch.Pieces(), canvasSize, pixelSize);
+  Compose(*layer.picture, batch, canvasSize, pixelSize);
 }
 
 void CanvasPass::DrawGroups(const CanvasBatch& batch, const Vec2& canvasSize, const Vec2& pixelSize,
@@ -182,17 +182,19 @@ void CanvasPass::DrawGroups(const CanvasBatch& batch, const Vec2& canvasSize, co
   glDisable(GL_SCISSOR_TEST);
 }
 
-void CanvasPass::Compose(const Picture& picture, std::span<const CanvasBatch::Piece> pieces, const Vec2& canvasSize,
+void CanvasPass::Compose(const Picture& picture, const CanvasBatch& batch, const Vec2& canvasSize,
                          const Vec2& pixelSize) {
   // Only the tiles that something was painted on: where the scene shows through, the picture is empty.
   const Vec2i tiles = (picture.size + kTile - 1) / kTile;
   mTilesUsed.assign(static_cast<size_t>(tiles.x) * tiles.y, false);
-  for (const CanvasBatch::Piece& piece : pieces) {
-    const PixelBox box(piece.area, canvasSize, pixelSize);
-    if (box.IsEmpty()) continue;
-    const Vec2i low = box.low / kTile, high = (box.high - 1) / kTile;
-    for (int y = low.y; y <= high.y; ++y)
-      std::fill_n(mTilesUsed.begin() + y * tiles.x + low.x, high.x - low.x + 1, true);
+  for (const CanvasBatch::Piece& piece : batch.Pieces()) {
+    for (const Rect& part : batch.PartsOf(piece)) {
+      const PixelBox box(part, canvasSize, pixelSize);
+      if (box.IsEmpty()) continue;
+      const Vec2i low = box.low / kTile, high = (box.high - 1) / kTile;
+      for (int y = low.y; y <= high.y; ++y)
+        std::fill_n(mTilesUsed.begin() + y * tiles.x + low.x, high.x - low.x + 1, true);
+    }
   }
 
   const Vec2 toCanvas = canvasSize / pixelSize;

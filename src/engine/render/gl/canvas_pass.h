@@ -35,8 +35,7 @@ class CanvasPass {
 
   uint64_t StampOf(const Texture& texture);
   void DrawGroups(const CanvasBatch& batch, const Vec2& canvasSize, const Vec2& pixelSize, const Rect* within);
-  void Compose(const Picture& picture, std::span<const CanvasBatch::Piece> pieces, const Vec2& canvasSize,
-               const Vec2& pixelSize);
+  void Compose(const Picture& picture, const CanvasBatch& batch, const Vec2& canvasSize, const Vec2& pixelSize);
 
   Device& mDevice;
   Geometry mStream;
