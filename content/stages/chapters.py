@@ -79,7 +79,7 @@ RED_HIGHWAY = Chapter(
     ])
 
 HARBOUR_FRONT = Chapter(
-    1003, HARBOUR, health=(3.3, 5.75), attack=(1.06, 1.79), power=(1500, 1650), cover_hp=2400, music="Harbour", next_chapter=1004,
+    1003, HARBOUR, health=(3.3, 5.75), attack=(0.8, 1.34), power=(1500, 1650), cover_hp=2400, music="Harbour", next_chapter=1004,
     loot=Loot(290, 74, 1, [WHITE_PLUS, GREEN], [GREEN], {WHITE: 8, GREEN: 12}),
     talk=Talk("PlotHarbour", [COMMANDER, SOLDIER, WARLORD, COMMANDER]),
     poster=Poster("quay", "morning", 4, ((0, 1.3, 1.6), (0, 4.6, 24), 48), [
@@ -104,12 +104,12 @@ HARBOUR_FRONT = Chapter(
         Stage([{ROBOT_THROWER: 1, RUNNER: 3}, {SHIELD: 1, ROBOT_THROWER: 1, GRENADIER: 1}],
               "barrier 2.1 9.5 -6, sandbags -2.2 11.5 5, lockers 0.2 12.8, drum 2.7 6.2, crates 4.6 12 -10", "container_yard", "evening"),
         Stage([{PATROL_BOAT: 2, GUNBOAT: 2, RIFLEMAN: 9, ROCKETEER: 1}], setting="moorings", on_road=True, light="evening"),
-        Stage([{BOAT_BOSS: 1}], setting="sea", on_road=True, light="evening", skills=0, escort={DRONE: 1}, strength=0.8, fierceness=7.5),
+        Stage([{BOAT_BOSS: 1}], setting="sea", on_road=True, light="evening", skills=0, escort={DRONE: 1}, strength=0.8, fierceness=10),
     ])
 
 # The doctors come in one at a time and then together.
 HILL_CLINIC = Chapter(
-    1004, CLINIC, health=(4.7, 7.95), attack=(1.56, 2.53), power=(3550, 3850), cover_hp=2400, music="Clinic", next_chapter=1005,
+    1004, CLINIC, health=(4.7, 7.95), attack=(1.17, 1.9), power=(3550, 3850), cover_hp=2400, music="Clinic", next_chapter=1005,
     loot=Loot(340, 86, 1, [WHITE_PLUS, GREEN], [GREEN], {WHITE: 6, GREEN: 14}),
     talk=Talk("PlotClinic", [COMMANDER, SOLDIER, WARLORD, COMMANDER]),
     poster=Poster("courtyard", "morning", 6, ((0, 1.3, 1.6), (0, 4.6, 24), 48), [
@@ -136,12 +136,12 @@ HILL_CLINIC = Chapter(
         Stage([{MAD_DOCTOR: 1, MEDICAL_DOCTOR: 1, RIFLEMAN: 3, DODGER: 1}],
               "sandbags 2.1 9.5 -6, barrier -2.2 11.5 5, lockers 0.2 12.8, drum -2.7 6.2, crates 4.6 12 -10", "courtyard", "morning"),
         # The transport ship lands on the pad between the soldier and the wards, and lets its soldiers down its ramp.
-        Stage([{TRANSPORT_SHIP: 1}], "drums -3 5.5, tyres 3.1 6", "helipad", skills=0, escort={DRONE: 1}, fierceness=2.1, strength=1.32),
+        Stage([{TRANSPORT_SHIP: 1}], "drums -3 5.5, tyres 3.1 6", "helipad", skills=0, escort={DRONE: 1}, fierceness=3.6, strength=1.12),
     ])
 
 # Skiffs land soldiers from the channels behind the banks; the hovercraft comes down the river.
 RIVER_DELTA = Chapter(
-    1006, DELTA, health=(7.6, 12.5), attack=(1.89, 3.17), power=(16150, 17600), cover_hp=2400, music="Delta", next_chapter=1007,
+    1006, DELTA, health=(7.6, 12.5), attack=(1.42, 2.38), power=(16150, 17600), cover_hp=2400, music="Delta", next_chapter=1007,
     loot=Loot(400, 98, 1, [WHITE_PLUS, GREEN], [GREEN], {WHITE: 5, GREEN: 15}),
     talk=Talk("PlotDelta", [COMMANDER, SOLDIER, WARLORD, COMMANDER]),
     poster=Poster("stilt_village", "noon", 3, ((0, 1.3, 1.6), (0, 4.6, 24), 48), [
@@ -166,7 +166,7 @@ RIVER_DELTA = Chapter(
               "ferry_landing", "dusk"),
         Stage([{SKIFF_L: 1, RUNNER: 3}, {SHIELD: 1, RIFLEMAN: 3, DRONE: 1}],
               "barrier 2.1 9.5 -6, sandbags -2.2 11.5 5, drum 2.7 6.2, crates 4.6 12 -10", "mangrove_creek"),
-        Stage([{HOVERCRAFT_L: 1}], setting="open_reach", on_road=True, light="dusk", skills=0, escort={DRONE: 1}, fierceness=2.1, strength=2.7),
+        Stage([{HOVERCRAFT_L: 1}], setting="open_reach", on_road=True, light="dusk", skills=0, escort={DRONE: 1}, fierceness=5.6, strength=1.9),
     ])
 
 # Everything the soldier has met comes at him once more, on the shore and out at sea.
@@ -252,7 +252,7 @@ FESTIVAL_EVENT = Chapter(
 
 # The ghost doctor comes in alone, then beside the others; the rocket mech waits at the foot of the dam.
 SNOWPEAK_DAM = Chapter(
-    1005, DAM, health=(6.0, 10.0), attack=(1.84, 2.9), power=(6900, 7550), cover_hp=2400, music="Dam", next_chapter=1006,
+    1005, DAM, health=(6.0, 10.0), attack=(1.38, 2.18), power=(6900, 7550), cover_hp=2400, music="Dam", next_chapter=1006,
     loot=Loot(390, 98, 1, [WHITE_PLUS, GREEN], [GREEN], {WHITE: 5, GREEN: 15}),
     talk=Talk("PlotDam", [COMMANDER, SOLDIER, WARLORD, COMMANDER]),
     poster=Poster("powerhouse_yard", "noon", 8, ((0, 1.3, 1.6), (0, 4.8, 24), 50), [
@@ -275,7 +275,7 @@ SNOWPEAK_DAM = Chapter(
         Stage([{GUNBOAT: 3, RIFLEMAN: 6}, {PATROL_BOAT: 2, RIFLEMAN: 5, ROCKETEER: 1}], setting="reservoir", on_road=True,
               light="dusk"),
         Stage([{MECH_ROCKET: 1}], "drum -3 5.5, jars 3.1 6, crates -4.2 14.5 10", "powerhouse_yard", "dusk", skills=0,
-              escort={RUNNER: 1}, strength=0.8, fierceness=2.1),
+              escort={RUNNER: 1}, strength=0.8, fierceness=2.8),
     ])
 
 # The crazy doctor, who throws both flasks and calls, and the mortar mech that lobs its shells over
