@@ -96,7 +96,8 @@ class SupplyItemView : public View {
     // A count alone would not say that the chest costs nothing now.
     FreeBtnLeftFreeTimesText->SetText(LanguageUtil::GetLanguage("ShopFree") + " " + FreeCount(mType));
     if (isFree) return;
-    CostText->SetText(Format(LanguageUtil::GetLanguage("SignRewardCount_01"), PlayerChestProxy::GetSupplyPrice(mType)));
+    CostText->SetText(Format(LanguageUtil::GetLanguage("SignRewardCount_01"),
+                             FormatGrouped(PlayerChestProxy::GetSupplyPrice(mType))));
     CountDown();
   }
 
