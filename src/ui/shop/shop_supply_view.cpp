@@ -82,7 +82,8 @@ class SupplyItemView : public View {
     StopJumping();
     WatchButton.SetActive(CanWatch());
     GrayButton.SetActive(!CanWatch());
-    WatchBtnLeftFreeTimesText->SetText(FreeCount(mType));
+    // Read like the shop's other video buttons: the video pays for it, and this many are left today.
+    WatchBtnLeftFreeTimesText->SetText(LanguageUtil::GetLanguage("ShopFree") + " " + FreeCount(mType));
   }
 
   void ShowDiamondChest() {
