@@ -56,6 +56,27 @@ TEST_F(SoundTest, SourcesAreReusedAndNeitherAPauseNorAClearLosesOne) {
   EXPECT_THAT(TakeErrors(), ::testing::ElementsAre(::testing::HasSubstr("Cant Find SoundConfig :sounds/none")));
 }
 
+TEST_F(SoundTest, ABurstOfOneSoundTakesOverItsOldestVoicesInsteadOfAddingSources) {
+  const auto sourcesOf = [](std::string_view path) {
+    return std::ranges::count_if(Scenes::FindAllOfType<AudioSource>(),
+                                 [&](const Ref<AudioSource>& source) { return source->GetNode()->Name() == path; });
+  };
+  std::vector<Ref<AudioSource>> played;
+  for (size_t k = 0; k < SoundManager::kMaxVoicesPerSound + 4; ++k)
+    played.push_back(Sounds().Play(SoundName::PickupMoney));
+  EXPECT_EQ(sourcesOf(SoundName::PickupMoney), static_cast<long>(SoundManager::kMaxVoicesPerSound));
+  EXPECT_EQ(played[SoundManager::kMaxVoicesPerSound], played[0]) << "the oldest voice plays the ninth";
+  EXPECT_EQ(played.back(), played[3]);
+  EXPECT_TRUE(played.back()->IsPlaying());
+  RunSeconds(5);
+  EXPECT_FALSE(Sounds().IsPlaiying(SoundName::PickupMoney));
+  for (int burst = 0; burst < 3; ++burst) {
+    for (int k = 0; k < 20; ++k) Sounds().Play(SoundName::PickupMoney);
+    RunSeconds(5);
+  }
+  EXPECT_EQ(sourcesOf(SoundName::PickupMoney), static_cast<long>(SoundManager::kMaxVoicesPerSound));
+}
+
 TEST_F(SoundTest, TheSecondLayerIsHeardOnlyWhileABossLives) {
   const auto layers = [] {
     return std::pair(Sounds().GetMixerParam("BGM0Volume"), Sounds().GetMixerParam("BGM1Volume"));

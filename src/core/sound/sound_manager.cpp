@@ -53,12 +53,19 @@ Ref<AudioSource> SoundManager::Play(std::string_view path) {
   if (!mConfig) return nullptr;
   std::vector<Voice>& voices = mVoices[std::string(path)];
   auto voice = std::ranges::find(voices, false, &Voice::isPlaying);
+  if (voice == voices.end() && voices.size() >= kMaxVoicesPerSound) {
+    // A burst of one sound takes over its oldest voice rather than piling up sources.
+    voice = std::ranges::min_element(voices, {}, &Voice::startOrder);
+    voice->end.Cancel();
+    voice->source->Stop();
+  }
   if (voice == voices.end()) {
     const Ref<AudioSource> source = NewSource(path);
     if (!source) return nullptr;
     voice = voices.insert(voices.end(), {source});
   }
   voice->isPlaying = true;
+  voice->startOrder = ++mVoicesStarted;
   voice->source->Play();
   if (!voice->source->loop) {
     const Action makeIdle{this, [&voices, place = voice - voices.begin()] { voices[place].isPlaying = false; }};
