@@ -97,7 +97,7 @@ TEST(CanvasDamageTest, ChangesFarApartArePaintedAsBoxesApartAndNearOnesAsOne) {
 void AddFrame(CanvasBatch& batch, uint8_t shade) {
   const Color32 color{shade, shade, shade, 255};
   std::vector<CanvasVertex> corners;
-  for (const Rect side :
+  for (const Rect& side :
        {Rect{{0, 0}, {100, 10}}, Rect{{0, 190}, {100, 200}}, Rect{{0, 10}, {10, 190}}, Rect{{90, 10}, {100, 190}}}) {
     corners.insert(corners.end(), {{side.min, {}, color},
                                    {{side.min.x, side.max.y}, {}, color},
