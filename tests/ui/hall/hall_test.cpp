@@ -297,7 +297,9 @@ TEST_P(VeteranTest, HasWhatArrivingThereGave) {
     EXPECT_TRUE(std::ranges::all_of(worn, [](const EquipItemPtr& piece) { return piece->StrengthenCount() > 1; }));
     for (const EquipItemPtr& piece : worn) {
       const auto step = LogicUtil::GetStrengthenCostGoldAndStuff(piece->StrengthenCount(), piece->EquipQuality());
-      if (step) EXPECT_GE(DB().PlayerBaseProxy->Gold(), step->gold) << "the top bar's gold pays a strengthening";
+      if (step) {
+        EXPECT_GE(DB().PlayerBaseProxy->Gold(), step->gold) << "the top bar's gold pays a strengthening";
+      }
     }
   }
   if (GetParam().hasTasks) {
