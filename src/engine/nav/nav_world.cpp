@@ -14,9 +14,54 @@ KESTROW_COMPONENT(NavMeshSource);
 
 namespace {
 constexpr int kAsyncBuildFrames = 15;
+
+/// Every source created outside a template, so that collecting them needs no walk through the whole scene.
+std::vector<NavMeshSource*>& Created() {
+  static std::vector<NavMeshSource*> created;
+  return created;
+}
+
+/// The node's place in a walk down the tree: its root's index among the roots, then each child's index down to it.
+/// Empty when the node is not in the world, or when it or a node above it is inactive.
+std::vector<int> PlaceInTree(Ref<Node> node, size_t rootCount) {
+  std::vector<int> place;
+  for (; node; node = node->Parent()) {
+    if (!node->IsActive()) return {};
+    place.push_back(node->SiblingIndex());
+  }
+  if (place.empty() || place.back() >= static_cast<int>(rootCount)) return {};
+  std::ranges::reverse(place);
+  return place;
+}
+
+}  // namespace
+
+NavMeshSource::~NavMeshSource() {
+  if (mIsListed) std::erase(Created(), this);
 }
 
 void NavMeshSource::Describe(Fields& f) { f("floor", floor); }
+
+void NavMeshSource::OnCreate() {
+  if (!std::exchange(mIsListed, true)) Created().push_back(this);
+}
+
+std::vector<NavMeshSource*> NavMeshSource::InTree() {
+  const size_t rootCount = Scenes::Roots().size();
+  std::vector<std::pair<std::vector<int>, Ref<Node>>> nodes;
+  for (NavMeshSource* source : Created()) {
+    const Ref<Node> node = source->GetNode();
+    if (!node || std::ranges::count(nodes, node, &decltype(nodes)::value_type::second) > 0) continue;
+    if (std::vector<int> place = PlaceInTree(node, rootCount); !place.empty())
+      nodes.emplace_back(std::move(place), node);
+  }
+  std::ranges::sort(nodes, {}, &decltype(nodes)::value_type::first);
+  std::vector<NavMeshSource*> sources;
+  for (const auto& [place, node] : nodes) {
+    for (const Ref<NavMeshSource>& source : node->GetComponents<NavMeshSource>()) sources.push_back(source.Get());
+  }
+  return sources;
+}
 
 void NavMeshSource::AppendTriangles(std::vector<Vec3>& corners) const {
   for (const auto& collider : GetNode()->GetComponentsInChildren<Collider>()) {
@@ -33,7 +78,7 @@ NavWorld::NavWorld() { Engine::Subscribe(Phase::Navigation, {this, &NavWorld::St
 
 bool NavWorld::CollectSources(const Vec3& center, const Vec3& size) {
   NavGeometry geometry{{}, center, size};
-  for (const auto& source : Scenes::FindAllOfType<NavMeshSource>()) source->AppendTriangles(geometry.triangles);
+  for (const NavMeshSource* source : NavMeshSource::InTree()) source->AppendTriangles(geometry.triangles);
   if (geometry == mGeometry) return false;
   mGeometry = std::move(geometry);
   return true;

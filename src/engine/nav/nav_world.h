@@ -15,11 +15,20 @@ class NavAgent;
 /// Marks the colliders on its node and below it as floor or obstacle for the navigation mesh.
 class NavMeshSource : public Component {
  public:
+  ~NavMeshSource() override;
   void Describe(Fields& f) override;
+  void OnCreate() override;
   void AppendTriangles(std::vector<Vec3>& corners) const;
+
+  /// The sources in the world's roots under active nodes, in the order of a walk down the tree.
+  static std::vector<NavMeshSource*> InTree();
 
   /// The width and depth of a flat floor around the node that exists for navigation alone.
   Vec2 floor{0.f};
+
+ private:
+  /// Whether it is in the list of created sources, which templates never are.
+  bool mIsListed = false;
 };
 
 /// Holds the navigation mesh and moves the agents over it, after every frame's hooks.

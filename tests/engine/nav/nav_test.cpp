@@ -2,6 +2,7 @@
 #include "engine/nav/nav_world.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/node.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "support/engine/engine_test.h"
 
@@ -118,6 +119,35 @@ TEST_F(NavTest, AgentsThatMeetHeadOnPassEachOther) {
   EXPECT_GT(closest, 0.15f);
   EXPECT_LT(Distance(PlaceOf(one), kFar), 0.1f);
   EXPECT_LT(Distance(PlaceOf(other), kNear), 0.1f);
+}
+
+// The mesh's triangles come in the order of the sources, so the sources must be found as a walk down the scene would.
+TEST_F(NavTest, SourcesAreListedInTheOrderOfTheTreeWithoutInactiveOrDestroyedOnes) {
+  const auto walked = [] {
+    std::vector<NavMeshSource*> found;
+    for (const Ref<NavMeshSource>& source : Scenes::FindAllOfType<NavMeshSource>()) found.push_back(source.Get());
+    return found;
+  };
+  const Ref<Node> late = Node::Create("late", mGround), early = Node::Create("early", mGround);
+  late->AddComponent<NavMeshSource>();
+  const Ref<NavMeshSource> deep = Node::Create("deep", early)->AddComponent<NavMeshSource>();
+  early->AddComponent<NavMeshSource>();
+  early->AddComponent<NavMeshSource>();
+  late->SetSiblingIndex(INT32_MAX);
+  const Ref<Node> otherRoot = Node::Create("other");
+  otherRoot->AddComponent<NavMeshSource>();
+  mGround->SetSiblingIndex(INT32_MAX);
+  ASSERT_EQ(NavMeshSource::InTree().size(), 6u);
+  EXPECT_EQ(NavMeshSource::InTree(), walked());
+
+  early->SetActive(false);
+  EXPECT_EQ(NavMeshSource::InTree().size(), 3u);
+  EXPECT_EQ(NavMeshSource::InTree(), walked());
+  early->SetActive(true);
+  deep->GetNode()->DestroyNow();
+  otherRoot->SetParent(late);
+  EXPECT_EQ(NavMeshSource::InTree().size(), 5u);
+  EXPECT_EQ(NavMeshSource::InTree(), walked());
 }
 
 }  // namespace
