@@ -61,22 +61,33 @@ void Campaign(Driver& driver, AutoplayHabits habits, int tries, int onlyChapter)
   }
 }
 
-/// One stage, entered straight from the hall by a veteran of its chapter, fought until it is cleared or lost.
+/// Where a veteran who fights that stage has come to. The event battles are fought from the main line, from the
+/// chapter on which the events open.
+int VeteranStageOf(int stageId) {
+  const int chapterId = stageId / kStagesPerChapter;
+  if (chapterId == AppConst::ZombieActivityChapterId || chapterId == AppConst::YearActivityChapterId)
+    return AppConst::FiveChapterId * kStagesPerChapter + 1;
+  return chapterId * kStagesPerChapter + 1;
+}
+
+/// One stage, entered straight from the hall by a veteran of its chapter, fought until it is cleared or lost. A stage
+/// with a mode countdown ends only with the countdown, however early its last enemy is gone: it counts as cleared then.
 void OneStage(Driver& driver, int stageId) {
   const Logbook logbook(driver);
-  bool isCleared = false;
+  bool isCleared = false, isCountedDown = false;
   float seconds = 0;
+  const auto stop = [&](bool& flag) {
+    if (!std::exchange(flag, true) && !logbook.Entries().empty()) seconds = logbook.Entries().back().seconds;
+  };
   Tracked listener;
-  Events().Register(EventName::EVENT_MISSION_CLEAR,
-                    {&listener, [&] {
-                       if (!std::exchange(isCleared, true) && !logbook.Entries().empty())
-                         seconds = logbook.Entries().back().seconds;
-                     }});
+  Events().Register(EventName::EVENT_MISSION_CLEAR, {&listener, [&] { stop(isCleared); }});
+  Events().Register(EventName::EVENT_GAME_PLAY_COUNT_DOWN_FINISH, {&listener, [&] { stop(isCountedDown); }});
   EnterStage(driver, stageId / kStagesPerChapter, stageId % kStagesPerChapter);
+  const bool isTimed = Game::Stage() && Game::Stage()->PlayMode() == GamePlayMode::ActivityYear;
   Autoplayer player(driver);
   const auto isOver = [&] {
     const Player* soldier = Game::Soldier();
-    return isCleared ||
+    return (isTimed ? isCountedDown : isCleared) ||
            (soldier && soldier->Dead && !logbook.Entries().empty() && logbook.Entries().front().deaths > kStageLives);
   };
   player.PlayUntil(isOver, kStagePatience);
@@ -86,9 +97,10 @@ void OneStage(Driver& driver, int stageId) {
       R"({{"seed":{},"stage":{},"cleared":{},"seconds":{:.1f},"deaths":{},"lowest_health":{:.2f},"power":{:.0f},)"
       R"("health":{:.0f},"defence":{:.0f},"attack":{:.0f},"alive":{},"all_spawned":{}}})"
       "\n",
-      driver.GetOptions().seed, stageId, isCleared, isCleared ? seconds : entry.seconds, entry.deaths,
-      entry.lowestHealth, entry.power, entry.health, entry.defence, entry.attack,
-      stage ? stage->GetAliveEnemyCount() : -1, stage && stage->IsAllEnemySpawned());
+      driver.GetOptions().seed, stageId, isTimed ? isCountedDown : isCleared,
+      (isTimed ? isCountedDown : isCleared) ? seconds : entry.seconds, entry.deaths, entry.lowestHealth, entry.power,
+      entry.health, entry.defence, entry.attack, stage ? stage->GetAliveEnemyCount() : -1,
+      stage && stage->IsAllEnemySpawned());
 }
 
 /// What the game holds, in totals and by kind, after the round of that number.
@@ -226,7 +238,7 @@ int main(int argc, char** argv) {
 
   try {
     if (*oneStage) {
-      StartAsVeteran(options, stageId / kStagesPerChapter * kStagesPerChapter + 1);
+      StartAsVeteran(options, VeteranStageOf(stageId));
     } else if (*campaign && onlyChapter) {
       StartAsVeteran(options, onlyChapter * kStagesPerChapter + 1);
     } else if (*patrol || *onTab) {

@@ -447,6 +447,56 @@ def balance(seeds=len(SEEDS)):
     return 2 * seeds - len(tries) - len(deaths)
 
 
+# The stages that a veteran fights one by one: the main line from the harbour on, and the two event battles.
+SOAKED_CHAPTERS = set(range(1003, 1011)) | {1997, 1998}
+SHORTEST, LONGEST = 15, 60
+
+
+def stage_run(job):
+    stage, seed = job
+    run = subprocess.run([BUILD / "kestrow-soak", "--seed", str(seed), "stage", str(stage)], text=True,
+                         stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    lines = [json.loads(line) for line in run.stdout.splitlines() if line.startswith("{")]
+    if run.returncode or not lines:
+        return {"stage": stage, "seed": seed, "cleared": False, "seconds": 0, "deaths": 0, "lowest_health": 0,
+                "alive": 0, "failed": run.returncode or "no result"}
+    return lines[-1]
+
+
+def stage_faults(runs):
+    """The seeds on which a stage was lost, ended too soon or too late, or left someone alive."""
+    faults = {"lost": [run["seed"] for run in runs if not run["cleared"]],
+              "short": [run["seed"] for run in runs if run["cleared"] and run["seconds"] < SHORTEST],
+              "long": [run["seed"] for run in runs if run["seconds"] > LONGEST],
+              "alive": [run["seed"] for run in runs if run.get("alive")],
+              "broken": [run["seed"] for run in runs if run.get("failed")]}
+    return {name: seeds for name, seeds in faults.items() if seeds}
+
+
+def stages(seeds=len(SEEDS)):
+    """Every stage of the soaked chapters over the seeds, each fought by a veteran of its chapter."""
+    table = json.loads((BUILD / "data" / "Config" / "CfgChapterStage.json").read_text(encoding="utf-8"))["Dic"]
+    numbers = sorted(row["id"] for row in table.values() if row["chapterId"] in SOAKED_CHAPTERS)
+    runs = defaultdict(list)
+    for run in side_by_side(stage_run, [(stage, seed) for stage in numbers for seed in SEEDS[:seeds]]):
+        runs[run["stage"]].append(run)
+    print("    stage  seconds (least, median, most)  cleared  median of lowest health  deaths")
+    failing = []
+    for number in numbers:
+        fights = runs[number]
+        seconds = [fight["seconds"] for fight in fights]
+        print(f"{number} {min(seconds):14.1f} {statistics.median(seconds):7.1f} {max(seconds):7.1f} "
+              f"{sum(fight['cleared'] for fight in fights):5}/{len(fights):<3}"
+              f"{statistics.median(fight['lowest_health'] for fight in fights):19.2f} "
+              f"{sum(fight['deaths'] for fight in fights):7}", flush=True)
+        if faults := stage_faults(fights):
+            failing.append(f"{number}: " + ", ".join(f"{name} on seeds {seeds}" for name, seeds in faults.items()))
+    print("\n".join(failing))
+    print(f"{len(numbers)} stages over {seeds} seeds: {len(failing)} failed {SHORTEST} to {LONGEST} s, cleared, "
+          "nothing alive")
+    return len(failing)
+
+
 GROWING = ("nodes", "objects", "handlers", "timers", "heap_kb")
 SETTLED = 10  # by the tenth round the pools and caches that every round uses have filled
 HEAP_SLACK = 1.005  # the allocator's own bookkeeping and fragmentation move by some kilobytes
@@ -521,7 +571,7 @@ def tab(minutes=60):
     return census_run(["tab"], minutes, "minute")
 
 
-CHECKS = {check.__name__: check for check in (kills, monkey, balance, battles, patrol, tab, days)}
+CHECKS = {check.__name__: check for check in (kills, monkey, balance, stages, battles, patrol, tab, days)}
 
 if __name__ == "__main__":
     if len(sys.argv) < 3 or sys.argv[2] not in CHECKS:
