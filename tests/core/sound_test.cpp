@@ -9,6 +9,7 @@
 #include "core/sound/sound_config.h"
 #include "core/sound/sound_manager.h"
 #include "core/sound/sound_settings.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
 #include "engine/scene/scenes.h"
@@ -56,6 +57,27 @@ TEST_F(SoundTest, SourcesAreReusedAndNeitherAPauseNorAClearLosesOne) {
   EXPECT_THAT(TakeErrors(), ::testing::ElementsAre(::testing::HasSubstr("Cant Find SoundConfig :sounds/none")));
 }
 
+TEST_F(SoundTest, ABurstOfOneSoundTakesOverItsOldestVoicesInsteadOfAddingSources) {
+  const auto sourcesOf = [](std::string_view path) {
+    return std::ranges::count_if(Scenes::FindAllOfType<AudioSource>(),
+                                 [&](const Ref<AudioSource>& source) { return source->GetNode()->Name() == path; });
+  };
+  std::vector<Ref<AudioSource>> played;
+  for (size_t k = 0; k < SoundManager::kMaxVoicesPerSound + 4; ++k)
+    played.push_back(Sounds().Play(SoundName::PickupMoney));
+  EXPECT_EQ(sourcesOf(SoundName::PickupMoney), static_cast<long>(SoundManager::kMaxVoicesPerSound));
+  EXPECT_EQ(played[SoundManager::kMaxVoicesPerSound], played[0]) << "the oldest voice plays the ninth";
+  EXPECT_EQ(played.back(), played[3]);
+  EXPECT_TRUE(played.back()->IsPlaying());
+  RunSeconds(5);
+  EXPECT_FALSE(Sounds().IsPlaiying(SoundName::PickupMoney));
+  for (int burst = 0; burst < 3; ++burst) {
+    for (int k = 0; k < 20; ++k) Sounds().Play(SoundName::PickupMoney);
+    RunSeconds(5);
+  }
+  EXPECT_EQ(sourcesOf(SoundName::PickupMoney), static_cast<long>(SoundManager::kMaxVoicesPerSound));
+}
+
 TEST_F(SoundTest, TheSecondLayerIsHeardOnlyWhileABossLives) {
   const auto layers = [] {
     return std::pair(Sounds().GetMixerParam("BGM0Volume"), Sounds().GetMixerParam("BGM1Volume"));
@@ -81,6 +103,56 @@ TEST_F(SoundTest, TheSecondLayerIsHeardOnlyWhileABossLives) {
   RunSeconds(120);
   EXPECT_EQ(PlayingSources(), 0u) << "nothing of the last battle goes on";
   EXPECT_EQ(Sounds().GetMixerParam("MusicCutoff"), 22000);
+}
+
+TEST_F(SoundTest, EachSceneLetsTheOthersMusicGo) {
+  const auto clipsOf = [] {
+    std::vector<std::weak_ptr<const AudioClip>> clips;
+    for (const Ref<AudioSource>& source : Scenes::FindAllOfType<AudioSource>()) {
+      if (source->clip && source->clip->AssetPath().starts_with("sounds/BGM/")) clips.push_back(source->clip);
+    }
+    return clips;
+  };
+  const auto areGone = [](const std::vector<std::weak_ptr<const AudioClip>>& clips) {
+    return !clips.empty() && std::ranges::all_of(clips, &std::weak_ptr<const AudioClip>::expired);
+  };
+  Sounds().PlayHallBGM();
+  const auto hall = clipsOf();
+  ASSERT_EQ(hall.size(), 1u);
+  Sounds().PreloadGameBGM(1001);
+  RunFrames(1);
+  EXPECT_TRUE(areGone(hall));
+  const auto battle = clipsOf();
+  ASSERT_EQ(battle.size(), 2u);
+  const auto isLoaded = [&](const std::shared_ptr<const AudioClip>& again) {
+    return std::ranges::any_of(battle, [&](const auto& clip) { return clip.lock() == again; });
+  };
+  EXPECT_TRUE(isLoaded(Sounds().Play("sounds/BGM/Battle/BGM0")->clip))
+      << "a piece of music is loaded once however many voices play it";
+
+  Sounds().PlayNormalGameBGM();
+  Sounds().ExitGame();
+  Sounds().PlayHallBGM();
+  RunFrames(1);
+  EXPECT_TRUE(areGone(battle));
+  EXPECT_TRUE(Sounds().IsPlaiying(SoundName::HallBGM));
+  EXPECT_EQ(PlayingSources(), 1u);
+}
+
+TEST_F(SoundTest, TheSpeakersLetAPieceOfMusicGoWithItsScene) {
+  auto device = AudioDevice::OpenLoopback();
+  if (!device) GTEST_SKIP() << "the sound library has no loopback device";
+  AudioSystem::Instance().SetDevice(std::move(device));
+  std::weak_ptr<const AudioClip> hall = Sounds().Play(SoundName::HallBGM)->clip;
+  RunFrames(2);
+  Sounds().PreloadGameBGM(1001);
+  Sounds().PlayNormalGameBGM();
+  RunFrames(2);
+  Sounds().Play(SoundName::Button);
+  RunFrames(2);
+  const bool isGone = hall.expired();
+  AudioSystem::Instance().SetDevice(nullptr);
+  EXPECT_TRUE(isGone);
 }
 
 TEST_F(SoundTest, PlacedSoundsKeepToTheirCapAndPlayWithoutAPoolToo) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -24,6 +25,9 @@ class SoundManager : public SingleSceneManager<SoundManager> {
   void Init();
   /// Stops every sound that was played by its path.
   void Clear();
+
+  /// How many sources one path may hold; past that, its oldest voice is stopped and plays the new sound.
+  static constexpr size_t kMaxVoicesPerSound = 8;
 
   /// Null, with a line in the log, for a path that the configuration lacks.
   Ref<AudioSource> Play(std::string_view path);
@@ -86,17 +90,22 @@ class SoundManager : public SingleSceneManager<SoundManager> {
   struct Voice {
     Ref<AudioSource> source;
     bool isPlaying = false;
+    /// When it last started, in the order of all starts.
+    uint64_t startOrder = 0;
     /// Makes the voice idle when its clip is over.
     Timer end = {};
   };
 
   Ref<AudioSource> NewSource(std::string_view path);
+  /// Stops the sound and drops its voices, and with them a clip that nothing else holds.
+  void LetGo(std::string_view path);
   void RestartGameBGM();
   void DoTween(std::string_view name, float target, float duration);
 
   Ref<SoundConfig> mConfig;
   std::shared_ptr<AudioMixer> mMixer;
   std::map<std::string, std::vector<Voice>, std::less<>> mVoices;
+  uint64_t mVoicesStarted = 0;
   std::map<std::string, Timer, std::less<>> mFades;
 
   Ref<AudioSource> mGameBGM0;

@@ -111,7 +111,8 @@ KESTROW_WINDOW(SupplyRewardWin, SupplyReward);
 
 void SupplyRewardWin::ShowByChestIdList(const std::vector<BaseItem>& rewards, ChestBoxType kind, Action onHidden) {
   mWaiting.push_back({rewards, kind, std::move(onHidden)});
-  if (!mIsShowing) ShowNext();
+  // While the last chest's screen is still going (its close runs what it was opened with), this one waits for it.
+  if (!mIsShowing && !IsBindUI()) ShowNext();
 }
 
 std::vector<BaseItem> SupplyRewardWin::SetResultList(const std::vector<BaseItem>& drops) {

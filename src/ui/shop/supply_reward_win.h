@@ -15,8 +15,8 @@ class Template;
 
 /// Opens a chest that has been rolled and granted: its model falls in, each tap on it reveals the next reward on a
 /// large card, a tap during a reveal speeds it up, and the last tap shows everything merged. Closing flies the rewards
-/// to their counters. A chest opened while one shows waits, and shows after it. A chest without a model shows its icon
-/// and can be tapped at once.
+/// to their counters. A chest opened while one shows or closes waits, and shows after it. A chest without a model shows
+/// its icon and can be tapped at once.
 class SupplyRewardWin : public Window<SupplyRewardBhvr>, public ChestDisplay {
  public:
   std::string UIPath() const override { return "Builds/shop/rewardchest1"; }

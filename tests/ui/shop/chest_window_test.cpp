@@ -133,6 +133,24 @@ TEST_F(ChestWindowTest, AChestOpenedDuringAnotherShowsAfterItWithItsOwnAction) {
   EXPECT_FALSE(Drive().IsShown("SupplyRewardWin"));
 }
 
+TEST_F(ChestWindowTest, AChestOpenedAsTheWindowClosesGetsAWindowOfItsOwn) {
+  const Action openAnother = [this] {
+    mNotes += 'a';
+    Window().ShowByChestIdList({{1001, 5}, {1002, 2}}, TaskC, Note('b'));
+  };
+  Window().ShowByChestIdList({{1001, 5}}, TaskC, openAnother);
+  Run("wait 0.5\n tap BoxButton\n wait 1\n tap BoxButton\n wait 0.5\n tap CloseButton\n wait 1");
+  EXPECT_EQ(mNotes, "a");
+  ASSERT_TRUE(Drive().IsShown("SupplyRewardWin")) << "the second chest is shown, not lost with the old screen";
+  EXPECT_EQ(TextOf("SupplyItemNumText"), "2/2");
+  Run("tap BoxButton\n wait 1.5\n tap BoxButton\n wait 1.5\n tap BoxButton\n wait 0.5\n tap CloseButton\n wait 1");
+  EXPECT_EQ(mNotes, "ab");
+  EXPECT_FALSE(Drive().IsShown("SupplyRewardWin"));
+  Window().ShowByChestIdList({{1001, 5}}, TaskC, {});
+  Drive().Wait(0.5f);
+  EXPECT_TRUE(Drive().IsShown("SupplyRewardWin")) << "and the chests after it still open";
+}
+
 TEST_F(ChestWindowTest, GoldAndDiamondsHeldBackForTheirIconsShowEvenWhenTheFlightIsCutShort) {
   PlayerBaseProxy& base = *DB().PlayerBaseProxy;
   // The chest's gold and diamonds are held as it opens, and shown on the top bar only as their icons land.

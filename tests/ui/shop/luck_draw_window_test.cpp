@@ -157,6 +157,30 @@ TEST_F(LuckDrawWindowTest, ASpinCutShortByABattleOrARestartPaysItsPrizeOnceAndSh
   }
 }
 
+TEST_F(LuckDrawWindowTest, ANewDayOrAnyoneLoweringTheBlockerMidSpinDoesNotLetASecondDrawIn) {
+  const Decimal before = Gold();
+  Drive().Tap("DarwButton");
+  Drive().Wait(3);
+  ASSERT_EQ(PlayerRecord().DailyLuckDrawNum, 1);
+  // Late in the spin the section is drawn again, as at midnight, and something else takes the blocker down.
+  Drive().Wait(2.5f);
+  Events().Trigger(EventName::EVENT_REFRESH_LUCKDRAW_VIEW);
+  Events().Trigger(EventName::EVENT_HIDE_OBSTRUCT_TOUCH);
+  Drive().Step();
+  EXPECT_FALSE(Shown("DarwButton")) << "the draw stays grey while the wheel turns";
+  EXPECT_TRUE(Shown("DarwWatchGrayButton"));
+  // Even a press that reaches the draw button is refused.
+  const Ref<Node> button =
+      Shown("LeftDarwNumGetGoldRewardText")->Parent()->Parent()->Parent()->FindDescendant("DarwButton");
+  button->SetActive(true);
+  button->GetComponentInChildren<Button>()->Click();
+  Drive().Wait(8);
+  EXPECT_EQ(PlayerRecord().DailyLuckDrawNum, 1) << "one draw paid";
+  EXPECT_TRUE(IsOnePrize(Gold() - before)) << (Gold() - before).ToString();
+  EXPECT_EQ(DB().PlayerBaseProxy->Gold(), Gold()) << "nothing stays held back";
+  EXPECT_TRUE(Shown("DarwButton")) << "and the wheel is usable once its prize is in";
+}
+
 TEST_F(LuckDrawWindowTest, TheChipLessonLeadsFromTheShopToAFreeDrawOfTheSecondPrize) {
   struct Case {
     int videosWatched;  // today, before the lesson

@@ -68,8 +68,9 @@ class ShopLuckDrawView : public UIComponent {
   void SetTitile() { TitleText->SetText(LanguageUtil::GetLanguage("Zhuanpan_01")); }
 
   void SetView() {
-    // A draw whose video went past the gate's patience may still pay; until it answers, presses are ignored.
-    mIsCantouch = !mIsWaitingForVideo;
+    // A draw whose video went past the gate's patience may still pay; until it answers, presses are ignored. So are
+    // they while the wheel turns, whatever redraws the section (a new day, a grant) or lowers the touch blocker.
+    mIsCantouch = !mIsWaitingForVideo && !mIsSpinning;
     SetDrawItemView();
     SetLeftDrawNum();
     SetLeftDrawNumToGetGoldReward();
@@ -87,7 +88,7 @@ class ShopLuckDrawView : public UIComponent {
                              std::to_string(AppConst::DailyLuckDarwWatchNum) + ")";
     LeftDarwNumText->SetText(left);
     LeftDarwNumGrayText->SetText(left);
-    if (mIsWaitingForVideo) return HideDrawButtonInDraw();
+    if (mIsWaitingForVideo || mIsSpinning) return HideDrawButtonInDraw();
     SetButtonState();
   }
 
@@ -173,6 +174,7 @@ class ShopLuckDrawView : public UIComponent {
 
   void PlayLuckyDarwAni() {
     mIsWaitingForVideo = false;
+    mIsSpinning = true;
     mIsCantouch = false;
     Block();
     mDrawId = Wheel().GetRandomDrawId();
@@ -243,6 +245,7 @@ class ShopLuckDrawView : public UIComponent {
   }
 
   void OnAniEnd() {
+    mIsSpinning = false;
     Wheel().GetReward(mDrawId, LuckyDarwItemList[static_cast<size_t>(mIndex)]->GetComponent<UiRect>()->WorldCenter());
     Unblock();
     mIsCantouch = true;
@@ -266,6 +269,8 @@ class ShopLuckDrawView : public UIComponent {
   bool mIsCantouch = true;
   /// A video draw is paid for once its video answers; the gate may let the screen go before that.
   bool mIsWaitingForVideo = false;
+  /// From the paid draw until its prize is granted.
+  bool mIsSpinning = false;
   bool mIsBlocking = false;
   int mDrawId = 0;
   int mIndex = 0;
