@@ -79,7 +79,7 @@ RED_HIGHWAY = Chapter(
     ])
 
 HARBOUR_FRONT = Chapter(
-    1003, HARBOUR, health=(3.3, 5.75), attack=(1.06, 1.79), power=(1500, 1650), cover_hp=2400, music="Harbour", next_chapter=1004,
+    1003, HARBOUR, health=(3.3, 5.75), attack=(0.8, 1.34), power=(1500, 1650), cover_hp=2400, music="Harbour", next_chapter=1004,
     loot=Loot(290, 74, 1, [WHITE_PLUS, GREEN], [GREEN], {WHITE: 8, GREEN: 12}),
     talk=Talk("PlotHarbour", [COMMANDER, SOLDIER, WARLORD, COMMANDER]),
     poster=Poster("quay", "morning", 4, ((0, 1.3, 1.6), (0, 4.6, 24), 48), [
@@ -92,7 +92,7 @@ HARBOUR_FRONT = Chapter(
         Stage([{RIFLEMAN: 6, ROBOT_THROWER: 1}], "sandbags -2.2 10 6, lockers 2.3 11.5, crate 2.5 6.5 20, cone -1.4 5.5",
               "container_yard", "morning", strength=1.35),
         Stage([{RIFLEMAN: 4, DODGER: 1, ROBOT_THROWER: 1}], "wall 2.1 9.5 -4, lockers -2.6 11.5 -12, drum -2.7 6.4, tyres 2.7 6",
-              "pier", strength=1.4),
+              "pier", strength=1.4, fierceness=0.75),
         Stage([{PATROL_BOAT: 2, GUNBOAT: 2, RIFLEMAN: 9, ROCKETEER: 1}], setting="freighters", on_road=True, fierceness=0.8),
         Stage([{RUNNER: 3, DRONE: 2}, {ROBOT_THROWER: 1, RIFLEMAN: 3, SNIPER: 1}],
               "barrier -2.2 10.5 4, sandbags 2.3 9 -8, jars 2.8 6.2, crates -4.6 13 10", "fish_market"),
@@ -100,16 +100,16 @@ HARBOUR_FRONT = Chapter(
               "breakwater", "evening"),
         Stage([{GUNBOAT: 3, RIFLEMAN: 6}, {PATROL_BOAT: 2, RIFLEMAN: 5, ROCKETEER: 1}], setting="sea", on_road=True, fierceness=0.65),
         Stage([{GATLING: 1, ROBOT_THROWER: 1, RIFLEMAN: 5}], "lockers -2.2 10 4, wall 2.3 11.5, crate -2.6 6.5 -15, tyres 2.8 7",
-              "quay"),
+              "quay", fierceness=0.85),
         Stage([{ROBOT_THROWER: 1, RUNNER: 3}, {SHIELD: 1, ROBOT_THROWER: 1, GRENADIER: 1}],
               "barrier 2.1 9.5 -6, sandbags -2.2 11.5 5, lockers 0.2 12.8, drum 2.7 6.2, crates 4.6 12 -10", "container_yard", "evening"),
         Stage([{PATROL_BOAT: 2, GUNBOAT: 2, RIFLEMAN: 9, ROCKETEER: 1}], setting="moorings", on_road=True, light="evening"),
-        Stage([{BOAT_BOSS: 1}], setting="sea", on_road=True, light="evening", skills=0, escort={DRONE: 1}, strength=1.25, fierceness=2.5),
+        Stage([{BOAT_BOSS: 1}], setting="sea", on_road=True, light="evening", skills=0, escort={DRONE: 1}, strength=0.8, fierceness=10),
     ])
 
 # The doctors come in one at a time and then together.
 HILL_CLINIC = Chapter(
-    1004, CLINIC, health=(4.7, 7.95), attack=(1.56, 2.53), power=(3550, 3850), cover_hp=2400, music="Clinic", next_chapter=1005,
+    1004, CLINIC, health=(4.7, 7.95), attack=(1.17, 1.9), power=(3550, 3850), cover_hp=2400, music="Clinic", next_chapter=1005,
     loot=Loot(340, 86, 1, [WHITE_PLUS, GREEN], [GREEN], {WHITE: 6, GREEN: 14}),
     talk=Talk("PlotClinic", [COMMANDER, SOLDIER, WARLORD, COMMANDER]),
     poster=Poster("courtyard", "morning", 6, ((0, 1.3, 1.6), (0, 4.6, 24), 48), [
@@ -120,15 +120,15 @@ HILL_CLINIC = Chapter(
               "morning"),
         Stage([{RIFLEMAN: 6, MEDICAL_DOCTOR: 1}], "barrier -2.2 10.5 5, sandbags 2.2 11 -8, cone 1.4 5.5, tyres -2.7 6.5", "helipad",
               "morning", strength=1.6),
-        Stage([{RIFLEMAN: 5, SHIELD: 1, MEDICAL_DOCTOR: 1}], "lockers -2.3 11, sandbags 2.1 9.5 -6, drum 2.8 6.2, crate -2.6 6.5 20",
-              "laboratory"),
+        Stage([{RIFLEMAN: 7, SHIELD: 1, MEDICAL_DOCTOR: 1}], "lockers -2.3 11, sandbags 2.1 9.5 -6, drum 2.8 6.2, crate -2.6 6.5 20",
+              "laboratory", fierceness=0.8),
         Stage([{RUNNER: 3, DRONE: 2}, {MEDICAL_DOCTOR: 1, RIFLEMAN: 4}], "sandbags 2.2 10.5 -6, barrier -2.1 9.5 8, jars -2.8 6.2",
               "courtyard"),
-        Stage([{RIFLEMAN: 6, MAD_DOCTOR: 1}], "wall 2.1 10 -4, sandbags -2.2 11.5 6, tyres 2.7 6, cone -1.3 5.5", "helipad"),
-        Stage([{DODGER: 3, MAD_DOCTOR: 1, RIFLEMAN: 3}], "barrier 2.2 11 -5, lockers -2.2 10, drums -2.8 6.5 15, crates 4.6 12 -10",
+        Stage([{RIFLEMAN: 8, RUNNER: 2, MAD_DOCTOR: 1}], "wall 2.1 10 -4, sandbags -2.2 11.5 6, tyres 2.7 6, cone -1.3 5.5", "helipad"),
+        Stage([{DODGER: 4, MAD_DOCTOR: 1, RIFLEMAN: 4}], "barrier 2.2 11 -5, lockers -2.2 10, drums -2.8 6.5 15, crates 4.6 12 -10",
               "laboratory", "morning", fierceness=0.7),
         Stage([{MEDICAL_DOCTOR: 1, MAD_DOCTOR: 1, RIFLEMAN: 5}], "sandbags -2.3 11 -6, sandbags 2.2 10 8, barrier 0.3 12.6, drum 2.7 6.2",
-              "courtyard", fierceness=0.75, strength=1.6),
+              "courtyard", fierceness=0.6, strength=1.6),
         Stage([{GATLING: 1, MEDICAL_DOCTOR: 1, RIFLEMAN: 4}], "lockers 2.2 10.5, wall -2.2 11.5 5, crate 2.6 6.5 -15, tyres -2.8 7",
               "helipad"),
         Stage([{SNIPER: 1, MAD_DOCTOR: 1, RUNNER: 3}, {MEDICAL_DOCTOR: 1, GRENADIER: 1, RIFLEMAN: 3}],
@@ -136,12 +136,12 @@ HILL_CLINIC = Chapter(
         Stage([{MAD_DOCTOR: 1, MEDICAL_DOCTOR: 1, RIFLEMAN: 3, DODGER: 1}],
               "sandbags 2.1 9.5 -6, barrier -2.2 11.5 5, lockers 0.2 12.8, drum -2.7 6.2, crates 4.6 12 -10", "courtyard", "morning"),
         # The transport ship lands on the pad between the soldier and the wards, and lets its soldiers down its ramp.
-        Stage([{TRANSPORT_SHIP: 1}], "drums -3 5.5, tyres 3.1 6", "helipad", skills=0, escort={DRONE: 1}, fierceness=3.5, strength=2.2),
+        Stage([{TRANSPORT_SHIP: 1}], "drums -3 5.5, tyres 3.1 6", "helipad", skills=0, escort={DRONE: 1}, fierceness=3.6, strength=1.12),
     ])
 
 # Skiffs land soldiers from the channels behind the banks; the hovercraft comes down the river.
 RIVER_DELTA = Chapter(
-    1006, DELTA, health=(7.6, 12.5), attack=(1.89, 3.17), power=(16150, 17600), cover_hp=2400, music="Delta", next_chapter=1007,
+    1006, DELTA, health=(7.6, 12.5), attack=(1.42, 2.38), power=(16150, 17600), cover_hp=2400, music="Delta", next_chapter=1007,
     loot=Loot(400, 98, 1, [WHITE_PLUS, GREEN], [GREEN], {WHITE: 5, GREEN: 15}),
     talk=Talk("PlotDelta", [COMMANDER, SOLDIER, WARLORD, COMMANDER]),
     poster=Poster("stilt_village", "noon", 3, ((0, 1.3, 1.6), (0, 4.6, 24), 48), [
@@ -150,14 +150,14 @@ RIVER_DELTA = Chapter(
     stages=[
         Stage([{RIFLEMAN: 7, RUNNER: 3}], "sandbags -2.1 10 6, drums 2.6 6.5, barrier 2.2 11.5 -6, crates -4.6 12 10", "stilt_village",
               "noon"),
-        Stage([{RIFLEMAN: 5, SKIFF_L: 1}], "barrier -2.2 10 6, sandbags 2.2 11 -8, tyres -2.8 6.2, cone 1.4 5.5", "reed_bank", "noon", strength=1.6),
-        Stage([{GUNBOAT: 3, RIFLEMAN: 6}], setting="village_reach", on_road=True, light="noon", strength=1.35),
-        Stage([{RIFLEMAN: 4, DODGER: 2, SKIFF_R: 1}], "lockers 2.3 11, sandbags -2.1 9.5 8, drum -2.8 6.2, crate 2.6 6.5 20",
-              "ferry_landing", fierceness=0.75),
+        Stage([{RIFLEMAN: 6, SKIFF_L: 1}], "barrier -2.2 10 6, sandbags 2.2 11 -8, tyres -2.8 6.2, cone 1.4 5.5", "reed_bank", "noon", strength=1.6),
+        Stage([{GUNBOAT: 3, RIFLEMAN: 6}], setting="village_reach", on_road=True, light="noon", strength=1.35, fierceness=0.8),
+        Stage([{RIFLEMAN: 5, DODGER: 3, SKIFF_R: 1}], "lockers 2.3 11, sandbags -2.1 9.5 8, drum -2.8 6.2, crate 2.6 6.5 20",
+              "ferry_landing", fierceness=0.6),
         Stage([{RUNNER: 3, SKIFF_L: 1}, {RIFLEMAN: 4, GRENADIER: 1}],
               "sandbags 2.2 10.5 -6, barrier -2.1 9.5 8, jars -2.8 6.2, wall 2.4 12.5 -5", "mangrove_creek", "noon"),
         Stage([{PATROL_BOAT: 2, GUNBOAT: 1, RIFLEMAN: 7, ROCKETEER: 1}], setting="mangrove_reach", on_road=True),
-        Stage([{SKIFF_L: 1, SKIFF_R: 1, RIFLEMAN: 3}], "sandbags -2.3 11 -6, sandbags 2.2 10 8, tyres 2.8 6.2, cone -1.3 5.5",
+        Stage([{SKIFF_L: 1, SKIFF_R: 1, RIFLEMAN: 5}], "sandbags -2.3 11 -6, sandbags 2.2 10 8, tyres 2.8 6.2, cone -1.3 5.5",
               "stilt_village", "dusk"),
         Stage([{ROBOT_THROWER: 1, RIFLEMAN: 4, SNIPER: 1}], "wall 2.1 10 -4, sandbags -2.2 11.5 6, barrier 0.3 12.6, drums -2.8 6.5 15",
               "reed_bank", "dusk", fierceness=0.8),
@@ -166,7 +166,7 @@ RIVER_DELTA = Chapter(
               "ferry_landing", "dusk"),
         Stage([{SKIFF_L: 1, RUNNER: 3}, {SHIELD: 1, RIFLEMAN: 3, DRONE: 1}],
               "barrier 2.1 9.5 -6, sandbags -2.2 11.5 5, drum 2.7 6.2, crates 4.6 12 -10", "mangrove_creek"),
-        Stage([{HOVERCRAFT_L: 1}], setting="open_reach", on_road=True, light="dusk", skills=0, escort={DRONE: 1}, fierceness=2.1, strength=2.7),
+        Stage([{HOVERCRAFT_L: 1}], setting="open_reach", on_road=True, light="dusk", skills=0, escort={DRONE: 1}, fierceness=5.6, strength=1.9),
     ])
 
 # Everything the soldier has met comes at him once more, on the shore and out at sea.
@@ -252,7 +252,7 @@ FESTIVAL_EVENT = Chapter(
 
 # The ghost doctor comes in alone, then beside the others; the rocket mech waits at the foot of the dam.
 SNOWPEAK_DAM = Chapter(
-    1005, DAM, health=(6.0, 10.0), attack=(1.84, 2.9), power=(6900, 7550), cover_hp=2400, music="Dam", next_chapter=1006,
+    1005, DAM, health=(6.0, 10.0), attack=(1.38, 2.18), power=(6900, 7550), cover_hp=2400, music="Dam", next_chapter=1006,
     loot=Loot(390, 98, 1, [WHITE_PLUS, GREEN], [GREEN], {WHITE: 5, GREEN: 15}),
     talk=Talk("PlotDam", [COMMANDER, SOLDIER, WARLORD, COMMANDER]),
     poster=Poster("powerhouse_yard", "noon", 8, ((0, 1.3, 1.6), (0, 4.8, 24), 50), [
@@ -261,21 +261,21 @@ SNOWPEAK_DAM = Chapter(
     stages=[
         Stage([{RIFLEMAN: 8, RUNNER: 3}], "sandbags -2.1 10 6, barrier 2.2 11.5 -6, drums 2.7 6.5, cone -1.5 5.5", "crest"),
         Stage([{GUNBOAT: 4, RIFLEMAN: 8}], setting="reservoir", on_road=True),
-        Stage([{RIFLEMAN: 4, GHOST_DOCTOR: 1}], "sandbags 2.2 10.5 -6, wall -2.2 11 5, tyres -2.7 6.5, crate 2.6 6.4 15",
-              "mountain_pass", strength=1.75),
+        Stage([{RIFLEMAN: 6, GHOST_DOCTOR: 1}], "sandbags 2.2 10.5 -6, wall -2.2 11 5, tyres -2.7 6.5, crate 2.6 6.4 15",
+              "mountain_pass", strength=1.75, fierceness=0.85),
         Stage([{RIFLEMAN: 3, SNIPER: 1, GHOST_DOCTOR: 1}],
               "barrier -2.2 10 5, lockers 2.3 11.5, sandbags 0.3 12.6, drum 2.8 6.2, cone -1.3 5.5", "spillway", fierceness=0.8, strength=2.1),
-        Stage([{RUNNER: 2, DRONE: 1}, {GHOST_DOCTOR: 1, RUNNER: 2}],
+        Stage([{RUNNER: 3, DRONE: 2}, {GHOST_DOCTOR: 1, RUNNER: 3, RIFLEMAN: 2}],
               "sandbags -2.2 10.5 4, barrier 2.2 9.5 -8, crates -4.6 12 10, jars 2.8 6.2", "powerhouse_yard"),
         Stage([{PATROL_BOAT: 2, GUNBOAT: 2, RIFLEMAN: 9, ROCKETEER: 1}], setting="gorge", on_road=True, fierceness=0.6),
-        Stage([{GHOST_DOCTOR: 1, MEDICAL_DOCTOR: 1, RUNNER: 3}],
+        Stage([{GHOST_DOCTOR: 1, MEDICAL_DOCTOR: 1, RUNNER: 3, RIFLEMAN: 3}],
               "sandbags -2.3 11 -6, sandbags 2.2 10 8, barrier 0.3 12.6, drum -2.7 6.2", "crest", "dusk"),
-        Stage([{GRENADIER: 1, GHOST_DOCTOR: 1, DODGER: 2, RIFLEMAN: 1}], "wall 2.1 10 -4, lockers -2.2 11.5, tyres 2.7 6, crate -2.6 6.5 20",
-              "mountain_pass", "dusk"),
+        Stage([{GRENADIER: 1, GHOST_DOCTOR: 1, DODGER: 3, RIFLEMAN: 3}], "wall 2.1 10 -4, lockers -2.2 11.5, tyres 2.7 6, crate -2.6 6.5 20",
+              "mountain_pass", "dusk", fierceness=0.85),
         Stage([{GUNBOAT: 3, RIFLEMAN: 6}, {PATROL_BOAT: 2, RIFLEMAN: 5, ROCKETEER: 1}], setting="reservoir", on_road=True,
               light="dusk"),
         Stage([{MECH_ROCKET: 1}], "drum -3 5.5, jars 3.1 6, crates -4.2 14.5 10", "powerhouse_yard", "dusk", skills=0,
-              escort={RUNNER: 1}, strength=0.8, fierceness=2.1),
+              escort={RUNNER: 1}, strength=0.8, fierceness=2.8),
     ])
 
 # The crazy doctor, who throws both flasks and calls, and the mortar mech that lobs its shells over
