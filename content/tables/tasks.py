@@ -2,8 +2,9 @@
 
 GOLD, DIAMOND = 1001, 1002
 
-# JumpType of a task's go button: none, the chapter map, the gear bag, the shop's supply chests.
-NO_LINK, CHAPTER, EQUIP, SHOP_SUPPLY = 0, 1, 2, 5
+# JumpType of a task's go button: none, the chapter map, the gear bag, the Patrol's income, the shop's free diamonds
+# (watched for by video) and its supply chests.
+NO_LINK, CHAPTER, EQUIP, PATROL, FREE_DIAMOND, SHOP_SUPPLY = 0, 1, 2, 3, 4, 5
 
 # TaskCondition
 KILL, HURT, HEAD, GRENADE, THROW_BACK, COLLECT, STRENGTHEN, DECOMPOSE = 1, 2, 3, 4, 5, 6, 7, 8
@@ -16,8 +17,8 @@ DAILY = (
     (HEAD, 20, 10, CHAPTER, 0, 0, ((GOLD, 2000), (DIAMOND, 10))),
     (STAGE, 3, 10, CHAPTER, 0, 0, ((GOLD, 3000), (DIAMOND, 10))),
     (STRENGTHEN, 2, 8, EQUIP, 0, 0, ((GOLD, 2000), (DIAMOND, 10))),
-    (VIDEO, 2, 8, NO_LINK, 0, 0, ((DIAMOND, 20),)),
-    (GAIN_GOLD, 5000, 8, NO_LINK, 0, 0, ((DIAMOND, 10),)),
+    (VIDEO, 2, 8, FREE_DIAMOND, 0, 0, ((DIAMOND, 20),)),
+    (GAIN_GOLD, 5000, 8, PATROL, 0, 0, ((DIAMOND, 10),)),
     (CHEST, 1, 6, SHOP_SUPPLY, 0, 0, ((GOLD, 2000), (DIAMOND, 10))),
     (BOSS, 1, 6, CHAPTER, 0, 0, ((GOLD, 3000), (DIAMOND, 10))),
     (GRENADE, 3, 4, CHAPTER, 2, 1002, ((GOLD, 2000), (DIAMOND, 10))),
@@ -29,9 +30,9 @@ WEEKLY = (
     (HEAD, 150, 10, CHAPTER, 0, 0, ((GOLD, 10000), (DIAMOND, 40))),
     (STAGE, 20, 10, CHAPTER, 0, 0, ((GOLD, 15000), (DIAMOND, 40))),
     (STRENGTHEN, 15, 8, EQUIP, 0, 0, ((GOLD, 10000), (DIAMOND, 40))),
-    (VIDEO, 10, 8, NO_LINK, 0, 0, ((DIAMOND, 60),)),
-    (GAIN_GOLD, 50000, 8, NO_LINK, 0, 0, ((DIAMOND, 40),)),
-    (GAIN_DIAMOND, 200, 6, NO_LINK, 0, 0, ((GOLD, 10000),)),
+    (VIDEO, 10, 8, FREE_DIAMOND, 0, 0, ((DIAMOND, 60),)),
+    (GAIN_GOLD, 50000, 8, PATROL, 0, 0, ((DIAMOND, 40),)),
+    (GAIN_DIAMOND, 200, 6, FREE_DIAMOND, 0, 0, ((GOLD, 10000),)),
     (CHEST, 5, 6, SHOP_SUPPLY, 0, 0, ((GOLD, 10000), (DIAMOND, 40))),
     (BOSS, 5, 6, CHAPTER, 0, 0, ((GOLD, 15000), (DIAMOND, 40))),
     (DECOMPOSE, 5, 6, EQUIP, 0, 0, ((GOLD, 10000), (DIAMOND, 40))),
@@ -44,9 +45,9 @@ MONTHLY = (
     (HEAD, 800, 10, CHAPTER, 0, 0, ((GOLD, 50000), (DIAMOND, 150))),
     (STAGE, 80, 10, CHAPTER, 0, 0, ((GOLD, 60000), (DIAMOND, 150))),
     (STRENGTHEN, 60, 8, EQUIP, 0, 0, ((GOLD, 50000), (DIAMOND, 150))),
-    (VIDEO, 40, 8, NO_LINK, 0, 0, ((DIAMOND, 200),)),
-    (GAIN_GOLD, 300000, 8, NO_LINK, 0, 0, ((DIAMOND, 150),)),
-    (GAIN_DIAMOND, 1000, 6, NO_LINK, 0, 0, ((GOLD, 50000),)),
+    (VIDEO, 40, 8, FREE_DIAMOND, 0, 0, ((DIAMOND, 200),)),
+    (GAIN_GOLD, 300000, 8, PATROL, 0, 0, ((DIAMOND, 150),)),
+    (GAIN_DIAMOND, 1000, 6, FREE_DIAMOND, 0, 0, ((GOLD, 50000),)),
     (CHEST, 20, 6, SHOP_SUPPLY, 0, 0, ((GOLD, 50000), (DIAMOND, 150))),
     (BOSS, 20, 6, CHAPTER, 0, 0, ((GOLD, 60000), (DIAMOND, 150))),
     (DECOMPOSE, 30, 6, EQUIP, 0, 0, ((GOLD, 50000), (DIAMOND, 150))),

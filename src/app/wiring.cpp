@@ -138,6 +138,8 @@ class RunningBattle : public BattleStatus {
 class HallWindows : public HallNavigation, public BattleHome {
   void JumpChapter() override { GetWindow<HallWin>()->JumpChildView(HallChildViewType::Chapter); }
   void JumpEquip() override { GetWindow<HallWin>()->JumpChildView(HallChildViewType::Equip); }
+  void JumpFangZhi() override { GetWindow<HallWin>()->JumpChildView(HallChildViewType::Task); }
+  void JumpFreeDiamond() override { GetWindow<HallWin>()->ShowShopPage(ShopType::FreeDimaond); }
   void JumpTask() override { GetWindow<TaskWin>()->ShowByType(TaskType::None); }
   void JumpShopSupply() override { GetWindow<HallWin>()->ShowShopPage(ShopType::Supply); }
   void JumpMail() override { PanelManager::Instance().GetWindow(ViewName::Mail)->Show(); }

@@ -12,6 +12,10 @@ class HallNavigation {
 
   virtual void JumpChapter() = 0;
   virtual void JumpEquip() = 0;
+  /// The Patrol tab, with its income.
+  virtual void JumpFangZhi() = 0;
+  /// The shop tab, at its free diamonds.
+  virtual void JumpFreeDiamond() = 0;
   /// The task window, at the first list that has a reward waiting.
   virtual void JumpTask() = 0;
   /// The shop tab, at its supply chests.

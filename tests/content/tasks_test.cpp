@@ -29,7 +29,7 @@ TEST_F(TaskTables, EveryRowCanBeCountedShownAndPaid) {
     }
     const auto link = static_cast<JumpType>(row.linkTo);
     EXPECT_TRUE(link == JumpType::None || link == JumpType::Chapter || link == JumpType::Equip ||
-                link == JumpType::ShopSupply)
+                link == JumpType::FangZhi || link == JumpType::FreeDiamond || link == JumpType::ShopSupply)
         << row.linkTo;
   }
 }

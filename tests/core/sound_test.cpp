@@ -9,6 +9,7 @@
 #include "core/sound/sound_config.h"
 #include "core/sound/sound_manager.h"
 #include "core/sound/sound_settings.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
 #include "engine/scene/scenes.h"
@@ -102,6 +103,56 @@ TEST_F(SoundTest, TheSecondLayerIsHeardOnlyWhileABossLives) {
   RunSeconds(120);
   EXPECT_EQ(PlayingSources(), 0u) << "nothing of the last battle goes on";
   EXPECT_EQ(Sounds().GetMixerParam("MusicCutoff"), 22000);
+}
+
+TEST_F(SoundTest, EachSceneLetsTheOthersMusicGo) {
+  const auto clipsOf = [] {
+    std::vector<std::weak_ptr<const AudioClip>> clips;
+    for (const Ref<AudioSource>& source : Scenes::FindAllOfType<AudioSource>()) {
+      if (source->clip && source->clip->AssetPath().starts_with("sounds/BGM/")) clips.push_back(source->clip);
+    }
+    return clips;
+  };
+  const auto areGone = [](const std::vector<std::weak_ptr<const AudioClip>>& clips) {
+    return !clips.empty() && std::ranges::all_of(clips, &std::weak_ptr<const AudioClip>::expired);
+  };
+  Sounds().PlayHallBGM();
+  const auto hall = clipsOf();
+  ASSERT_EQ(hall.size(), 1u);
+  Sounds().PreloadGameBGM(1001);
+  RunFrames(1);
+  EXPECT_TRUE(areGone(hall));
+  const auto battle = clipsOf();
+  ASSERT_EQ(battle.size(), 2u);
+  const auto isLoaded = [&](const std::shared_ptr<const AudioClip>& again) {
+    return std::ranges::any_of(battle, [&](const auto& clip) { return clip.lock() == again; });
+  };
+  EXPECT_TRUE(isLoaded(Sounds().Play("sounds/BGM/Battle/BGM0")->clip))
+      << "a piece of music is loaded once however many voices play it";
+
+  Sounds().PlayNormalGameBGM();
+  Sounds().ExitGame();
+  Sounds().PlayHallBGM();
+  RunFrames(1);
+  EXPECT_TRUE(areGone(battle));
+  EXPECT_TRUE(Sounds().IsPlaiying(SoundName::HallBGM));
+  EXPECT_EQ(PlayingSources(), 1u);
+}
+
+TEST_F(SoundTest, TheSpeakersLetAPieceOfMusicGoWithItsScene) {
+  auto device = AudioDevice::OpenLoopback();
+  if (!device) GTEST_SKIP() << "the sound library has no loopback device";
+  AudioSystem::Instance().SetDevice(std::move(device));
+  std::weak_ptr<const AudioClip> hall = Sounds().Play(SoundName::HallBGM)->clip;
+  RunFrames(2);
+  Sounds().PreloadGameBGM(1001);
+  Sounds().PlayNormalGameBGM();
+  RunFrames(2);
+  Sounds().Play(SoundName::Button);
+  RunFrames(2);
+  const bool isGone = hall.expired();
+  AudioSystem::Instance().SetDevice(nullptr);
+  EXPECT_TRUE(isGone);
 }
 
 TEST_F(SoundTest, PlacedSoundsKeepToTheirCapAndPlayWithoutAPoolToo) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -90,6 +91,39 @@ void Dress(PlayerSimpleData& record, int chapterId) {
   record.EquipValidUid = std::ssize(bag);
 }
 
+/// What a careful player holds on reaching a chapter, and has earned by then: the mean of two of the autoplayer's
+/// roads from a fresh folder, rounded. He spends his diamonds as they come, on chests and the wheel. Before the first
+/// row a veteran holds nothing, as a recruit does.
+struct Purse {
+  int chapterId;
+  int64_t gold;
+  uint64_t diamonds;
+  int64_t goldEarned;
+  uint64_t diamondsEarned;
+};
+constexpr Purse kPurses[] = {
+    {1002, 2'600, 20, 2'600, 20},
+    {1003, 20'000, 110, 44'000, 110},
+    {1004, 95'000, 350, 149'000, 350},
+    {1005, 215'000, 135, 311'000, 635},
+    {1006, 680'000, 135, 801'000, 2'200},
+    {1007, 890'000, 200, 1'026'000, 2'765},
+    {1008, 1'165'000, 240, 1'317'000, 3'305},
+    {1009, 1'560'000, 230, 1'725'000, 4'045},
+    {1010, 1'900'000, 170, 2'080'000, 4'735},
+};
+
+/// Fills the purse of the last row at or before the chapter.
+void FillPurse(PlayerSimpleData& record, int chapterId) {
+  const auto purse = std::ranges::find_if(std::rbegin(kPurses), std::rend(kPurses),
+                                          [chapterId](const Purse& row) { return row.chapterId <= chapterId; });
+  if (purse == std::rend(kPurses)) return;
+  record.GoldStr = std::to_string(purse->gold);
+  record.TotalGoldStr = std::to_string(purse->goldEarned);
+  record.Gem = purse->diamonds;
+  record.TotalGem = purse->diamondsEarned;
+}
+
 Json VeteranStore(int chapterId) {
   Json store = Json::Object({{std::string(KVKey::IsCompleteTrainStage), "1"},
                              {std::string(KVKey::IsFirstThrowBoom), "1"},
@@ -102,8 +136,8 @@ Json VeteranStore(int chapterId) {
 
 }  // namespace
 
-void StartAsVeteran(DriverOptions& options, int stageId) {
-  options.prepare = [stageId, earlier = options.prepare] {
+void StartAsVeteran(DriverOptions& options, int stageId, VeteranPurse purse) {
+  options.prepare = [stageId, purse, earlier = options.prepare] {
     ClientDataManager& saves = ClientDataManager::Instance();
     saves.Init();
     if (!saves.IsDataValid()) {
@@ -112,6 +146,7 @@ void StartAsVeteran(DriverOptions& options, int stageId) {
       PlayerRecord().StageId = stageId;
       PlayerRecord().KV = VeteranStore(stageId / kStagesPerChapter).Dump();
       Dress(PlayerRecord(), stageId / kStagesPerChapter);
+      if (purse == VeteranPurse::OfHisChapter) FillPurse(PlayerRecord(), stageId / kStagesPerChapter);
       saves.SaveClientData();
     }
     saves.Clear();

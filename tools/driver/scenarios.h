@@ -8,10 +8,13 @@ struct DriverOptions;
 // Short cuts into the middle of the game, for tests, benchmarks and screenshots. The autoplayer takes none of them.
 
 /// Makes the run start from the record of a player who has agreed to the terms, needs no tutorial, has heard every
-/// chapter's story and has reached that stage, with the gear that a careful player has there and the buttons that
-/// arriving at the chapters up to it has brought into the hall. A data folder that holds a record already is left as it
-/// is.
-void StartAsVeteran(DriverOptions& options, int stageId = 1001001);
+/// chapter's story and has reached that stage, with the gear, gold and diamonds that a careful player has there and the
+/// buttons that arriving at the chapters up to it has brought into the hall. A data folder that holds a record already
+/// is left as it is.
+/// Whether a veteran brings the gold and diamonds of his chapter, or nothing, for a test that counts from zero.
+enum class VeteranPurse { OfHisChapter, Empty };
+
+void StartAsVeteran(DriverOptions& options, int stageId = 1001001, VeteranPurse purse = VeteranPurse::OfHisChapter);
 
 /// Where a veteran who is to fight that stage has come to: the first stage of its chapter, if that chapter has gear of
 /// its own for veterans, or else `otherwise`.

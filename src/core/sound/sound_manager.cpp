@@ -31,6 +31,8 @@ SoundSettings& Settings() { return Seam<SoundSettings>::Get(); }
 
 void Flip(Switch which) { Settings().Set(which, !Settings().IsOn(which)); }
 
+bool IsMusic(const SoundItem& item) { return item.Channel == SoundChannel::BGM0 || item.Channel == SoundChannel::BGM1; }
+
 const char* GroupOf(SoundChannel channel) {
   return channel == SoundChannel::BGM0 ? "BGM0" : channel == SoundChannel::BGM1 ? "BGM1" : "UI";
 }
@@ -77,7 +79,10 @@ Ref<AudioSource> SoundManager::Play(std::string_view path) {
 
 Ref<AudioSource> SoundManager::NewSource(std::string_view path) {
   const SoundItem* item = mConfig->Find(path);
-  const auto clip = item ? Assets::Load<AudioClip>(path) : nullptr;
+  // Music is long and belongs to one scene, so it is not kept once its voices are let go.
+  const auto clip = !item            ? nullptr
+                    : IsMusic(*item) ? Assets::LoadWhileHeld<AudioClip>(path)
+                                     : Assets::Load<AudioClip>(path);
   if (!clip) {
     Log::Error("Cant Find SoundConfig :{}", path);
     return nullptr;
@@ -103,6 +108,16 @@ void SoundManager::Stop(std::string_view path, Ref<AudioSource> source) {
     voice.end.Cancel();
     voice.isPlaying = false;
   }
+}
+
+void SoundManager::LetGo(std::string_view path) {
+  Stop(path);
+  const auto found = mVoices.find(path);
+  if (found == mVoices.end()) return;
+  for (Voice& voice : found->second) {
+    if (voice.source) voice.source->GetNode()->Destroy();
+  }
+  mVoices.erase(found);
 }
 
 bool SoundManager::IsPlaiying(std::string_view path) const {
@@ -160,7 +175,7 @@ void SoundManager::PlayHallBGM() {
 }
 
 void SoundManager::PreloadGameBGM(int chapterId) {
-  Stop(SoundName::HallBGM);
+  LetGo(SoundName::HallBGM);
   ExitGame();
   // The hall applies the switches, but training begins without it.
   UpdateMusicAndSoundToggle();
@@ -216,7 +231,7 @@ void SoundManager::PlayGamePlayerRevive() {
 void SoundManager::ExitGame() {
   mGameBGMRestart.Cancel();
   for (const Ref<AudioSource>& layer : {std::exchange(mGameBGM0, nullptr), std::exchange(mGameBGM1, nullptr)}) {
-    if (layer) Stop(layer->GetNode()->Name(), layer);
+    if (layer) LetGo(layer->GetNode()->Name());
   }
   SetMixerParam("BGM0Volume", kFull);
   SetMixerParam("BGM1Volume", kFull);

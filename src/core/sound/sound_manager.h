@@ -97,6 +97,8 @@ class SoundManager : public SingleSceneManager<SoundManager> {
   };
 
   Ref<AudioSource> NewSource(std::string_view path);
+  /// Stops the sound and drops its voices, and with them a clip that nothing else holds.
+  void LetGo(std::string_view path);
   void RestartGameBGM();
   void DoTween(std::string_view name, float target, float duration);
 

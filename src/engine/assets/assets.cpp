@@ -19,6 +19,8 @@ struct Entry {
   std::string path;
   std::vector<std::string> extensions;
   std::map<std::type_index, std::shared_ptr<Asset>> loaded;
+  /// What is loaded only while it is held.
+  std::map<std::type_index, std::weak_ptr<Asset>> held;
   bool wasRequested = false;
 
   bool Has(std::string_view extension) const { return std::ranges::find(extensions, extension) != extensions.end(); }
@@ -60,11 +62,24 @@ std::shared_ptr<TextAsset> TextAsset::Load(const AssetFile& file) {
 
 std::shared_ptr<Asset> Assets::Load(std::string_view path, const std::type_info& type,
                                     std::span<const std::string_view> extensions,
-                                    std::shared_ptr<Asset> (*make)(const AssetFile&)) {
+                                    std::shared_ptr<Asset> (*make)(const AssetFile&), Keep keep) {
   Entry* entry = FindEntry(path);
   if (!entry) return nullptr;
+  if (keep == Keep::WhileHeld) {
+    if (const auto kept = entry->loaded.find(type); kept != entry->loaded.end()) return kept->second;
+    std::weak_ptr<Asset>& held = entry->held[type];
+    if (auto asset = held.lock()) return asset;
+    auto asset = Load(path, type, extensions, make, Keep::Always);
+    entry->loaded.erase(type);
+    held = asset;
+    return asset;
+  }
   // The place stays empty while the asset loads, which ends a chain of includes that comes back to it.
   const auto [place, isNew] = entry->loaded.try_emplace(type);
+  // One that is held already is kept from now on, rather than loaded twice.
+  if (const auto held = entry->held.find(type); isNew && held != entry->held.end()) {
+    if ((place->second = held->second.lock())) return place->second;
+  }
   const auto extension =
       std::ranges::find_if(extensions, [entry](std::string_view wanted) { return entry->Has(wanted); });
   if (!isNew || extension == extensions.end()) return place->second;

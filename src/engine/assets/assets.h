@@ -52,7 +52,15 @@ class Assets {
   template <class T>
   static std::shared_ptr<T> Load(std::string_view path) {
     const auto make = [](const AssetFile& file) -> std::shared_ptr<Asset> { return T::Load(file); };
-    return std::static_pointer_cast<T>(Load(path, typeid(T), T::kExtensions, make));
+    return std::static_pointer_cast<T>(Load(path, typeid(T), T::kExtensions, make, Keep::Always));
+  }
+
+  /// `Load`, but the asset stays loaded only while something holds it, as a long piece of music that one scene plays.
+  /// Until then every request gets the same one.
+  template <class T>
+  static std::shared_ptr<T> LoadWhileHeld(std::string_view path) {
+    const auto make = [](const AssetFile& file) -> std::shared_ptr<Asset> { return T::Load(file); };
+    return std::static_pointer_cast<T>(Load(path, typeid(T), T::kExtensions, make, Keep::WhileHeld));
   }
 
   /// Loads a template that is large and used once, such as a scene. Neither it nor the templates that it is the first
@@ -79,9 +87,11 @@ class Assets {
   static std::vector<std::string> List(std::string_view prefix, std::string_view extension = {});
 
  private:
+  enum class Keep { Always, WhileHeld };
+
   static std::shared_ptr<Asset> Load(std::string_view path, const std::type_info& type,
                                      std::span<const std::string_view> extensions,
-                                     std::shared_ptr<Asset> (*make)(const AssetFile&));
+                                     std::shared_ptr<Asset> (*make)(const AssetFile&), Keep keep);
 };
 
 /// An asset as a field of a component: its address, or nothing for none.

@@ -173,6 +173,7 @@ class OpenAlDevice final : public AudioDevice {
   }
 
   ALuint BufferOf(const std::shared_ptr<const AudioClip>& clip) {
+    if (!mBuffers.contains(clip)) DeleteUnheldBuffers();
     ALuint& buffer = mBuffers[clip];
     if (buffer == 0) {
       alGenBuffers(1, &buffer);
@@ -180,6 +181,15 @@ class OpenAlDevice final : public AudioDevice {
                    static_cast<ALsizei>(clip->samples.size() * sizeof(int16_t)), clip->rate);
     }
     return buffer;
+  }
+
+  /// A clip that only this device holds any more, such as a scene's music, can't be played again: its copy goes.
+  void DeleteUnheldBuffers() {
+    std::erase_if(mBuffers, [](const auto& entry) {
+      if (entry.first.use_count() > 1) return false;
+      alDeleteBuffers(1, &entry.second);
+      return true;
+    });
   }
 
   ALCdevice* mDevice;

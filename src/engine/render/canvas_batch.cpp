@@ -53,6 +53,13 @@ uint64_t ContentOf(std::span<const CanvasVertex> vertices, std::span<const uint3
   return hasher.Value();
 }
 
+/// A piece of more quadrilaterals than this is kept as one box: a text's letters stand close.
+constexpr size_t kMostParts = 8;
+/// Its parts are kept when they cover less than this share of its area.
+constexpr float kPartedShare = 0.5f;
+
+float AreaOf(const Rect& rect) { return rect.IsEmpty() ? 0 : rect.Size().x * rect.Size().y; }
+
 }  // namespace
 
 void AppendQuadIndices(size_t cornerCount, std::vector<uint32_t>& indices) {
@@ -70,6 +77,8 @@ void CanvasBatch::AddTriangles(std::span<const CanvasVertex> vertices, std::span
 
   mPieces.push_back({ContentOf(vertices, indices, paint), area, paint.texture});
   Group& group = GroupFor(paint, area);
+  mPieces.back().group = static_cast<uint32_t>(&group - mGroups.data());
+  mPieces.back().firstIndex = static_cast<uint32_t>(group.indices.size());
   group.covered.push_back(area);
   for (const uint32_t index : indices) group.indices.push_back(static_cast<uint32_t>(mVertices.size()) + index);
   mVertices.insert(mVertices.end(), vertices.begin(), vertices.end());
@@ -78,13 +87,45 @@ void CanvasBatch::AddTriangles(std::span<const CanvasVertex> vertices, std::span
 void CanvasBatch::AddQuads(std::span<const CanvasVertex> corners, const CanvasPaint& paint) {
   mQuadIndices.clear();
   AppendQuadIndices(corners.size(), mQuadIndices);
+  const size_t piecesBefore = mPieces.size();
   AddTriangles(corners, mQuadIndices, paint);
+  const size_t quads = corners.size() / 4;
+  if (mPieces.size() == piecesBefore || quads < 2 || quads > kMostParts) return;
+
+  Piece& piece = mPieces.back();
+  const size_t partsBefore = mParts.size();
+  float covered = 0;
+  for (size_t quad = 0; quad < quads; ++quad) {
+    Rect part = Extent(corners.subspan(4 * quad, 4));
+    if (paint.clip) part = part.Intersection(*paint.clip);
+    if (part.IsEmpty()) continue;
+    covered += AreaOf(part);
+    mParts.push_back(part);
+  }
+  if (covered >= kPartedShare * AreaOf(piece.area)) return mParts.resize(partsBefore);
+  piece.firstPart = static_cast<uint32_t>(partsBefore);
+  piece.partCount = static_cast<uint32_t>(mParts.size() - partsBefore);
+}
+
+void CanvasBatch::SplitAt(size_t piece, std::vector<size_t>& starts) const {
+  starts.resize(mGroups.size());
+  for (size_t group = 0; group < mGroups.size(); ++group) starts[group] = mGroups[group].indices.size();
+  for (size_t i = std::min(piece, mPieces.size()); i < mPieces.size(); ++i) {
+    size_t& start = starts[mPieces[i].group];
+    start = std::min<size_t>(start, mPieces[i].firstIndex);
+  }
+}
+
+std::span<const Rect> CanvasBatch::PartsOf(const Piece& piece) const {
+  if (piece.partCount == 0) return {&piece.area, 1};
+  return std::span(mParts).subspan(piece.firstPart, piece.partCount);
 }
 
 void CanvasBatch::Clear() {
   mVertices.clear();
   mGroups.clear();
   mPieces.clear();
+  mParts.clear();
 }
 
 CanvasBatch::Group& CanvasBatch::GroupFor(const CanvasPaint& paint, const Rect& area) {

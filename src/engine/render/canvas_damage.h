@@ -14,9 +14,10 @@ namespace kestrow {
 /// Finds the part of the screen where an interface differs from the one drawn the frame before, so that a kept
 /// picture of it needs only that part painted again.
 ///
-/// A piece that came, went or changed marks its box. A picture that changes on the device without a `Texture::Write`
-/// (what a camera draws into a texture) has to be reported by `stampOf` as new each time, or its pieces count as
-/// unchanged. Pieces that stayed but changed their order make the whole interface count as changed.
+/// A piece that came, went or changed marks its box, or the boxes of its parts when it has some. A picture that changes
+/// on the device without a `Texture::Write` (what a camera draws into a texture) has to be reported by `stampOf` as new
+/// each time, or its pieces count as unchanged. Pieces that stayed but changed their order make the whole interface
+/// count as changed.
 class CanvasDamage {
  public:
   struct Result {
@@ -28,13 +29,15 @@ class CanvasDamage {
     std::vector<Rect> boxes;
     /// The box round everything in the new interface.
     Rect extent;
+    /// Of the new pieces, those that came or changed, by their place in the batch.
+    std::vector<size_t> changedPieces;
   };
 
   /// What a texture looks like now: equal stamps, equal pixels.
   using StampOf = std::function<uint64_t(const Texture&)>;
 
-  /// Compares the pieces with those of the last call, and keeps them for the next.
-  Result Compare(std::span<const CanvasBatch::Piece> pieces, const StampOf& stampOf);
+  /// Compares the pieces from `firstPiece` on with those of the last call, and keeps them for the next.
+  Result Compare(const CanvasBatch& batch, const StampOf& stampOf, size_t firstPiece = 0);
 
   /// The next comparison answers `everything`.
   void Forget() { mIsKnown = false; }
@@ -42,7 +45,9 @@ class CanvasDamage {
  private:
   struct Seen {
     uint64_t key = 0;
-    Rect area;
+    /// Where its parts are in `mLastParts` or `mNowParts`.
+    size_t firstPart = 0;
+    size_t partCount = 0;
   };
 
   static void AddChanged(Result& result, Rect area);
@@ -55,6 +60,8 @@ class CanvasDamage {
 
   std::vector<Seen> mLast;
   std::vector<Seen> mNow;
+  std::vector<Rect> mLastParts;
+  std::vector<Rect> mNowParts;
   Rect mLastExtent;
   std::unordered_map<uint64_t, Counts> mCounts;
   std::vector<uint64_t> mLastKept;

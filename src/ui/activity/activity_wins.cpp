@@ -18,6 +18,7 @@
 #include "data/tables/reward_rows.h"
 #include "data/tables/skill_rows.h"
 #include "engine/scene/time.h"
+#include "engine/ui/layout/ui_rect.h"
 #include "engine/ui/widgets.h"
 #include "platform/ads/player_pop_ads_proxy.h"
 #include "platform/ads/player_video_proxy.h"
@@ -33,6 +34,8 @@ constexpr int kFestivalPlays = 6, kZombieFreePlays = 3, kZombiePlayLimit = 99'99
 constexpr int kEnterStep = 3, kStartStep = 4;
 constexpr float kPointDelay = 0.5f, kPointRoll = 0.3f, kTodayRoll = 0.3f, kCellGuideDelay = 0.1f;
 constexpr int kRollSpan = 2000;
+// The event list's authored cards (the choice window's layout).
+constexpr float kEventCardHeight = 300, kEventCardGap = 12, kEventListPadding = 10, kEventListHeight = 640;
 
 PlayerActivityProxy& Activities() { return *DB().PlayerActivityProxy; }
 
@@ -179,7 +182,12 @@ void MiniGameChangeWin::OnShow() {
     if (!row.festivalActivity && !isDue && std::ranges::find(running, id) == running.end())
       items.push_back({id, false});
   }
+  // The well is as tall as its cards, up to its authored two, so a lone event leaves no empty half.
+  const float height = kEventCardHeight * static_cast<float>(std::max<size_t>(1, items.size())) +
+                       kEventCardGap * static_cast<float>(std::max<size_t>(1, items.size()) - 1) +
+                       2 * kEventListPadding;
   mUIRes()->CorpseGame1->ShowRows(std::move(items));
+  mUIRes()->CorpseGame1->GetComponent<UiRect>()->SetHeight(std::min(height, kEventListHeight));
 }
 
 void MiniGameChangeWin::Enter(int activityId) {

@@ -49,7 +49,8 @@ class EquipmentItemView : public View {
     BuyButton.SetActive(mIndex != 0 && !isSold);
     WatchButton.SetActive(mIndex == 0 && !isSold);
     BuyGrayButton.SetActive(isSold);
-    PriceText->SetText(Format(LanguageUtil::GetLanguage("SignRewardCount_01"), offers.GetPriceByIndex(mIndex)));
+    PriceText->SetText(
+        Format(LanguageUtil::GetLanguage("SignRewardCount_01"), FormatGrouped(offers.GetPriceByIndex(mIndex))));
   }
 
   void Buy() { DB().PlayerShopEquipmentProxy->BuyEquipment(mId, mIndex, BuyButton.GetNode()->Position()); }

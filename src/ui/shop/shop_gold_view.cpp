@@ -55,7 +55,7 @@ class GoldItemView : public View {
     BuyButton.SetActive(!mIsFree);
     FreeButton.SetActive(mIsFree && canFree);
     FreeGrayButton.SetActive(mIsFree && !canFree);
-    if (!mIsFree) PriceText->SetText(Format(LanguageUtil::GetLanguage("SignRewardCount_01"), row->cost));
+    if (!mIsFree) PriceText->SetText(Format(LanguageUtil::GetLanguage("SignRewardCount_01"), FormatGrouped(row->cost)));
     const std::string left = Format("({0}/{1})", shop.GetDailyGoldLeftBuyNum(), AppConst::MaxDailyFreeGoldNum);
     FreeTimeText->SetText(left);
     FreeTimeOnGrayBtnText->SetText(left);

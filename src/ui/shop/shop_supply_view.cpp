@@ -82,7 +82,8 @@ class SupplyItemView : public View {
     StopJumping();
     WatchButton.SetActive(CanWatch());
     GrayButton.SetActive(!CanWatch());
-    WatchBtnLeftFreeTimesText->SetText(FreeCount(mType));
+    // Read like the shop's other video buttons: the video pays for it, and this many are left today.
+    WatchBtnLeftFreeTimesText->SetText(LanguageUtil::GetLanguage("ShopFree") + " " + FreeCount(mType));
   }
 
   void ShowDiamondChest() {
@@ -96,7 +97,8 @@ class SupplyItemView : public View {
     // A count alone would not say that the chest costs nothing now.
     FreeBtnLeftFreeTimesText->SetText(LanguageUtil::GetLanguage("ShopFree") + " " + FreeCount(mType));
     if (isFree) return;
-    CostText->SetText(Format(LanguageUtil::GetLanguage("SignRewardCount_01"), PlayerChestProxy::GetSupplyPrice(mType)));
+    CostText->SetText(Format(LanguageUtil::GetLanguage("SignRewardCount_01"),
+                             FormatGrouped(PlayerChestProxy::GetSupplyPrice(mType))));
     CountDown();
   }
 

@@ -15,8 +15,9 @@ namespace kestrow {
 /// A veteran in the hall, and ways to read the screen.
 class HallFixture : public DrivenTest {
  protected:
-  void Enter(int stageId = 1001001) {
-    StartAsVeteran(mOptions, stageId);
+  /// The veteran comes with an empty purse unless asked, so that a test reads plainly what was paid and earned.
+  void Enter(int stageId = 1001001, VeteranPurse purse = VeteranPurse::Empty) {
+    StartAsVeteran(mOptions, stageId, purse);
     LaunchAndSignIn();
     Drive().Wait(0.5f);
   }

@@ -1,7 +1,9 @@
 #include "app/entry.h"
+#include "battle/idle/luck_draw/player_luck_draw_proxy.h"
 #include "battle/progression/player_battle_proxy.h"
 #include "battle/progression/player_chapter_proxy.h"
 #include "core/time/timer_manager.h"
+#include "data/equipment/equip_rules.h"
 #include "data/equipment/player_equip_proxy.h"
 #include "data/guide/player_guide_proxy.h"
 #include "data/items/item_rules.h"
@@ -276,7 +278,8 @@ TEST_F(TalentTabTest, TheTutorialSkipsAStudyThatCannotBePaid) {
 }
 
 /// A veteran of a chapter has what a player who got there would have: the buttons that arriving at the chapters
-/// before it brought in, and strengthened gear in every slot from the harbour on.
+/// before it brought in, strengthened gear in every slot from the harbour on, and the gold and diamonds to try what the
+/// hall sells there.
 struct Veteran {
   int stageId;
   bool hasTasks;
@@ -285,13 +288,23 @@ struct Veteran {
 class VeteranTest : public HallFixture, public testing::WithParamInterface<Veteran> {};
 
 TEST_P(VeteranTest, HasWhatArrivingThereGave) {
-  Enter(GetParam().stageId);
+  Enter(GetParam().stageId, VeteranPurse::OfHisChapter);
   CloseSignIn();
   EXPECT_EQ(static_cast<bool>(Shown("TaskButton")), GetParam().hasTasks);
   const PlayerEquipProxy::Pieces worn = DB().PlayerEquipProxy->GetCurrentEquips();
   EXPECT_EQ(worn.size(), GetParam().pieces);
   if (GetParam().pieces > 2) {
     EXPECT_TRUE(std::ranges::all_of(worn, [](const EquipItemPtr& piece) { return piece->StrengthenCount() > 1; }));
+    for (const EquipItemPtr& piece : worn) {
+      const auto step = LogicUtil::GetStrengthenCostGoldAndStuff(piece->StrengthenCount(), piece->EquipQuality());
+      if (step) {
+        EXPECT_GE(DB().PlayerBaseProxy->Gold(), step->gold) << "the top bar's gold pays a strengthening";
+      }
+    }
+  }
+  if (GetParam().hasTasks) {
+    EXPECT_GE(DB().PlayerBaseProxy->RealDiamond(), static_cast<uint64_t>(PlayerLuckDrawProxy::DrawOnceCostDiamondNum))
+        << "and a draw of the wheel";
   }
 }
 

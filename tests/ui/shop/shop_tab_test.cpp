@@ -41,11 +41,11 @@ class ShopTabTest : public HallFixture {
 TEST_F(ShopTabTest, TheVideoChestCountsDownItsDayThenOnlyToasts) {
   PlayerRecord().SupplyFreeDailyBuyNum = 3;
   Refresh();
-  EXPECT_EQ(TextOf("WatchBtnLeftFreeTimesText"), "(2/5)");
+  EXPECT_EQ(TextOf("WatchBtnLeftFreeTimesText"), "Free (2/5)");
   Run("tap WatchButton\n wait " + std::to_string(kVideoTime));
   ASSERT_TRUE(Drive().IsShown("SupplyRewardWin"));
   CloseChest();
-  EXPECT_EQ(TextOf("WatchBtnLeftFreeTimesText"), "(1/5)");
+  EXPECT_EQ(TextOf("WatchBtnLeftFreeTimesText"), "Free (1/5)");
 
   PlayerRecord().SupplyFreeDailyBuyNum = 5;
   Refresh();

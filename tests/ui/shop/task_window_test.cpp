@@ -5,9 +5,12 @@
 #include "data/items/player_base_proxy.h"
 #include "data/save/player_kv_proxy.h"
 #include "data/tables/shop_rows.h"
+#include "engine/ui/controls/scroll_area.h"
+#include "engine/ui/layout/ui_rect.h"
 #include "platform/shop/player_task_proxy.h"
 #include "support/game/player_data_test.h"
 #include "ui/hall/hall_fixture.h"
+#include "ui/shop/hall_shop_view.h"
 #include "ui/shop/task_win.h"
 
 namespace kestrow {
@@ -30,13 +33,15 @@ class TaskWindowTest : public HallFixture {
     task.mProgress = task.mMaxValue;
     Events().Trigger(EventName::EVENT_TASK_ACHIEVE, task.id, task.Type);
   }
-  /// Leaves the daily list with one task that has a go target, and a second that has none.
+  /// Leaves the daily list with one task that has a go target, and a second that has none (every daily task has one,
+  /// so that one is borrowed from another list).
   static void TwoDailyTasks() {
     TaskList daily;
     for (const auto& [id, row] : Tables().CfgTask.Dic) {
-      if (row.taskType != 1) continue;
-      const bool wanted = row.linkTo != 0 ? daily.empty() : daily.size() == 1;
-      if (wanted) daily.emplace_back(row, TaskType::Daily);
+      if (row.taskType == 1 && row.linkTo != 0 && daily.empty()) daily.emplace_back(row, TaskType::Daily);
+    }
+    for (const auto& [id, row] : Tables().CfgTask.Dic) {
+      if (row.linkTo == 0 && daily.size() == 1) daily.emplace_back(row, TaskType::Daily);
     }
     ASSERT_EQ(daily.size(), 2u);
     Tasks().DailyDatas = daily;
@@ -92,6 +97,48 @@ TEST_F(TaskWindowTest, TheDailyBoxIsTakenOnceTheDayIsDone) {
   Run("tap TaskButton\nwait 1\ntap DailySupplyBoxButton\nwait 1");
   EXPECT_TRUE(Tasks().IsGetTodaySupplyBox());
   EXPECT_FALSE(Tasks().IsCanGetDailySupplyBox());
+}
+
+/// A player of the dam, where the tasks open, with the Patrol and the shop's free diamonds long unlocked.
+class TaskGoTest : public HallFixture {
+ protected:
+  void SetUp() override {
+    Enter(1005001);
+    CloseSignIn();
+  }
+};
+
+TEST_F(TaskGoTest, EarningAndWatchingTasksGoWhereTheGoldAndTheVideosAre) {
+  struct Case {
+    TaskCondition condition;
+    HallChildViewType tab;
+    const char* section;  // in the shop, at the top of its scroll
+  };
+  const Case cases[] = {
+      {TaskCondition::GainGold, HallChildViewType::Task, nullptr},
+      {TaskCondition::WatchVideo, HallChildViewType::Shop, "FreeDiamondSection"},
+      {TaskCondition::GainDiamond, HallChildViewType::Shop, "FreeDiamondSection"},
+  };
+  for (const Case& task : cases) {
+    SCOPED_TRACE(static_cast<int>(task.condition));
+    TaskList daily;
+    for (const auto& [id, row] : Tables().CfgTask.Dic) {
+      if (row.conditionType == static_cast<int>(task.condition)) {
+        daily.emplace_back(row, TaskType::Daily);
+        break;
+      }
+    }
+    ASSERT_EQ(daily.size(), 1u);
+    DB().PlayerTaskProxy->DailyDatas = daily;
+    Hall().JumpChildView(HallChildViewType::Chapter);
+    Run("wait 0.5\n tap TaskButton\n wait 1\n tap goButton\n wait 1");
+    EXPECT_FALSE(Drive().IsShown("TaskWin"));
+    EXPECT_EQ(Hall().CurChildViewType(), task.tab);
+    if (!task.section) continue;
+    const Ref<Node> shop = Hall().GetChildView(HallChildViewType::Shop)->GetNode();
+    const auto top = [](const Ref<Node>& node) { return node->GetComponent<UiRect>()->ScreenBounds().max.y; };
+    EXPECT_NEAR(top(shop->FindDescendant(task.section)), top(shop->FindDescendant("ScrollView")), 1);
+  }
 }
 
 }  // namespace
