@@ -104,7 +104,8 @@ HARBOUR_FRONT = Chapter(
         Stage([{ROBOT_THROWER: 1, RUNNER: 3}, {SHIELD: 1, ROBOT_THROWER: 1, GRENADIER: 1}],
               "barrier 2.1 9.5 -6, sandbags -2.2 11.5 5, lockers 0.2 12.8, drum 2.7 6.2, crates 4.6 12 -10", "container_yard", "evening"),
         Stage([{PATROL_BOAT: 2, GUNBOAT: 2, RIFLEMAN: 9, ROCKETEER: 1}], setting="moorings", on_road=True, light="evening"),
-        Stage([{BOAT_BOSS: 1}], setting="sea", on_road=True, light="evening", skills=0, escort={DRONE: 1}, strength=0.8, fierceness=10),
+        Stage([{BOAT_BOSS: 1}], setting="sea", on_road=True, light="evening", skills=0, escort={PATROL_BOAT: 1}, strength=1.44,
+              fierceness=10),
     ])
 
 # The doctors come in one at a time and then together.
