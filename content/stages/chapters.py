@@ -128,7 +128,7 @@ HILL_CLINIC = Chapter(
         Stage([{DODGER: 4, MAD_DOCTOR: 1, RIFLEMAN: 4}], "barrier 2.2 11 -5, lockers -2.2 10, drums -2.8 6.5 15, crates 4.6 12 -10",
               "laboratory", "morning", fierceness=0.7),
         Stage([{MEDICAL_DOCTOR: 1, MAD_DOCTOR: 1, RIFLEMAN: 5}], "sandbags -2.3 11 -6, sandbags 2.2 10 8, barrier 0.3 12.6, drum 2.7 6.2",
-              "courtyard", fierceness=0.6, strength=1.6),
+              "courtyard", fierceness=0.5, strength=1.6),
         Stage([{GATLING: 1, MEDICAL_DOCTOR: 1, RIFLEMAN: 4}], "lockers 2.2 10.5, wall -2.2 11.5 5, crate 2.6 6.5 -15, tyres -2.8 7",
               "helipad"),
         Stage([{SNIPER: 1, MAD_DOCTOR: 1, RUNNER: 3}, {MEDICAL_DOCTOR: 1, GRENADIER: 1, RIFLEMAN: 3}],
@@ -136,7 +136,7 @@ HILL_CLINIC = Chapter(
         Stage([{MAD_DOCTOR: 1, MEDICAL_DOCTOR: 1, RIFLEMAN: 3, DODGER: 1}],
               "sandbags 2.1 9.5 -6, barrier -2.2 11.5 5, lockers 0.2 12.8, drum -2.7 6.2, crates 4.6 12 -10", "courtyard", "morning"),
         # The transport ship lands on the pad between the soldier and the wards, and lets its soldiers down its ramp.
-        Stage([{TRANSPORT_SHIP: 1}], "drums -3 5.5, tyres 3.1 6", "helipad", skills=0, escort={DRONE: 1}, fierceness=3.6, strength=1.12),
+        Stage([{TRANSPORT_SHIP: 1}], "drums -3 5.5, tyres 3.1 6", "helipad", skills=0, escort={DRONE: 1}, fierceness=9.4, strength=1.35),
     ])
 
 # Skiffs land soldiers from the channels behind the banks; the hovercraft comes down the river.
@@ -166,7 +166,7 @@ RIVER_DELTA = Chapter(
               "ferry_landing", "dusk"),
         Stage([{SKIFF_L: 1, RUNNER: 3}, {SHIELD: 1, RIFLEMAN: 3, DRONE: 1}],
               "barrier 2.1 9.5 -6, sandbags -2.2 11.5 5, drum 2.7 6.2, crates 4.6 12 -10", "mangrove_creek"),
-        Stage([{HOVERCRAFT_L: 1}], setting="open_reach", on_road=True, light="dusk", skills=0, escort={DRONE: 1}, fierceness=5.6, strength=1.9),
+        Stage([{HOVERCRAFT_L: 1}], setting="open_reach", on_road=True, light="dusk", skills=0, escort={DRONE: 1}, fierceness=4.5, strength=2.4),
     ])
 
 # Everything the soldier has met comes at him once more, on the shore and out at sea.
@@ -275,7 +275,7 @@ SNOWPEAK_DAM = Chapter(
         Stage([{GUNBOAT: 3, RIFLEMAN: 6}, {PATROL_BOAT: 2, RIFLEMAN: 5, ROCKETEER: 1}], setting="reservoir", on_road=True,
               light="dusk"),
         Stage([{MECH_ROCKET: 1}], "drum -3 5.5, jars 3.1 6, crates -4.2 14.5 10", "powerhouse_yard", "dusk", skills=0,
-              escort={RUNNER: 1}, strength=0.8, fierceness=2.8),
+              escort={RUNNER: 1}, strength=0.8, fierceness=4.5),
     ])
 
 # The crazy doctor, who throws both flasks and calls, and the mortar mech that lobs its shells over
