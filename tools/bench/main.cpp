@@ -4,6 +4,7 @@
 
 #include <array>
 #include <chrono>
+#include <ctime>
 #include <iostream>
 #include <optional>
 #include <string_view>
@@ -13,11 +14,17 @@
 #include "driver/driver.h"
 #include "driver/scenarios.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/time.h"
 
 namespace kestrow {
 namespace {
 
 constexpr float kMeasuredSeconds = 15;
+/// Game seconds played in each scene when nothing is drawn: long enough for a stage to be won in most of them.
+constexpr float kUndrawnSeconds = 60;
+/// The scenes measured without drawing when none are named: rooms, a vehicle, a boat, zombies, a boss and the busiest.
+constexpr std::array<std::string_view, 7> kUndrawnScenes = {"room",    "vehicle", "boss",    "boat",
+                                                            "zombies", "busiest", "crowd-15"};
 constexpr int kVeteranStage = 1002001;
 constexpr std::array<std::string_view, static_cast<size_t>(RenderPass::Count)> kPassNames = {
     "shadows", "opaque", "sky", "translucent", "smoothing", "interface"};
@@ -27,6 +34,8 @@ struct BenchOptions {
   std::string shots;
   /// Whether each pass's time is measured apart, which slows every frame.
   bool passes = false;
+  /// Whether the scenes are played without drawing, for how many game seconds they take a second.
+  bool undrawn = false;
 };
 
 double MillisecondsOf(const std::function<void()>& work) {
@@ -54,6 +63,38 @@ std::string PassesField(const RenderStats& sums, size_t frames) {
                          sums.passMs[pass] / double(std::max<size_t>(frames, 1)));
   }
   return field + "}";
+}
+
+double ProcessorSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+/// Plays the scene without drawing any frame and prints how many game seconds it played against the real and the
+/// processor's seconds that they took. Entering the scene is not measured.
+void MeasureUndrawn(const BenchScene& scene) {
+  DriverOptions options;
+  StartAsVeteran(options, scene.veteranStage != 0 ? scene.veteranStage : kVeteranStage);
+  Driver driver(options);
+  scene.enter(driver);
+
+  std::vector<double> logic;
+  driver.AroundFrame = [&](const std::function<void()>& runLogic) { logic.push_back(MillisecondsOf(runLogic)); };
+  const double processorStart = ProcessorSeconds();
+  const double wall = MillisecondsOf([&] { scene.play(driver, kUndrawnSeconds); }) / 1000;
+  const double processor = ProcessorSeconds() - processorStart;
+  driver.AroundFrame = nullptr;
+  if (!driver.Errors().empty()) throw DriveError("errors were logged");
+  if (logic.empty()) throw DriveError("no frame was played");
+
+  const double played = static_cast<double>(logic.size()) / Time::kFramesPerSecond;
+  fmt::print(R"({{"scene":"{}","game_s":{:.1f},"wall_s":{:.3f},"cpu_s":{:.3f},"game_s_per_s":{:.1f},)"
+             R"("game_s_per_cpu_s":{:.1f},"logic_ms_p50":{:.3f},"logic_ms_p99":{:.3f},"rss_mb":{}}})"
+             "\n",
+             scene.name, played, wall, processor, played / wall, played / processor, Percentile(logic, 0.5),
+             Percentile(logic, 0.99), PeakResidentMegabytes());
+  std::fflush(stdout);
 }
 
 /// Prints the scene's line, measured against the floor's median frame (or its own, when it is the floor), and returns
@@ -101,6 +142,10 @@ std::optional<double> MeasureApart(const BenchScene& scene, double floorMs, cons
   if (child == 0) {
     close(channel[0]);
     try {
+      if (bench.undrawn) {
+        MeasureUndrawn(scene);
+        std::exit(0);
+      }
       const double median = Measure(scene, floorMs, bench);
       if (write(channel[1], &median, sizeof median) != sizeof median) std::exit(1);
     } catch (const std::exception& error) {
@@ -111,7 +156,7 @@ std::optional<double> MeasureApart(const BenchScene& scene, double floorMs, cons
   }
   close(channel[1]);
   double median = 0;
-  const bool heard = child > 0 && read(channel[0], &median, sizeof median) == sizeof median;
+  const bool heard = bench.undrawn || (child > 0 && read(channel[0], &median, sizeof median) == sizeof median);
   close(channel[0]);
   int status = 1;
   const bool ended = child > 0 && waitpid(child, &status, 0) == child && status == 0;
@@ -145,12 +190,18 @@ int main(int argc, char** argv) {
       bench.passes = true;
       continue;
     }
+    if (name == "--no-render") {
+      bench.undrawn = true;
+      continue;
+    }
     const auto scene = std::ranges::find(all, name, &BenchScene::name);
     if (scene == all.end()) {
-      std::cerr << "Usage: kestrow-bench [--shots FOLDER] [--passes] [SCENE...] | --find-busiest [SHARE SHARES]\n"
+      std::cerr << "Usage: kestrow-bench [--shots FOLDER] [--passes | --no-render] [SCENE...] | --find-busiest [SHARE "
+                   "SHARES]\n"
                    "Saves the last frame of each scene in FOLDER, as SCENE.png, when it is given. --passes adds the "
                    "processor time of each pass, the rasteriser's threads included, which the waits between the passes "
-                   "make slower. --find-busiest plays "
+                   "make slower. --no-render plays each scene for a game minute without drawing and gives the game "
+                   "seconds it played a second of real and of processor time. --find-busiest plays "
                    "every stage and names the one whose heaviest frame draws the most triangles. Scenes:";
       for (const BenchScene& known : all) std::cerr << ' ' << known.name;
       std::cerr << '\n';
@@ -158,7 +209,17 @@ int main(int argc, char** argv) {
     }
     chosen.push_back(*scene);
   }
+  if (chosen.empty() && bench.undrawn) {
+    for (const std::string_view name : kUndrawnScenes)
+      chosen.push_back(*std::ranges::find(all, name, &BenchScene::name));
+  }
   if (chosen.empty()) chosen.assign(all.begin(), all.end());
+  if (bench.undrawn) {
+    // The floor has no logic to measure, and nothing is measured against it.
+    std::erase_if(chosen, [](const BenchScene& scene) { return scene.name == "floor"; });
+    const auto measured = [&](const BenchScene& scene) { return MeasureApart(scene, 0, bench).has_value(); };
+    return std::ranges::count_if(chosen, measured) == std::ssize(chosen) ? 0 : 1;
+  }
 
   // Every other scene is measured against the floor, in the same run, because the machine's speed drifts.
   const BenchScene& floor = *std::ranges::find(all, std::string_view("floor"), &BenchScene::name);
