@@ -104,7 +104,8 @@ HARBOUR_FRONT = Chapter(
         Stage([{ROBOT_THROWER: 1, RUNNER: 3}, {SHIELD: 1, ROBOT_THROWER: 1, GRENADIER: 1}],
               "barrier 2.1 9.5 -6, sandbags -2.2 11.5 5, lockers 0.2 12.8, drum 2.7 6.2, crates 4.6 12 -10", "container_yard", "evening"),
         Stage([{PATROL_BOAT: 2, GUNBOAT: 2, RIFLEMAN: 9, ROCKETEER: 1}], setting="moorings", on_road=True, light="evening"),
-        Stage([{BOAT_BOSS: 1}], setting="sea", on_road=True, light="evening", skills=0, escort={DRONE: 1}, strength=0.8, fierceness=10),
+        Stage([{BOAT_BOSS: 1}], setting="sea", on_road=True, light="evening", skills=0, escort={PATROL_BOAT: 1}, strength=1.44,
+              fierceness=10),
     ])
 
 # The doctors come in one at a time and then together.
@@ -128,7 +129,7 @@ HILL_CLINIC = Chapter(
         Stage([{DODGER: 4, MAD_DOCTOR: 1, RIFLEMAN: 4}], "barrier 2.2 11 -5, lockers -2.2 10, drums -2.8 6.5 15, crates 4.6 12 -10",
               "laboratory", "morning", fierceness=0.7),
         Stage([{MEDICAL_DOCTOR: 1, MAD_DOCTOR: 1, RIFLEMAN: 5}], "sandbags -2.3 11 -6, sandbags 2.2 10 8, barrier 0.3 12.6, drum 2.7 6.2",
-              "courtyard", fierceness=0.6, strength=1.6),
+              "courtyard", fierceness=0.5, strength=1.6),
         Stage([{GATLING: 1, MEDICAL_DOCTOR: 1, RIFLEMAN: 4}], "lockers 2.2 10.5, wall -2.2 11.5 5, crate 2.6 6.5 -15, tyres -2.8 7",
               "helipad"),
         Stage([{SNIPER: 1, MAD_DOCTOR: 1, RUNNER: 3}, {MEDICAL_DOCTOR: 1, GRENADIER: 1, RIFLEMAN: 3}],
@@ -136,7 +137,7 @@ HILL_CLINIC = Chapter(
         Stage([{MAD_DOCTOR: 1, MEDICAL_DOCTOR: 1, RIFLEMAN: 3, DODGER: 1}],
               "sandbags 2.1 9.5 -6, barrier -2.2 11.5 5, lockers 0.2 12.8, drum -2.7 6.2, crates 4.6 12 -10", "courtyard", "morning"),
         # The transport ship lands on the pad between the soldier and the wards, and lets its soldiers down its ramp.
-        Stage([{TRANSPORT_SHIP: 1}], "drums -3 5.5, tyres 3.1 6", "helipad", skills=0, escort={DRONE: 1}, fierceness=3.6, strength=1.12),
+        Stage([{TRANSPORT_SHIP: 1}], "drums -3 5.5, tyres 3.1 6", "helipad", skills=0, escort={DRONE: 1}, fierceness=9.4, strength=1.35),
     ])
 
 # Skiffs land soldiers from the channels behind the banks; the hovercraft comes down the river.
@@ -166,12 +167,12 @@ RIVER_DELTA = Chapter(
               "ferry_landing", "dusk"),
         Stage([{SKIFF_L: 1, RUNNER: 3}, {SHIELD: 1, RIFLEMAN: 3, DRONE: 1}],
               "barrier 2.1 9.5 -6, sandbags -2.2 11.5 5, drum 2.7 6.2, crates 4.6 12 -10", "mangrove_creek"),
-        Stage([{HOVERCRAFT_L: 1}], setting="open_reach", on_road=True, light="dusk", skills=0, escort={DRONE: 1}, fierceness=5.6, strength=1.9),
+        Stage([{HOVERCRAFT_L: 1}], setting="open_reach", on_road=True, light="dusk", skills=0, escort={DRONE: 1}, fierceness=4.5, strength=2.4),
     ])
 
 # Everything the soldier has met comes at him once more, on the shore and out at sea.
 OPEN_COAST = Chapter(
-    1009, COAST, health=(12.7, 20.5), attack=(3.59, 5.98), power=(40450, 44050), cover_hp=2400, music="Coast", next_chapter=1010,
+    1009, COAST, health=(12.7, 20.5), attack=(2.1, 3.5), power=(40450, 44050), cover_hp=2400, music="Coast", next_chapter=1010,
     loot=Loot(560, 136, 1, [GREEN], [GREEN], {WHITE: 3, GREEN: 17}),
     talk=Talk("PlotCoast", [COMMANDER, WARLORD, SOLDIER, COMMANDER]),
     poster=Poster("cliff_battery", "noon", 9, ((0, 1.3, 1.6), (0, 4.6, 24), 48), [
@@ -179,31 +180,31 @@ OPEN_COAST = Chapter(
         ("aiming rifleman", -0.2, 12.5, 190), ("Enemies/drone", -0.4, 13, 180, {"y": 2.2}), ("sandbags", -2, 10, 6),
         ("tyres", 2.6, 6.5, 180)]),
     stages=[
-        Stage([{RIFLEMAN: 6, RUNNER: 2, DRONE: 2}], "sandbags -2.1 10 6, drums 2.6 6.5, barrier 2.2 11.5 -6, crates -4.6 12 10", "beach",
-              "noon"),
-        Stage([{RIFLEMAN: 4, SHIELD: 1, SKIFF_R: 1}], "barrier -2.2 10.5 5, sandbags 2.2 11 -8, cone 1.4 5.5, tyres -2.7 6.5", "sea_wall",
-              "noon"),
-        Stage([{GUNBOAT: 2, PATROL_BOAT: 1, RIFLEMAN: 7}], setting="stacks", on_road=True, light="noon", fierceness=0.6),
-        Stage([{MEDICAL_DOCTOR: 1, RIFLEMAN: 4, SKIFF_L: 1}], "lockers -2.3 11, sandbags 2.1 9.5 -6, drum 2.8 6.2, crate -2.6 6.5 20",
-              "cliff_battery", fierceness=0.8, strength=1.4),
-        Stage([{DODGER: 2, DODGE_DRONE: 1}, {SNIPER: 1, ROBOT_THROWER: 1, RIFLEMAN: 1}],
-              "sandbags 2.2 10.5 -6, barrier -2.1 9.5 8, jars -2.8 6.2, wall -2.4 12.5 5", "radar_point", "noon"),
-        Stage([{PATROL_BOAT: 2, GUNBOAT: 1, RIFLEMAN: 7, ROCKETEER: 1}], setting="cliffs", on_road=True),
+        Stage([{RIFLEMAN: 6, RUNNER: 3, DRONE: 2}], "sandbags -2.1 10 6, drums 2.6 6.5, barrier 2.2 11.5 -6, crates -4.6 12 10", "beach",
+              "noon", strength=1.1),
+        Stage([{RIFLEMAN: 5, SHIELD: 1, SKIFF_R: 1}], "barrier -2.2 10.5 5, sandbags 2.2 11 -8, cone 1.4 5.5, tyres -2.7 6.5", "sea_wall",
+              "noon", strength=1.2, fierceness=0.55),
+        Stage([{GUNBOAT: 2, PATROL_BOAT: 1, RIFLEMAN: 7}], setting="stacks", on_road=True, light="noon", fierceness=0.45),
+        Stage([{MEDICAL_DOCTOR: 1, RIFLEMAN: 5, SKIFF_L: 1}], "lockers -2.3 11, sandbags 2.1 9.5 -6, drum 2.8 6.2, crate -2.6 6.5 20",
+              "cliff_battery", fierceness=0.5, strength=1.4),
+        Stage([{DODGER: 2, DODGE_DRONE: 1}, {SNIPER: 1, ROBOT_THROWER: 1, RIFLEMAN: 2}],
+              "sandbags 2.2 10.5 -6, barrier -2.1 9.5 8, jars -2.8 6.2, wall -2.4 12.5 5", "radar_point", "noon", fierceness=0.5),
+        Stage([{PATROL_BOAT: 2, GUNBOAT: 1, RIFLEMAN: 7, ROCKETEER: 1}], setting="cliffs", on_road=True, fierceness=0.65),
         Stage([{MAD_DOCTOR: 1, GATLING: 1, RIFLEMAN: 3}], "wall 2.1 10 -4, sandbags -2.2 11.5 6, tyres 2.7 6, cone -1.3 5.5", "beach",
-              "storm", strength=1.4),
-        Stage([{SKIFF_L: 1, SKIFF_R: 1, RUNNER: 2}], "barrier 2.2 11 -5, lockers -2.2 10, drums -2.8 6.5 15, crate 2.6 6.5 -15",
-              "sea_wall", "storm"),
-        Stage([{PATROL_BOAT: 2, GUNBOAT: 1, RIFLEMAN: 8}], setting="swell", on_road=True, light="storm"),
+              "storm", strength=1.4, fierceness=0.75),
+        Stage([{SKIFF_L: 1, SKIFF_R: 1, RUNNER: 2, RIFLEMAN: 2, SHIELD: 1}], "barrier 2.2 11 -5, lockers -2.2 10, drums -2.8 6.5 15, crate 2.6 6.5 -15",
+              "sea_wall", "storm", fierceness=0.4),
+        Stage([{PATROL_BOAT: 2, GUNBOAT: 1, RIFLEMAN: 8}], setting="swell", on_road=True, light="storm", fierceness=0.65),
         Stage([{GRENADIER: 1, SNIPER_DRONE: 1, RIFLEMAN: 4, SKIFF_R: 1}],
-              "sandbags -2.3 11 -6, sandbags 2.2 10 8, barrier 0.3 12.6, drum 2.7 6.2", "cliff_battery", "storm", fierceness=0.45),
+              "sandbags -2.3 11 -6, sandbags 2.2 10 8, barrier 0.3 12.6, drum 2.7 6.2", "cliff_battery", "storm", fierceness=0.35),
         Stage([{ROBOT_THROWER: 1, RIFLEMAN: 3, RUNNER: 1}],
               "barrier -2.2 10.5 4, sandbags 2.3 9 -8, lockers 0.2 12.8, wall 2.4 12 -5, jars 2.8 6.2", "radar_point"),
-        Stage([{HOVERCRAFT_LR: 1}], setting="stacks", on_road=True, light="storm", skills=0, escort={DRONE: 1}, strength=1.4, fierceness=6.5),
+        Stage([{HOVERCRAFT_LR: 1}], setting="stacks", on_road=True, light="storm", skills=0, escort={DRONE: 1}, strength=1.6, fierceness=12.5),
     ])
 
 # The walker, the bomber and the thrower come in one at a time; the saucer waits over the road out.
 QUARANTINE_TOWN = Chapter(
-    1007, QUARANTINE, health=(8.0, 13.05), attack=(2.44, 3.77), power=(16750, 18250), cover_hp=2400, music="Quarantine", next_chapter=1008,
+    1007, QUARANTINE, health=(8.0, 13.05), attack=(1.7, 2.65), power=(16750, 18250), cover_hp=2400, music="Quarantine", next_chapter=1008,
     loot=Loot(420, 104, 1, [WHITE_PLUS, GREEN], [GREEN], {WHITE: 4, GREEN: 16}),
     talk=Talk("PlotQuarantine", [COMMANDER, SOLDIER, WARLORD, COMMANDER]),
     poster=Poster("main_street", "dusk", 7, ((0, 1.3, 1.6), (0, 4.6, 24), 48), [
@@ -214,19 +215,19 @@ QUARANTINE_TOWN = Chapter(
         Stage([{RIFLEMAN: 6, ZOMBIE: 4}], "barrier -2.2 10.5 6, drums 2.6 6.5, sandbags 2.2 11.5 -6, car -4.6 12 15", "checkpoint", "noon"),
         Stage([{ZOMBIE: 9, RUNNER: 2}], "sandbags 2.2 10 -6, tyres -2.7 6.5, barrier -2.1 12 8, crates 4.6 12.5 10", "main_street",
               "noon"),
-        Stage([{JEEP: 5, RIFLEMAN: 10}], setting="outskirts", on_road=True, light="noon"),
-        Stage([{ZOMBIE: 5, BOMBER_ZOMBIE: 2, RIFLEMAN: 3}], "wall 2.2 10.5 -4, sandbags -2.2 11.5 6, drum 2.8 6.2", "square", fierceness=0.7),
+        Stage([{JEEP: 5, RIFLEMAN: 10}], setting="outskirts", on_road=True, light="noon", fierceness=0.7),
+        Stage([{ZOMBIE: 5, BOMBER_ZOMBIE: 2, RIFLEMAN: 3}], "wall 2.2 10.5 -4, sandbags -2.2 11.5 6, drum 2.8 6.2", "square", fierceness=0.45),
         Stage([{ZOMBIE: 4, RUNNER: 2}, {BOMBER_ZOMBIE: 2, ZOMBIE: 3}], "lockers -2.3 11, barrier 2.2 10 -6, cone 2.9 5.5", "depot", "dusk"),
         Stage([{THROWER_ZOMBIE: 2, ZOMBIE: 5, RIFLEMAN: 2}], "sandbags -2.2 10 6, barrier 2.3 11.5 -8, tyres 2.8 6.5, crates -4.6 13 10",
               "checkpoint", "dusk"),
-        Stage([{TRUCK: 2, JEEP: 2, RIFLEMAN: 9, ROCKETEER: 1}], setting="outskirts", on_road=True, light="dusk", fierceness=0.65),
+        Stage([{TRUCK: 2, JEEP: 2, RIFLEMAN: 9, ROCKETEER: 1}], setting="outskirts", on_road=True, light="dusk", fierceness=0.55),
         Stage([{ZOMBIE: 8, THROWER_ZOMBIE: 2, BOMBER_ZOMBIE: 3}], "barrier -2.2 11 5, wall 2.3 10 -5, drums -2.8 6.5 15", "main_street",
-              "dusk", fierceness=0.8),
+              "dusk", fierceness=0.7),
         Stage([{ZOMBIE: 4, DRONE: 2}, {THROWER_ZOMBIE: 2, BOMBER_ZOMBIE: 2, ZOMBIE: 2}],
               "sandbags 2.2 10.5 -6, lockers -2.2 11.5, jars 2.8 6.2, crates 4.6 12.5 -10", "square", "noon"),
         Stage([{GATLING: 1, ZOMBIE: 4, BOMBER_ZOMBIE: 2}], "barrier 2.1 11 -6, sandbags -2.2 10 5, tyres -2.8 6.5", "depot"),
         Stage([{SUV: 2, RIFLEMAN: 4}, {TRUCK: 1, SUV: 1, RIFLEMAN: 4, ROCKETEER: 1}], setting="outskirts", on_road=True, light="noon"),
-        Stage([{SPACESHIP: 1}], setting="outskirts", on_road=True, light="dusk", skills=0, escort={DRONE: 1}, fierceness=7, strength=2.6),
+        Stage([{SPACESHIP: 1}], setting="outskirts", on_road=True, light="dusk", skills=0, escort={DRONE: 1}, fierceness=9.9, strength=2.6),
     ])
 
 # The two event stages, outside the main line and reached from their activities. The zombie mode counts its steps and
@@ -275,13 +276,13 @@ SNOWPEAK_DAM = Chapter(
         Stage([{GUNBOAT: 3, RIFLEMAN: 6}, {PATROL_BOAT: 2, RIFLEMAN: 5, ROCKETEER: 1}], setting="reservoir", on_road=True,
               light="dusk"),
         Stage([{MECH_ROCKET: 1}], "drum -3 5.5, jars 3.1 6, crates -4.2 14.5 10", "powerhouse_yard", "dusk", skills=0,
-              escort={RUNNER: 1}, strength=0.8, fierceness=2.8),
+              escort={RUNNER: 1}, strength=0.8, fierceness=4.5),
     ])
 
 # The crazy doctor, who throws both flasks and calls, and the mortar mech that lobs its shells over
 # cover.
 BLACKFLAME_REFINERY = Chapter(
-    1008, REFINERY, health=(10.2, 16.4), attack=(3.04, 4.65), power=(37900, 41300), cover_hp=2400, music="Refinery",
+    1008, REFINERY, health=(10.2, 16.4), attack=(2.2, 3.4), power=(37900, 41300), cover_hp=2400, music="Refinery",
     next_chapter=1009, loot=Loot(560, 140, 1, [GREEN], [GREEN], {WHITE: 3, GREEN: 17}),
     talk=Talk("PlotRefinery", [COMMANDER, SOLDIER, WARLORD, COMMANDER]),
     poster=Poster("tank_farm", "flare", 5, ((0, 1.3, 1.6), (0, 4.8, 24), 50), [
@@ -290,27 +291,27 @@ BLACKFLAME_REFINERY = Chapter(
     stages=[
         Stage([{RIFLEMAN: 7, SHIELD: 2, RUNNER: 2}], "barrier -2.2 10 6, sandbags 2.2 11 -6, drums 2.7 6.5, crate -2.6 6.2 20",
               "tank_farm", "haze"),
-        Stage([{JEEP: 4, RIFLEMAN: 8}], setting="pipeline", on_road=True, light="haze", fierceness=0.8),
+        Stage([{JEEP: 4, RIFLEMAN: 8}], setting="pipeline", on_road=True, light="haze", fierceness=0.7),
         Stage([{RIFLEMAN: 5, CRAZY_DOCTOR: 1}], "sandbags -2.1 10.5 5, lockers 2.3 11, cone 1.4 5.5, tyres -2.7 6.5",
-              "cracking_unit", "haze", strength=1.6),
+              "cracking_unit", "haze", strength=1.75, fierceness=0.65),
         Stage([{DODGER: 3, CRAZY_DOCTOR: 1, RIFLEMAN: 3}], "wall 2.1 10 -4, barrier -2.2 11.5 6, drum 2.8 6.2, jars -2.8 6.4",
-              "pipe_alley", "haze", fierceness=0.65, strength=1.4),
-        Stage([{TRUCK: 1, SUV: 2, RIFLEMAN: 7}], setting="flares", on_road=True, light="haze", fierceness=0.8),
-        Stage([{RUNNER: 2, DODGE_DRONE: 1}, {CRAZY_DOCTOR: 1, RIFLEMAN: 2}],
-              "sandbags 2.2 10.5 -6, barrier -2.1 9.5 8, lockers 0.2 12.8, drums -2.8 6.2", "loading_bay", "haze"),
-        Stage([{CRAZY_DOCTOR: 1, RIFLEMAN: 3}],
-              "sandbags -2.3 11 -6, sandbags 2.2 10 8, barrier 0.3 12.6, drum 2.7 6.2", "tank_farm", "flare"),
-        Stage([{SNIPER: 1, CRAZY_DOCTOR: 1, RUNNER: 1, RIFLEMAN: 1}],
-              "lockers 2.2 10.5, wall -2.2 11.5 5, barrier 0.2 12.8, crate 2.6 6.5 -15, tyres -2.8 7", "pipe_alley", "flare", strength=1.6),
+              "pipe_alley", "haze", fierceness=0.45, strength=1.4),
+        Stage([{TRUCK: 1, SUV: 2, RIFLEMAN: 7}], setting="flares", on_road=True, light="haze", fierceness=0.65),
+        Stage([{RUNNER: 3, DODGE_DRONE: 1}, {CRAZY_DOCTOR: 1, RIFLEMAN: 4}],
+              "sandbags 2.2 10.5 -6, barrier -2.1 9.5 8, lockers 0.2 12.8, drums -2.8 6.2", "loading_bay", "haze", fierceness=0.75),
+        Stage([{CRAZY_DOCTOR: 1, RIFLEMAN: 5, SHIELD: 1}],
+              "sandbags -2.3 11 -6, sandbags 2.2 10 8, barrier 0.3 12.6, drum 2.7 6.2", "tank_farm", "flare", strength=1.15, fierceness=0.65),
+        Stage([{SNIPER: 1, CRAZY_DOCTOR: 1, RUNNER: 2, RIFLEMAN: 1}],
+              "lockers 2.2 10.5, wall -2.2 11.5 5, barrier 0.2 12.8, crate 2.6 6.5 -15, tyres -2.8 7", "pipe_alley", "flare", strength=1.6, fierceness=0.6),
         Stage([{ARMORED: 2, RIFLEMAN: 4}, {JEEP: 2, RIFLEMAN: 4}], setting="pipeline", on_road=True,
               light="flare"),
         Stage([{MECH_GRENADE: 1}], "drum -3 5.5, jars 3.1 6, crates -4.2 14.5 10", "cracking_unit", "flare", skills=0,
-              escort={RIFLEMAN: 1}, strength=0.5, fierceness=3),
+              escort={RIFLEMAN: 1}, strength=0.8, fierceness=7.4),
     ])
 
 # The last chapter. No new kinds, but all of them, and the king mech with every weapon.
 IRON_KING_CITADEL = Chapter(
-    1010, CITADEL, health=(13.45, 20.95), attack=(3.5, 5.15), power=(48600, 52950), cover_hp=2400, music="Citadel",
+    1010, CITADEL, health=(13.45, 20.95), attack=(2.5, 3.7), power=(48600, 52950), cover_hp=2400, music="Citadel",
     loot=Loot(720, 180, 1, [GREEN], [GREEN], {WHITE: 2, GREEN: 18}),
     talk=Talk("PlotCitadel", [COMMANDER, SOLDIER, WARLORD, COMMANDER]),
     poster=Poster("keep_yard", "ember", 9, ((0, 1.3, 1.6), (0, 5.2, 24), 52), [
@@ -319,22 +320,22 @@ IRON_KING_CITADEL = Chapter(
     stages=[
         Stage([{RIFLEMAN: 7, SHIELD: 2, DODGER: 2}], "sandbags -2.1 10 6, barrier 2.2 11.5 -6, drums 2.7 6.5, cone -1.4 5.5",
               "gatehouse", "storm"),
-        Stage([{JEEP: 3, SUV: 2, RIFLEMAN: 10}], setting="causeway", on_road=True, light="storm", fierceness=0.55),
+        Stage([{JEEP: 3, SUV: 2, RIFLEMAN: 10}], setting="causeway", on_road=True, light="storm", fierceness=0.45),
         Stage([{SNIPER: 2, RIFLEMAN: 5, GRENADIER: 1}],
-              "barrier -2.2 10.5 5, sandbags 2.2 11 -8, lockers 0.2 12.8, tyres -2.7 6.5, crate 2.6 6.4 15", "ramparts", "storm", fierceness=0.6, strength=1.4),
-        Stage([{ROBOT_THROWER: 1, RIFLEMAN: 3, MEDICAL_DOCTOR: 1}],
-              "lockers -2.3 11, sandbags 2.1 9.5 -6, barrier 0.3 12.6, drum 2.8 6.2", "keep_yard", "storm"),
+              "barrier -2.2 10.5 5, sandbags 2.2 11 -8, lockers 0.2 12.8, tyres -2.7 6.5, crate 2.6 6.4 15", "ramparts", "storm", fierceness=0.4, strength=1.4),
+        Stage([{ROBOT_THROWER: 1, RIFLEMAN: 4, MEDICAL_DOCTOR: 1}],
+              "lockers -2.3 11, sandbags 2.1 9.5 -6, barrier 0.3 12.6, drum 2.8 6.2", "keep_yard", "storm", strength=1.15, fierceness=0.65),
         Stage([{RUNNER: 2, DRONE: 2}, {GHOST_DOCTOR: 1, RIFLEMAN: 2}],
-              "sandbags -2.2 10.5 4, barrier 2.2 9.5 -8, jars 2.8 6.2, crates -4.6 12 10", "armoury", "storm", strength=1.35),
-        Stage([{ARMORED: 1, TRUCK: 2, RIFLEMAN: 7, ROCKETEER: 1}], setting="bastions", on_road=True, light="ember"),
+              "sandbags -2.2 10.5 4, barrier 2.2 9.5 -8, jars 2.8 6.2, crates -4.6 12 10", "armoury", "storm", strength=1.5, fierceness=0.8),
+        Stage([{ARMORED: 1, TRUCK: 2, RIFLEMAN: 7, ROCKETEER: 1}], setting="bastions", on_road=True, light="ember", fierceness=0.75),
         Stage([{CRAZY_DOCTOR: 1, SHIELD: 1, RIFLEMAN: 3}],
-              "wall 2.1 10 -4, sandbags -2.2 11.5 6, tyres 2.7 6, cone -1.3 5.5", "gatehouse", "ember", strength=1.9),
+              "wall 2.1 10 -4, sandbags -2.2 11.5 6, tyres 2.7 6, cone -1.3 5.5", "gatehouse", "ember", strength=1.9, fierceness=0.75),
         Stage([{GATLING: 1, MAD_DOCTOR: 1, DODGER: 3, SNIPER_DRONE: 1}],
-              "barrier 2.2 11 -5, lockers -2.2 10, sandbags 0.3 12.6, drums -2.8 6.5 15", "ramparts", "ember"),
+              "barrier 2.2 11 -5, lockers -2.2 10, sandbags 0.3 12.6, drums -2.8 6.5 15", "ramparts", "ember", fierceness=0.8),
         Stage([{SUV: 2, RIFLEMAN: 4}, {JEEP: 2, RIFLEMAN: 4}], setting="causeway", on_road=True,
               light="ember"),
         Stage([{MECH_KING: 1}], "drum -3 5.5, jars 3.1 6, crates -4.2 14.5 10", "keep_yard", "ember", skills=0,
-              escort={RIFLEMAN: 1}, strength=0.4, fierceness=3),
+              escort={RIFLEMAN: 1}, strength=0.5, fierceness=4.2),
     ])
 
 CHAPTERS = [TRAINING, DUST_MARKET, RED_HIGHWAY, HARBOUR_FRONT, HILL_CLINIC, SNOWPEAK_DAM, RIVER_DELTA, QUARANTINE_TOWN,

@@ -10,7 +10,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools" / "content"))
 
 from jobs import CONTENT
-from kit import Camera, Model, build, gltf, glow, linear, registry, render
+from kit import Camera, Model, build, gltf, glow, hidden, linear, registry, render
 from kit.clip import sample
 
 registry.load(CONTENT)
@@ -90,6 +90,30 @@ class KitTest(unittest.TestCase):
         m.panel((40, 40), glow("#00ff00"), at=(0, -1, 0), rot=(-90, 0, 0))
         rows = render(m, Camera((0, 0, 0), (0, 0, 1), 90), (16, 16)).rows
         self.assertEqual([rows[7][9], rows[7][6], rows[15][0]], [(255, 0, 0, 255), (0, 0, 255, 255), (0, 255, 0, 255)])
+
+    def test_a_face_is_left_out_only_where_a_shape_on_its_own_bone_closes_round_it(self):
+        m = Model()
+        with m.inside(m.socket("a").name):
+            m.socket("b")
+        with m.skin("skin", "a"):
+            with m.bone("a"):
+                m.box((1, 1, 1), RED)
+                m.cylinder(0.2, 0.2, BLUE, 6)
+                m.box((0.2, 0.2, 0.2), BLUE, at=(0.5, 0, 0))
+                m.lathe([(-0.3, 0.6), (0, 0.2), (0.3, 0.6)], RED, 6, at=(3, 0, 0))
+                m.box((0.1, 0.1, 0.1), BLUE, at=(3, 0.25, 0))
+            with m.bone("b"):
+                m.box((0.2, 0.2, 0.2), BLUE)
+        skin = m.find("skin")
+        kept = hidden.visible(skin)
+        # The cylinder inside the box goes, and the inner side of the box that pokes out of it. The box on the other
+        # bone stays, and so does the one inside a waisted body, which is not convex and so hides nothing.
+        self.assertEqual(len(skin.faces) - len(kept), 8 + 1)
+        self.assertTrue(all(face.color == BLUE for face in skin.faces if face not in kept))
+
+        document, rows = read_glb(gltf.encode(m))
+        indices = sum(len(rows(p["indices"])) for p in document["meshes"][0]["primitives"])
+        self.assertEqual(indices, 3 * sum(len(face.points) - 2 for face in kept))
 
 
 class FiguresTest(unittest.TestCase):

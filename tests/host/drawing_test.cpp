@@ -110,6 +110,34 @@ TEST_F(DrawingTest, LikeThingsShareACallAndWhatIsOutOfSightIsNotDrawn) {
   EXPECT_EQ(mRenderer.Stats().triangles, before.triangles + 50 * 4);
 }
 
+TEST_F(DrawingTest, LargeSceneryHandsOverOnlyTheFacesTurnedToTheEyeAndLooksTheSame) {
+  // A row of cubes ahead, first as cubes of their own and then as one mesh too large to count as small.
+  constexpr int kCubes = 80;
+  std::vector<Ref<Node>> cubes;
+  for (int i = 1; i <= kCubes; ++i) cubes.push_back(AddCube({0, 1, i}, Color::Hex(0x336699)));
+  Draw();
+  const std::shared_ptr<Texture> apart = mPicture;
+  const RenderStats before = mRenderer.Stats();
+  for (const Ref<Node>& cube : cubes) cube->DestroyNow();
+
+  Mesh::Part row;
+  for (int i = 1; i <= kCubes; ++i) {
+    const Mesh::Part& cube = Mesh::Cube()->Parts()[0];
+    for (const uint32_t index : cube.indices) row.indices.push_back(index + static_cast<uint32_t>(row.vertices.size()));
+    for (MeshVertex vertex : cube.vertices) {
+      vertex.position += Vec3(0, 1, i);
+      row.vertices.push_back(vertex);
+    }
+  }
+  ASSERT_GT(row.vertices.size(), 1500u);
+  const Ref<Node> node = AddCube({0, 0, 0}, Color::Hex(0x336699));
+  node->GetComponent<MeshRenderer>()->mesh = std::make_shared<const Mesh>(std::vector{std::move(row)});
+  Draw(2);
+  // Of each cube, the front and the top, as before.
+  EXPECT_EQ(mRenderer.Stats().triangles, before.triangles);
+  EXPECT_TRUE(std::ranges::equal(mPicture->Pixels(), apart->Pixels()));
+}
+
 TEST_F(DrawingTest, PassesAreTimedOnlyWhenAsked) {
   const auto total = [&] {
     double sum = 0;

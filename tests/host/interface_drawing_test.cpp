@@ -16,7 +16,7 @@ namespace {
 constexpr const char* kScreen = R"(<node layer="UI"><Canvas/>
     <box anchor="fill"><Camera orthographic="true" orthographicSize="5" nearClip="-50" farClip="50" layers="UI"
                                clear="Color" background="#000000"/></box>
-    <image name="Backdrop" anchor="fill" color="#24386b"/>
+    <image anchor="fill" color="#24386b"/>
     <image anchor="fill" margin="20" color="#1c2946e0"/>
     <image name="Icon" anchor="top-left" at="20 -20" size="100 100"/>
     <image name="Badge" anchor="top-left" at="40 -40" size="120 120" color="#ffd84a"/>
@@ -87,26 +87,6 @@ TEST_F(InterfaceDrawingTest, AStillInterfaceIsShownInOneGoAndAChangedOneLooksAsO
   Renderer afresh;
   EXPECT_LE(Difference(*kept, *Draw(afresh)), 1);
   EXPECT_EQ(kept->At(kSize.x * 100 / 640, kSize.y * 100 / 1200), (Color32{0x49, 0xbf, 0xff, 255}));
-}
-
-TEST_F(InterfaceDrawingTest, ABackdropThatFadesInEveryFrameLeavesWhatLiesOverItKept) {
-  Draw(mRenderer, 20);
-  // The backdrop and the panel over it share a call; fading the backdrop paints only it, and what lies over it is
-  // laid from the kept picture: the backdrop's part of the call, then the picture.
-  for (int frame = 0; frame < 12; ++frame) {
-    Get("Backdrop").SetAlpha(1.0f - 0.05f * frame);
-    RunFrames();
-    const std::shared_ptr<Texture> split = Draw(mRenderer);
-    if (frame < 2) continue;
-    EXPECT_EQ(mRenderer.Stats().drawCalls, 2) << frame;
-    const auto icon = std::make_shared<Texture>(1, 1);
-    const Color32 green{0x62, 0xdd, 0x6a, 255};
-    icon->Write(0, 0, 1, {&green, 1});
-    Get("Icon").SetTexture(icon);
-    Renderer afresh;
-    EXPECT_LE(Difference(*split, *Draw(afresh)), 1) << frame;
-    Get("Icon").SetTexture(mIcon);
-  }
 }
 
 TEST_F(InterfaceDrawingTest, WhatACameraDrawsIntoTheInterfaceStaysLive) {

@@ -457,10 +457,11 @@ def stage_run(job):
     run = subprocess.run([BUILD / "kestrow-soak", "--seed", str(seed), "stage", str(stage)], text=True,
                          stdout=subprocess.PIPE, stderr=subprocess.PIPE)
     lines = [json.loads(line) for line in run.stdout.splitlines() if line.startswith("{")]
-    if run.returncode or not lines:
+    if not lines:
         return {"stage": stage, "seed": seed, "cleared": False, "seconds": 0, "deaths": 0, "lowest_health": 0,
                 "alive": 0, "failed": run.returncode or "no result"}
-    return lines[-1]
+    # A run that logged an error still tells how the fight went.
+    return {**lines[-1], "failed": run.returncode}
 
 
 def stage_faults(runs):
@@ -469,7 +470,7 @@ def stage_faults(runs):
               "short": [run["seed"] for run in runs if run["cleared"] and run["seconds"] < SHORTEST],
               "long": [run["seed"] for run in runs if run["seconds"] > LONGEST],
               "alive": [run["seed"] for run in runs if run.get("alive")],
-              "broken": [run["seed"] for run in runs if run.get("failed")]}
+              "logged an error": [run["seed"] for run in runs if run.get("failed")]}
     return {name: seeds for name, seeds in faults.items() if seeds}
 
 

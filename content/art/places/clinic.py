@@ -6,7 +6,7 @@ from kit import glow, mix, palette, shade
 from . import nature, surfaces, works
 from .site import Daylight, Place
 
-TILE, TILE_LINE, LAWN, SLOPE = "#d8e0dc", "#aab8b4", "#6fb35a", "#4f9a4a"
+TILE, TILE_LINE, LAWN, SLOPE = "#b4c4a2", "#aab8b4", "#6fb35a", "#4f9a4a"
 WARD, TEAL, GLASS_TEAL = "#f2f4f0", "#1f9e94", "#7fe0dc"
 SIDES = (-1, 1)
 

@@ -1,7 +1,6 @@
 #include "data/tables/game_config_manager.h"
 
 #include "core/log.h"
-#include "core/resources/resource_manager.h"
 #include "data/tables/enemy_rows.h"
 #include "data/tables/equipment_rows.h"
 #include "data/tables/idle_rows.h"
@@ -13,6 +12,7 @@
 #include "data/tables/talent_rows.h"
 #include "data/tables/text_rows.h"
 #include "data/tables/video_rows.h"
+#include "engine/assets/assets.h"
 
 namespace kestrow {
 namespace {
@@ -51,7 +51,9 @@ void GameConfigManager::LoadFrom(size_t index, Delegate<void(bool)> onLoaded) {
     }
     LoadFrom(index + 1, onLoaded);
   };
-  ResourceManager::Instance().AsyncLoadResource<TextAsset>("Config/" + name, {this, onArrived});
+  // A table's text is read once, so it is not kept once the rows are made.
+  const std::string path = "Config/" + name;
+  Assets::Request(path).Then({this, [path, onArrived] { onArrived(Assets::LoadWhileHeld<TextAsset>(path)); }});
 }
 
 void GameConfigManager::LoadTable(std::string_view name, std::string_view document) {

@@ -183,6 +183,7 @@ class TemplateBuilder {
     const std::vector<Vec4> weights = attribute("WEIGHTS_0", Vec4(0));
 
     Mesh::Part part;
+    part.vertices.reserve(positions.size());
     for (size_t i = 0; i < positions.size(); ++i) {
       const float* weight = glm::value_ptr(weights.at(i));
       const int heaviest = static_cast<int>(std::max_element(weight, weight + 4) - weight);
@@ -190,9 +191,12 @@ class TemplateBuilder {
                                isSkinned ? Index(joints.at(i)[heaviest]) : 0});
     }
     if (primitive.indices < 0) {
+      part.indices.reserve(positions.size());
       for (uint32_t i = 0; i < positions.size(); ++i) part.indices.push_back(i);
     } else {
-      for (const Vec4& index : mDocument.Read(primitive.indices)) part.indices.push_back(Index(index.x));
+      const std::vector<Vec4> indices = mDocument.Read(primitive.indices);
+      part.indices.reserve(indices.size());
+      for (const Vec4& index : indices) part.indices.push_back(Index(index.x));
     }
     // The mirror has turned every triangle inside out.
     for (size_t i = 0; i + 2 < part.indices.size(); i += 3) std::swap(part.indices[i + 1], part.indices[i + 2]);

@@ -77,8 +77,6 @@ void CanvasBatch::AddTriangles(std::span<const CanvasVertex> vertices, std::span
 
   mPieces.push_back({ContentOf(vertices, indices, paint), area, paint.texture});
   Group& group = GroupFor(paint, area);
-  mPieces.back().group = static_cast<uint32_t>(&group - mGroups.data());
-  mPieces.back().firstIndex = static_cast<uint32_t>(group.indices.size());
   group.covered.push_back(area);
   for (const uint32_t index : indices) group.indices.push_back(static_cast<uint32_t>(mVertices.size()) + index);
   mVertices.insert(mVertices.end(), vertices.begin(), vertices.end());
@@ -105,15 +103,6 @@ void CanvasBatch::AddQuads(std::span<const CanvasVertex> corners, const CanvasPa
   if (covered >= kPartedShare * AreaOf(piece.area)) return mParts.resize(partsBefore);
   piece.firstPart = static_cast<uint32_t>(partsBefore);
   piece.partCount = static_cast<uint32_t>(mParts.size() - partsBefore);
-}
-
-void CanvasBatch::SplitAt(size_t piece, std::vector<size_t>& starts) const {
-  starts.resize(mGroups.size());
-  for (size_t group = 0; group < mGroups.size(); ++group) starts[group] = mGroups[group].indices.size();
-  for (size_t i = std::min(piece, mPieces.size()); i < mPieces.size(); ++i) {
-    size_t& start = starts[mPieces[i].group];
-    start = std::min<size_t>(start, mPieces[i].firstIndex);
-  }
 }
 
 std::span<const Rect> CanvasBatch::PartsOf(const Piece& piece) const {

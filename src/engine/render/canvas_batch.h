@@ -55,9 +55,6 @@ class CanvasBatch {
     /// Where `Parts` has the boxes of its quadrilaterals; none when it covers most of its area.
     uint32_t firstPart = 0;
     uint32_t partCount = 0;
-    /// The group that draws it, and where its indices start in that group's.
-    uint32_t group = 0;
-    uint32_t firstIndex = 0;
   };
 
   /// Adds one piece, such as an image or a whole text. `indices` count from the first of `vertices`.
@@ -74,10 +71,6 @@ class CanvasBatch {
   /// What a piece covers, within its area: the boxes of a few quadrilaterals that leave most of it empty (a frame
   /// round a transparent middle), or else the area itself.
   std::span<const Rect> PartsOf(const Piece& piece) const;
-
-  /// Where in each group's indices the pieces from `piece` on begin. A group keeps its pieces in order, so the pieces
-  /// before `piece` can be drawn group by group up to there, and the rest from there on.
-  void SplitAt(size_t piece, std::vector<size_t>& starts) const;
 
  private:
   Group& GroupFor(const CanvasPaint& paint, const Rect& area);

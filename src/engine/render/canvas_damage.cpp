@@ -88,11 +88,11 @@ void CanvasDamage::AddChanged(Result& result, Rect area) {
   AddBox(result.boxes, area, 0);
 }
 
-CanvasDamage::Result CanvasDamage::Compare(const CanvasBatch& batch, const StampOf& stampOf, size_t firstPiece) {
+CanvasDamage::Result CanvasDamage::Compare(const CanvasBatch& batch, const StampOf& stampOf) {
   Result result;
   mNow.clear();
   mNowParts.clear();
-  for (const CanvasBatch::Piece& piece : batch.Pieces().subspan(std::min(firstPiece, batch.Pieces().size()))) {
+  for (const CanvasBatch::Piece& piece : batch.Pieces()) {
     const uint64_t key = piece.texture ? Mix(piece.content, stampOf(*piece.texture)) : piece.content;
     const std::span<const Rect> parts = batch.PartsOf(piece);
     mNow.push_back({key, mNowParts.size(), parts.size()});
@@ -113,7 +113,6 @@ CanvasDamage::Result CanvasDamage::Compare(const CanvasBatch& batch, const Stamp
           --left;
           kept.push_back(seen.key);
         } else {
-          if (&list == &mNow) result.changedPieces.push_back(firstPiece + (&seen - mNow.data()));
           for (size_t part = 0; part < seen.partCount; ++part) AddChanged(result, parts[seen.firstPart + part]);
         }
       }

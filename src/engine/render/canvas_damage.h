@@ -29,15 +29,13 @@ class CanvasDamage {
     std::vector<Rect> boxes;
     /// The box round everything in the new interface.
     Rect extent;
-    /// Of the new pieces, those that came or changed, by their place in the batch.
-    std::vector<size_t> changedPieces;
   };
 
   /// What a texture looks like now: equal stamps, equal pixels.
   using StampOf = std::function<uint64_t(const Texture&)>;
 
-  /// Compares the pieces from `firstPiece` on with those of the last call, and keeps them for the next.
-  Result Compare(const CanvasBatch& batch, const StampOf& stampOf, size_t firstPiece = 0);
+  /// Compares the pieces with those of the last call, and keeps them for the next.
+  Result Compare(const CanvasBatch& batch, const StampOf& stampOf);
 
   /// The next comparison answers `everything`.
   void Forget() { mIsKnown = false; }

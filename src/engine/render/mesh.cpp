@@ -37,6 +37,11 @@ Mesh::Mesh(std::vector<Part> parts, std::vector<Mat4> inverseBindPoses)
   Vec3 low(std::numeric_limits<float>::max());
   Vec3 high(std::numeric_limits<float>::lowest());
   mJointReaches.resize(mInverseBindPoses.size(), -1.0f);
+  // A mesh never changes, so room that was left to grow into is given back.
+  for (Part& part : mParts) {
+    part.vertices.shrink_to_fit();
+    part.indices.shrink_to_fit();
+  }
   for (const Part& part : mParts) {
     for (const uint32_t index : part.indices) {
       if (index >= part.vertices.size()) throw std::out_of_range("a mesh's triangle has no such vertex");

@@ -56,7 +56,9 @@ class GoldItemView : public View {
     FreeButton.SetActive(mIsFree && canFree);
     FreeGrayButton.SetActive(mIsFree && !canFree);
     if (!mIsFree) PriceText->SetText(Format(LanguageUtil::GetLanguage("SignRewardCount_01"), FormatGrouped(row->cost)));
-    const std::string left = Format("({0}/{1})", shop.GetDailyGoldLeftBuyNum(), AppConst::MaxDailyFreeGoldNum);
+    // Like the shop's other video buttons: the video pays for it, and this many are left today.
+    const std::string left = LanguageUtil::GetLanguage("ShopFree") + " " +
+                             Format("({0}/{1})", shop.GetDailyGoldLeftBuyNum(), AppConst::MaxDailyFreeGoldNum);
     FreeTimeText->SetText(left);
     FreeTimeOnGrayBtnText->SetText(left);
   }

@@ -78,17 +78,17 @@ TEST_F(OfferSectionsTest, TheFreeGoldPackGoesGreyAfterTwoVideosUntilMidnight) {
   const PlayerShopCurrencyProxy& shop = *DB().PlayerShopCurrencyProxy;
   const Decimal pack = shop.GetGoldNumBySecond(Tables().CfgCoins.Dic.front().second.times);
   EXPECT_EQ(TextOf("NumText"), "x" + FormatGrouped(pack));
-  EXPECT_EQ(TextOf("FreeTimeText"), "(2/2)");
+  EXPECT_EQ(TextOf("FreeTimeText"), "Free (2/2)");
   const Decimal before = DB().PlayerBaseProxy->Gold();
   for (int video = 0; video < 2; ++video) Run("tap GoldFreeButton\n wait " + std::to_string(kVideoTime));
   EXPECT_EQ(DB().PlayerBaseProxy->Gold() - before, pack * 2);
   EXPECT_FALSE(Shown("GoldFreeButton"));
-  EXPECT_EQ(TextOf("FreeTimeOnGrayBtnText"), "(0/2)");
+  EXPECT_EQ(TextOf("FreeTimeOnGrayBtnText"), "Free (0/2)");
   Run("tap GoldFreeGrayButton\n wait 0.2");
   EXPECT_EQ(Toast(), "None left today");
   Events().Trigger(EventName::EVENT_ZERO_REFRESH);
   Drive().Wait(0.2f);
-  EXPECT_EQ(TextOf("FreeTimeText"), "(2/2)") << "redrawn without reopening the tab";
+  EXPECT_EQ(TextOf("FreeTimeText"), "Free (2/2)") << "redrawn without reopening the tab";
 }
 
 TEST_F(OfferSectionsTest, TheTopBarsButtonsLeadToTheGoldAndFreeDiamondSections) {

@@ -3,7 +3,7 @@
 import json
 import struct
 
-from . import linear, palette
+from . import hidden, linear, palette
 
 _FLOAT, _BYTE, _SHORT, _INT = 5126, 5121, 5123, 5125
 _FORMATS = {_FLOAT: "f", _BYTE: "B", _SHORT: "H", _INT: "I"}
@@ -100,8 +100,9 @@ class _Writer:
                 "indices": self.accessor(indices, _SHORT if len(positions) < 0xFFFF else _INT)}
 
     def mesh(self, node):
+        # A skin's faces that lie inside a shape of their own bone can never be seen, in any pose.
         groups = {False: [], True: []}
-        for face in node.faces:
+        for face in hidden.visible(node) if node.joints else node.faces:
             groups[isinstance(face.color, palette.Glow)].append(face)
         primitives = [self.primitive(node, faces, glowing) for glowing, faces in groups.items() if faces]
         return self.add("meshes", {"primitives": primitives}, shared=True)

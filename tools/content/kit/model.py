@@ -23,6 +23,8 @@ class Node:
         self.position, self.rotation, self.scale = position, rotation, scale
         self.extras = extras
         self.children, self.faces = [], []
+        # Closed shapes, as (first, end) ranges of `faces`, which may hide faces inside them.
+        self.solids = []
         self.joints = None
         if parent:
             parent.children.append(self)
@@ -89,6 +91,14 @@ class Model(Shapes):
     def bone(self, name):
         """Inside a skin: shapes are placed in this bone's own space and move with it."""
         return self._within(self._node, self.find(name), linear.IDENTITY)
+
+    @contextlib.contextmanager
+    def solid(self):
+        """The faces made inside the block close a shape."""
+        first = len(self._node.faces)
+        yield
+        if len(self._node.faces) > first:
+            self._node.solids.append((first, len(self._node.faces)))
 
     def face(self, points, color):
         """Adds a convex polygon, seen from the side where its corners run clockwise."""

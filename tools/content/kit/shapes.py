@@ -4,6 +4,7 @@ Every shape takes `at` (its centre), `rot` (Euler degrees) and `scale`. Its colo
 one for each band from the bottom up. Shapes with an `axis` stand along y unless it says "x" or "z".
 """
 
+import contextlib
 import math
 
 from . import linear
@@ -61,7 +62,7 @@ class Shapes:
     def loft(self, rings, color, caps=True, **place):
         """Joins rings of equally many points. Seen from the last ring, each runs clockwise."""
         colors = color if isinstance(color, list) else [color] * (len(rings) - 1)
-        with self.at(**place):
+        with self.at(**place), self.solid() if caps else contextlib.nullcontext():
             for low, high, band in zip(rings, rings[1:], colors):
                 for i in range(len(low)):
                     self.face((low[i - 1], low[i], high[i], high[i - 1]), band)
@@ -132,7 +133,7 @@ class Shapes:
         cap = _inset(outline, bevel) if bevel else outline
         levels = ((cap, -h), (outline, bevel - h), (outline, h - bevel), (cap, h)) if bevel else ((cap, -h), (cap, h))
         rings = [[lift(u, v, w) for u, v in points] for points, w in levels]
-        with self.at(**place):
+        with self.at(**place), self.solid():
             self.loft(rings, color, caps=False)
             for ear in _ears(outline):
                 self.face([rings[0][i] for i in reversed(ear)], color)

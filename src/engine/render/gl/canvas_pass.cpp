@@ -16,17 +16,6 @@ constexpr int kCalmFramesBeforeKeeping = 10;
 constexpr int kTile = 32;
 /// Stamps of textures that change on the device, apart from those of written textures.
 constexpr uint64_t kDeviceStamps = uint64_t{1} << 63;
-/// A piece that changes and covers this share of the interface's box (a flash over the whole screen as it fades) is
-/// painted straight, under the kept picture of what lies over it, for as long as it keeps changing, and this many
-/// frames more.
-constexpr float kBusyShare = 0.2f;
-constexpr int kQuietFramesBeforeJoining = 30;
-
-float CoveredBy(const CanvasBatch& batch, const CanvasBatch::Piece& piece) {
-  float covered = 0;
-  for (const Rect& part : batch.PartsOf(piece)) covered += AreaOf(part);
-  return covered;
-}
 
 /// Whole pixels round a box of the canvas, within the screen.
 struct PixelBox {
@@ -71,11 +60,6 @@ struct CanvasPass::Layer {
   /// Whether the picture shows the interface of the last comparison.
   bool isCurrent = false;
   int calmFrames = 0;
-  /// The pieces before this one are painted straight each frame, and the picture holds the rest.
-  size_t split = 0;
-  /// What the picture holds, while the interface is split.
-  CanvasDamage upper;
-  int quietFrames = 0;
 };
 
 CanvasPass::CanvasPass(Device& device)
@@ -117,23 +101,12 @@ void CanvasPass::Draw(const CanvasBatch& batch, const Vec2& canvasSize, const Ve
   if (mLayers.size() <= slot) mLayers.resize(slot + 1);
   if (!mLayers[slot]) mLayers[slot] = std::make_unique<Layer>();
   Layer& layer = *mLayers[slot];
-  const auto stampOf = [this](const Texture& texture) { return StampOf(texture); };
-  CanvasDamage::Result damage = layer.damage.Compare(batch, stampOf);
-
-  const size_t split = SplitFor(layer, batch, damage);
-  const bool isSplitNew = split != layer.split;
-  layer.split = split;
-  if (isSplitNew) {
-    layer.upper.Forget();
-    layer.isCurrent = false;
-  }
-  if (split > 0) damage = layer.upper.Compare(batch, stampOf, split);
-  batch.SplitAt(split, mUpperStarts);
+  const CanvasDamage::Result damage =
+      layer.damage.Compare(batch, [this](const Texture& texture) { return StampOf(texture); });
 
   float changedArea = 0;
   for (const Rect& box : damage.boxes) changedArea += AreaOf(box);
-  // A new split paints the whole picture once, which the calm before it has paid for.
-  const bool isCalm = isSplitNew || changedArea <= kMostChangedShare * AreaOf(damage.extent);
+  const bool isCalm = changedArea <= kMostChangedShare * AreaOf(damage.extent);
   layer.calmFrames = isCalm ? layer.calmFrames + 1 : 0;
   if (!isCalm || (!layer.isCurrent && layer.calmFrames < kCalmFramesBeforeKeeping)) {
     layer.isCurrent = false;
@@ -162,34 +135,17 @@ void CanvasPass::Draw(const CanvasBatch& batch, const Vec2& canvasSize, const Ve
       const Rect cleared = box.InCanvas(canvasSize, pixelSize);
       box.Scissor();
       glClear(GL_COLOR_BUFFER_BIT);
-      DrawGroups(batch, canvasSize, pixelSize, &cleared, Run::Upper);
+      DrawGroups(batch, canvasSize, pixelSize, &cleared);
     }
     layer.isCurrent = true;
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
   }
-  if (split > 0) DrawGroups(batch, canvasSize, pixelSize, nullptr, Run::Lower);
-  Compose(*layer.picture, batch, split, canvasSize, pixelSize);
+  Compose(*layer.picture, batch, canvasSize, pixelSize);
 }
 
-size_t CanvasPass::SplitFor(Layer& layer, const CanvasBatch& batch, const CanvasDamage::Result& damage) {
-  const auto pieces = batch.Pieces();
-  const float busyArea = kBusyShare * AreaOf(damage.extent);
-  if (!damage.everything) {
-    // The last busy piece that can be painted apart from what lies over it.
-    for (auto changed = damage.changedPieces.rbegin(); changed != damage.changedPieces.rend(); ++changed) {
-      if (CoveredBy(batch, pieces[*changed]) < busyArea) continue;
-      layer.quietFrames = 0;
-      return *changed + 1;
-    }
-  }
-  // The same split holds until it has been quiet for a while.
-  const bool holds = layer.split > 0 && layer.split <= pieces.size();
-  return holds && ++layer.quietFrames <= kQuietFramesBeforeJoining ? layer.split : 0;
-}
-
-void CanvasPass::DrawGroups(const CanvasBatch& batch, const Vec2& canvasSize, const Vec2& pixelSize, const Rect* within,
-                            Run run) {
+void CanvasPass::DrawGroups(const CanvasBatch& batch, const Vec2& canvasSize, const Vec2& pixelSize,
+                            const Rect* within) {
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
@@ -201,17 +157,8 @@ void CanvasPass::DrawGroups(const CanvasBatch& batch, const Vec2& canvasSize, co
     box->high = glm::round(within->max * pixelSize / canvasSize);
   }
   size_t firstIndex = 0;
-  const auto groups = batch.Groups();
-  for (size_t at = 0; at < groups.size(); ++at) {
-    const CanvasBatch::Group& group = groups[at];
-    size_t first = std::exchange(firstIndex, firstIndex + group.indices.size());
-    size_t count = group.indices.size();
-    if (run == Run::Lower) count = mUpperStarts[at];
-    if (run == Run::Upper) {
-      first += mUpperStarts[at];
-      count -= mUpperStarts[at];
-    }
-    if (count == 0) continue;
+  for (const CanvasBatch::Group& group : batch.Groups()) {
+    const size_t first = std::exchange(firstIndex, firstIndex + group.indices.size());
     const CanvasPaint& paint = group.paint;
     if (within && std::ranges::none_of(group.covered, [&](const Rect& area) { return area.Overlaps(*within); }))
       continue;
@@ -230,17 +177,17 @@ void CanvasPass::DrawGroups(const CanvasBatch& batch, const Vec2& canvasSize, co
     }
     SetCapability(GL_SCISSOR_TEST, cut.has_value());
     if (cut) cut->Scissor();
-    mDevice.Draw(mStream, first, count);
+    mDevice.Draw(mStream, first, group.indices.size());
   }
   glDisable(GL_SCISSOR_TEST);
 }
 
-void CanvasPass::Compose(const Picture& picture, const CanvasBatch& batch, size_t firstPiece, const Vec2& canvasSize,
+void CanvasPass::Compose(const Picture& picture, const CanvasBatch& batch, const Vec2& canvasSize,
                          const Vec2& pixelSize) {
   // Only the tiles that something was painted on: where the scene shows through, the picture is empty.
   const Vec2i tiles = (picture.size + kTile - 1) / kTile;
   mTilesUsed.assign(static_cast<size_t>(tiles.x) * tiles.y, false);
-  for (const CanvasBatch::Piece& piece : batch.Pieces().subspan(firstPiece)) {
+  for (const CanvasBatch::Piece& piece : batch.Pieces()) {
     for (const Rect& part : batch.PartsOf(piece)) {
       const PixelBox box(part, canvasSize, pixelSize);
       if (box.IsEmpty()) continue;

@@ -16,8 +16,7 @@ namespace kestrow {
 ///
 /// A CPU rasteriser pays for every pixel of every stacked panel, so an interface that changes little is kept as a
 /// picture: only the part that changed is painted again, and the picture is laid over the framebuffer in one go. One
-/// that changes much is painted straight over it, as it always was. A large piece that changes in every frame, low in
-/// the interface, is painted straight, and the picture holds only what lies over it.
+/// that changes much is painted straight over it, as it always was.
 class CanvasPass {
  public:
   explicit CanvasPass(Device& device);
@@ -35,17 +34,8 @@ class CanvasPass {
   struct Layer;
 
   uint64_t StampOf(const Texture& texture);
-  /// Which pieces of a split interface are drawn: those before the split, those after, or all.
-  enum class Run { All, Lower, Upper };
-
-  /// Within a box of the screen when one is given. A split run needs `mUpperStarts` for this batch.
-  void DrawGroups(const CanvasBatch& batch, const Vec2& canvasSize, const Vec2& pixelSize, const Rect* within,
-                  Run run = Run::All);
-  /// Where the pieces from `firstPiece` on were painted.
-  void Compose(const Picture& picture, const CanvasBatch& batch, size_t firstPiece, const Vec2& canvasSize,
-               const Vec2& pixelSize);
-  /// The piece from which the picture holds the interface.
-  static size_t SplitFor(Layer& layer, const CanvasBatch& batch, const CanvasDamage::Result& damage);
+  void DrawGroups(const CanvasBatch& batch, const Vec2& canvasSize, const Vec2& pixelSize, const Rect* within);
+  void Compose(const Picture& picture, const CanvasBatch& batch, const Vec2& canvasSize, const Vec2& pixelSize);
 
   Device& mDevice;
   Geometry mStream;
@@ -57,7 +47,6 @@ class CanvasPass {
   std::map<const Texture*, std::weak_ptr<const Texture>> mDrawnOnDevice;
   uint64_t mFreshStamp = 0;
   std::vector<bool> mTilesUsed;
-  std::vector<size_t> mUpperStarts;
 };
 
 }  // namespace kestrow

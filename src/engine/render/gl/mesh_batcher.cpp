@@ -3,8 +3,8 @@
 namespace kestrow {
 namespace {
 
-/// An enemy's gun (about 1,350 vertices) is gathered too: a call for each gun in a crowd cost more than posing them.
-constexpr size_t kMostGatheredVertices = 1500;
+/// An enemy's gun (about 1,350 vertices) counts as small.
+constexpr size_t kMostSmallVertices = 1500;
 /// Posing a vertex costs less than a call of its own, once the shading that a call saves is only depth.
 constexpr size_t kMostGatheredPositions = 4000;
 /// A stream of this size is drawn while it is still in the cache: 6,000 vertices of the whole layout, or 20,000 bare
@@ -21,14 +21,13 @@ bool IsGatheredUpTo(const DrawList::MeshItem& item, size_t mostVertices) {
 }  // namespace
 
 MeshBatcher::MeshBatcher(Device& device, Stream stream)
-    : mDevice(device),
-      mKind(stream),
-      mMostGatheredVertices(stream == Stream::Whole ? kMostGatheredVertices : kMostGatheredPositions),
-      mPositionStream(sizeof(Vec3), {{3, GL_FLOAT, 0}}) {}
+    : mDevice(device), mKind(stream), mPositionStream(sizeof(Vec3), {{3, GL_FLOAT, 0}}) {}
 
-bool MeshBatcher::IsGathered(const DrawList::MeshItem& item) { return IsGatheredUpTo(item, kMostGatheredVertices); }
+bool MeshBatcher::IsSmall(const DrawList::MeshItem& item) { return IsGatheredUpTo(item, kMostSmallVertices); }
 
-bool MeshBatcher::Gathers(const DrawList::MeshItem& item) const { return IsGatheredUpTo(item, mMostGatheredVertices); }
+bool MeshBatcher::Gathers(const DrawList::MeshItem& item) const {
+  return mKind == Stream::Whole || IsGatheredUpTo(item, kMostGatheredPositions);
+}
 
 void MeshBatcher::Add(const DrawList::MeshItem& item, Program& program, const Vec4& focus) {
   if (Gathers(item)) {

@@ -8,20 +8,21 @@
 
 namespace kestrow {
 
-/// Draws mesh items in few calls: skinned and small ones are posed on the CPU and gathered into one stream, and only a
-/// large one gets a call of its own.
+/// Draws mesh items in few calls: they are posed on the CPU and gathered into one stream, with only the triangles that
+/// face the eye. A CPU rasteriser shades every vertex that a call hands it, so even large scenery costs less gathered,
+/// where half its faces turn away. Only the depth-only stream leaves a large item to a call of its own.
 class MeshBatcher {
  public:
   /// What the gathered stream holds.
   enum class Stream {
     Whole,      ///< The layout of `MeshVertex`.
-    Positions,  ///< Only where the vertices are, for depth alone; larger items are gathered too.
+    Positions,  ///< Only where the vertices are, for depth alone; skinned and smaller items only.
   };
 
   explicit MeshBatcher(Device& device, Stream stream = Stream::Whole);
 
-  /// Whether a batcher of the whole stream gathers it.
-  static bool IsGathered(const DrawList::MeshItem& item);
+  /// Whether it is skinned or small, as figures and props are, which hide the large scenery.
+  static bool IsSmall(const DrawList::MeshItem& item);
 
   /// Draws the item with the program in use, now or at the next `Flush`.
   /// Only the triangles that face `focus` are gathered; negate it for the others, and make it zero for all.
@@ -36,7 +37,6 @@ class MeshBatcher {
 
   Device& mDevice;
   const Stream mKind;
-  const size_t mMostGatheredVertices;
   MeshGeometry mStream;
   Geometry mPositionStream;
   std::vector<MeshVertex> mVertices;

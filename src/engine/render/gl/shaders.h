@@ -7,13 +7,13 @@
 
 namespace kestrow {
 
-/// Takes the defines SHADOWED and TEXTURED.
+/// For vertices that are in the world already, as the mesh batcher poses them. Takes the defines SHADOWED and TEXTURED.
 inline constexpr std::string_view kMeshVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
-uniform mat4 uModel, uWorldToClip, uWorldToShadow;
+uniform mat4 uWorldToClip, uWorldToShadow;
 uniform vec3 uEye, uForward, uSunDirection, uSunColor, uAmbientGround, uAmbientSky;
 uniform vec2 uFog, uUvOffset;
 uniform vec4 uColor;
@@ -29,13 +29,13 @@ out vec2 vUv;
 const vec3 kRimColor = vec3(0.45, 0.85, 1.0);
 
 void main() {
-  vec4 world = uModel * vec4(aPosition, 1.0);
+  vec4 world = vec4(aPosition, 1.0);
   gl_Position = uWorldToClip * world;
 
   vec3 paint = uColor.rgb * mix(aColor.rgb, vec3(1.0), uFlat);
   paint = mix(paint, vec3(dot(paint, vec3(0.3, 0.59, 0.11))), uGrey);
 
-  vec3 normal = mat3(uModel) * aNormal;
+  vec3 normal = aNormal;
   float lit = uLit * step(1e-12, dot(normal, normal));
   normal *= inversesqrt(dot(normal, normal) + 1e-20);
   vec3 toEye = normalize(uEye - world.xyz);

@@ -59,12 +59,12 @@ void WorldPass::Draw(const DrawList& list, const Lighting& lighting, bool withSk
 }
 
 void WorldPass::DrawOpaque(Items items) {
-  // Gathered items come first, look by look; they are mostly figures and props, which hide the large scenery.
+  // Small items come first, look by look; they are mostly figures and props, which hide the large scenery.
   std::vector<std::pair<const Material*, bool>> looks;
   std::vector<std::tuple<size_t, float, const MeshItem*>> order;
   for (const MeshItem* item : items) {
     size_t group = items.size();
-    if (MeshBatcher::IsGathered(*item)) {
+    if (MeshBatcher::IsSmall(*item)) {
       const bool shadowed = IsShadowed(*item);
       group = std::ranges::find_if(looks,
                                    [&](const auto& look) {
@@ -132,7 +132,6 @@ void WorldPass::DrawMesh(const MeshItem& item) {
     FlushMeshes();
     ApplyMaterial(*item.material, shadowed);
   }
-  if (!MeshBatcher::IsGathered(item)) mBatcher.Flush(*mMeshProgram);
   mBatcher.Add(item, *mMeshProgram, item.material->doubleSided ? Vec4(0.0f) : mList->GetView().focus);
 }
 
