@@ -199,7 +199,7 @@ OPEN_COAST = Chapter(
               "sandbags -2.3 11 -6, sandbags 2.2 10 8, barrier 0.3 12.6, drum 2.7 6.2", "cliff_battery", "storm", fierceness=0.35),
         Stage([{ROBOT_THROWER: 1, RIFLEMAN: 3, RUNNER: 1}],
               "barrier -2.2 10.5 4, sandbags 2.3 9 -8, lockers 0.2 12.8, wall 2.4 12 -5, jars 2.8 6.2", "radar_point"),
-        Stage([{HOVERCRAFT_LR: 1}], setting="stacks", on_road=True, light="storm", skills=0, escort={DRONE: 1}, strength=1.6, fierceness=12.5),
+        Stage([{HOVERCRAFT_LR: 1}], setting="stacks", on_road=True, light="storm", skills=0, escort={DRONE: 1}, strength=1.6, fierceness=14),
     ])
 
 # The walker, the bomber and the thrower come in one at a time; the saucer waits over the road out.
