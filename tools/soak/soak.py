@@ -432,10 +432,15 @@ def balance(seeds=len(SEEDS)):
         print(f"{number} {len(fights):7} {min(seconds):14.0f} {statistics.median(seconds):7.0f} {max(seconds):7.0f}"
               f" {median('lowest_health'):24.2f} {sum(fight['deaths'] for fight in fights):7} {median('power'):13.0f}")
 
-    last_stage = max(number for number in by_stage if number < 1999000)
-    chapters = sorted({number // 1000 for number in by_stage if number < 1999000})[1:]
-    passed = [stages for status, stages in careful if status == 0 and stages[-1]["stage"] == last_stage and stages[-1]["won"]]
-    for chapter in chapters:
+    # Event battles come between those of the main line and count for neither its end nor its tries.
+    main_line = {chapter["id"]: chapter["endStage"] for chapter in chapters() if chapter["principalLine"] == 1}
+    last_stage = main_line[last_chapter()]
+    on_main_line = lambda stages: [stage for stage in stages if stage["stage"] // 1000 in main_line]
+    chapters_after_first = sorted(main_line)[1:]
+    passed = [on_main_line(stages) for status, stages in careful
+              if status == 0 and on_main_line(stages) and on_main_line(stages)[-1]["stage"] == last_stage
+              and on_main_line(stages)[-1]["won"]]
+    for chapter in chapters_after_first:
         tries = sorted(sum(stage["stage"] == chapter * 1000 + 1 for stage in stages) for stages in passed)
         print(f"careful, chapter {chapter}: tries {tries}")
     print(f"careful: {len(passed)} of {seeds} passed the main line to {last_stage // 1000}")
@@ -443,7 +448,7 @@ def balance(seeds=len(SEEDS)):
     deaths = [stages[-1]["stage"] for status, stages in reckless if status == 0 and not stages[-1]["won"]]
     print(f"reckless: {len(deaths)} of {seeds} died on the main line; on stages: {sorted(deaths)}")
     tries = [stages for stages in passed if all(sum(stage["stage"] == chapter * 1000 + 1 for stage in stages) <= 3
-                                                for chapter in chapters)]
+                                                for chapter in chapters_after_first)]
     return 2 * seeds - len(tries) - len(deaths)
 
 
