@@ -9,6 +9,7 @@
 #include "battle/session/entry/game_init_param.h"
 #include "battle/session/entry/game_play_serializer.h"
 #include "battle/session/health_bar_single_manager.h"
+#include "battle/session/player/person_control.h"
 #include "battle/session/stage/cover/shelter_manager.h"
 #include "battle/session/stage/road/main_vehicle.h"
 #include "battle/session/stage/scene_points.h"
@@ -19,6 +20,7 @@
 #include "data/tables/game_config_manager.h"
 #include "data/tables/stage_rows.h"
 #include "engine/assets/template.h"
+#include "engine/nav/nav_agent.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "support/game/battle_test.h"
@@ -232,6 +234,16 @@ TEST_F(BattleCourseTest, AStageWithoutItsMarkersStillEnds) {
   Scenes::FindOfType<SlotMachinePoint>()->GetNode()->DestroyNow();
   PlayToStep(2);
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("skill machine"), HasSubstr("finish point")));
+}
+
+TEST_F(BattleCourseTest, ARunThatCanComeNoNearerItsGoalStillEnds) {
+  Enter(kRoomStage, Unbeatable);
+  // Once he runs for the skill machine, something holds him where he is, as a crowd at the ground's edge can.
+  const auto legs = [] { return Scenes::FindOfType<PersonControl>()->GetNode()->GetComponent<NavAgent>(); };
+  PlayUntil([&] { return legs() && legs()->IsEnabled(); });
+  legs()->speed = 0.f;
+  PlayUntil([] { return Stage().CurStep() == 2 && Stage().IsBegin; }, 60);
+  EXPECT_EQ(Stage().CurStep(), 2);
 }
 
 /// The parameter spoils the stage after `kRoomStage`, whose scene row it is handed.

@@ -156,7 +156,7 @@ class PersonControl : public Component {
   void LeaveCover();
   Routine RunTo(Vec3 destination, bool fromCover);
   Routine Vault();
-  bool RunHasReached(float radius) const;
+  bool RunHasReached(float radius);
   void RunToSlotMachine();
   void RunToFinishPoint();
 
@@ -196,6 +196,9 @@ class PersonControl : public Component {
   Ref<NavAgent> mNav;
   Ref<Node> mMarker;
   Vec3 mDestination{0.f};
+  /// How near the run has come to its goal, and since when it has come no nearer.
+  float mNearestToGoal = 0.f;
+  float mNearestSince = 0.f;
   Ref<Node> mIntensifyObj;
 
   const std::unique_ptr<WeaponCom> mWeapon;

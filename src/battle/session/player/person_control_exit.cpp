@@ -1,5 +1,7 @@
 // The soldier's run out of a cleared stage.
 
+#include <limits>
+
 #include "battle/session/game.h"
 #include "battle/session/game_play.h"
 #include "battle/session/player/person_control.h"
@@ -25,6 +27,9 @@ constexpr float kPauseAtMachine = 0.1f;
 /// He stops within `kMachineReach` of a spot this far in front of the skill machine.
 constexpr float kBeforeMachine = 2.f;
 constexpr float kMachineReach = 1.f;
+/// A run that comes no nearer its goal by `kProgress` in this long is held by something, a wall or a crowd, for good.
+constexpr float kMostStalled = 3.f;
+constexpr float kProgress = 0.1f;
 
 bool HasSkillRoll() { return Game::Stage()->SceneGenerator.RandomSkillCount > 0; }
 
@@ -85,6 +90,8 @@ Routine PersonControl::RunTo(Vec3 destination, bool fromCover) {
     co_await Seconds(kPauseAtMachine);
   }
   RunPose();
+  mNearestToGoal = std::numeric_limits<float>::max();
+  mNearestSince = Time::Now();
   if (fromCover) SetUpperBodyReloading(!CheckIsFull(0) || (GetNearWeaponCom(1) && !CheckIsFull(1)));
   mNav = GetNode()->GetOrAddComponent<NavAgent>();
   mNav->SetEnabled(true);
@@ -105,8 +112,14 @@ Routine PersonControl::Vault() {
 }
 
 /// A run that has no goal, or no way further toward it, has reached it too: the stage must end.
-bool PersonControl::RunHasReached(float radius) const {
-  return GetIsRunning() && (Distance(GetNode()->Position(), mDestination) < radius || !mNav->HasPath());
+bool PersonControl::RunHasReached(float radius) {
+  if (!GetIsRunning()) return false;
+  const float distance = Distance(GetNode()->Position(), mDestination);
+  if (distance < mNearestToGoal - kProgress) {
+    mNearestToGoal = distance;
+    mNearestSince = Time::Now();
+  }
+  return distance < radius || !mNav->HasPath() || Time::Now() - mNearestSince > kMostStalled;
 }
 
 void PersonControl::RunToSlotMachine() {
