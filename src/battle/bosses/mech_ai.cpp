@@ -125,6 +125,12 @@ void AIRobotBase::OnVolleyOver() {
   SaveState(kFind);
 }
 
+void AIRobotBase::OnDestroy() {
+  BossAI::OnDestroy();
+  // Knocked off, the shield stands on its own in the scene, and goes with the machine it came from.
+  if (mShield) mShield->Destroy();
+}
+
 void AIRobotBase::OnCoreExposed() {
   mShield = GetNode()->FindDescendant("dunpai_01");
   if (!mShield) return;

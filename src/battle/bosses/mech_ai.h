@@ -15,6 +15,7 @@ class AIRobotBase : public BossAI {
   AIRobotBase() : BossAI("IdletoAim", "AimtoIdle") {}
 
   void OnFrame() override;
+  void OnDestroy() override;
 
  private:
   struct Variant;

@@ -8,6 +8,7 @@
 #include "battle/weapons/projectiles/boom.h"
 #include "core/events/event_name.h"
 #include "data/tables/enemy_rows.h"
+#include "engine/scene/scenes.h"
 
 namespace kestrow {
 namespace {
@@ -214,6 +215,18 @@ TEST_F(BossTest, AMachineThatLacksSomeOfItsPartsStillFalls) {
     Await([&] { return mBoss->IsDead(); }, 3);
     Drive().Wait(4);
   }
+}
+
+TEST_F(BossTest, AMechsKnockedOffShieldGoesWithItEvenBeforeItsWreckCollapses) {
+  Meet(kGunMech);
+  for (const char* mount : kGuns) ShootOff(mount);
+  ASSERT_EQ(mBoss->ai->GetStageNum(), 1);
+  const Ref<Node> shield = Scenes::Find("dunpai_01");
+  ASSERT_TRUE(shield);
+  EXPECT_FALSE(shield->Parent()) << "it flies off on its own";
+  mBoss->GetNode()->Destroy();  // as when the stage is left before the wreck has fallen
+  Drive().Wait(0.1f);
+  EXPECT_FALSE(shield);
 }
 
 TEST_F(BossTest, OneThatIsBeatenDuringItsEntranceStillFalls) {
