@@ -1,4 +1,4 @@
-#include "ui/shop/shop_currency_sections.h"
+#include "ui/shop/top_up/shop_currency_sections.h"
 
 #include "base/text/format.h"
 #include "core/config/app_const.h"
@@ -11,7 +11,7 @@
 #include "data/tables/shop_rows.h"
 #include "engine/ui/widgets.h"
 #include "platform/shop/player_shop_currency_proxy.h"
-#include "ui/shop/currency_add_win.h"
+#include "ui/shop/top_up/currency_add_win.h"
 
 namespace kestrow {
 

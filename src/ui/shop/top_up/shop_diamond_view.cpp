@@ -6,8 +6,8 @@
 #include "data/tables/game_config_manager.h"
 #include "data/tables/shop_rows.h"
 #include "platform/shop/player_shop_currency_proxy.h"
-#include "ui/shop/currency_add_win.h"
-#include "ui/shop/shop_currency_sections.h"
+#include "ui/shop/top_up/currency_add_win.h"
+#include "ui/shop/top_up/shop_currency_sections.h"
 
 namespace kestrow {
 
