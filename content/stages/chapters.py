@@ -53,7 +53,8 @@ DUST_MARKET = Chapter(
         Stage([{SHIELD: 2, RIFLEMAN: 8, RUNNER: 3}], "cart -2.3 11 12, jars 2.6 6.2, drum 3.1 10, crates -4.6 8 8, lorry -2 24 75", "alley"),
         Stage([{RIFLEMAN: 10, GRENADIER: 2, DRONE: 4}], "barrier -2.1 10.5 6, wall 2.2 11.5 -5, crate 2.5 6.5 -20, drum -2.8 6.5", "outskirts"),
         Stage([{GATLING: 1, RIFLEMAN: 10, SNIPER: 1, RUNNER: 4}], "sandbags 2.3 11.5 -8, drums -2.7 7 -15, crates 4.6 8.5 -12", "railway", "evening"),
-        Stage([{MECH_GATLING: 1}], "drum -3 5.5, jars 3.1 6, crates -4.2 14.5 10", "gate", "evening", skills=0, escort={RIFLEMAN: 2}, strength=1.15),
+        Stage([{MECH_GATLING: 1}], "drum -3 5.5, jars 3.1 6, crates -4.2 14.5 10", "gate", "evening", skills=0, escort={RIFLEMAN: 2},
+              strength=1.15, fierceness=1.45),
     ])
 
 RED_HIGHWAY = Chapter(
@@ -71,11 +72,12 @@ RED_HIGHWAY = Chapter(
         Stage([{RUNNER: 3, DODGE_DRONE: 2}, {SNIPER: 1, DODGER: 3}, {GRENADIER: 1, RIFLEMAN: 3}],
               "barrier -2.1 11 5, sandbags 2.2 10 -6, cone -2.4 5.5, drum 2.9 6.5", "station"),
         Stage([{SUV: 2, RIFLEMAN: 4}, {TRUCK: 1, SUV: 1, RIFLEMAN: 4, ROCKETEER: 1}], setting="lake", on_road=True),
-        Stage([{SNIPER_DRONE: 2, RIFLEMAN: 6, SHIELD: 1, DODGER: 2}], "barrier -2.2 10 6, lockers 2.2 11.5, tyres 2.7 6, car -2 23 120", "bridge"),
+        Stage([{SNIPER_DRONE: 2, RIFLEMAN: 6, SHIELD: 1, DODGER: 2}], "barrier -2.2 10 6, lockers 2.2 11.5, tyres 2.7 6, car -2 23 120", "bridge",
+              fierceness=0.6),
         Stage([{ARMORED: 2, JEEP: 2, SUV: 1, RIFLEMAN: 8, ROCKETEER: 2}], setting="freight", on_road=True, light="evening"),
         Stage([{GATLING: 1, DODGER: 3, RIFLEMAN: 2}, {GATLING: 1, GRENADIER: 1, DODGE_DRONE: 3}],
               "sandbags -2.3 11.5 6, drums 2.7 7 15, cone -2.5 6, lorry 2 23 -100", "toll", "evening"),
-        Stage([{PLANE: 1}], setting="arches", on_road=True, light="evening", skills=0, escort={DRONE: 1}, strength=1.15),
+        Stage([{PLANE: 1}], setting="arches", on_road=True, light="evening", skills=0, escort={DRONE: 1}, strength=1.3, fierceness=3.0),
     ])
 
 HARBOUR_FRONT = Chapter(
@@ -95,7 +97,7 @@ HARBOUR_FRONT = Chapter(
               "pier", strength=1.4, fierceness=0.75),
         Stage([{PATROL_BOAT: 2, GUNBOAT: 2, RIFLEMAN: 9, ROCKETEER: 1}], setting="freighters", on_road=True, fierceness=0.8),
         Stage([{RUNNER: 3, DRONE: 2}, {ROBOT_THROWER: 1, RIFLEMAN: 3, SNIPER: 1}],
-              "barrier -2.2 10.5 4, sandbags 2.3 9 -8, jars 2.8 6.2, crates -4.6 13 10", "fish_market"),
+              "barrier -2.2 10.5 4, sandbags 2.3 9 -8, jars 2.8 6.2, crates -4.6 13 10", "fish_market", fierceness=0.75),
         Stage([{ROBOT_THROWER: 2, SNIPER: 1, RIFLEMAN: 4}], "sandbags -2.3 11 -6, sandbags 2.2 10 8, barrier 0.3 12.6, drums -2.8 6.5 15, cone 2 5.5",
               "breakwater", "evening"),
         Stage([{GUNBOAT: 3, RIFLEMAN: 6}, {PATROL_BOAT: 2, RIFLEMAN: 5, ROCKETEER: 1}], setting="sea", on_road=True, fierceness=0.65),
@@ -104,8 +106,8 @@ HARBOUR_FRONT = Chapter(
         Stage([{ROBOT_THROWER: 1, RUNNER: 3}, {SHIELD: 1, ROBOT_THROWER: 1, GRENADIER: 1}],
               "barrier 2.1 9.5 -6, sandbags -2.2 11.5 5, lockers 0.2 12.8, drum 2.7 6.2, crates 4.6 12 -10", "container_yard", "evening"),
         Stage([{PATROL_BOAT: 2, GUNBOAT: 2, RIFLEMAN: 9, ROCKETEER: 1}], setting="moorings", on_road=True, light="evening"),
-        Stage([{BOAT_BOSS: 1}], setting="sea", on_road=True, light="evening", skills=0, escort={PATROL_BOAT: 1}, strength=1.44,
-              fierceness=10),
+        Stage([{BOAT_BOSS: 1}], setting="sea", on_road=True, light="evening", skills=0, escort={PATROL_BOAT: 1, DRONE: 1},
+              strength=1.6, fierceness=20),
     ])
 
 # The doctors come in one at a time and then together.
@@ -125,7 +127,8 @@ HILL_CLINIC = Chapter(
               "laboratory", fierceness=0.8),
         Stage([{RUNNER: 3, DRONE: 2}, {MEDICAL_DOCTOR: 1, RIFLEMAN: 4}], "sandbags 2.2 10.5 -6, barrier -2.1 9.5 8, jars -2.8 6.2",
               "courtyard"),
-        Stage([{RIFLEMAN: 8, RUNNER: 2, MAD_DOCTOR: 1}], "wall 2.1 10 -4, sandbags -2.2 11.5 6, tyres 2.7 6, cone -1.3 5.5", "helipad"),
+        Stage([{RIFLEMAN: 8, RUNNER: 2, MAD_DOCTOR: 1}], "wall 2.1 10 -4, sandbags -2.2 11.5 6, tyres 2.7 6, cone -1.3 5.5", "helipad",
+              fierceness=0.75),
         Stage([{DODGER: 4, MAD_DOCTOR: 1, RIFLEMAN: 4}], "barrier 2.2 11 -5, lockers -2.2 10, drums -2.8 6.5 15, crates 4.6 12 -10",
               "laboratory", "morning", fierceness=0.7),
         Stage([{MEDICAL_DOCTOR: 1, MAD_DOCTOR: 1, RIFLEMAN: 5}], "sandbags -2.3 11 -6, sandbags 2.2 10 8, barrier 0.3 12.6, drum 2.7 6.2",
@@ -137,7 +140,7 @@ HILL_CLINIC = Chapter(
         Stage([{MAD_DOCTOR: 1, MEDICAL_DOCTOR: 1, RIFLEMAN: 3, DODGER: 1}],
               "sandbags 2.1 9.5 -6, barrier -2.2 11.5 5, lockers 0.2 12.8, drum -2.7 6.2, crates 4.6 12 -10", "courtyard", "morning"),
         # The transport ship lands on the pad between the soldier and the wards, and lets its soldiers down its ramp.
-        Stage([{TRANSPORT_SHIP: 1}], "drums -3 5.5, tyres 3.1 6", "helipad", skills=0, escort={DRONE: 1}, fierceness=9.4, strength=1.35),
+        Stage([{TRANSPORT_SHIP: 1}], "drums -3 5.5, tyres 3.1 6", "helipad", skills=0, escort={DRONE: 3}, fierceness=15, strength=1.45),
     ])
 
 # Skiffs land soldiers from the channels behind the banks; the hovercraft comes down the river.
@@ -156,7 +159,7 @@ RIVER_DELTA = Chapter(
         Stage([{RIFLEMAN: 5, DODGER: 3, SKIFF_R: 1}], "lockers 2.3 11, sandbags -2.1 9.5 8, drum -2.8 6.2, crate 2.6 6.5 20",
               "ferry_landing", fierceness=0.6),
         Stage([{RUNNER: 3, SKIFF_L: 1}, {RIFLEMAN: 4, GRENADIER: 1}],
-              "sandbags 2.2 10.5 -6, barrier -2.1 9.5 8, jars -2.8 6.2, wall 2.4 12.5 -5", "mangrove_creek", "noon"),
+              "sandbags 2.2 10.5 -6, barrier -2.1 9.5 8, jars -2.8 6.2, wall 2.4 12.5 -5", "mangrove_creek", "noon", fierceness=0.7),
         Stage([{PATROL_BOAT: 2, GUNBOAT: 1, RIFLEMAN: 7, ROCKETEER: 1}], setting="mangrove_reach", on_road=True),
         Stage([{SKIFF_L: 1, SKIFF_R: 1, RIFLEMAN: 5}], "sandbags -2.3 11 -6, sandbags 2.2 10 8, tyres 2.8 6.2, cone -1.3 5.5",
               "stilt_village", "dusk"),
@@ -167,7 +170,7 @@ RIVER_DELTA = Chapter(
               "ferry_landing", "dusk"),
         Stage([{SKIFF_L: 1, RUNNER: 3}, {SHIELD: 1, RIFLEMAN: 3, DRONE: 1}],
               "barrier 2.1 9.5 -6, sandbags -2.2 11.5 5, drum 2.7 6.2, crates 4.6 12 -10", "mangrove_creek"),
-        Stage([{HOVERCRAFT_L: 1}], setting="open_reach", on_road=True, light="dusk", skills=0, escort={DRONE: 1}, fierceness=4.5, strength=2.4),
+        Stage([{HOVERCRAFT_L: 1}], setting="open_reach", on_road=True, light="dusk", skills=0, escort={DRONE: 1}, fierceness=6, strength=2.8),
     ])
 
 # Everything the soldier has met comes at him once more, on the shore and out at sea.
@@ -199,7 +202,7 @@ OPEN_COAST = Chapter(
               "sandbags -2.3 11 -6, sandbags 2.2 10 8, barrier 0.3 12.6, drum 2.7 6.2", "cliff_battery", "storm", fierceness=0.35),
         Stage([{ROBOT_THROWER: 1, RIFLEMAN: 3, RUNNER: 1}],
               "barrier -2.2 10.5 4, sandbags 2.3 9 -8, lockers 0.2 12.8, wall 2.4 12 -5, jars 2.8 6.2", "radar_point"),
-        Stage([{HOVERCRAFT_LR: 1}], setting="stacks", on_road=True, light="storm", skills=0, escort={DRONE: 1}, strength=1.6, fierceness=14),
+        Stage([{HOVERCRAFT_LR: 1}], setting="stacks", on_road=True, light="storm", skills=0, escort={DRONE: 2}, strength=1.9, fierceness=11),
     ])
 
 # The walker, the bomber and the thrower come in one at a time; the saucer waits over the road out.
@@ -227,7 +230,7 @@ QUARANTINE_TOWN = Chapter(
               "sandbags 2.2 10.5 -6, lockers -2.2 11.5, jars 2.8 6.2, crates 4.6 12.5 -10", "square", "noon"),
         Stage([{GATLING: 1, ZOMBIE: 4, BOMBER_ZOMBIE: 2}], "barrier 2.1 11 -6, sandbags -2.2 10 5, tyres -2.8 6.5", "depot"),
         Stage([{SUV: 2, RIFLEMAN: 4}, {TRUCK: 1, SUV: 1, RIFLEMAN: 4, ROCKETEER: 1}], setting="outskirts", on_road=True, light="noon"),
-        Stage([{SPACESHIP: 1}], setting="outskirts", on_road=True, light="dusk", skills=0, escort={DRONE: 1}, fierceness=9.9, strength=2.6),
+        Stage([{SPACESHIP: 1}], setting="outskirts", on_road=True, light="dusk", skills=0, escort={DRONE: 1}, fierceness=11, strength=2.6),
     ])
 
 # The two event stages, outside the main line and reached from their activities. The zombie mode counts its steps and
@@ -267,7 +270,7 @@ SNOWPEAK_DAM = Chapter(
         Stage([{RIFLEMAN: 3, SNIPER: 1, GHOST_DOCTOR: 1}],
               "barrier -2.2 10 5, lockers 2.3 11.5, sandbags 0.3 12.6, drum 2.8 6.2, cone -1.3 5.5", "spillway", fierceness=0.8, strength=2.1),
         Stage([{RUNNER: 3, DRONE: 2}, {GHOST_DOCTOR: 1, RUNNER: 3, RIFLEMAN: 2}],
-              "sandbags -2.2 10.5 4, barrier 2.2 9.5 -8, crates -4.6 12 10, jars 2.8 6.2", "powerhouse_yard"),
+              "sandbags -2.2 10.5 4, barrier 2.2 9.5 -8, crates -4.6 12 10, jars 2.8 6.2", "powerhouse_yard", fierceness=0.75),
         Stage([{PATROL_BOAT: 2, GUNBOAT: 2, RIFLEMAN: 9, ROCKETEER: 1}], setting="gorge", on_road=True, fierceness=0.6),
         Stage([{GHOST_DOCTOR: 1, MEDICAL_DOCTOR: 1, RUNNER: 3, RIFLEMAN: 3}],
               "sandbags -2.3 11 -6, sandbags 2.2 10 8, barrier 0.3 12.6, drum -2.7 6.2", "crest", "dusk"),
@@ -276,7 +279,7 @@ SNOWPEAK_DAM = Chapter(
         Stage([{GUNBOAT: 3, RIFLEMAN: 6}, {PATROL_BOAT: 2, RIFLEMAN: 5, ROCKETEER: 1}], setting="reservoir", on_road=True,
               light="dusk"),
         Stage([{MECH_ROCKET: 1}], "drum -3 5.5, jars 3.1 6, crates -4.2 14.5 10", "powerhouse_yard", "dusk", skills=0,
-              escort={RUNNER: 1}, strength=0.8, fierceness=4.5),
+              escort={RUNNER: 1}, strength=1.05, fierceness=4.5),
     ])
 
 # The crazy doctor, who throws both flasks and calls, and the mortar mech that lobs its shells over
@@ -335,7 +338,7 @@ IRON_KING_CITADEL = Chapter(
         Stage([{SUV: 2, RIFLEMAN: 4}, {JEEP: 2, RIFLEMAN: 4}], setting="causeway", on_road=True,
               light="ember"),
         Stage([{MECH_KING: 1}], "drum -3 5.5, jars 3.1 6, crates -4.2 14.5 10", "keep_yard", "ember", skills=0,
-              escort={RIFLEMAN: 1}, strength=0.5, fierceness=4.2),
+              escort={RIFLEMAN: 1}, strength=0.62, fierceness=3.6),
     ])
 
 CHAPTERS = [TRAINING, DUST_MARKET, RED_HIGHWAY, HARBOUR_FRONT, HILL_CLINIC, SNOWPEAK_DAM, RIVER_DELTA, QUARANTINE_TOWN,
