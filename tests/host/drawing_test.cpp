@@ -138,6 +138,22 @@ TEST_F(DrawingTest, LargeSceneryHandsOverOnlyTheFacesTurnedToTheEyeAndLooksTheSa
   EXPECT_TRUE(std::ranges::equal(mPicture->Pixels(), apart->Pixels()));
 }
 
+TEST_F(DrawingTest, TheFogCoversWhatReachesIntoItAndNothingNearer) {
+  // The fog starts 18 m ahead of the eye. A long bar reaches from near to 26 m ahead, with its middle before the fog.
+  const Color red = Color::Hex(0xff0000);
+  AddCube({0, 1, -6}, red);
+  AddCube({1.5f, 1, 3}, red)->SetLocalScale({1, 1, 22});
+  AddCube({-1.5f, 1, 10}, red)->GetComponent<MeshRenderer>()->OwnMaterial().fogged = false;
+  Draw();
+  const Color32 clear{255, 0, 0, 255};
+  EXPECT_EQ(Seen({0, 1, -6.5f}), clear);
+  EXPECT_EQ(Seen({1.5f, 1.5f, -7}), clear);
+  EXPECT_EQ(Seen({-1.5f, 1, 9.5f}), clear);
+  const Color32 misted = Seen({1.5f, 1.5f, 13.5f});
+  EXPECT_LT(misted.r, 255);
+  EXPECT_GT(misted.g, 0);
+}
+
 TEST_F(DrawingTest, PassesAreTimedOnlyWhenAsked) {
   const auto total = [&] {
     double sum = 0;
