@@ -57,6 +57,18 @@ class LuckDrawWindowTest : public HallFixture {
     CloseSignIn();
   }
 
+  /// From a fresh hall, opens the wheel, pays for a draw in diamonds and lets the wheel turn 2 s, short of the prize's
+  /// place. Answers the gold held before the draw.
+  Decimal StartDiamondSpin() {
+    Reload();
+    Hall().ShowShopPage(ShopType::LuckDraw);
+    Drive().Wait(0.5f);
+    const Decimal before = Gold();
+    Drive().Tap("DarwByBuyDiamondButton");
+    Drive().Wait(2);
+    return before;
+  }
+
   static std::string Toast() { return Shown(ViewNameText(ViewName::Toast))->GetComponentInChildren<Text>()->GetText(); }
   static PlayerLuckDrawProxy& Wheel() { return *DB().PlayerLuckDrawProxy; }
   static Decimal Gold() { return DB().PlayerBaseProxy->RealGold(); }
@@ -109,12 +121,7 @@ TEST_F(LuckDrawWindowTest, AKillDuringTheSpinKeepsBothThePaymentAndThePrize) {
   DB().PlayerBaseProxy->AddDiamond(100, false);
   PlayerRecord().DailyLuckDrawNum = 3;
   Events().Trigger(EventName::EVENT_STAGE_UNLOCK);
-  Reload();
-  Hall().ShowShopPage(ShopType::LuckDraw);
-  Drive().Wait(0.5f);
-  const Decimal before = Gold();
-  Drive().Tap("DarwByBuyDiamondButton");
-  Drive().Wait(2);
+  const Decimal before = StartDiamondSpin();
   Kill();
   LaunchAndSignIn();
   Drive().Wait(0.5f);
@@ -136,12 +143,7 @@ TEST_F(LuckDrawWindowTest, ASpinCutShortByABattleOrARestartPaysItsPrizeOnceAndSh
     SCOPED_TRACE(cut.name);
     DB().PlayerBaseProxy->AddDiamond(100, false);
     PlayerRecord().DailyLuckDrawNum = AppConst::DailyLuckDarwWatchNum;
-    Reload();
-    Hall().ShowShopPage(ShopType::LuckDraw);
-    Drive().Wait(0.5f);
-    const Decimal before = Gold();
-    Drive().Tap("DarwByBuyDiamondButton");
-    Drive().Wait(2);
+    const Decimal before = StartDiamondSpin();
     ASSERT_TRUE(IsOnePrize(Gold() - before)) << "a save during the spin has granted the prize";
     EXPECT_EQ(DB().PlayerBaseProxy->Gold(), before) << "and the top bar holds it back while the wheel turns";
     if (cut.isRelogin) {
