@@ -4,7 +4,6 @@
 
 #include <array>
 
-#include "app/entry.h"
 #include "battle/idle/luck_draw/player_luck_draw_proxy.h"
 #include "battle/progression/player_chapter_proxy.h"
 #include "core/config/app_const.h"
@@ -49,12 +48,6 @@ class LuckDrawWindowTest : public HallFixture {
     Events().Register(EventName::EVENT_REFRESH_LUCKDRAW_VIEW, {&Hall(), [this] { ++mRefreshes; }});
     Hall().ShowShopPage(ShopType::LuckDraw);
     Drive().Wait(0.5f);
-  }
-
-  void Reload() {
-    Main::Instance()->Reload();
-    Run("wait 1\n until HallWin\n wait 1");
-    CloseSignIn();
   }
 
   /// From a fresh hall, opens the wheel, pays for a draw in diamonds and lets the wheel turn 2 s, short of the prize's
