@@ -163,10 +163,14 @@ bool Gunner::TryGrenade(const Player& soldier) {
   if (Game::Stage()->GetAliveEnemyCount() < kCrowdWorthAGrenade || soldier.GetPersonState() != PersonState::Hide)
     return false;
   mNextGrenade = Time::RealNow() + kGrenadeInterval;
-  const Ref<Node> button = mDriver.FindTouchable("Boom");
-  if (!button) return false;
+  return Press("Boom");
+}
+
+bool Gunner::Press(std::string_view button) {
+  const Ref<Node> node = mDriver.FindTouchable(button);
+  if (!node) return false;
   LiftFinger();
-  mDriver.Tap(button);
+  mDriver.Tap(node);
   return true;
 }
 
@@ -194,11 +198,7 @@ bool Gunner::TryLoadedWeapon(const Player& soldier) {
   if (ShownRounds(kWeaponButtons[current], "select") != 0 || ShownRounds(other, "unselect").value_or(0) < kWellFilled)
     return false;
   mNextSwitch = Time::RealNow() + kSwitchInterval;
-  const Ref<Node> button = mDriver.FindTouchable(other);
-  if (!button) return false;
-  LiftFinger();
-  mDriver.Tap(button);
-  return true;
+  return Press(other);
 }
 
 void Gunner::Aim() {
