@@ -77,7 +77,7 @@ RED_HIGHWAY = Chapter(
         Stage([{ARMORED: 2, JEEP: 2, SUV: 2, RIFLEMAN: 10, ROCKETEER: 2}], setting="freight", on_road=True, light="evening"),
         Stage([{GATLING: 1, DODGER: 3, RIFLEMAN: 3}, {GATLING: 1, GRENADIER: 1, DODGE_DRONE: 3, DODGER: 1}],
               "sandbags -2.3 11.5 6, drums 2.7 7 15, cone -2.5 6, lorry 2 23 -100", "toll", "evening", fierceness=0.85),
-        Stage([{PLANE: 1}], setting="arches", on_road=True, light="evening", skills=0, escort={DRONE: 1}, strength=1.3, fierceness=3.0),
+        Stage([{PLANE: 1}], setting="arches", on_road=True, light="evening", skills=0, escort={DRONE: 1}, strength=1.3, fierceness=3.6),
     ])
 
 HARBOUR_FRONT = Chapter(
@@ -140,7 +140,7 @@ HILL_CLINIC = Chapter(
         Stage([{MAD_DOCTOR: 1, MEDICAL_DOCTOR: 1, RIFLEMAN: 7, DODGER: 2}],
               "sandbags 2.1 9.5 -6, barrier -2.2 11.5 5, lockers 0.2 12.8, drum -2.7 6.2, crates 4.6 12 -10", "courtyard", "morning", fierceness=0.7),
         # The transport ship lands on the pad between the soldier and the wards, and lets its soldiers down its ramp.
-        Stage([{TRANSPORT_SHIP: 1}], "drums -3 5.5, tyres 3.1 6", "helipad", skills=0, escort={DRONE: 3}, fierceness=15, strength=1.45),
+        Stage([{TRANSPORT_SHIP: 1}], "drums -3 5.5, tyres 3.1 6", "helipad", skills=0, escort={DRONE: 4}, fierceness=18, strength=1.45),
     ])
 
 # Skiffs land soldiers from the channels behind the banks; the hovercraft comes down the river.
@@ -170,7 +170,7 @@ RIVER_DELTA = Chapter(
               "ferry_landing", "dusk", fierceness=0.6, strength=1.15),
         Stage([{SKIFF_L: 1, RUNNER: 4}, {SHIELD: 1, RIFLEMAN: 5, DRONE: 1}],
               "barrier 2.1 9.5 -6, sandbags -2.2 11.5 5, drum 2.7 6.2, crates 4.6 12 -10", "mangrove_creek", fierceness=0.85, strength=1.1),
-        Stage([{HOVERCRAFT_L: 1}], setting="open_reach", on_road=True, light="dusk", skills=0, escort={DRONE: 1}, fierceness=6, strength=2.8),
+        Stage([{HOVERCRAFT_L: 1}], setting="open_reach", on_road=True, light="dusk", skills=0, escort={DRONE: 1}, fierceness=7, strength=2.8),
     ])
 
 # Everything the soldier has met comes at him once more, on the shore and out at sea.
@@ -338,7 +338,7 @@ IRON_KING_CITADEL = Chapter(
         Stage([{SUV: 2, RIFLEMAN: 4}, {JEEP: 2, RIFLEMAN: 4}], setting="causeway", on_road=True,
               light="ember"),
         Stage([{MECH_KING: 1}], "drum -3 5.5, jars 3.1 6, crates -4.2 14.5 10", "keep_yard", "ember", skills=0,
-              escort={RIFLEMAN: 1}, strength=0.62, fierceness=3.6),
+              escort={RIFLEMAN: 1}, strength=0.58, fierceness=3.3),
     ])
 
 CHAPTERS = [TRAINING, DUST_MARKET, RED_HIGHWAY, HARBOUR_FRONT, HILL_CLINIC, SNOWPEAK_DAM, RIVER_DELTA, QUARANTINE_TOWN,
