@@ -48,7 +48,7 @@
 #include "ui/hall/rewards/common_reward_new_win.h"
 #include "ui/hall/rewards/common_reward_win.h"
 #include "ui/idle/income/offline_fang_zhi_win.h"
-#include "ui/shop/task_win.h"
+#include "ui/shop/tasks/task_win.h"
 
 namespace kestrow {
 namespace {

@@ -13,7 +13,7 @@
 #include "engine/assets/template.h"
 #include "platform/shop/player_chest_proxy.h"
 #include "support/game/player_data_test.h"
-#include "ui/shop/supply_box_event.h"
+#include "ui/shop/chests/supply_box_event.h"
 
 namespace kestrow {
 namespace {

@@ -4,52 +4,29 @@
 
 #include "base/seam.h"
 #include "base/text/format.h"
-#include "core/config/dyn_config.h"
 #include "core/events/event_manager.h"
 #include "core/util/date_time_util.h"
 #include "core/windows/red_dot.h"
 #include "core/windows/ui_tools.h"
 #include "data/items/player_base_proxy.h"
-#include "data/items/reward_display.h"
 #include "data/save/player_kv_proxy.h"
 #include "platform/ads/player_video_proxy.h"
 #include "platform/daily/player_daily_online_proxy.h"
 #include "platform/daily/player_free_diamond_proxy.h"
 #include "platform/daily/player_sign_proxy.h"
 #include "support/game/before_midnight_test.h"
-#include "support/game/held_curtain.h"
-#include "support/game/noted_toasts.h"
-#include "support/game/override.h"
+#include "support/game/noted_display.h"
 #include "support/game/player_data_test.h"
+#include "support/game/video_stand_ins.h"
 
 namespace kestrow {
 namespace {
 
 constexpr int kGold = 1001;
 
-/// Counts the cards of each reveal.
-struct NotedDisplay : Tracked, RewardDisplay {
-  void Fly(const BaseItem&, const Vec3&, Action onLanded) override { onLanded(); }
-  void Reveal(std::vector<BaseItem> items, Action onClosed) override {
-    reveals.push_back(items.size());
-    onClosed();
-  }
-
-  std::vector<size_t> reveals;
-};
-
 class DailyTest : public BeforeMidnightTest {
  protected:
-  DailyTest() {
-    mNoAds.emplace(DynConfigData::IsAdEnable(), false);
-    Seam<VideoCurtain>::Connect(&mCurtain);
-    Seam<CommonDialogs>::Connect(&mDialogs);
-  }
-  ~DailyTest() override {
-    Seam<VideoCurtain>::Disconnect();
-    Seam<CommonDialogs>::Disconnect();
-    EXPECT_THAT(mDialogs.toasts, ::testing::IsEmpty());
-  }
+  ~DailyTest() override { EXPECT_THAT(mVideos.dialogs.toasts, ::testing::IsEmpty()); }
 
   void PassSeconds(double seconds) {
     mEngine->SkipRealTime(seconds);
@@ -64,9 +41,7 @@ class DailyTest : public BeforeMidnightTest {
   static Decimal Gold() { return DB().PlayerBaseProxy->Gold(); }
   static uint64_t Diamonds() { return DB().PlayerBaseProxy->RealDiamond(); }
 
-  HeldCurtain mCurtain;
-  NotedToasts mDialogs;
-  std::optional<Override<bool>> mNoAds;
+  VideoStandIns mVideos;
 };
 
 INSTANTIATE_TEST_SUITE_P(Zones, DailyTest, ::testing::ValuesIn(kThreeZones), ZoneName);
@@ -147,11 +122,11 @@ TEST_P(DailyTest, TheNoticeTellsWhetherTodayAndTheNextSignPayEquipment) {
 }
 
 TEST_P(DailyTest, AVideoThatAnswersAfterMidnightSignsNothing) {
-  mCurtain.isHolding = true;
+  mVideos.curtain.isHolding = true;
   const Decimal before = Gold();
   Sign().DoSign(Vec3(0), false);
   PassMidnight();
-  mCurtain.Release();
+  mVideos.curtain.Release();
   Watch();
   EXPECT_EQ(Gold(), before);
   EXPECT_EQ(Sign().GetAccumulateSignDays(), 0u);
@@ -170,7 +145,8 @@ TEST_P(DailyTest, AnEquipmentDayIsRevealedOneCardAPiece) {
   RestartProxies();
   Sign().DoSign(Vec3(0), true);
   Seam<RewardDisplay>::Disconnect();
-  EXPECT_THAT(display.reveals, ::testing::ElementsAre(2u)) << "the seventh day of the second round is a chest";
+  EXPECT_THAT(display.revealed, ::testing::ElementsAre(::testing::SizeIs(2)))
+      << "the seventh day of the second round is a chest";
 }
 
 TEST_P(DailyTest, AnOldRecordLosesItsSignsOnceOnly) {
@@ -236,14 +212,14 @@ TEST_P(DailyTest, MidnightStartsTheOnlineDayAgainAndALateVideoPaysNothing) {
   RestartProxies();
   int refreshes = 0;
   Events().Register(EventName::EVENT_REFRESH_ONLINE_REWARD, [&] { ++refreshes; });
-  mCurtain.isHolding = true;
+  mVideos.curtain.isHolding = true;
   Online().GetOnlineReward(0, Vec3(0), true);
   const Decimal before = Gold();
   PassMidnight();
   EXPECT_EQ(refreshes, 1);
   EXPECT_LE(PlayerRecord().DailyOnlineTime, 2);
   EXPECT_EQ(Online().GetRewardStateByIndex(0), OnlineRewardState::Lock);
-  mCurtain.Release();
+  mVideos.curtain.Release();
   Watch();
   EXPECT_EQ(Gold(), before);
   EXPECT_EQ(PlayerRecord().OnlineDailyRewardList, "0|0|0|0|0");

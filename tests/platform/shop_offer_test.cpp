@@ -6,43 +6,26 @@
 
 #include "base/seam.h"
 #include "core/config/app_const.h"
-#include "core/config/dyn_config.h"
 #include "core/events/event_manager.h"
 #include "core/language/language_util.h"
 #include "core/windows/ui_tools.h"
 #include "data/equipment/equip_rules.h"
 #include "data/equipment/player_equip_proxy.h"
 #include "data/items/player_base_proxy.h"
-#include "data/items/reward_display.h"
 #include "data/save/client_data_manager.h"
 #include "data/tables/idle_rows.h"
 #include "data/tables/shop_rows.h"
 #include "platform/shop/idle_stage_price.h"
 #include "platform/shop/player_shop_currency_proxy.h"
 #include "platform/shop/player_shop_equipment_proxy.h"
-#include "support/game/held_curtain.h"
-#include "support/game/noted_toasts.h"
-#include "support/game/override.h"
+#include "support/game/noted_display.h"
 #include "support/game/player_data_test.h"
+#include "support/game/video_stand_ins.h"
 
 namespace kestrow {
 namespace {
 
 constexpr double kFourHours = 14400;
-
-struct NotedDisplay : Tracked, RewardDisplay {
-  void Fly(const BaseItem& item, const Vec3&, Action onLanded) override {
-    flown.push_back(item);
-    onLanded();
-  }
-  void Reveal(std::vector<BaseItem> items, Action onClosed) override {
-    revealed.insert(revealed.end(), items.begin(), items.end());
-    onClosed();
-  }
-
-  std::vector<BaseItem> flown;
-  std::vector<BaseItem> revealed;
-};
 
 /// An idle stage that the test moves by hand.
 struct FixedIdleStage : Tracked, IdleStagePrice {
@@ -55,17 +38,8 @@ struct FixedIdleStage : Tracked, IdleStagePrice {
 
 class ShopOfferTest : public PlayerDataTest {
  protected:
-  ShopOfferTest() {
-    mNoAds.emplace(DynConfigData::IsAdEnable(), false);
-    Seam<VideoCurtain>::Connect(&mCurtain);
-    Seam<CommonDialogs>::Connect(&mDialogs);
-    Seam<RewardDisplay>::Connect(&mDisplay);
-  }
-  ~ShopOfferTest() override {
-    Seam<VideoCurtain>::Disconnect();
-    Seam<CommonDialogs>::Disconnect();
-    Seam<RewardDisplay>::Disconnect();
-  }
+  ShopOfferTest() { Seam<RewardDisplay>::Connect(&mDisplay); }
+  ~ShopOfferTest() override { Seam<RewardDisplay>::Disconnect(); }
 
   static PlayerShopEquipmentProxy& Gear() { return *DB().PlayerShopEquipmentProxy; }
   static PlayerShopCurrencyProxy& Gold() { return *DB().PlayerShopCurrencyProxy; }
@@ -91,10 +65,8 @@ class ShopOfferTest : public PlayerDataTest {
     LogIn();
   }
 
-  HeldCurtain mCurtain;
-  NotedToasts mDialogs;
+  VideoStandIns mVideos;
   NotedDisplay mDisplay;
-  std::optional<Override<bool>> mNoAds;
 };
 
 TEST_F(ShopOfferTest, ANewPlayerGetsFourOffersOfTheFirstRowsQualities) {
@@ -122,7 +94,7 @@ TEST_F(ShopOfferTest, TheVideoSlotAndTheDiamondSlotsSellOnceEach) {
   const int price = Gear().GetPriceByIndex(1);
   HoldDiamonds(static_cast<uint64_t>(price) - 1);
   Gear().BuyEquipment(offers[1], 1, Vec3(0));
-  EXPECT_EQ(mDialogs.toasts, std::vector{LanguageUtil::GetLanguage("SC_10002")});
+  EXPECT_EQ(mVideos.dialogs.toasts, std::vector{LanguageUtil::GetLanguage("SC_10002")});
   EXPECT_FALSE(Gear().IsSold(1));
 
   HoldDiamonds(static_cast<uint64_t>(price));
@@ -132,8 +104,9 @@ TEST_F(ShopOfferTest, TheVideoSlotAndTheDiamondSlotsSellOnceEach) {
   Gear().BuyEquipment(offers[1], 1, Vec3(0));
   Gear().BuyEquipment(offers[0], 0, Vec3(0));
   RunFrames(2);
-  EXPECT_EQ(mDisplay.revealed, (std::vector<BaseItem>{{offers[0], 1}, {offers[1], 1}})) << "each sold once";
-  EXPECT_EQ(mDialogs.toasts.size(), 1u) << "a sold slot answers nothing";
+  EXPECT_EQ(mDisplay.revealed, (std::vector<std::vector<BaseItem>>{{{offers[0], 1}}, {{offers[1], 1}}}))
+      << "each sold once";
+  EXPECT_EQ(mVideos.dialogs.toasts.size(), 1u) << "a sold slot answers nothing";
   EXPECT_EQ(PlayerRecord().PlayerShopBuyEquipment, "1|1|0|0");
 }
 
@@ -159,13 +132,13 @@ TEST_F(ShopOfferTest, SoldMarksOutliveARestartAndFourHoursRenewTheOffers) {
 }
 
 TEST_F(ShopOfferTest, ALateVideoGrantsWhatItWasAskedForAndMarksOnlyThatOffer) {
-  mCurtain.isHolding = true;
+  mVideos.curtain.isHolding = true;
   const int asked = Offers()[0];
   Gear().BuyEquipment(asked, 0, Vec3(0));
   PassRealSeconds(kFourHours + 1);
   ASSERT_NE(Offers()[0], asked) << "the renewal drew another piece";
   const int before = Owned(asked);
-  mCurtain.Release();
+  mVideos.curtain.Release();
   RunFrames(2);
   EXPECT_EQ(Owned(asked), before + 1);
   EXPECT_FALSE(Gear().IsSold(0)) << "the renewed slot still sells";
@@ -237,7 +210,7 @@ TEST_F(ShopOfferTest, AGoldPackIsWorthItsSecondsOfTheIdleStage) {
   int shakes = 0;
   Events().Register(EventName::EVENT_SHAKE_DIAMOND, [&] { ++shakes; });
   Gold().BuyGold(paid.id, 1, Vec3(0));
-  EXPECT_EQ(mDialogs.toasts, std::vector{LanguageUtil::GetLanguage("SC_10002")});
+  EXPECT_EQ(mVideos.dialogs.toasts, std::vector{LanguageUtil::GetLanguage("SC_10002")});
   EXPECT_EQ(shakes, 1);
   EXPECT_EQ(Base().Gold() - before, worth(3));
   Seam<IdleStagePrice>::Disconnect();
@@ -256,7 +229,7 @@ TEST_F(ShopOfferTest, TheFreeGoldPackTakesTwoVideosADay) {
   EXPECT_EQ(Base().Gold() - before, pack * 2);
   EXPECT_EQ(redraws, 2);
   EXPECT_EQ(Gold().GetDailyGoldLeftBuyNum(), 0);
-  EXPECT_EQ(mDialogs.toasts, std::vector{LanguageUtil::GetLanguage("FreeDiamindLimit")});
+  EXPECT_EQ(mVideos.dialogs.toasts, std::vector{LanguageUtil::GetLanguage("FreeDiamindLimit")});
 }
 
 }  // namespace

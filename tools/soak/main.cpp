@@ -6,6 +6,7 @@
 #include "base/json/json.h"
 #include "battle/enemies/enemy.h"
 #include "battle/progression/player_chapter_proxy.h"
+#include "battle/progression/skills/player_battle_skill_proxy.h"
 #include "battle/session/game.h"
 #include "battle/session/game_play.h"
 #include "battle/session/health_bar_single_manager.h"
@@ -70,8 +71,21 @@ int VeteranStageOf(int stageId) {
   return chapterId * kStagesPerChapter + 1;
 }
 
-/// One stage, entered straight from the hall by a veteran of its chapter, fought until it is cleared or lost. A stage
-/// with a mode countdown ends only with the countdown, however early its last enemy is gone: it counts as cleared then.
+/// The skills that the chapter's earlier stages would have offered on the way here, each dealt by the run's own offer
+/// and taken as the autoplayer takes it, the recommended card and no second one behind a video. No player reaches a
+/// later stage without them.
+void PickSkillsOfEarlierStages() {
+  PlayerBattleSkillProxy& skills = *DB().PlayerBattleSkillProxy;
+  for (int pick = PlayerBattleSkillProxy::GetCanSelectNumByJumpStage(); pick > 0; --pick) {
+    const std::vector<int> offer = skills.GetSkillIdList(false);
+    if (offer.empty()) return;
+    skills.SelectSkill(offer[PlayerBattleSkillProxy::RecommendedIndex(offer)], true);
+  }
+}
+
+/// One stage, entered straight from the hall by a veteran of its chapter with the skills of the stages before it, and
+/// fought until it is cleared or lost. A stage with a mode countdown ends only with the countdown, however early its
+/// last enemy is gone: it counts as cleared then.
 void OneStage(Driver& driver, int stageId) {
   const Logbook logbook(driver);
   bool isCleared = false, isCountedDown = false;
@@ -83,6 +97,7 @@ void OneStage(Driver& driver, int stageId) {
   Events().Register(EventName::EVENT_MISSION_CLEAR, {&listener, [&] { stop(isCleared); }});
   Events().Register(EventName::EVENT_GAME_PLAY_COUNT_DOWN_FINISH, {&listener, [&] { stop(isCountedDown); }});
   EnterStage(driver, stageId / kStagesPerChapter, stageId % kStagesPerChapter);
+  PickSkillsOfEarlierStages();
   const bool isTimed = Game::Stage() && Game::Stage()->PlayMode() == GamePlayMode::ActivityYear;
   Autoplayer player(driver);
   const auto isOver = [&] {
@@ -95,12 +110,12 @@ void OneStage(Driver& driver, int stageId) {
   const GamePlay* stage = Game::Stage();
   fmt::print(
       R"({{"seed":{},"stage":{},"cleared":{},"seconds":{:.1f},"deaths":{},"lowest_health":{:.2f},"power":{:.0f},)"
-      R"("health":{:.0f},"defence":{:.0f},"attack":{:.0f},"alive":{},"all_spawned":{}}})"
+      R"("health":{:.0f},"defence":{:.0f},"attack":{:.0f},"skills":{},"alive":{},"all_spawned":{}}})"
       "\n",
       driver.GetOptions().seed, stageId, isTimed ? isCountedDown : isCleared,
       (isTimed ? isCountedDown : isCleared) ? seconds : entry.seconds, entry.deaths, entry.lowestHealth, entry.power,
-      entry.health, entry.defence, entry.attack, stage ? stage->GetAliveEnemyCount() : -1,
-      stage && stage->IsAllEnemySpawned());
+      entry.health, entry.defence, entry.attack, DB().PlayerBattleSkillProxy->mSkillSelectIdList.size(),
+      stage ? stage->GetAliveEnemyCount() : -1, stage && stage->IsAllEnemySpawned());
 }
 
 /// What the game holds, in totals and by kind, after the round of that number.
@@ -230,7 +245,9 @@ int main(int argc, char** argv) {
   CLI::App* onTab = app.add_subcommand(
       "tab", "Minutes on the Patrol tab, with a count each minute of what the game holds: for leak hunts");
   onTab->add_option("MINUTES", battles);
-  app.add_subcommand("stage", "One stage, fought by a veteran of its chapter: for sweeps over seeds")
+  app.add_subcommand("stage",
+                     "One stage, fought by a veteran of its chapter with the skills that its earlier stages offer, "
+                     "picked as the autoplayer picks: for sweeps over seeds")
       ->add_option("ID", stageId, "Such as 1004011")
       ->required();
   CLI11_PARSE(app, argc, argv);

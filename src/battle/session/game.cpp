@@ -32,6 +32,9 @@ class Battle : public Tracked {
   void Start(std::shared_ptr<GameInitParam> start) {
     Log::Info(" ************************ load game ************************ ");
     mLoadingSince = Time::RealNowPrecise();
+    // A battle that was paused or slowed when it was left would hold the new one's loading still.
+    Time::SetScale(1.f);
+    if (RunHud* hud = Seam<RunHud>::Find()) hud->SetCanPauseFalse();
     Events().Trigger(EventName::EVENT_LOADING_START);
     Clear();
     param = std::move(start);

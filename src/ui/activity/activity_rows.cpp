@@ -13,7 +13,7 @@
 #include "engine/ui/widgets.h"
 #include "platform/shop/player_chest_proxy.h"
 #include "ui/common/items/loop_item_base_view.h"
-#include "ui/shop/supply_box_detail_win.h"
+#include "ui/shop/chests/supply_box_detail_win.h"
 
 namespace kestrow {
 namespace {

@@ -317,6 +317,9 @@ void SpringFestivalWin::OnClickChallenge() {
 }
 
 void SpringFestivalWin::GetNextExecute() {
+  // The window can be left standing over a battle that was begun from the hall as it opened: a second battle is not
+  // begun inside the first, and the play is not counted.
+  if (DB().PlayerBattleProxy->IsInBattle()) return Hide();
   if (mType == ActivityType::Zombie) {
     Activities().ClickSetCorpseTimes();
   } else if (mType == ActivityType::ChunJie) {

@@ -281,32 +281,26 @@ void LegendWin::OnClickOriginReward(LegendItem& item, const Vec3& from) {
 }
 
 void LegendWin::OnClickDoubleReward(LegendItem& item, const Vec3& from) {
-  if (item.Status != LegendRewardStatus::Complete) return;
-  const int id = item.Id;
-  const LegendType type = item.Type;
-  DB().PlayerVideoProxy->ShowVideo(EVideoType::Legend,
-                                   {&*DB().PlayerLegendProxy, [id, type, from] {
-                                      // A late answer pays only while the row waits as the claim found it.
-                                      for (LegendItem& row : Legend().GetDatasByType(type)) {
-                                        if (row.Id != id || row.Status != LegendRewardStatus::Complete) continue;
-                                        GetReward(row.RewardId, row.RewardCount * 2, from);
-                                        Legend().ChangeStatus(row, LegendRewardStatus::GetDouble);
-                                      }
-                                    }});
+  ClaimByVideo(item, from, LegendRewardStatus::Complete, 2);
 }
 
 void LegendWin::OnClickExtraReward(LegendItem& item, const Vec3& from) {
-  if (item.Status != LegendRewardStatus::GetOrigin) return;
+  ClaimByVideo(item, from, LegendRewardStatus::GetOrigin, 1);
+}
+
+void LegendWin::ClaimByVideo(const LegendItem& item, const Vec3& from, LegendRewardStatus waiting, int times) {
+  if (item.Status != waiting) return;
   const int id = item.Id;
   const LegendType type = item.Type;
-  DB().PlayerVideoProxy->ShowVideo(EVideoType::Legend,
-                                   {&*DB().PlayerLegendProxy, [id, type, from] {
-                                      for (LegendItem& row : Legend().GetDatasByType(type)) {
-                                        if (row.Id != id || row.Status != LegendRewardStatus::GetOrigin) continue;
-                                        GetReward(row.RewardId, row.RewardCount, from);
-                                        Legend().ChangeStatus(row, LegendRewardStatus::GetDouble);
-                                      }
-                                    }});
+  DB().PlayerVideoProxy->ShowVideo(EVideoType::Legend, {&*DB().PlayerLegendProxy, [id, type, from, waiting, times] {
+                                                          // A late answer pays only while the row waits as the claim
+                                                          // found it.
+                                                          for (LegendItem& row : Legend().GetDatasByType(type)) {
+                                                            if (row.Id != id || row.Status != waiting) continue;
+                                                            GetReward(row.RewardId, row.RewardCount * times, from);
+                                                            Legend().ChangeStatus(row, LegendRewardStatus::GetDouble);
+                                                          }
+                                                        }});
 }
 
 void LegendWin::OnClickClose() {

@@ -42,6 +42,8 @@ class LegendWin : public Window<LegendBhvr> {
   void OnDataChanges();
   void OnClickClose();
   static void GetReward(int itemId, int count, const Vec3& from);
+  /// Shows a video for a row that waits in `waiting`; its answer grants the reward `times` over, once.
+  static void ClaimByVideo(const LegendItem& item, const Vec3& from, LegendRewardStatus waiting, int times);
 
   LegendType mViewType = LegendType::None;
   std::vector<Ref<LegendItemView>> mItemViews;

@@ -28,7 +28,7 @@
 #include "ui/hall/chapter/hall_chapter_view.h"
 #include "ui/hall/pop_ups/player_begin_proxy.h"
 #include "ui/hall/top_bar/top_player_info_win.h"
-#include "ui/shop/supply_fly_box.h"
+#include "ui/shop/air_drop/supply_fly_box.h"
 
 namespace kestrow {
 namespace {

@@ -6,7 +6,6 @@
 #include "base/text/text.h"
 #include "battle/idle/luck_draw/player_luck_draw_proxy.h"
 #include "core/config/app_const.h"
-#include "core/config/dyn_config.h"
 #include "core/events/event_manager.h"
 #include "core/language/language_util.h"
 #include "core/util/date_time_util.h"
@@ -17,46 +16,23 @@
 #include "data/items/item_rules.h"
 #include "data/items/item_type.h"
 #include "data/items/player_base_proxy.h"
-#include "data/items/reward_display.h"
 #include "data/tables/reward_rows.h"
-#include "support/game/held_curtain.h"
-#include "support/game/noted_toasts.h"
-#include "support/game/override.h"
+#include "support/game/noted_display.h"
 #include "support/game/player_data_test.h"
+#include "support/game/video_stand_ins.h"
 
 namespace kestrow {
 namespace {
 
 constexpr int kDiamond = 1002;
 
-/// Keeps what is flown and revealed.
-struct NotedDisplay : Tracked, RewardDisplay {
-  void Fly(const BaseItem& item, const Vec3&, Action onLanded) override {
-    flown.push_back(item);
-    if (onLanded) onLanded();
-  }
-  void Reveal(std::vector<BaseItem> items, Action onClosed) override {
-    revealed.push_back(std::move(items));
-    if (onClosed) onClosed();
-  }
-  std::vector<BaseItem> flown;
-  std::vector<std::vector<BaseItem>> revealed;
-};
-
 class LuckDrawTest : public PlayerDataTest {
  protected:
   LuckDrawTest() {
-    mNoAds.emplace(DynConfigData::IsAdEnable(), false);
-    Seam<VideoCurtain>::Connect(&mCurtain);
-    Seam<CommonDialogs>::Connect(&mDialogs);
     Seam<RewardDisplay>::Connect(&mDisplay);
     Reach(1005);
   }
-  ~LuckDrawTest() override {
-    Seam<VideoCurtain>::Disconnect();
-    Seam<CommonDialogs>::Disconnect();
-    Seam<RewardDisplay>::Disconnect();
-  }
+  ~LuckDrawTest() override { Seam<RewardDisplay>::Disconnect(); }
 
   static PlayerLuckDrawProxy& Wheel() { return *DB().PlayerLuckDrawProxy; }
   static const LuckyDrawData& Row(int id) { return Tables().CfgLuckyDraw.At(id); }
@@ -79,10 +55,8 @@ class LuckDrawTest : public PlayerDataTest {
     return drawn;
   }
 
-  HeldCurtain mCurtain;
-  NotedToasts mDialogs;
+  VideoStandIns mVideos;
   NotedDisplay mDisplay;
-  std::optional<Override<bool>> mNoAds;
 };
 
 TEST_F(LuckDrawTest, BeforeChapter1005NothingIsBuiltOrWritten) {
@@ -130,14 +104,14 @@ TEST_F(LuckDrawTest, ADayIsThreeVideosThenSevenForDiamondsThenNone) {
   LogicUtil::CostItem(kDiamond, Decimal(static_cast<int64_t>(left - 99)), "test");
   EXPECT_FALSE(Wheel().CheckCurCanDraw());
   EXPECT_EQ(Draw(), 0);
-  EXPECT_THAT(mDialogs.toasts, ::testing::ElementsAre(LanguageUtil::GetLanguage("SC_10002")));
+  EXPECT_THAT(mVideos.dialogs.toasts, ::testing::ElementsAre(LanguageUtil::GetLanguage("SC_10002")));
   EXPECT_EQ(PlayerRecord().DailyLuckDrawNum, 9);
 
   DB().PlayerBaseProxy->AddDiamond(1, false);
   EXPECT_NE(Draw(), 0);
   EXPECT_EQ(Wheel().GetCurLuckDrawState(), LuckDrawState::CanNotDraw);
   EXPECT_EQ(Draw(), 0);
-  EXPECT_EQ(mDialogs.toasts.back(), LanguageUtil::GetLanguage("FreeDiamindLimit"));
+  EXPECT_EQ(mVideos.dialogs.toasts.back(), LanguageUtil::GetLanguage("FreeDiamindLimit"));
   EXPECT_EQ(Wheel().GetLeftDrawNum(), 0);
 }
 

@@ -6,26 +6,18 @@
 #include "base/seam.h"
 #include "battle/progression/player_jump_stage_proxy.h"
 #include "core/config/app_const.h"
-#include "core/config/dyn_config.h"
 #include "core/events/event_manager.h"
 #include "data/save/kv_key.h"
 #include "data/save/player_kv_proxy.h"
 #include "support/game/before_midnight_test.h"
-#include "support/game/held_curtain.h"
-#include "support/game/override.h"
 #include "support/game/player_data_test.h"
+#include "support/game/video_stand_ins.h"
 
 namespace kestrow {
 namespace {
 
 class JumpStageTest : public BeforeMidnightTest {
  protected:
-  JumpStageTest() {
-    mNoAds.emplace(DynConfigData::IsAdEnable(), false);
-    Seam<VideoCurtain>::Connect(&mCurtain);
-  }
-  ~JumpStageTest() override { Seam<VideoCurtain>::Disconnect(); }
-
   void ReachStage(int stageId) {
     PlayerRecord().StageId = stageId;
     RestartProxies();
@@ -40,9 +32,8 @@ class JumpStageTest : public BeforeMidnightTest {
 
   static PlayerJumpStageProxy& Jump() { return *DB().PlayerJumpStageProxy; }
 
-  HeldCurtain mCurtain;
+  VideoStandIns mVideos;
   int mPaid = 0;
-  std::optional<Override<bool>> mNoAds;
 };
 
 TEST_P(JumpStageTest, TheFurthestSkipPointReachedInTheChapterIsOffered) {
@@ -69,14 +60,14 @@ TEST_P(JumpStageTest, TheFirstSkipIsFreeLaterOnesCostAVideoAndALateVideoIsNotCou
   Events().Register(EventName::EVENT_SHOW_OBSTRUCT_TOUCH, [&] { ++blockers; });
   Events().Register(EventName::EVENT_HIDE_OBSTRUCT_TOUCH, [&] { --blockers; });
   Tracked asker;
-  mCurtain.isHolding = true;
+  mVideos.curtain.isHolding = true;
   EXPECT_EQ(Skip(asker), 1) << "the first skip plays no video";
   EXPECT_EQ(DB().PlayerKVProxy->Get(KVKey::IsShowFirstJumpStage), "1");
   EXPECT_FALSE(PlayerJumpStageProxy::CheckIsFirstJumpStage());
 
   EXPECT_EQ(Skip(asker), 1) << "the second waits for its video";
   EXPECT_EQ(blockers, 1);
-  mCurtain.Release();
+  mVideos.curtain.Release();
   RunFrames(2);
   EXPECT_EQ(mPaid, 2);
   EXPECT_EQ(blockers, 0);
@@ -86,7 +77,7 @@ TEST_P(JumpStageTest, TheFirstSkipIsFreeLaterOnesCostAVideoAndALateVideoIsNotCou
     Tracked gone;
     Skip(gone);
   }
-  mCurtain.Release();
+  mVideos.curtain.Release();
   RunFrames(2);
   EXPECT_EQ(mPaid, 2);
   EXPECT_EQ(Jump().DailyJumpStageNum(), 2) << "a skip whose offer has gone is not taken";

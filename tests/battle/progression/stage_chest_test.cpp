@@ -5,13 +5,11 @@
 #include "base/seam.h"
 #include "battle/progression/player_chapter_pass_reward_proxy.h"
 #include "battle/progression/player_chapter_proxy.h"
-#include "core/config/dyn_config.h"
 #include "core/events/event_manager.h"
 #include "data/items/player_base_proxy.h"
 #include "platform/ads/player_video_proxy.h"
-#include "support/game/held_curtain.h"
-#include "support/game/override.h"
 #include "support/game/player_data_test.h"
+#include "support/game/video_stand_ins.h"
 
 namespace kestrow {
 namespace {
@@ -20,12 +18,7 @@ using enum ChapterStagePassRewardState;
 
 class StageChestTest : public PlayerDataTest {
  protected:
-  StageChestTest() {
-    mNoAds.emplace(DynConfigData::IsAdEnable(), false);
-    Seam<VideoCurtain>::Connect(&mCurtain);
-    ReachStage(1002001);
-  }
-  ~StageChestTest() override { Seam<VideoCurtain>::Disconnect(); }
+  StageChestTest() { ReachStage(1002001); }
 
   void ReachStage(int stageId) {
     PlayerRecord().StageId = stageId;
@@ -35,8 +28,7 @@ class StageChestTest : public PlayerDataTest {
   static PlayerChapterPassRewardProxy& Chests() { return *DB().PlayerChapterPassRewardProxy; }
   static Decimal Gold() { return DB().PlayerBaseProxy->Gold(); }
 
-  HeldCurtain mCurtain;
-  std::optional<Override<bool>> mNoAds;
+  VideoStandIns mVideos;
 };
 
 TEST_F(StageChestTest, AChestOpensWhenTheProgressReachesItsStage) {
@@ -77,11 +69,11 @@ TEST_F(StageChestTest, AChestPaysOnceAndItsExtraOrOnceDoubledAndKeepsItsPlaceInT
 }
 
 TEST_F(StageChestTest, AVideoThatFindsTheChestMovedOnPaysNothing) {
-  mCurtain.isHolding = true;
+  mVideos.curtain.isHolding = true;
   Chests().GetChapterStagePassReward(1001003, true);
   Chests().GetChapterStagePassReward(1001003, false);
   const Decimal afterSingle = Gold();
-  mCurtain.Release();
+  mVideos.curtain.Release();
   RunFrames(2);
   EXPECT_EQ(Gold(), afterSingle);
   EXPECT_EQ(Chests().GetRewardStateByChapterStageId(1001003), CanGetExtra);

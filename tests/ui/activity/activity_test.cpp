@@ -2,6 +2,8 @@
 
 #include "base/seam.h"
 #include "battle/progression/player_battle_proxy.h"
+#include "battle/session/game.h"
+#include "battle/session/game_play.h"
 #include "core/windows/panel_manager.h"
 #include "data/activity/player_activity_proxy.h"
 #include "data/game_db.h"
@@ -10,6 +12,7 @@
 #include "data/save/client_data_manager.h"
 #include "data/tables/game_config_manager.h"
 #include "data/tables/reward_rows.h"
+#include "driver/autoplay/autoplayer.h"
 #include "support/game/held_curtain.h"
 #include "ui/activity/activity_wins.h"
 #include "ui/activity/score_slider.h"
@@ -156,6 +159,25 @@ TEST_F(ActivityTest, ClosingTheEntryWindowAfterTheEventLessonStartsTheTaskLesson
   Drive().Until("FangZhiGuideWin", 2);
   EXPECT_TRUE(Drive().IsShown("FangZhiGuideWin")) << "the task button is announced";
   EXPECT_TRUE(guide.IsCurrentStep(GuideType::NewTask, 2));
+}
+
+TEST_F(ActivityTest, AnEventWindowLeftOverABattleStartsNoSecondBattleInsideIt) {
+  Enter(1005001);
+  CloseSignIn();
+  const int plays = Activities().CorpseFreeTimes();
+  // The hall's battle button, pressed as the window opened, so that the window stays over the battle.
+  Game::LoadGameByChapterStep(1005, 1, false);
+  Events().Trigger(EventName::EVENT_BATTLE_BEGIN, 1005);
+  Autoplayer(Drive()).PlayToBattle();
+  GetWindow<MiniGameChangeWin>()->Enter(2);
+  Drive().Until("SpringFestivalWin", 2);
+  Drive().Tap("StartChallengeButton");
+  Drive().Wait(5);
+  ASSERT_TRUE(Game::Stage());
+  EXPECT_EQ(Game::Stage()->CurChapterId(), 1005);
+  EXPECT_TRUE(Game::Stage()->IsBegin);
+  EXPECT_EQ(Activities().CorpseFreeTimes(), plays);
+  EXPECT_FALSE(Drive().IsShown("SpringFestivalWin"));
 }
 
 TEST(ZombieSlider, FillsAQuarterForEachThreshold) {

@@ -7,6 +7,7 @@
 #include "data/tables/game_config_manager.h"
 #include "data/tables/item_rows.h"
 #include "driver/scenarios.h"
+#include "engine/scene/time.h"
 #include "ui/battle/hud_fixture.h"
 #include "ui/battle/popups/level_up_win.h"
 #include "ui/battle/popups/settlement_win.h"
@@ -44,6 +45,22 @@ TEST_F(BattlePopupsTest, ThePauseFlipsVibrationAndComesOnLeavingTheAppButNotInTh
   Events().Trigger(EventName::EVENT_MISSION_CAN_PAUSE);
   Run("away 5\nwait 0.5");
   EXPECT_FALSE(Game::IsPaused());
+}
+
+// A battle can be begun while another stands paused (a window left over from the hall starts one), and leaving the
+// app as it loads asks for a pause before any stage of it has begun.
+TEST_F(BattlePopupsTest, ABattleBegunOverAPausedOneLoadsThroughAndLeavingTheAppMeanwhilePausesNothing) {
+  Enter(kRoomStage);
+  Run("tap PauseButton\nwait 0.5");
+  ASSERT_TRUE(Game::IsPaused());
+  Game::LoadGameByChapterStep(kRoomStage / 1000, 1, false);
+  Run("wait 0.2\naway 5\nwait 0.2");
+  EXPECT_FALSE(Drive().IsShown("PauseWin"));
+  Await([] { return Game::Stage() && Game::Stage()->IsBegin; }, 15);
+  Run("wait 1");
+  EXPECT_FALSE(Game::IsPaused());
+  EXPECT_FALSE(Drive().IsShown("LoadingWin") || Drive().IsShown("PauseWin"));
+  EXPECT_EQ(Time::Scale(), 1.f);
 }
 
 TEST_F(BattlePopupsTest, RetreatingFromAnEventAsksFirstAndGoesOnWithoutAYes) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/entry.h"
 #include "core/windows/panel_manager.h"
 #include "data/game_db.h"
 #include "data/tables/game_config_manager.h"
@@ -23,6 +24,13 @@ class HallFixture : public DrivenTest {
   }
 
   static HallWin& Hall() { return *GetWindow<HallWin>(); }
+
+  /// Starts the game again over the record as it stands, as a relogin does, and waits for the hall to settle.
+  void Reload() {
+    Main::Instance()->Reload();
+    Run("wait 1\n until HallWin\n wait 1");
+    CloseSignIn();
+  }
 
   /// Closes the day's sign-in as a player would, if it has popped up on entering the hall: it does once the chest
   /// lesson is over.

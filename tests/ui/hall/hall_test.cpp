@@ -1,4 +1,3 @@
-#include "app/entry.h"
 #include "battle/idle/luck_draw/player_luck_draw_proxy.h"
 #include "battle/progression/player_battle_proxy.h"
 #include "battle/progression/player_chapter_proxy.h"
@@ -172,12 +171,6 @@ class TalentTabTest : public HallFixture {
     for (const int id : {1003, 1004}) AddOneStageChapter(id);
     DB().PlayerChapterProxy->UnlockChapter(1004);
     Reload();
-  }
-
-  void Reload() {
-    Main::Instance()->Reload();
-    Run("wait 1\n until HallWin\n wait 1");
-    CloseSignIn();
   }
 
   static std::string LevelOf(int place) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "base/random.h"
 #include "engine/scene/node.h"
@@ -31,6 +32,8 @@ class Gunner {
   bool WantsCover(const Player& soldier);
   bool TryGrenade(const Player& soldier);
   bool TryLoadedWeapon(const Player& soldier);
+  /// Lifts the aiming finger and taps that button of the battle's interface; false if it can't be touched.
+  bool Press(std::string_view button);
   void Aim();
 
   Driver& mDriver;

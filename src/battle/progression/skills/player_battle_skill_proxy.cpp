@@ -147,6 +147,11 @@ int PlayerBattleSkillProxy::GetSkillLeftCanGetTimes(int skillId) const {
 
 bool PlayerBattleSkillProxy::CheckIsInGuide() { return ChapterId() == AppConst::TrainChapterId; }
 
+size_t PlayerBattleSkillProxy::RecommendedIndex(const std::vector<int>& ids) {
+  const auto score = [](int id) { return Tables().CfgSkill.At(id).scoreNum; };
+  return static_cast<size_t>(std::ranges::max_element(ids, {}, score) - ids.begin());
+}
+
 SkillQuality PlayerBattleSkillProxy::GetSkillQuality(int skillId) {
   return GetSkillQualityByScoreNum(Tables().CfgSkill.At(skillId).scoreNum);
 }

@@ -48,6 +48,8 @@ class PlayerBattleSkillProxy : public DataInterface {
   int GetSkillLeftCanGetTimes(int skillId) const;
 
   static bool CheckIsInGuide();
+  /// The card that an offer recommends: the first of those with the highest score (0 for an empty offer).
+  static size_t RecommendedIndex(const std::vector<int>& ids);
   static SkillQuality GetSkillQuality(int skillId);
   static std::string GetSkillDes(int skillId);
 

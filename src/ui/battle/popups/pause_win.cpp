@@ -43,6 +43,10 @@ struct PauseBhvr : UIBehavior {
 KESTROW_COMPONENT(PauseBhvr);
 KESTROW_WINDOW(PauseWin, Pause);
 
+EventTable PauseWin::ListenEvents() {
+  return {{EventName::EVENT_LOADING_START, [this] { ForceHide(); }}};
+}
+
 void PauseWin::OnSetBehavior() {
   mUIRes()->ContinueButton->OnClick.Add(this, &PauseWin::OnClickContinue);
   mUIRes()->ExitButton->OnClick.Add(this, &PauseWin::OnClickExit);

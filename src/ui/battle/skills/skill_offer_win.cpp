@@ -8,8 +8,6 @@
 #include "core/sound/sound_manager.h"
 #include "data/game_db.h"
 #include "data/guide/player_guide_proxy.h"
-#include "data/tables/game_config_manager.h"
-#include "data/tables/skill_rows.h"
 #include "platform/ads/player_video_proxy.h"
 
 namespace kestrow {
@@ -67,8 +65,7 @@ void SkillOfferWin::DoBegin(bool isReroll) {
   OnOfferShown();
 
   std::vector<int> ids = Skills().GetSkillIdList(isReroll);
-  const auto score = [](int id) { return Tables().CfgSkill.At(id).scoreNum; };
-  const auto recommended = static_cast<size_t>(std::ranges::max_element(ids, {}, score) - ids.begin());
+  const size_t recommended = PlayerBattleSkillProxy::RecommendedIndex(ids);
   mTouchLockNum = static_cast<int>(std::min(ids.size(), view.SkillItems.size()));
   ids.resize(view.SkillItems.size());
   for (size_t i = 0; i < ids.size(); ++i)

@@ -23,7 +23,7 @@
 #include "ui/hall/get_strong/get_strong_win.h"
 #include "ui/hall/get_strong/player_get_strong_proxy.h"
 #include "ui/hall/hall_win.h"
-#include "ui/shop/task_win.h"
+#include "ui/shop/tasks/task_win.h"
 
 namespace kestrow {
 namespace {

@@ -12,7 +12,7 @@
 #include "platform/shop/shop_type.h"
 #include "ui/hall/hall_child_view.h"
 #include "ui/hall/hall_win.h"
-#include "ui/shop/task_win.h"
+#include "ui/shop/tasks/task_win.h"
 
 namespace kestrow {
 

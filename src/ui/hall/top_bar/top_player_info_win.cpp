@@ -9,7 +9,7 @@
 #include "platform/shop/player_shop_currency_proxy.h"
 #include "ui/hall/hall_win.h"
 #include "ui/hall/top_bar/player_base_view.h"
-#include "ui/shop/buy_energy_win.h"
+#include "ui/shop/top_up/buy_energy_win.h"
 
 namespace kestrow {
 

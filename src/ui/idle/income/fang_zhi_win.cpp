@@ -13,8 +13,6 @@
 #include "data/game_db.h"
 #include "data/guide/player_guide_proxy.h"
 #include "data/items/player_base_proxy.h"
-#include "data/tables/game_config_manager.h"
-#include "data/tables/idle_rows.h"
 #include "engine/ui/widgets.h"
 #include "platform/ads/player_pop_ads_proxy.h"
 #include "platform/ads/player_video_proxy.h"
@@ -118,18 +116,14 @@ void FangZhiWin::UpdataEquipData() {
 
 void FangZhiWin::RewardsDisplay() {
   FangZhiBhvr& view = *mUIRes();
-  const PlayerMiniProxy& mini = *DB().PlayerMiniProxy;
-  const FangZhiStageData& row = CurrentIdleStage().row;
-  const float talent = Income().PerksAddition();
-  const PlayerMiniProxy::Bonuses passive = mini.GetPassivitySkillAddition();
-  const PlayerMiniProxy::Bonuses running = mini.GetTimeNowSkillAddition();
+  const IdleRates rates = IdleRatesWith(DB().PlayerMiniProxy->GetTimeNowSkillAddition());
   view.TitleText->SetText(LanguageUtil::GetLanguage("FangZhiTitle"));
   view.MaxChapterText->SetText(IdleStageText("FangzhiTips_01"));
   view.FangZhiTotalTime->SetText(IdleTimeText());
   view.TuJianText->SetText(IdleBonusText(Income().HandleBookAddition()));
-  view.TianFuText->SetText(IdleBonusText(talent));
-  view.GoldEachTimeText->SetText(IdleRateText(row.dropGold * (1 + talent + passive[0] + running[0]) * 3600));
-  view.EnergyText->SetText(IdleRateText(row.dropExp * (1 + passive[1]) * 3600));
+  view.TianFuText->SetText(IdleBonusText(Income().PerksAddition()));
+  view.GoldEachTimeText->SetText(rates.gold);
+  view.EnergyText->SetText(rates.exp);
 }
 
 void FangZhiWin::ChangeRewardsData() {

@@ -67,6 +67,14 @@ std::string IdleRateText(float perHour) {
   return Format(LanguageUtil::GetLanguage("eachHour"), "+" + ToText(perHour, "N0"));
 }
 
+IdleRates IdleRatesWith(const std::array<float, 4>& skills) {
+  const FangZhiStageData& row = CurrentIdleStage().row;
+  const float talent = DB().PlayerFangZhiProxy->PerksAddition();
+  const PlayerMiniProxy::Bonuses passive = DB().PlayerMiniProxy->GetPassivitySkillAddition();
+  return {IdleRateText(row.dropGold * (1 + talent + passive[0] + skills[0]) * 3600),
+          IdleRateText(row.dropExp * (1 + passive[1]) * 3600)};
+}
+
 IdleStage CurrentIdleStage() {
   const PlayerMiniProxy& mini = *DB().PlayerMiniProxy;
   const int index = mini.GetCurrentFangZhiIndex();

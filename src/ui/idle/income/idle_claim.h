@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -30,6 +31,15 @@ std::string IdleBonusText(float share);
 
 /// The idle stage's rate an hour, "+2160/h".
 std::string IdleRateText(float perHour);
+
+/// Gold and exp an hour, as rate texts.
+struct IdleRates {
+  std::string gold;
+  std::string exp;
+};
+/// The current idle stage's rates with the talents, the passive skills and `skills` added (the bonuses of the skills
+/// running now, or of those the auto battle takes).
+IdleRates IdleRatesWith(const std::array<float, 4>& skills);
 
 /// The current idle stage's row, with the chapter number and the step of the main-line stage that it stands for.
 struct IdleStage {

@@ -11,8 +11,6 @@
 #include "core/windows/panel_manager.h"
 #include "data/game_db.h"
 #include "data/items/player_base_proxy.h"
-#include "data/tables/game_config_manager.h"
-#include "data/tables/idle_rows.h"
 #include "engine/ui/widgets.h"
 #include "platform/ads/player_pop_ads_proxy.h"
 #include "platform/ads/player_video_proxy.h"
@@ -93,19 +91,15 @@ void OfflineFangZhiWin::UpdataEquipData() {
 
 void OfflineFangZhiWin::ShowTexts() {
   OfflineFangZhiBhvr& view = *mUIRes();
-  const PlayerMiniProxy& mini = *DB().PlayerMiniProxy;
-  const FangZhiStageData& row = CurrentIdleStage().row;
-  const float talent = Income().PerksAddition();
-  const PlayerMiniProxy::Bonuses passive = mini.GetPassivitySkillAddition();
-  const PlayerMiniProxy::Bonuses automatic = mini.GetAutoSkillAddition();
+  const IdleRates rates = IdleRatesWith(DB().PlayerMiniProxy->GetAutoSkillAddition());
   view.FangZhiTimeText->SetText(Format(LanguageUtil::GetLanguage("fangZhiTime"), IdleTimeText()));
   view.RecieveAddtionText->SetText(IdleStageText("FangzhiTips_01"));
   view.TuJianAddText->SetText(LanguageUtil::GetLanguage("FangZhiTuJianText"));
   view.TianFuAddText->SetText(LanguageUtil::GetLanguage("FangZhiTianFuText"));
   view.TuJianText->SetText(IdleBonusText(Income().HandleBookAddition()));
-  view.TianFuText->SetText(IdleBonusText(talent));
-  view.GoldEachTimeText->SetText(IdleRateText(row.dropGold * (1 + talent + passive[0] + automatic[0]) * 3600));
-  view.EnergyText->SetText(IdleRateText(row.dropExp * (1 + passive[1]) * 3600));
+  view.TianFuText->SetText(IdleBonusText(Income().PerksAddition()));
+  view.GoldEachTimeText->SetText(rates.gold);
+  view.EnergyText->SetText(rates.exp);
 }
 
 /// Records the claim, if this showing may still make one: nothing was claimed since it opened, here or elsewhere.

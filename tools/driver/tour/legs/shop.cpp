@@ -5,10 +5,10 @@
 #include "driver/tour/legs/legs.h"
 #include "driver/tour/tour.h"
 #include "ui/hall/hall_win.h"
-#include "ui/shop/currency_add_win.h"
-#include "ui/shop/supply_box_detail_win.h"
-#include "ui/shop/supply_reward_win.h"
-#include "ui/shop/supply_win.h"
+#include "ui/shop/air_drop/supply_win.h"
+#include "ui/shop/chests/supply_box_detail_win.h"
+#include "ui/shop/chests/supply_reward_win.h"
+#include "ui/shop/top_up/currency_add_win.h"
 
 namespace kestrow::tour {
 

@@ -3,7 +3,7 @@
 #include "driver/driver.h"
 #include "driver/tour/legs/legs.h"
 #include "driver/tour/tour.h"
-#include "ui/shop/task_win.h"
+#include "ui/shop/tasks/task_win.h"
 
 namespace kestrow::tour {
 

@@ -1,4 +1,4 @@
-#include "ui/shop/supply_box_event.h"
+#include "ui/shop/chests/supply_box_event.h"
 
 #include <string>
 

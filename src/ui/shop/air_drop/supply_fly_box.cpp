@@ -1,11 +1,11 @@
-#include "ui/shop/supply_fly_box.h"
+#include "ui/shop/air_drop/supply_fly_box.h"
 
 #include "base/seam.h"
 #include "core/events/event_manager.h"
 #include "core/windows/panel_manager.h"
 #include "core/windows/ui_tools.h"
 #include "data/game_db.h"
-#include "ui/shop/supply_win.h"
+#include "ui/shop/air_drop/supply_win.h"
 
 namespace kestrow {
 

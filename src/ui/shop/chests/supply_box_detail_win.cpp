@@ -1,4 +1,4 @@
-#include "ui/shop/supply_box_detail_win.h"
+#include "ui/shop/chests/supply_box_detail_win.h"
 
 #include <algorithm>
 

@@ -1,17 +1,15 @@
-#include "ui/shop/shop_currency_sections.h"
+#include "ui/shop/top_up/shop_currency_sections.h"
 
 #include "base/text/format.h"
 #include "core/config/app_const.h"
 #include "core/events/event_manager.h"
 #include "core/language/language_util.h"
-#include "core/windows/panel_manager.h"
 #include "core/windows/ui_tools.h"
 #include "data/game_db.h"
 #include "data/tables/game_config_manager.h"
 #include "data/tables/shop_rows.h"
 #include "engine/ui/widgets.h"
 #include "platform/shop/player_shop_currency_proxy.h"
-#include "ui/shop/currency_add_win.h"
 
 namespace kestrow {
 
@@ -90,13 +88,12 @@ class GoldItemView : public View {
 };
 
 void ShopGoldView::OnEnable() {
-  RefreshView();
-  CloseButton->OnClick.Add(this, [] { GetWindow<CurrencyAddWin>()->Hide(); });
+  CurrencySection::OnEnable();
   Events().Register(EventName::EVENT_MINI_STAGE_CHANGE, {this, &ShopGoldView::RefreshView});
 }
 
 void ShopGoldView::OnDisable() {
-  CloseButton->OnClick.Clear();
+  CurrencySection::OnDisable();
   Events().Unregister(EventName::EVENT_MINI_STAGE_CHANGE, {this, &ShopGoldView::RefreshView});
 }
 

@@ -1,7 +1,7 @@
 // The shop's VIP section: what VIP brings, and the days left. No screen of the game sells VIP yet, so the shop tab
 // keeps the section hidden.
 
-#include "ui/shop/shop_vip_view.h"
+#include "ui/shop/sections/shop_vip_view.h"
 #include "base/text/format.h"
 #include "core/events/event_manager.h"
 #include "core/language/language_util.h"

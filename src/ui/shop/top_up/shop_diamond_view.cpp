@@ -1,13 +1,11 @@
+#include "ui/shop/top_up/shop_currency_sections.h"
+
 #include "base/text/format.h"
 #include "core/language/language_util.h"
-#include "core/log.h"
-#include "core/windows/panel_manager.h"
 #include "core/windows/ui_tools.h"
 #include "data/tables/game_config_manager.h"
 #include "data/tables/shop_rows.h"
 #include "platform/shop/player_shop_currency_proxy.h"
-#include "ui/shop/currency_add_win.h"
-#include "ui/shop/shop_currency_sections.h"
 
 namespace kestrow {
 
@@ -32,17 +30,6 @@ class DiamondItemView : public View {
   Widget<Image> ItemImage{this, "ItemImage"};
   Widget<Text> NumText{this, "NumText"};
 };
-
-void ShopDiamondView::OnEnable() {
-  Log::Info("ShopCurrencyView Awake");
-  RefreshView();
-  CloseButton->OnClick.Add(this, [] { GetWindow<CurrencyAddWin>()->Hide(); });
-}
-
-void ShopDiamondView::OnDisable() {
-  Log::Info("ShopCurrencyView OnDisable");
-  CloseButton->OnClick.Clear();
-}
 
 void ShopDiamondView::RefreshView() {
   TitleText->SetText(LanguageUtil::GetLanguage("ShopTitle_03"));

@@ -12,8 +12,8 @@
 #include "platform/shop/player_shop_currency_proxy.h"
 #include "platform/shop/player_shop_equipment_proxy.h"
 #include "ui/hall/hall_fixture.h"
-#include "ui/shop/currency_add_win.h"
-#include "ui/shop/shop_vip_view.h"
+#include "ui/shop/sections/shop_vip_view.h"
+#include "ui/shop/top_up/currency_add_win.h"
 
 namespace kestrow {
 namespace {

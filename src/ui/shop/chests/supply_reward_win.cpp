@@ -1,4 +1,4 @@
-#include "ui/shop/supply_reward_win.h"
+#include "ui/shop/chests/supply_reward_win.h"
 
 #include "base/seam.h"
 #include "base/text/text.h"
@@ -30,7 +30,7 @@
 #include "ui/common/items/loop_item_base_view.h"
 #include "ui/hall/hall_win.h"
 #include "ui/hall/rewards/reward_cards.h"
-#include "ui/shop/supply_box_event.h"
+#include "ui/shop/chests/supply_box_event.h"
 
 namespace kestrow {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/shop/supply_win.h"
+#include "ui/shop/air_drop/supply_win.h"
 
 #include "core/analytics/statistics_tools.h"
 #include "core/config/app_const.h"

@@ -1,4 +1,4 @@
-#include "ui/shop/buy_energy_win.h"
+#include "ui/shop/top_up/buy_energy_win.h"
 
 #include "base/text/format.h"
 #include "core/analytics/statistics_tools.h"

@@ -6,7 +6,7 @@
 #include "engine/ui/layout/ui_rect.h"
 #include "platform/shop/player_chest_proxy.h"
 #include "ui/hall/hall_fixture.h"
-#include "ui/shop/hall_shop_view.h"
+#include "ui/shop/sections/hall_shop_view.h"
 
 namespace kestrow {
 namespace {

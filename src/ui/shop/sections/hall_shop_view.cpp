@@ -1,4 +1,4 @@
-#include "ui/shop/hall_shop_view.h"
+#include "ui/shop/sections/hall_shop_view.h"
 
 #include <algorithm>
 

@@ -1,4 +1,3 @@
-#include "app/entry.h"
 #include "battle/progression/player_chapter_proxy.h"
 #include "data/equipment/player_equip_proxy.h"
 #include "data/guide/player_guide_proxy.h"
@@ -25,12 +24,6 @@ class ChestLessonTest : public HallFixture {
     PlayerRecord().IsJumpGuide = false;
     DB().PlayerGuideProxy->SetCurrent(GuideType::OpenChest, mLessonStep);
     Reload();
-  }
-
-  void Reload() {
-    Main::Instance()->Reload();
-    Run("wait 1\n until HallWin\n wait 1");
-    CloseSignIn();
   }
 
   int mLessonStep = 1;

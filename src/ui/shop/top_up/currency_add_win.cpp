@@ -1,7 +1,7 @@
-#include "ui/shop/currency_add_win.h"
+#include "ui/shop/top_up/currency_add_win.h"
 
 #include "engine/ui/widgets.h"
-#include "ui/shop/shop_currency_sections.h"
+#include "ui/shop/top_up/shop_currency_sections.h"
 
 namespace kestrow {
 

@@ -4,7 +4,6 @@
 
 #include <array>
 
-#include "app/entry.h"
 #include "battle/idle/luck_draw/player_luck_draw_proxy.h"
 #include "battle/progression/player_chapter_proxy.h"
 #include "core/config/app_const.h"
@@ -51,10 +50,16 @@ class LuckDrawWindowTest : public HallFixture {
     Drive().Wait(0.5f);
   }
 
-  void Reload() {
-    Main::Instance()->Reload();
-    Run("wait 1\n until HallWin\n wait 1");
-    CloseSignIn();
+  /// From a fresh hall, opens the wheel, pays for a draw in diamonds and lets the wheel turn 2 s, short of the prize's
+  /// place. Answers the gold held before the draw.
+  Decimal StartDiamondSpin() {
+    Reload();
+    Hall().ShowShopPage(ShopType::LuckDraw);
+    Drive().Wait(0.5f);
+    const Decimal before = Gold();
+    Drive().Tap("DarwByBuyDiamondButton");
+    Drive().Wait(2);
+    return before;
   }
 
   static std::string Toast() { return Shown(ViewNameText(ViewName::Toast))->GetComponentInChildren<Text>()->GetText(); }
@@ -116,12 +121,7 @@ TEST_F(LuckDrawWindowTest, AKillDuringTheSpinKeepsBothThePaymentAndThePrize) {
   DB().PlayerBaseProxy->AddDiamond(100, false);
   PlayerRecord().DailyLuckDrawNum = 3;
   Events().Trigger(EventName::EVENT_STAGE_UNLOCK);
-  Reload();
-  Hall().ShowShopPage(ShopType::LuckDraw);
-  Drive().Wait(0.5f);
-  const Decimal before = Gold();
-  Drive().Tap("DarwByBuyDiamondButton");
-  Drive().Wait(2);
+  const Decimal before = StartDiamondSpin();
   Kill();
   LaunchAndSignIn();
   Drive().Wait(0.5f);
@@ -143,12 +143,7 @@ TEST_F(LuckDrawWindowTest, ASpinCutShortByABattleOrARestartPaysItsPrizeOnceAndSh
     SCOPED_TRACE(cut.name);
     DB().PlayerBaseProxy->AddDiamond(100, false);
     PlayerRecord().DailyLuckDrawNum = AppConst::DailyLuckDarwWatchNum;
-    Reload();
-    Hall().ShowShopPage(ShopType::LuckDraw);
-    Drive().Wait(0.5f);
-    const Decimal before = Gold();
-    Drive().Tap("DarwByBuyDiamondButton");
-    Drive().Wait(2);
+    const Decimal before = StartDiamondSpin();
     ASSERT_TRUE(IsOnePrize(Gold() - before)) << "a save during the spin has granted the prize";
     EXPECT_EQ(DB().PlayerBaseProxy->Gold(), before) << "and the top bar holds it back while the wheel turns";
     if (cut.isRelogin) {

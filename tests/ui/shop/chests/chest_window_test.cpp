@@ -9,9 +9,9 @@
 #include "platform/shop/player_chest_proxy.h"
 #include "ui/common/fly_effect.h"
 #include "ui/hall/hall_fixture.h"
-#include "ui/shop/supply_box_detail_win.h"
-#include "ui/shop/supply_box_event.h"
-#include "ui/shop/supply_reward_win.h"
+#include "ui/shop/chests/supply_box_detail_win.h"
+#include "ui/shop/chests/supply_box_event.h"
+#include "ui/shop/chests/supply_reward_win.h"
 
 namespace kestrow {
 namespace {

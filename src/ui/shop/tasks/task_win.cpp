@@ -1,4 +1,4 @@
-#include "ui/shop/task_win.h"
+#include "ui/shop/tasks/task_win.h"
 
 #include <algorithm>
 

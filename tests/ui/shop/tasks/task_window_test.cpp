@@ -10,8 +10,8 @@
 #include "platform/shop/player_task_proxy.h"
 #include "support/game/player_data_test.h"
 #include "ui/hall/hall_fixture.h"
-#include "ui/shop/hall_shop_view.h"
-#include "ui/shop/task_win.h"
+#include "ui/shop/sections/hall_shop_view.h"
+#include "ui/shop/tasks/task_win.h"
 
 namespace kestrow {
 namespace {
