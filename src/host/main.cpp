@@ -8,6 +8,8 @@
 #include <random>
 #include <thread>
 
+#include <CLI/CLI.hpp>
+
 #include "app/launch.h"
 #include "core/log.h"
 #include "engine/assets/assets.h"
@@ -54,7 +56,7 @@ std::unique_ptr<AudioDevice> OpenSpeakersQuietly() {
     close(console);
   }
   if (nowhere >= 0) close(nowhere);
-  if (!speakers) Log::Info("No sound device was found; the game plays without sound.");
+  if (!speakers) Log::Warning("No sound device was found; the game plays without sound.");
   return speakers;
 }
 
@@ -127,7 +129,14 @@ void Play(const Options& options) {
 int main(int argc, char** argv) {
   kestrow::OutliveTheTerminal();
   kestrow::Options options;
-  if (const auto status = kestrow::ParseOptions(argc, argv, "Kestrow, a cover shooter", options)) return *status;
+  bool isVerbose = false;
+  const auto addVerbose = [&isVerbose](CLI::App& app) {
+    app.add_flag("--verbose", isVerbose, "Also print what the game notes as it runs, beside warnings and errors");
+  };
+  if (const auto status = kestrow::ParseOptions(argc, argv, "Kestrow, a cover shooter", options, addVerbose))
+    return *status;
+  // A player's console shows only what went wrong; the notes of a normal run are for whoever asks for them.
+  if (!isVerbose) kestrow::Log::LogLevel = kestrow::LogType::Warning;
   try {
     kestrow::Play(options);
     return 0;

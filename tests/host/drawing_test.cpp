@@ -138,6 +138,60 @@ TEST_F(DrawingTest, LargeSceneryHandsOverOnlyTheFacesTurnedToTheEyeAndLooksTheSa
   EXPECT_TRUE(std::ranges::equal(mPicture->Pixels(), apart->Pixels()));
 }
 
+TEST_F(DrawingTest, TheFogCoversWhatReachesIntoItAndNothingNearer) {
+  // The fog starts 18 m ahead of the eye. A long bar reaches from near to 26 m ahead, with its middle before the fog.
+  const Color red = Color::Hex(0xff0000);
+  AddCube({0, 1, -6}, red);
+  AddCube({1.5f, 1, 3}, red)->SetLocalScale({1, 1, 22});
+  AddCube({-1.5f, 1, 10}, red)->GetComponent<MeshRenderer>()->OwnMaterial().fogged = false;
+  Draw();
+  const Color32 clear{255, 0, 0, 255};
+  EXPECT_EQ(Seen({0, 1, -6.5f}), clear);
+  EXPECT_EQ(Seen({1.5f, 1.5f, -7}), clear);
+  EXPECT_EQ(Seen({-1.5f, 1, 9.5f}), clear);
+  const Color32 misted = Seen({1.5f, 1.5f, 13.5f});
+  EXPECT_LT(misted.r, 255);
+  EXPECT_GT(misted.g, 0);
+}
+
+TEST_F(DrawingTest, ACameraLeftABandDrawsItAsTheWholeScreenWouldAndNothingElse) {
+  const auto drawnWith = [&](Vec3 slab) {
+    mYard->Find("slab")->SetPosition(slab);
+    Draw(30);
+    return mPicture;
+  };
+  // The slab and its shadow cross the band's edges, where smoothing reads the pixels beyond it.
+  const Vec3 here(-2, 3, 0), there(-1, 2, 0);
+  const std::shared_ptr<Texture> whole = drawnWith(here), other = drawnWith(there);
+  // The band begins just above the lowest row that differs, so that the smoothing of its first row reads one that
+  // the last frame left otherwise.
+  int lowest = 0;
+  while (lowest < kSize.y && std::ranges::equal(whole->Pixels().subspan((kSize.y - 1 - lowest) * kSize.x, kSize.x),
+                                                other->Pixels().subspan((kSize.y - 1 - lowest) * kSize.x, kSize.x))) {
+    ++lowest;
+  }
+  const Rect band{{0, lowest + 1}, {kSize.x, lowest + 81}};
+  Camera::Main()->shownArea = band;
+  const std::shared_ptr<Texture> banded = drawnWith(here);
+
+  // Outside the band the window keeps the last frame's picture.
+  std::array<int, 2> wrong{}, changed{};
+  for (int y = 0; y < kSize.y; ++y) {
+    const bool inBand = band.Contains({0, kSize.y - 1 - y});
+    for (int x = 0; x < kSize.x; ++x) {
+      wrong[inBand] += banded->At(x, y) != (inBand ? whole : other)->At(x, y);
+      changed[inBand] += whole->At(x, y) != other->At(x, y);
+    }
+  }
+  EXPECT_EQ(wrong, (std::array{0, 0}));
+  EXPECT_GT(changed[0], 0);
+  EXPECT_GT(changed[1], 0);
+
+  Camera::Main()->shownArea = Rect{};
+  Draw();
+  EXPECT_EQ(mRenderer.Stats().triangles, 0);
+}
+
 TEST_F(DrawingTest, PassesAreTimedOnlyWhenAsked) {
   const auto total = [&] {
     double sum = 0;

@@ -100,8 +100,8 @@ TEST_F(ProgramTest, RunsWithNoSoundDeviceKeepsItsFilesInTheDataHomeAndQuitsOnASi
     const auto [status, output] =
         Shell("rm -f log; (until grep -qs ClientConfig log || ! kill -0 $$; do sleep 0.1; done; kill -" + signal +
               R"( $$) & XDG_DATA_HOME=$PWD/data SDL_VIDEODRIVER=offscreen )"
-              R"(exec env --default-signal "$GAME" --size 160x300 >log 2>&1)");
-    EXPECT_EQ(Shell("grep -c ClientConfig log").output, "3\n");
+              R"(exec env --default-signal "$GAME" --size 160x300 --verbose >log 2>&1)");
+    EXPECT_EQ(Shell("grep -c ClientConfig log").output, "3\n") << "--verbose prints the notes of the run";
     EXPECT_EQ(Shell("grep -c 'No sound device' log").output, "1\n");
     EXPECT_EQ(Shell("grep -ci 'error' log").output, "0\n") << Shell("cat log").output;
     EXPECT_EQ(status, 0) << signal << output;
@@ -109,14 +109,15 @@ TEST_F(ProgramTest, RunsWithNoSoundDeviceKeepsItsFilesInTheDataHomeAndQuitsOnASi
   EXPECT_TRUE(fs::exists(mFolder.Path() + "/data/kestrow/playerLocal.data"));
 }
 
-// A sound library that finds no device prints lines of its own that read like errors; the player sees one line.
+// A sound library that finds no device prints lines of its own that read like errors, and the game notes what it
+// starts with; without --verbose the player sees one line, about the sound.
 TEST_F(ProgramTest, SaysInOneLineThatThereIsNoSoundDevice) {
-  const auto [status, output] =
-      Shell(R"(: >no-sound.conf; (until grep -qs ClientConfig log || ! kill -0 $$; do sleep 0.1; done; kill $$) & )"
-            R"(ALSOFT_DRIVERS=alsa ALSA_CONFIG_PATH=$PWD/no-sound.conf SDL_VIDEODRIVER=offscreen )"
-            R"(exec env --default-signal "$GAME" --size 160x300 --data-dir saves >log 2>&1)");
+  const auto [status, output] = Shell(
+      R"(: >no-sound.conf; (until [ -e saves/playerLocal.data ] || ! kill -0 $$; do sleep 0.1; done; sleep 2; kill $$) & )"
+      R"(ALSOFT_DRIVERS=alsa ALSA_CONFIG_PATH=$PWD/no-sound.conf SDL_VIDEODRIVER=offscreen )"
+      R"(exec env --default-signal "$GAME" --size 160x300 --data-dir saves >log 2>&1)");
   EXPECT_EQ(status, 0) << output;
-  EXPECT_EQ(Shell("grep -vc '^\\[20' log").output, "0\n") << Shell("cat log").output;
+  EXPECT_EQ(Shell("wc -l <log").output, "1\n") << Shell("cat log").output;
   EXPECT_EQ(Shell("grep -c 'No sound device' log").output, "1\n");
 }
 

@@ -52,7 +52,7 @@ class ArrivalLessonTest : public DrivenTest {
       saves.SaveClientData();
       saves.Clear();
     };
-    StartAsVeteran(mOptions, endStage);
+    StartAsVeteran(mOptions, endStage, VeteranPurse::Empty);
     LaunchAndSignIn();
     Drive().Until("HallWin");
     Drive().Wait(1);

@@ -13,7 +13,9 @@
 #include "bench/scenes.h"
 #include "driver/driver.h"
 #include "driver/scenarios.h"
+#include "engine/io/file_system.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "engine/scene/time.h"
 
 namespace kestrow {
@@ -30,7 +32,7 @@ constexpr std::array<std::string_view, static_cast<size_t>(RenderPass::Count)> k
     "shadows", "opaque", "sky", "translucent", "smoothing", "interface"};
 
 struct BenchOptions {
-  /// Where the last frame of each scene is saved, when it is given.
+  /// Where the last frame of each scene, or the one its scene names, is saved, when it is given.
   std::string shots;
   /// Whether each pass's time is measured apart, which slows every frame.
   bool passes = false;
@@ -97,6 +99,11 @@ void MeasureUndrawn(const BenchScene& scene) {
   std::fflush(stdout);
 }
 
+void SaveDrawnFrame(Driver& driver, const std::string& file) {
+  if (!FileSystem().WriteWhole(file, driver.GetRenderer().ReadPixels()->EncodePng()))
+    throw DriveError("can't write " + file);
+}
+
 /// Prints the scene's line, measured against the floor's median frame (or its own, when it is the floor), and returns
 /// its median frame. The counts are those of its heaviest frame.
 double Measure(const BenchScene& scene, double floorMs, const BenchOptions& bench) {
@@ -109,6 +116,8 @@ double Measure(const BenchScene& scene, double floorMs, const BenchOptions& benc
 
   std::vector<double> logic, frames;
   RenderStats most, sums;
+  const std::string picture = bench.shots.empty() ? "" : fmt::format("{}/{}.png", bench.shots, scene.name);
+  const auto pictureFrame = static_cast<size_t>(scene.pictureSecond * Time::kFramesPerSecond);
   driver.AroundFrame = [&](const std::function<void()>& runLogic) {
     logic.push_back(MillisecondsOf(runLogic));
     frames.push_back(logic.back() + MillisecondsOf([&] { driver.Draw(); }));
@@ -116,11 +125,13 @@ double Measure(const BenchScene& scene, double floorMs, const BenchOptions& benc
     most.drawCalls = std::max(most.drawCalls, stats.drawCalls);
     most.triangles = std::max(most.triangles, stats.triangles);
     for (size_t pass = 0; pass < sums.passMs.size(); ++pass) sums.passMs[pass] += stats.passMs[pass];
+    // The frame just drawn, read outside the measured time and not drawn again.
+    if (!picture.empty() && pictureFrame > 0 && frames.size() == pictureFrame) SaveDrawnFrame(driver, picture);
   };
   scene.play(driver, kMeasuredSeconds);
   if (!driver.Errors().empty()) throw DriveError("errors were logged");
   driver.AroundFrame = nullptr;
-  if (!bench.shots.empty()) driver.Shot(fmt::format("{}/{}.png", bench.shots, scene.name));
+  if (!picture.empty() && pictureFrame == 0) driver.Shot(picture);
 
   const double median = Percentile(frames, 0.5);
   fmt::print(R"({{"scene":"{}","logic_ms_p50":{:.3f},"logic_ms_p99":{:.3f},"frame_ms_p50":{:.2f},)"

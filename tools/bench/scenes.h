@@ -16,6 +16,9 @@ struct BenchScene {
   void (*play)(Driver&, float seconds);
   /// The stage that the veteran has reached, when it is not the one that every other scene starts from.
   int veteranStage = 0;
+  /// For a scene whose fight is over before its measure ends: the measured second at which its picture is taken, while
+  /// the fight still shows, in place of the last frame.
+  float pictureSecond = 0;
 };
 
 std::span<const BenchScene> BenchScenes();

@@ -92,28 +92,30 @@ void Dress(PlayerSimpleData& record, int chapterId) {
 }
 
 /// What a careful player holds on reaching a chapter, and has earned by then: the mean of two of the autoplayer's
-/// roads from a fresh folder, rounded. He spends his diamonds as they come, on chests and the wheel. Before the first
-/// row a veteran holds nothing, as a recruit does.
+/// roads from a fresh folder, rounded. He spends his diamonds as they come, on chests and the wheel. His experience
+/// gives the level he has there, noted at the end of each row. Before the first row a veteran holds nothing and is at
+/// level 1, as a recruit is.
 struct Purse {
   int chapterId;
   int64_t gold;
   uint64_t diamonds;
   int64_t goldEarned;
   uint64_t diamondsEarned;
+  int64_t experience;
 };
 constexpr Purse kPurses[] = {
-    {1002, 2'600, 20, 2'600, 20},
-    {1003, 20'000, 110, 44'000, 110},
-    {1004, 95'000, 350, 149'000, 350},
-    {1005, 215'000, 135, 311'000, 635},
-    {1006, 680'000, 135, 801'000, 2'200},
-    {1007, 890'000, 200, 1'026'000, 2'765},
-    {1008, 1'165'000, 240, 1'317'000, 3'305},
-    {1009, 1'560'000, 230, 1'725'000, 4'045},
-    {1010, 1'900'000, 170, 2'080'000, 4'735},
+    {1002, 2'600, 20, 2'600, 20, 425},                 // level 3
+    {1003, 20'000, 110, 44'000, 110, 1'160},           // 4
+    {1004, 95'000, 350, 149'000, 350, 2'580},          // 6
+    {1005, 215'000, 135, 311'000, 635, 6'940},         // 8
+    {1006, 680'000, 135, 801'000, 2'200, 11'130},      // 10
+    {1007, 890'000, 200, 1'026'000, 2'765, 16'330},    // 11
+    {1008, 1'165'000, 240, 1'317'000, 3'305, 22'250},  // 13
+    {1009, 1'560'000, 230, 1'725'000, 4'045, 28'690},  // 14
+    {1010, 1'900'000, 170, 2'080'000, 4'735, 35'940},  // 15
 };
 
-/// Fills the purse of the last row at or before the chapter.
+/// Fills the purse and the experience of the last row at or before the chapter.
 void FillPurse(PlayerSimpleData& record, int chapterId) {
   const auto purse = std::ranges::find_if(std::rbegin(kPurses), std::rend(kPurses),
                                           [chapterId](const Purse& row) { return row.chapterId <= chapterId; });
@@ -122,6 +124,7 @@ void FillPurse(PlayerSimpleData& record, int chapterId) {
   record.TotalGoldStr = std::to_string(purse->goldEarned);
   record.Gem = purse->diamonds;
   record.TotalGem = purse->diamondsEarned;
+  record.CharExpStr = std::to_string(purse->experience);
 }
 
 Json VeteranStore(int chapterId) {

@@ -147,7 +147,16 @@ void ListBones(Controller& controller) {
   for (Controller::Layer& layer : controller.layers) {
     for (Controller::State& state : layer.states) {
       state.trackBones.clear();
+      state.trackKeys.clear();
+      state.keyTracks.clear();
       if (!state.clip) continue;
+      const std::vector<BoneTrack>& tracks = state.clip->bones;
+      for (const BoneTrack& track : tracks) {
+        const auto same = [&](size_t first) { return track.curve.HasKeysOf(tracks[first].curve); };
+        const auto group = std::ranges::find_if(state.keyTracks, same);
+        state.trackKeys.push_back(group - state.keyTracks.begin());
+        if (group == state.keyTracks.end()) state.keyTracks.push_back(&track - tracks.data());
+      }
       for (const BoneTrack& track : state.clip->bones) {
         const size_t bone = IndexOfName(controller.bones, track.bone).value_or(controller.bones.size());
         if (bone == controller.bones.size()) controller.bones.push_back({track.bone});

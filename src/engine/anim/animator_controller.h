@@ -57,6 +57,10 @@ struct AnimatorController : Asset {
     std::vector<Transition> transitions;
     /// For each bone track of the clip, its index in `bones`.
     std::vector<size_t> trackBones;
+    /// The clip's bone tracks fall into groups with the same keys, so that one search finds a moment in a whole
+    /// group: for each track, its group, and for each group, the first track in it.
+    std::vector<size_t> trackKeys;
+    std::vector<size_t> keyTracks;
   };
 
   struct Layer {

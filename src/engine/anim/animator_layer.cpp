@@ -23,23 +23,23 @@ bool IsMasked(Ref<Node> bone, const std::vector<std::string>& mask) {
   return false;
 }
 
-void Override(const BoneTrack& track, float time, BonePose& bone) {
+void Override(const BoneTrack& track, const Curve::Span& span, BonePose& bone) {
   switch (track.channel) {
-    case BoneTrack::Position: bone.position = track.curve.Sample(time); break;
-    case BoneTrack::Rotation: bone.rotation = track.curve.SampleRotation(time); break;
-    case BoneTrack::Scale: bone.scale = track.curve.Sample(time); break;
+    case BoneTrack::Position: bone.position = track.curve.Sample(span); break;
+    case BoneTrack::Rotation: bone.rotation = track.curve.SampleRotation(span); break;
+    case BoneTrack::Scale: bone.scale = track.curve.Sample(span); break;
   }
 }
 
 /// Adds how far the track has come from its first key.
-void Add(const BoneTrack& track, float time, BonePose& bone) {
+void Add(const BoneTrack& track, const Curve::Span& span, const Curve::Span& first, BonePose& bone) {
   const Curve& curve = track.curve;
   switch (track.channel) {
-    case BoneTrack::Position: bone.position += Vec3(curve.Sample(time) - curve.Sample(0)); break;
+    case BoneTrack::Position: bone.position += Vec3(curve.Sample(span) - curve.Sample(first)); break;
     case BoneTrack::Rotation:
-      bone.rotation *= glm::conjugate(curve.SampleRotation(0)) * curve.SampleRotation(time);
+      bone.rotation *= glm::conjugate(curve.SampleRotation(first)) * curve.SampleRotation(span);
       break;
-    case BoneTrack::Scale: bone.scale += Vec3(curve.Sample(time) - curve.Sample(0)); break;
+    case BoneTrack::Scale: bone.scale += Vec3(curve.Sample(span) - curve.Sample(first)); break;
   }
 }
 
@@ -114,33 +114,49 @@ void AnimatorLayer::Sample(const Playhead& playhead, Pose& pose) const {
   const State& state = *playhead.state;
   if (!state.clip) return;
   const float time = playhead.ClipTime();
+  const std::vector<BoneTrack>& tracks = state.clip->bones;
+  const size_t groups = state.keyTracks.size();
+  mSpans.resize(2 * groups);
+  for (size_t group = 0; group < groups; ++group) {
+    const Curve& keys = tracks[state.keyTracks[group]].curve;
+    mSpans[group] = keys.Locate(time);
+    if (mLayer->isAdditive) mSpans[groups + group] = keys.Locate(0);
+  }
   for (size_t i = 0; i < state.trackBones.size(); ++i) {
     const size_t bone = state.trackBones[i];
-    if (mMovesBone[bone]) (mLayer->isAdditive ? Add : Override)(state.clip->bones[i], time, pose[bone]);
+    if (!mMovesBone[bone]) continue;
+    const size_t group = state.trackKeys[i];
+    if (mLayer->isAdditive) {
+      Add(tracks[i], mSpans[group], mSpans[groups + group], pose[bone]);
+    } else {
+      Override(tracks[i], mSpans[group], pose[bone]);
+    }
   }
 }
 
 void AnimatorLayer::Apply(Pose& pose) {
   if (weight <= 0) return mShown.clear();
-  mShown = pose;
-  Sample(mCurrent, mShown);
-  if (IsBlending()) {
-    if (mPrevious.state) {
-      mFrom = pose;
-      Sample(mPrevious, mFrom);
-    }
-    BlendToward(mShown, mFrom, mBlendLeft / mBlendLength);
+  if (IsBlending() && mPrevious.state) {
+    mFrom = pose;
+    Sample(mPrevious, mFrom);
   }
-  if (weight >= 1) {
-    pose = mShown;
+  // At full weight the layer poses in place, and keeps a copy of what it shows for a blend that interrupts it.
+  const bool covers = weight >= 1;
+  if (!covers) mShown = pose;
+  Pose& shown = covers ? pose : mShown;
+  Sample(mCurrent, shown);
+  if (IsBlending()) BlendToward(shown, mFrom, mBlendLeft / mBlendLength);
+  if (covers) {
+    mShown = pose;
   } else {
     BlendToward(pose, mShown, weight);
   }
 }
 
 void AnimatorLayer::WriteFields() {
-  const std::shared_ptr<const Clip> clip = Current().clip;
-  if (!clip || clip->fields.empty() || mHasWrittenEnd || weight <= 0) return;
+  const Clip* playing = Current().clip.get();
+  if (!playing || playing->fields.empty() || mHasWrittenEnd || weight <= 0) return;
+  const std::shared_ptr<const Clip> clip = Current().clip;  // Kept while the writers' hooks run.
   if (mWriters.empty()) {
     for (const FieldTrack& track : clip->fields) mWriters.push_back(BindField(mRoot, track));
   }

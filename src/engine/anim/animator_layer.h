@@ -64,6 +64,9 @@ class AnimatorLayer {
   float mBlendLeft = 0;
   Pose mFrom;
   Pose mShown;
+  /// Where the sampled moment falls in each group of keys of the clip being sampled, then, in an additive layer, where
+  /// the clip's start does.
+  mutable std::vector<Curve::Span> mSpans;
 
   std::vector<FieldWriter> mWriters;
   bool mHasWrittenEnd = false;

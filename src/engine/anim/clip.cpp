@@ -7,19 +7,17 @@
 namespace kestrow {
 namespace {
 
-/// Two neighbouring values and the share of the way between them.
-struct Span {
-  const Vec4& from;
-  const Vec4& to;
-  float share;
-};
-
-Span SpanAt(const Curve& curve, float time) {
-  const size_t next = std::ranges::upper_bound(curve.times, time) - curve.times.begin();
-  if (next == 0) return {curve.values.front(), curve.values.front(), 0};
-  if (next == curve.times.size()) return {curve.values.back(), curve.values.back(), 0};
-  const float progress = (time - curve.times[next - 1]) / (curve.times[next] - curve.times[next - 1]);
-  return {curve.values[next - 1], curve.values[next], Ease(curve.easing, progress)};
+/// The first key after `time`, as `std::upper_bound` finds it. Keys are mostly evenly spaced, so the search starts
+/// where even spacing puts it.
+size_t KeyAfter(const std::vector<float>& times, float time) {
+  const size_t count = times.size();
+  if (!(time >= times.front())) return std::isnan(time) ? count : 0;
+  if (time >= times.back()) return count;
+  const float along = (time - times.front()) / (times.back() - times.front()) * float(count - 1);
+  size_t next = std::clamp<size_t>(static_cast<size_t>(along) + 1, 1, count - 1);
+  while (next > 1 && times[next - 1] > time) --next;
+  while (next < count && times[next] <= time) ++next;
+  return next;
 }
 
 /// A single number stands for all four; a fourth that is left out is 1, which suits a colour.
@@ -56,13 +54,24 @@ Curve ParseCurve(const XmlElement& track) {
 
 }  // namespace
 
-Vec4 Curve::Sample(float time) const {
-  const auto [from, to, share] = SpanAt(*this, time);
-  return from + (to - from) * share;  // Not `Lerp`, which would cut off an easing's overshoot.
+Curve::Span Curve::Locate(float time) const {
+  const size_t next = KeyAfter(times, time);
+  if (next == 0) return {0, 0, 0};
+  if (next == times.size()) return {next - 1, next - 1, 0};
+  const float progress = (time - times[next - 1]) / (times[next] - times[next - 1]);
+  return {next - 1, next, Ease(easing, progress)};
 }
 
-Quat Curve::SampleRotation(float time) const {
-  const auto [from, to, share] = SpanAt(*this, time);
+Vec4 Curve::Sample(const Span& span) const {
+  const Vec4& from = values[span.from];
+  const Vec4& to = values[span.to];
+  return from + (to - from) * span.share;  // Not `Lerp`, which would cut off an easing's overshoot.
+}
+
+Quat Curve::SampleRotation(const Span& span) const {
+  const Vec4& from = values[span.from];
+  const Vec4& to = values[span.to];
+  const float share = span.share;
   const Vec4 mixed = glm::normalize(glm::mix(from, glm::dot(from, to) < 0 ? -to : to, share));
   return Quat(mixed.w, mixed.x, mixed.y, mixed.z);
 }

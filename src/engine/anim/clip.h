@@ -21,9 +21,22 @@ struct ClipEvent {
 
 /// Up to four numbers over time. It holds its first and last values outside its keys, and has at least one.
 struct Curve {
-  Vec4 Sample(float time) const;
+  /// Where a moment falls among the keys: the two values on either side and the eased share of the way between them.
+  struct Span {
+    size_t from = 0;
+    size_t to = 0;
+    float share = 0;
+  };
+
+  Span Locate(float time) const;
+  /// Curves with the same keys and easing share their spans.
+  bool HasKeysOf(const Curve& other) const { return easing == other.easing && times == other.times; }
+
+  Vec4 Sample(float time) const { return Sample(Locate(time)); }
+  Vec4 Sample(const Span& span) const;
   /// The values are quaternions, x y z w.
-  Quat SampleRotation(float time) const;
+  Quat SampleRotation(float time) const { return SampleRotation(Locate(time)); }
+  Quat SampleRotation(const Span& span) const;
 
   std::vector<float> times;
   std::vector<Vec4> values;

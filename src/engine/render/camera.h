@@ -2,9 +2,11 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "base/bounds.h"
 #include "base/enum_names.h"
 #include "base/math.h"
 #include "engine/render/frame/view.h"
@@ -75,6 +77,10 @@ class Camera : public Component {
   /// When set, the camera draws into this texture on the device instead of onto the screen.
   std::shared_ptr<Texture> target;
   std::shared_ptr<ImagePass> imagePass;
+  /// In screen pixels, for a camera that draws onto the screen: the only part of the screen where its picture can show,
+  /// because an opaque interface hides the rest. Nothing is drawn, cleared or smoothed outside it; unset, the whole
+  /// screen. It is ignored while an image pass is set.
+  std::optional<Rect> shownArea;
 
  protected:
   void OnEnable() override;

@@ -20,6 +20,30 @@ void Clear(const Color& color, GLbitfield buffers) {
   glClear(buffers);
 }
 
+/// How far the smoothing filter reads round a pixel.
+constexpr int kFilterReach = 1;
+
+/// Whole pixels of the screen, from `low` up to but not including `high`.
+struct PixelBand {
+  Vec2i low{0};
+  Vec2i high{0};
+
+  bool IsEmpty() const { return low.x >= high.x || low.y >= high.y; }
+  PixelBand Grown(int by, Vec2i within) const { return {glm::max(low - by, Vec2i(0)), glm::min(high + by, within)}; }
+  PixelBand Joined(const PixelBand& other) const {
+    if (IsEmpty()) return other;
+    return other.IsEmpty() ? *this : PixelBand{glm::min(low, other.low), glm::max(high, other.high)};
+  }
+  void Scissor() const { glScissor(low.x, low.y, high.x - low.x, high.y - low.y); }
+};
+
+/// The pixels that a pixel of `area` touches at all, within the screen.
+PixelBand PixelsOf(const Rect& area, Vec2i screen) {
+  const PixelBand band{glm::clamp(Vec2i(glm::floor(area.min)), Vec2i(0), screen),
+                       glm::clamp(Vec2i(glm::ceil(area.max)), Vec2i(0), screen)};
+  return band.IsEmpty() ? PixelBand{} : band;
+}
+
 }  // namespace
 
 /// The cameras' scenes pile up in a surface, which is smoothed onto the window when an interface has to go over it.
@@ -66,10 +90,22 @@ class Renderer::Frame {
     return camera.renderType == CameraRenderType::Base ? camera.clear : CameraClear::Nothing;
   }
 
+  /// Where the camera's picture can show on the window.
+  PixelBand ShownBand(const Camera& camera) const {
+    const PixelBand whole{Vec2i(0), size};
+    if (!camera.shownArea || camera.imagePass) return whole;
+    return PixelsOf(*camera.shownArea, size);
+  }
+
   void DrawToWindow(const Camera& camera) {
     const bool hasScene = !mList.Meshes().empty() || !mList.Sprites().empty() || ClearOf(camera) == CameraClear::Sky;
-    if (hasScene) {
-      DrawScene(camera, Fitted(mWindowSurface, size), !mSceneWaits);
+    const PixelBand band = ShownBand(camera);
+    if (band.IsEmpty()) {
+      // The interface hides all of it; what it paints need not be drawn.
+    } else if (hasScene) {
+      const bool isFirst = !mSceneWaits;
+      DrawScene(camera, Fitted(mWindowSurface, size), isFirst, band);
+      mShownBand = isFirst ? band : mShownBand.Joined(band);
       mSceneWaits = true;
     } else if (ClearOf(camera) == CameraClear::Color) {
       mSceneWaits = false;
@@ -85,7 +121,7 @@ class Renderer::Frame {
     const Texture& target = *camera.target;
     const Vec2i targetSize(target.Width(), target.Height());
     const Surface& surface = Fitted(mTargetSurfaces.Get(target, std::make_unique<std::optional<Surface>>), targetSize);
-    DrawScene(camera, surface, true);
+    DrawScene(camera, surface, true, PixelBand{Vec2i(0), targetSize});
     mCanvasPass.NoteDrawnOnDevice(target);
 
     const GLuint texture = device.BindImage(&target);
@@ -101,7 +137,8 @@ class Renderer::Frame {
     return *surface;
   }
 
-  void DrawScene(const Camera& camera, const Surface& surface, bool isFirst) {
+  /// Draws only within `band`, and the filter's reach round it, of a surface the size of the window.
+  void DrawScene(const Camera& camera, const Surface& surface, bool isFirst, const PixelBand& band) {
     // A shadow map for each overlay would cost a frame's worth of time and show next to nothing.
     Lighting lighting = mList.lighting ? *mList.lighting : isFirst ? Lighting() : mLastLighting;
     lighting.shadows &= mList.lighting && camera.renderType == CameraRenderType::Base;
@@ -111,11 +148,17 @@ class Renderer::Frame {
     device.MarkPass(RenderPass::Shadows);
 
     surface.Bind();
+    const Vec2i surfaceSize = surface.Size();
+    const PixelBand drawn = band.Grown(kFilterReach, surfaceSize);
+    const bool isCut = drawn.low != Vec2i(0) || drawn.high != surfaceSize;
+    SetCapability(GL_SCISSOR_TEST, isCut);
+    if (isCut) drawn.Scissor();
     const CameraClear clear = ClearOf(camera);
     const bool clearsColor = clear == CameraClear::Color || (clear == CameraClear::Nothing && isFirst);
     Clear(clear == CameraClear::Color ? camera.background : kClear,
           GL_DEPTH_BUFFER_BIT | (clearsColor ? GL_COLOR_BUFFER_BIT : 0));
     mWorldPass.Draw(mList, lighting, clear == CameraClear::Sky);
+    glDisable(GL_SCISSOR_TEST);
     if (camera.imagePass) ApplyImagePass(*camera.imagePass, surface);
   }
 
@@ -135,7 +178,12 @@ class Renderer::Frame {
     if (mSceneWaits) mWindowSurface->BindAsSource();
     BindWindow();
     if (mSceneWaits) {
+      // Outside the band the window keeps whatever it had, which the interface covers.
+      const bool isCut = mShownBand.low != Vec2i(0) || mShownBand.high != size;
+      SetCapability(GL_SCISSOR_TEST, isCut);
+      if (isCut) mShownBand.Scissor();
       DrawSmoothed(size, /*blend=*/mWindowIsPainted, /*flip=*/false);
+      glDisable(GL_SCISSOR_TEST);
     } else if (!mWindowIsPainted) {
       PaintWindow(kBlack);
     }
@@ -182,6 +230,8 @@ class Renderer::Frame {
   DrawList mList;
   Lighting mLastLighting;
   bool mSceneWaits = false;
+  /// Of the scenes that wait in the window's surface.
+  PixelBand mShownBand;
   bool mWindowIsPainted = false;
   size_t mCanvasCount = 0;
 };

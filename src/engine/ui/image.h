@@ -32,6 +32,13 @@ class Image : public Graphic {
   /// Shows what a camera draws, in place of the picture.
   void SetTexture(std::shared_ptr<Texture> texture) { mTexture = std::move(texture); }
 
+  /// Whether it shows what a camera draws.
+  bool ShowsTexture() const { return mTexture != nullptr; }
+  ImageFit Fit() const { return mFit; }
+  /// The most by which a rim is magnified.
+  float RimScale() const { return mRimScale; }
+  ImageFill Fill() const { return mFill; }
+
   float FillAmount() const { return mAmount; }
   void SetFillAmount(float amount) { mAmount = amount > 0 ? std::min(amount, 1.0f) : 0; }
   void SetGray(bool gray) { mIsGray = gray; }

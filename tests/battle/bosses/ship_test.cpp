@@ -88,6 +88,18 @@ TEST_F(ShipTest, TheTransportHoldsItsSummonsWhileTheCameraHasMoreThanFourTargets
   Await([&] { return !Crew().empty(); }, 40);
 }
 
+// A player shoots at the parts that a machine marks on the screen even when the aim follows nothing of it.
+TEST_F(ShipTest, TheAutoplayerShootsAtTheMarkedMountsOfAShipThatTheAimDoesNotFollow) {
+  Meet(kTransport);
+  Drive().Wait(2);
+  for (const Ref<Node>& aim : std::vector(CameraManager::Instance()->GetAllEnemy())) {
+    if (aim && aim->IsBelow(mShip->GetNode()))
+      Events().Trigger(EVENT_PASS_ENEMY, aim, -1, EBehurtType::body, EnemyType::None);
+  }
+  const int before = mShip->CurHp;
+  PlayUntil([&] { return mShip->CurHp < before; }, 10);
+}
+
 TEST_F(ShipTest, TheTransportsPodsAndGunsFireEachOthersRows) {
   Meet(kTransport);
   const EnemyData& row = mShip->ai->GetEnemyData();

@@ -22,6 +22,8 @@ namespace {
 
 class RunTest : public BattleTest {
  protected:
+  RunTest() { mVeteranPurse = VeteranPurse::Empty; }
+
   static PlayerBattleProxy& Books() { return *DB().PlayerBattleProxy; }
   static const ChapterStageData& Row(int stageId) { return Tables().CfgChapterStage.At(stageId); }
 

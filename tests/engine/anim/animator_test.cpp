@@ -169,6 +169,29 @@ TEST_F(PoseTest, AnUpperLayerMovesOnlyItsMaskByItsWeight) {
   EXPECT_EQ(After(0), Vec2(2, 6));
 }
 
+TEST_F(PoseTest, TracksWithKeysOfTheirOwnFollowTheirOwnKeys) {
+  auto clip = std::make_shared<Clip>();
+  clip->name = "sway";
+  clip->length = 1;
+  clip->loops = true;
+  clip->bones.push_back(
+      {"hip", BoneTrack::Position, {{0, 0.25f, 0.5f, 0.75f, 1}, {Vec4(0), Vec4(1), Vec4(4), Vec4(2), Vec4(0)}}});
+  clip->bones.push_back({"arm", BoneTrack::Position, {{0, 1}, {Vec4(3), Vec4(5)}}});
+  clip->bones.push_back({"hip", BoneTrack::Scale, {{0, 0.5f, 1}, {Vec4(1), Vec4(2), Vec4(1)}, Easing::OutQuad}});
+  ClipSet set;
+  set.clips = {clip};
+  mAnimator->SetController(AnimatorController::OfClips(set));
+  mAnimator->Play("sway");
+  float time = 0;
+  for (const float step : {0.1f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f, 0.3f}) {
+    time += step;
+    const Vec2 shown = After(step);
+    const float clipTime = Repeat(time, 1.0f);
+    EXPECT_EQ(shown, Vec2(clip->bones[0].curve.Sample(clipTime).x, clip->bones[1].curve.Sample(clipTime).x)) << time;
+    EXPECT_EQ(mHip->LocalScale().x, clip->bones[2].curve.Sample(clipTime).x) << time;
+  }
+}
+
 TEST_F(PoseTest, AHandReachesItsGoalWithoutStretchingTheArm) {
   const Ref<Node> hand = Node::Create("hand", mArm);
   hand->SetLocalPosition({0, -1, 0});

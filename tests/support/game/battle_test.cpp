@@ -13,7 +13,7 @@ EventCounter::EventCounter(std::string_view event) {
 }
 
 void BattleTest::Enter(int stageId, const std::function<void(GameInputProperty&)>& outfit) {
-  StartAsVeteran(mOptions, mVeteranStage);
+  StartAsVeteran(mOptions, mVeteranStage, mVeteranPurse);
   Launch();
   EnterHall(Drive());
 

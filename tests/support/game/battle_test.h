@@ -8,6 +8,7 @@
 #include "battle/session/game_play.h"
 #include "battle/session/player/person_control.h"
 #include "battle/session/player/player.h"
+#include "driver/scenarios.h"
 #include "support/game/driven_test.h"
 
 namespace kestrow {
@@ -30,6 +31,8 @@ class BattleTest : public DrivenTest {
   void Enter(int stageId, const std::function<void(GameInputProperty&)>& outfit = {});
   /// The stage that the veteran who fights has reached, and so the gear that he wears.
   int mVeteranStage = kRoomStage;
+  /// Whether he brings the gold, diamonds and level of his chapter, or starts from nothing, for a test that counts.
+  VeteranPurse mVeteranPurse = VeteranPurse::OfHisChapter;
   /// A loadout with which he wins every fight.
   static void Unbeatable(GameInputProperty& loadout);
 

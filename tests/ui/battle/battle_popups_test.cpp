@@ -17,6 +17,7 @@ namespace {
 
 class BattlePopupsTest : public HudFixture {
  protected:
+  BattlePopupsTest() { mVeteranPurse = VeteranPurse::Empty; }
   static PlayerBaseProxy& Wallet() { return *DB().PlayerBaseProxy; }
   static const PlayerLevelData& Level(int level) { return Tables().CfgPlayerLevel.At(level); }
 

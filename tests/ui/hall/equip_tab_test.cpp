@@ -102,8 +102,10 @@ TEST_F(EquipTab, ChipsAreWornOnlyInOpenSlots) {
   TapCell("ChipScrollRect", 0);
   Tap({"EquipButton"});
   EXPECT_NE(Worn(EquipType::Chip1), nullptr);
+  EXPECT_TRUE(Shown("EmptyChipRoot")) << "the bag says that it holds no chip of the kind";
   Tap({"Chip1Slot", "UnequipButton"});
   EXPECT_TRUE(Has(Shown("Chip1Slot"), "EmptyBg"));
+  EXPECT_FALSE(Shown("EmptyChipRoot"));
 
   Tap({"Chip2Toggle"});
   TapCell("ChipScrollRect", 0);

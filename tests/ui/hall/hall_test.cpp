@@ -272,11 +272,12 @@ TEST_F(TalentTabTest, TheTutorialSkipsAStudyThatCannotBePaid) {
 
 /// A veteran of a chapter has what a player who got there would have: the buttons that arriving at the chapters
 /// before it brought in, strengthened gear in every slot from the harbour on, and the gold and diamonds to try what the
-/// hall sells there.
+/// hall sells there, at the level he would have reached.
 struct Veteran {
   int stageId;
   bool hasTasks;
   size_t pieces;
+  uint32_t level;
 };
 class VeteranTest : public HallFixture, public testing::WithParamInterface<Veteran> {};
 
@@ -284,6 +285,7 @@ TEST_P(VeteranTest, HasWhatArrivingThereGave) {
   Enter(GetParam().stageId, VeteranPurse::OfHisChapter);
   CloseSignIn();
   EXPECT_EQ(static_cast<bool>(Shown("TaskButton")), GetParam().hasTasks);
+  EXPECT_EQ(DB().PlayerBaseProxy->Level(), GetParam().level);
   const PlayerEquipProxy::Pieces worn = DB().PlayerEquipProxy->GetCurrentEquips();
   EXPECT_EQ(worn.size(), GetParam().pieces);
   if (GetParam().pieces > 2) {
@@ -302,8 +304,9 @@ TEST_P(VeteranTest, HasWhatArrivingThereGave) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Chapters, VeteranTest,
-                         testing::Values(Veteran{1002001, false, 2}, Veteran{1004001, false, 6},
-                                         Veteran{1005001, true, 6}, Veteran{1010001, true, 6}));
+                         testing::Values(Veteran{1001001, false, 2, 1}, Veteran{1002001, false, 2, 3},
+                                         Veteran{1004001, false, 6, 6}, Veteran{1005001, true, 6, 8},
+                                         Veteran{1010001, true, 6, 15}));
 
 }  // namespace
 }  // namespace kestrow

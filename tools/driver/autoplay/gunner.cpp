@@ -1,6 +1,8 @@
 #include "driver/autoplay/gunner.h"
 
 #include "base/text/text.h"
+#include "battle/enemies/enemy.h"
+#include "battle/session/actors/game_level.h"
 #include "battle/session/camera/battle_front_sight.h"
 #include "battle/session/camera/camera_manager.h"
 #include "battle/session/game.h"
@@ -61,6 +63,31 @@ std::optional<Vec3> ExposedPoint(const Node& target, Vec3 eye) {
 
 Vec3 EyeOf(const Player& soldier) { return soldier.GetNode()->Position() + kUp * 1.6f; }
 
+/// The enemy whose body a node is part of: a soldier that a machine carries is an enemy of his own.
+Ref<Enemy> OwnerOf(Ref<Node> node) {
+  for (; node; node = node->Parent()) {
+    if (const Ref<Enemy> enemy = node->GetComponent<Enemy>()) return enemy;
+  }
+  return nullptr;
+}
+
+/// The weak points ("tishi") that a machine which the aim does not follow at all marks on the screen: what a player
+/// would still shoot at when the aim has nothing in reach.
+std::vector<Ref<Node>> MarksOfUnfollowedMachines(const std::vector<Ref<Node>>& followed) {
+  std::vector<Ref<Node>> marks;
+  for (const Ref<Enemy>& enemy : Game::Level().GetActors<Enemy>()) {
+    if (!enemy || enemy->IsDead() || !enemy->GetNode()->IsActiveInTree() ||
+        std::ranges::any_of(followed, [&](const Ref<Node>& aim) { return aim && OwnerOf(aim) == enemy; }))
+      continue;
+    enemy->GetNode()->Walk(
+        [&](Node& node) {
+          if (node.Name() == "tishi" && OwnerOf(&node) == enemy) marks.push_back(&node);
+        },
+        Search::ActiveOnly);
+  }
+  return marks;
+}
+
 /// Yaw to the right and pitch upward, in degrees.
 Vec2 Bearing(Vec3 direction) {
   return Vec2(std::atan2(direction.x, direction.z), std::atan2(direction.y, std::hypot(direction.x, direction.z))) *
@@ -105,8 +132,14 @@ void Gunner::ChooseTarget() {
   const Vec3 eye = EyeOf(*Game::Soldier());
   std::vector<Ref<Node>> candidates = camera.GetAllEnemy();
   if (camera.Target() && IsThreat(*camera.Target())) candidates = {camera.Target()};
-  std::erase_if(candidates,
-                [&](const Ref<Node>& node) { return !node || !node->IsActiveInTree() || !ExposedPoint(*node, eye); });
+  const auto isOutOfReach = [&](const Ref<Node>& node) {
+    return !node || !node->IsActiveInTree() || !ExposedPoint(*node, eye);
+  };
+  std::erase_if(candidates, isOutOfReach);
+  if (candidates.empty()) {
+    candidates = MarksOfUnfollowedMachines(camera.GetAllEnemy());
+    std::erase_if(candidates, isOutOfReach);
+  }
   if (std::ranges::count(candidates, mTarget) > 0) return;
 
   const auto offAim = [&](const Ref<Node>& node) {

@@ -7,7 +7,8 @@
 
 namespace kestrow {
 
-/// For vertices that are in the world already, as the mesh batcher poses them. Takes the defines SHADOWED and TEXTURED.
+/// For vertices that are in the world already, as the mesh batcher poses them. Takes the defines SHADOWED, TEXTURED,
+/// FOGGED and COVERED; without FOGGED nothing reaches into the fog, and without COVERED all of it is opaque.
 inline constexpr std::string_view kMeshVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -18,7 +19,11 @@ uniform vec3 uEye, uForward, uSunDirection, uSunColor, uAmbientGround, uAmbientS
 uniform vec2 uFog, uUvOffset;
 uniform vec4 uColor;
 uniform float uLit, uFlat, uGrey, uRim;
+#ifdef FOGGED
 out vec4 vSunlit;  // The fog is in w.
+#else
+out vec3 vSunlit;
+#endif
 #ifdef SHADOWED
 out vec3 vShaded, vShadowPoint;
 #endif
@@ -48,8 +53,10 @@ void main() {
   vec3 rim = kRimColor * uRim * (1.0 - facing) * (1.0 - facing);
 
   // The square root takes light to the screen's scale, on which the paint is already.
-  vSunlit = vec4(paint * mix(vec3(1.0), sqrt(ambient + sun), lit) + rim,
-                 (dot(world.xyz - uEye, uForward) - uFog.x) * uFog.y);
+  vSunlit.rgb = paint * mix(vec3(1.0), sqrt(ambient + sun), lit) + rim;
+#ifdef FOGGED
+  vSunlit.w = (dot(world.xyz - uEye, uForward) - uFog.x) * uFog.y;
+#endif
 #ifdef SHADOWED
   vShaded = paint * mix(vec3(1.0), sqrt(ambient), lit) + rim;
   // Looking from just above the surface keeps a thin sheet out of the shadow of its own back.
@@ -61,9 +68,15 @@ void main() {
 })";
 
 inline constexpr std::string_view kMeshFragmentShader = R"(
+#ifdef FOGGED
 in vec4 vSunlit;
 uniform vec3 uFogColor;
+#else
+in vec3 vSunlit;
+#endif
+#ifdef COVERED
 uniform vec2 uCover;  // How much of the colour shows, and how much it hides what lies behind.
+#endif
 out vec4 oColor;
 #ifdef SHADOWED
 in vec3 vShaded, vShadowPoint;
@@ -82,8 +95,13 @@ void main() {
 #ifdef TEXTURED
   color *= texture(uImage, vUv);
 #endif
+#ifdef FOGGED
   color.rgb = mix(color.rgb, uFogColor * color.a, clamp(vSunlit.w, 0.0, 0.9));
-  oColor = color * uCover.xxxy;
+#endif
+#ifdef COVERED
+  color *= uCover.xxxy;
+#endif
+  oColor = color;
 })";
 
 inline constexpr std::string_view kCasterVertexShader = R"(

@@ -13,6 +13,7 @@ class Surface {
   Surface(Vec2i size, bool multisampled);
 
   bool Matches(Vec2i size, bool multisampled) const { return size == mSize && multisampled == mMultisampled; }
+  Vec2i Size() const { return mSize; }
 
   /// Makes it the target of drawing.
   void Bind() const;

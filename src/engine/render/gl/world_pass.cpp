@@ -11,6 +11,27 @@ namespace {
 using MeshItem = DrawList::MeshItem;
 using SpriteVertex = DrawList::SpriteVertex;
 
+// The bits of a mesh program's work; only the first two depend on more than the material.
+constexpr unsigned kShadowed = 1;
+constexpr unsigned kFogged = 2;
+constexpr unsigned kTextured = 4;
+constexpr unsigned kCovered = 8;
+/// Metres before the fog's start within which an item still takes the program with fog, for the rounding's sake.
+constexpr float kFogMargin = 0.05f;
+
+/// How far ahead of the eye the box reaches.
+float FarthestDepth(const CameraView& view, const Bounds& box) {
+  return view.DepthOf(box.Center()) + glm::dot(glm::abs(view.forward), box.Size() * 0.5f);
+}
+
+/// The middle of the depths at which the box lies ahead of the eye. Ground that reaches round the eye then goes after
+/// the street laid over it, and the depth test spares it the shading there.
+float SeenMiddleDepth(const CameraView& view, const Bounds& box) {
+  const float reach = glm::dot(glm::abs(view.forward), box.Size() * 0.5f);
+  const float middle = view.DepthOf(box.Center());
+  return middle >= reach ? middle : (middle + reach) * 0.5f;
+}
+
 bool LookAlike(const Material& a, const Material& b) {
   const auto look = [](const Material& m) {
     return std::tie(m.shading, m.blend, m.color, m.texture, m.uvOffset, m.grey, m.rim, m.doubleSided, m.fogged);
@@ -59,26 +80,36 @@ void WorldPass::Draw(const DrawList& list, const Lighting& lighting, bool withSk
 }
 
 void WorldPass::DrawOpaque(Items items) {
-  // Small items come first, look by look; they are mostly figures and props, which hide the large scenery.
-  std::vector<std::pair<const Material*, bool>> looks;
+  // Small items come first, look by look; they are mostly figures and props, which hide the large scenery. A look takes
+  // the fog's work for all its items when any of them reaches into the fog, so that it stays one call.
+  struct Look {
+    const Material* material;
+    bool shadowed;
+    unsigned work;
+  };
+  std::vector<Look> looks;
   std::vector<std::tuple<size_t, float, const MeshItem*>> order;
   for (const MeshItem* item : items) {
-    size_t group = items.size();
-    if (MeshBatcher::IsSmall(*item)) {
-      const bool shadowed = IsShadowed(*item);
-      group = std::ranges::find_if(looks,
-                                   [&](const auto& look) {
-                                     return look.second == shadowed && LookAlike(*look.first, *item->material);
-                                   }) -
-              looks.begin();
-      if (group == looks.size()) looks.emplace_back(item->material, shadowed);
+    if (!MeshBatcher::IsSmall(*item)) {
+      order.emplace_back(items.size(), SeenMiddleDepth(mList->GetView(), item->worldBounds), item);
+      continue;
     }
+    const unsigned work = WorkOf(*item);
+    const bool shadowed = work & kShadowed;
+    const size_t group =
+        std::ranges::find_if(
+            looks,
+            [&](const Look& look) { return look.shadowed == shadowed && LookAlike(*look.material, *item->material); }) -
+        looks.begin();
+    if (group == looks.size()) looks.push_back({item->material, shadowed, 0});
+    looks[group].work |= work;
     order.emplace_back(group, mList->GetView().DepthOf(item->worldBounds.Center()), item);
   }
   std::ranges::sort(order);
 
   glDisable(GL_BLEND);
-  for (const auto& [group, depth, item] : order) DrawMesh(*item);
+  for (const auto& [group, depth, item] : order)
+    DrawMesh(*item, group < looks.size() ? looks[group].work : WorkOf(*item));
   FlushMeshes();
 }
 
@@ -113,7 +144,7 @@ void WorldPass::DrawTranslucent(Items items) {
   for (const DrawList::SpriteItem& run : sprites) {
     for (; mesh != items.end() && depthOf(*mesh) >= run.depth; ++mesh) {
       FlushSprites();
-      DrawMesh(**mesh);
+      DrawMesh(**mesh, WorkOf(**mesh));
     }
     FlushMeshes();
     if (run.texture != mSpriteTexture) FlushSprites();
@@ -122,34 +153,43 @@ void WorldPass::DrawTranslucent(Items items) {
     mSpriteVertices.insert(mSpriteVertices.end(), vertices.begin(), vertices.end());
   }
   FlushSprites();
-  for (; mesh != items.end(); ++mesh) DrawMesh(**mesh);
+  for (; mesh != items.end(); ++mesh) DrawMesh(**mesh, WorkOf(**mesh));
   FlushMeshes();
 }
 
-void WorldPass::DrawMesh(const MeshItem& item) {
-  const bool shadowed = IsShadowed(item);
-  if (!mMaterial || !LookAlike(*mMaterial, *item.material) || shadowed != mShadowed) {
+void WorldPass::DrawMesh(const MeshItem& item, unsigned work) {
+  if (!mMaterial || !LookAlike(*mMaterial, *item.material) || work != mWork) {
     FlushMeshes();
-    ApplyMaterial(*item.material, shadowed);
+    ApplyMaterial(*item.material, work);
   }
   mBatcher.Add(item, *mMeshProgram, item.material->doubleSided ? Vec4(0.0f) : mList->GetView().focus);
 }
 
-// What lies beside the shadow map is lit all over, which the program without shadows draws for less.
-bool WorldPass::IsShadowed(const MeshItem& item) const {
-  return mLighting->shadows && item.material->shading == Shading::Lit && mShadowMap.Reaches(item.worldBounds);
+// What lies beside the shadow map is lit all over, and what lies wholly before the fog is clear of it: the programs
+// without that work draw it for less and give the same colours.
+unsigned WorldPass::WorkOf(const MeshItem& item) const {
+  const Material& material = *item.material;
+  const bool shadowed = mLighting->shadows && material.shading == Shading::Lit && mShadowMap.Reaches(item.worldBounds);
+  const bool fogged =
+      material.fogged && FarthestDepth(mList->GetView(), item.worldBounds) > mLighting->fogStart - kFogMargin;
+  return (shadowed ? kShadowed : 0) | (fogged ? kFogged : 0);
 }
 
-void WorldPass::ApplyMaterial(const Material& material, bool shadowed) {
+void WorldPass::ApplyMaterial(const Material& material, unsigned work) {
   const bool textured = material.texture && material.shading != Shading::Flat;
-  std::optional<Program>& slot = mMeshPrograms[shadowed + 2 * textured];
+  const unsigned variant = work | (textured ? kTextured : 0) | (material.IsTranslucent() ? kCovered : 0);
+  std::optional<Program>& slot = mMeshPrograms[variant];
   if (!slot) {
-    slot.emplace(kMeshVertexShader, kMeshFragmentShader,
-                 std::string(shadowed ? "#define SHADOWED\n" : "") + (textured ? "#define TEXTURED\n" : ""));
+    std::string defines;
+    for (const auto& [bit, define] : {std::pair(kShadowed, "SHADOWED"), std::pair(kFogged, "FOGGED"),
+                                      std::pair(kTextured, "TEXTURED"), std::pair(kCovered, "COVERED")}) {
+      if (variant & bit) defines += std::string("#define ") + define + "\n";
+    }
+    slot.emplace(kMeshVertexShader, kMeshFragmentShader, defines);
   }
   Program& program = *slot;
   mMaterial = &material;
-  mShadowed = shadowed;
+  mWork = work;
   mMeshProgram = &program;
 
   const CameraView& view = mList->GetView();

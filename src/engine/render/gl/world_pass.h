@@ -28,17 +28,18 @@ class WorldPass {
   void DrawOpaque(Items items);
   void DrawSky();
   void DrawTranslucent(Items items);
-  void DrawMesh(const DrawList::MeshItem& item);
-  bool IsShadowed(const DrawList::MeshItem& item) const;
-  void ApplyMaterial(const Material& material, bool shadowed);
+  void DrawMesh(const DrawList::MeshItem& item, unsigned work);
+  /// The bits of the program's work that depend on where the item lies.
+  unsigned WorkOf(const DrawList::MeshItem& item) const;
+  void ApplyMaterial(const Material& material, unsigned work);
   void FlushMeshes();
   void FlushSprites();
 
   Device& mDevice;
   MeshBatcher mBatcher;
   ShadowMap mShadowMap;
-  /// By the bits shadowed (1) and textured (2); each is compiled when it is first needed.
-  std::array<std::optional<Program>, 4> mMeshPrograms;
+  /// By the bits of their work; each is compiled when it is first needed.
+  std::array<std::optional<Program>, 16> mMeshPrograms;
   Program mSkyProgram;
   Program mSpriteProgram;
   Geometry mSpriteStream;
@@ -47,7 +48,7 @@ class WorldPass {
   const DrawList* mList = nullptr;
   const Lighting* mLighting = nullptr;
   const Material* mMaterial = nullptr;
-  bool mShadowed = false;
+  unsigned mWork = 0;
   Program* mMeshProgram = nullptr;
   const Texture* mSpriteTexture = nullptr;
   std::vector<DrawList::SpriteVertex> mSpriteVertices;

@@ -95,6 +95,8 @@ void EquipBagView::ChangeViewData() {
     FindAbilityHigherEquip(pieces);
   }
   List().SetCount(static_cast<int>(mCurViewDatas.size()));
+  EmptyChipRoot.SetActive(pieces.empty() &&
+                          LogicUtil::GetEquipBagViewSizeType(mBagViewItemType) == EquipBagViewSizeType::EquipChip);
 }
 
 void EquipBagView::FindAbilityHigherEquip(const std::vector<EquipItemPtr>& pieces) {

@@ -50,6 +50,8 @@ class EquipBagView : public UIComponent {
                                           {this, "BigSkinScrollRect"},
                                           {this, "SmallSkinScrollRect"},
                                           {this, "ChipScrollRect"}}};
+  /// Says that the chip bag holds nothing yet, over its empty grid.
+  Widget<Node> EmptyChipRoot{this, "EmptyChipRoot"};
   EventMangerBase mCellEvents;
   EquipAction mEquipEquipmentAction;
   EquipBagViewItemType mBagViewItemType = EquipBagViewItemType::None;

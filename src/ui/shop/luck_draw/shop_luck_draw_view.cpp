@@ -84,12 +84,16 @@ class ShopLuckDrawView : public UIComponent {
   }
 
   void SetLeftDrawNum() {
+    SetLeftDrawNumText();
+    if (mIsWaitingForVideo || mIsSpinning) return HideDrawButtonInDraw();
+    SetButtonState();
+  }
+
+  void SetLeftDrawNumText() {
     const std::string left = "(" + std::to_string(Wheel().GetLeftWatchVideoDrawNum()) + "/" +
                              std::to_string(AppConst::DailyLuckDarwWatchNum) + ")";
     LeftDarwNumText->SetText(left);
     LeftDarwNumGrayText->SetText(left);
-    if (mIsWaitingForVideo || mIsSpinning) return HideDrawButtonInDraw();
-    SetButtonState();
   }
 
   void SetButtonState() {
@@ -177,6 +181,8 @@ class ShopLuckDrawView : public UIComponent {
     mIsSpinning = true;
     mIsCantouch = false;
     Block();
+    // The draw is paid now, so the count of video draws left says so; the buttons stay as they are until the prize.
+    SetLeftDrawNumText();
     mDrawId = Wheel().GetRandomDrawId();
     mIndex = Wheel().GetIndexById(mDrawId);
     if (!isShowHighlight) {

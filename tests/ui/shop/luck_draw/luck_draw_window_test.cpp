@@ -84,6 +84,13 @@ TEST_F(LuckDrawWindowTest, ThreeVideoDrawsThenDiamondsEachSpinningToOnePrizeAfte
     const int refreshes = mRefreshes;
     Drive().Tap("DarwButton");
     float waited = 0;
+    while (PlayerRecord().DailyLuckDrawNum == video && waited < kVideoTime) {
+      Drive().Wait(0.1f);
+      waited += 0.1f;
+    }
+    Drive().Step();
+    EXPECT_EQ(TextOf("LeftDarwNumGrayText"), "(" + std::to_string(2 - video) + "/3)") << "the count drops once paid";
+    EXPECT_EQ(mRefreshes, refreshes) << "while the wheel still turns";
     while (mRefreshes == refreshes && waited < kVideoTime + 8) {
       Drive().Wait(0.1f);
       waited += 0.1f;

@@ -1,8 +1,7 @@
 #include "battle/progression/player_battle_proxy.h"
 #include "core/config/app_const.h"
 #include "data/game_db.h"
-#include "data/tables/game_config_manager.h"
-#include "data/tables/item_rows.h"
+#include "data/items/player_base_proxy.h"
 #include "driver/driver.h"
 #include "driver/tour/legs/legs.h"
 #include "driver/tour/tour.h"
@@ -13,7 +12,8 @@ namespace kestrow::tour {
 
 void ResultsLeg(Tour& tour) {
   std::vector<BaseItem> loot = Belongings();
-  loot.push_back({AppConst::ExpId, Tables().CfgPlayerLevel.At(1).nextLevelExp});
+  const PlayerBaseProxy& wallet = *DB().PlayerBaseProxy;
+  loot.push_back({AppConst::ExpId, wallet.LevelUpNeedExp() - wallet.CurrentLevelExp()});
   DB().PlayerBattleProxy->RestoreDropItemList(loot);
   DB().PlayerBattleProxy->QuitBatlle(BattleQuitType::PauseQuit);
   tour.driver.Until("LevelUpWin");
