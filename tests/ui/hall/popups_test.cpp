@@ -1,4 +1,5 @@
 #include "core/windows/ui_tools.h"
+#include "engine/scene/time.h"
 #include "hall_fixture.h"
 #include "ui/hall/chapter/unlock_chapter_message_win.h"
 #include "ui/hall/rewards/common_reward_new_win.h"
@@ -37,6 +38,18 @@ TEST_F(HallPopupsTest, RewardsAreRevealedOneCardAtATime) {
   Run("tap GetButton\n wait 0.5");
   EXPECT_EQ(mNotes, "a");
   EXPECT_FALSE(Drive().IsShown("CommonRewardNewWin"));
+}
+
+TEST_F(HallPopupsTest, ARevealOverAPausedBattleStillGoesFromCardToCard) {
+  Time::SetScale(0);
+  Reveal().ShowByReward({kRareRifle, kGold}, Note('a'));
+  Run("wait 1.3");
+  Run("tap GetButton\n wait 1");
+  const bool isSecondCardShown = static_cast<bool>(Shown("NumText"));
+  Run("tap GetButton\n wait 0.5");
+  Time::SetScale(1);
+  EXPECT_TRUE(isSecondCardShown);
+  EXPECT_EQ(mNotes, "a");
 }
 
 TEST_F(HallPopupsTest, EveryCloseActionOfARevealRunsExactlyOnce) {

@@ -93,7 +93,8 @@ void CommonRewardNewWin::OnClickGetButton() {
   if (mIndex + 1 >= mItems.size()) return Hide();
   RemoveItem();
   ++mIndex;
-  mUIRes()->After(Seconds(kNextCardDelay), {this, &CommonRewardNewWin::ShowByIndex});
+  // On the interface's clock: a reveal can stand over a paused battle, and the next card must still come.
+  mUIRes()->After(RealSeconds(kNextCardDelay), {this, &CommonRewardNewWin::ShowByIndex});
 }
 
 void CommonRewardNewWin::OnCloseAniComplete() {
