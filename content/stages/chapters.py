@@ -53,8 +53,7 @@ DUST_MARKET = Chapter(
         Stage([{SHIELD: 2, RIFLEMAN: 8, RUNNER: 3}], "cart -2.3 11 12, jars 2.6 6.2, drum 3.1 10, crates -4.6 8 8, lorry -2 24 75", "alley"),
         Stage([{RIFLEMAN: 10, GRENADIER: 2, DRONE: 4}], "barrier -2.1 10.5 6, wall 2.2 11.5 -5, crate 2.5 6.5 -20, drum -2.8 6.5", "outskirts"),
         Stage([{GATLING: 1, RIFLEMAN: 10, SNIPER: 1, RUNNER: 4}], "sandbags 2.3 11.5 -8, drums -2.7 7 -15, crates 4.6 8.5 -12", "railway", "evening"),
-        Stage([{MECH_GATLING: 1}], "drum -3 5.5, jars 3.1 6, crates -4.2 14.5 10", "gate", "evening", skills=0, escort={RIFLEMAN: 2},
-              strength=1.15, fierceness=1.45),
+        Stage([{MECH_GATLING: 1}], "drum -3 5.5, jars 3.1 6, crates -4.2 14.5 10", "gate", "evening", skills=0, escort={RIFLEMAN: 2}, strength=1.15),
     ])
 
 RED_HIGHWAY = Chapter(
