@@ -139,7 +139,7 @@ HILL_CLINIC = Chapter(
         Stage([{MAD_DOCTOR: 1, MEDICAL_DOCTOR: 1, RIFLEMAN: 7, DODGER: 2}],
               "sandbags 2.1 9.5 -6, barrier -2.2 11.5 5, lockers 0.2 12.8, drum -2.7 6.2, crates 4.6 12 -10", "courtyard", "morning", fierceness=0.7, strength=1.2),
         # The transport ship lands on the pad between the soldier and the wards, and lets its soldiers down its ramp.
-        Stage([{TRANSPORT_SHIP: 1}], "drums -3 5.5, tyres 3.1 6", "helipad", skills=0, escort={DRONE: 4}, fierceness=18, strength=1.45),
+        Stage([{TRANSPORT_SHIP: 1}], "drums -3 5.5, tyres 3.1 6", "helipad", skills=0, escort={DRONE: 3}, fierceness=3.5, strength=1.45),
     ])
 
 # Skiffs land soldiers from the channels behind the banks; the hovercraft comes down the river.

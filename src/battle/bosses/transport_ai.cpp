@@ -48,8 +48,8 @@ std::vector<BossAI::Mount> AITransportShip::FindMounts() const {
   std::vector<Mount> mounts;
   for (const MountName& name : kMountNames) {
     const Ref<Node> mount = GetNode()->FindDescendant(name.node);
-    mounts.push_back({name.part, mount ? mount->Find("fp") : nullptr, mount ? mount->GetComponent<Animator>() : nullptr,
-                      name.weapon});
+    mounts.push_back({name.part, mount ? mount->FindDescendant("fp") : nullptr,
+                      mount ? mount->GetComponent<Animator>() : nullptr, name.weapon});
   }
   return mounts;
 }

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "battle/enemies/field_test.h"
 #include "battle/session/actors/game_level.h"
 #include "battle/session/camera/camera_manager.h"
@@ -98,6 +100,31 @@ TEST_F(ShipTest, TheAutoplayerShootsAtTheMarkedMountsOfAShipThatTheAimDoesNotFol
   }
   const int before = mShip->CurHp;
   PlayUntil([&] { return mShip->CurHp < before; }, 10);
+}
+
+// Each mount's gun point sits on its pod or gun, below the mount itself.
+TEST_F(ShipTest, TheAimFollowsTheTransportsMountInUseAndMovesOnWhenItIsShotOff) {
+  Meet(kTransport);
+  const auto target = [&] {
+    std::vector<Ref<Node>> aims = CameraManager::Instance()->GetAllEnemy();
+    std::erase_if(aims, [&](const Ref<Node>& aim) { return !aim || !aim->IsBelow(mShip->GetNode()); });
+    return aims;
+  };
+  const auto mountOf = [&](const Ref<Node>& aim) -> std::string {
+    for (const char* mount : {"L", "R", "L2", "R2"})
+      if (aim->IsBelow(mShip->GetNode()->FindDescendant(mount))) return mount;
+    return "";
+  };
+  Await([&] { return target().size() == 1; }, 10);
+  const std::string first = mountOf(target().at(0));
+  ASSERT_NE(first, "") << "the aim is on a mount";
+  const std::map<std::string, std::string> armour{
+      {"L", "daodan_L"}, {"R", "daodan_R"}, {"L2", "qiang_L"}, {"R2", "qiang_R"}};
+  ShootOff(armour.at(first));
+  Drive().Wait(0.5f);
+  ASSERT_EQ(target().size(), 1u);
+  EXPECT_NE(mountOf(target().at(0)), "");
+  EXPECT_NE(mountOf(target().at(0)), first) << "a broken mount is no longer aimed at";
 }
 
 TEST_F(ShipTest, TheTransportsPodsAndGunsFireEachOthersRows) {

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "battle/session/actors/game_level.h"
+#include "battle/session/camera/camera_manager.h"
 #include "battle/weapons/projectiles/boom.h"
 #include "battle/weapons/projectiles/bullet_com.h"
 #include "battle/weapons/projectiles/exploder.h"
@@ -18,6 +19,11 @@ void FieldTest::Open(int stageId) {
   Drive().Wait(0.2f);
   for (const Ref<EnemyFighter>& fighter : Game::Level().GetActors<EnemyFighter>()) {
     if (!fighter) continue;
+    // A machine is aimed at through its parts.
+    for (const Ref<Node>& aim : std::vector(CameraManager::Instance()->GetAllEnemy())) {
+      if (aim && aim->IsBelow(fighter->GetNode()))
+        Events().Trigger(EventName::EVENT_PASS_ENEMY, aim, -1, EBehurtType::body, EnemyType::None);
+    }
     Events().Trigger(EventName::EVENT_PASS_ENEMY, fighter->GetNode(), -1, EBehurtType::body, EnemyType::None);
     fighter->Destroy();
   }
