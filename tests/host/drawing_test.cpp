@@ -154,7 +154,7 @@ TEST_F(DrawingTest, TheFogCoversWhatReachesIntoItAndNothingNearer) {
   EXPECT_GT(misted.g, 0);
 }
 
-TEST_F(DrawingTest, ACameraLeftABandDrawsItAsTheWholeScreenWouldAndNothingElse) {
+TEST_F(DrawingTest, WhatACameraIsLeftOfTheScreenIsDrawnAsTheWholeScreenWouldBeAndNothingElse) {
   const auto drawnWith = [&](Vec3 slab) {
     mYard->Find("slab")->SetPosition(slab);
     Draw(30);
@@ -171,14 +171,17 @@ TEST_F(DrawingTest, ACameraLeftABandDrawsItAsTheWholeScreenWouldAndNothingElse) 
     ++lowest;
   }
   const Rect band{{0, lowest + 1}, {kSize.x, lowest + 81}};
+  const Rect hidden{band.min + Vec2(40, 20), band.min + Vec2(120, 60)};
   Camera::Main()->shownArea = band;
+  Camera::Main()->hiddenAreas = {hidden};
   const std::shared_ptr<Texture> banded = drawnWith(here);
 
-  // Outside the band the window keeps the last frame's picture.
+  // Outside the band and in the hidden box the window keeps the last frame's picture.
   std::array<int, 2> wrong{}, changed{};
   for (int y = 0; y < kSize.y; ++y) {
-    const bool inBand = band.Contains({0, kSize.y - 1 - y});
     for (int x = 0; x < kSize.x; ++x) {
+      const Vec2 pixel(x, kSize.y - 1 - y);
+      const bool inBand = band.Contains(pixel) && !hidden.Contains(pixel);
       wrong[inBand] += banded->At(x, y) != (inBand ? whole : other)->At(x, y);
       changed[inBand] += whole->At(x, y) != other->At(x, y);
     }

@@ -9,12 +9,14 @@
 
 #include "base/text/text.h"
 
+#include "battle/progression/skills/player_battle_skill_proxy.h"
 #include "battle/session/game.h"
 #include "battle/session/game_play.h"
 #include "core/events/event_manager.h"
 #include "core/windows/panel_manager.h"
 #include "data/equipment/equip_rules.h"
 #include "data/equipment/equip_types.h"
+#include "data/game_db.h"
 #include "data/save/client_data_manager.h"
 #include "data/save/player_kv_proxy.h"
 #include "driver/autoplay/autoplayer.h"
@@ -170,6 +172,15 @@ void EnterStage(Driver& driver, int chapterId, int step) {
   Game::LoadGameByChapterStep(chapterId, step, false);
   Events().Trigger(EventName::EVENT_BATTLE_BEGIN, chapterId);
   Autoplayer(driver).PlayToBattle();
+}
+
+void TakeSkillsOfEarlierStages() {
+  PlayerBattleSkillProxy& skills = *DB().PlayerBattleSkillProxy;
+  for (int pick = PlayerBattleSkillProxy::GetCanSelectNumByJumpStage(); pick > 0; --pick) {
+    const std::vector<int> offer = skills.GetSkillIdList(false);
+    if (offer.empty()) return;
+    skills.SelectSkill(offer[PlayerBattleSkillProxy::RecommendedIndex(offer)], true);
+  }
 }
 
 }  // namespace kestrow

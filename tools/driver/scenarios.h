@@ -26,4 +26,9 @@ void EnterHall(Driver& driver);
 /// From the start screen or the hall to the moment when that stage has begun. It costs no energy.
 void EnterStage(Driver& driver, int chapterId, int step);
 
+/// Gives the soldier of the running stage the skills that his chapter's earlier stages would have offered on the way,
+/// each dealt by the run's own offer and taken as the autoplayer takes it: the recommended card, and no second one
+/// behind a video. No player reaches a later stage without them.
+void TakeSkillsOfEarlierStages();
+
 }  // namespace kestrow

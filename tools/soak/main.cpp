@@ -71,18 +71,6 @@ int VeteranStageOf(int stageId) {
   return chapterId * kStagesPerChapter + 1;
 }
 
-/// The skills that the chapter's earlier stages would have offered on the way here, each dealt by the run's own offer
-/// and taken as the autoplayer takes it, the recommended card and no second one behind a video. No player reaches a
-/// later stage without them.
-void PickSkillsOfEarlierStages() {
-  PlayerBattleSkillProxy& skills = *DB().PlayerBattleSkillProxy;
-  for (int pick = PlayerBattleSkillProxy::GetCanSelectNumByJumpStage(); pick > 0; --pick) {
-    const std::vector<int> offer = skills.GetSkillIdList(false);
-    if (offer.empty()) return;
-    skills.SelectSkill(offer[PlayerBattleSkillProxy::RecommendedIndex(offer)], true);
-  }
-}
-
 /// One stage, entered straight from the hall by a veteran of its chapter with the skills of the stages before it, and
 /// fought until it is cleared or lost. A stage with a mode countdown ends only with the countdown, however early its
 /// last enemy is gone: it counts as cleared then.
@@ -97,7 +85,7 @@ void OneStage(Driver& driver, int stageId) {
   Events().Register(EventName::EVENT_MISSION_CLEAR, {&listener, [&] { stop(isCleared); }});
   Events().Register(EventName::EVENT_GAME_PLAY_COUNT_DOWN_FINISH, {&listener, [&] { stop(isCountedDown); }});
   EnterStage(driver, stageId / kStagesPerChapter, stageId % kStagesPerChapter);
-  PickSkillsOfEarlierStages();
+  TakeSkillsOfEarlierStages();
   const bool isTimed = Game::Stage() && Game::Stage()->PlayMode() == GamePlayMode::ActivityYear;
   Autoplayer player(driver);
   const auto isOver = [&] {

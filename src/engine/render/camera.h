@@ -81,6 +81,8 @@ class Camera : public Component {
   /// because an opaque interface hides the rest. Nothing is drawn, cleared or smoothed outside it; unset, the whole
   /// screen. It is ignored while an image pass is set.
   std::optional<Rect> shownArea;
+  /// Within the shown area, boxes that the interface hides as well.
+  std::vector<Rect> hiddenAreas;
 
  protected:
   void OnEnable() override;

@@ -37,6 +37,41 @@ struct PixelBand {
   void Scissor() const { glScissor(low.x, low.y, high.x - low.x, high.y - low.y); }
 };
 
+/// The pixels wholly inside `area`, within the screen.
+PixelBand PixelsInside(const Rect& area, Vec2i screen) {
+  const PixelBand band{glm::clamp(Vec2i(glm::ceil(area.min)), Vec2i(0), screen),
+                       glm::clamp(Vec2i(glm::floor(area.max)), Vec2i(0), screen)};
+  return band.IsEmpty() ? PixelBand{} : band;
+}
+
+/// Scissors each of the boxes that make up `band` less the `hidden` boxes in turn, and calls `draw` in each.
+template <class Draw>
+void ForEachShownBox(const PixelBand& band, std::span<const PixelBand> hidden, const Draw& draw) {
+  std::vector<int> rows{band.low.y, band.high.y};
+  for (const PixelBand& box : hidden) rows.insert(rows.end(), {box.low.y, box.high.y});
+  std::ranges::sort(rows);
+  std::vector<std::pair<int, int>> covered;
+  for (size_t row = 0; row + 1 < rows.size(); ++row) {
+    const int low = std::max(rows[row], band.low.y), high = std::min(rows[row + 1], band.high.y);
+    if (low >= high) continue;
+    covered.clear();
+    for (const PixelBand& box : hidden) {
+      if (box.low.y <= low && box.high.y >= high) covered.emplace_back(box.low.x, box.high.x);
+    }
+    std::ranges::sort(covered);
+    int x = band.low.x;
+    covered.emplace_back(band.high.x, band.high.x);
+    for (const auto& [from, to] : covered) {
+      if (from > x) {
+        PixelBand{{x, low}, {std::min(from, band.high.x), high}}.Scissor();
+        draw();
+      }
+      x = std::max(x, to);
+      if (x >= band.high.x) break;
+    }
+  }
+}
+
 /// The pixels that a pixel of `area` touches at all, within the screen.
 PixelBand PixelsOf(const Rect& area, Vec2i screen) {
   const PixelBand band{glm::clamp(Vec2i(glm::floor(area.min)), Vec2i(0), screen),
@@ -104,7 +139,15 @@ class Renderer::Frame {
       // The interface hides all of it; what it paints need not be drawn.
     } else if (hasScene) {
       const bool isFirst = !mSceneWaits;
-      DrawScene(camera, Fitted(mWindowSurface, size), isFirst, band);
+      mHidden.clear();
+      if (camera.shownArea && !camera.imagePass) {
+        for (const Rect& area : camera.hiddenAreas) {
+          if (const PixelBand box = PixelsInside(area, size); !box.IsEmpty()) mHidden.push_back(box);
+        }
+      }
+      DrawScene(camera, Fitted(mWindowSurface, size), isFirst, band, mHidden);
+      // Of scenes piled up, only what all of them leave out could be, which is not worth working out.
+      if (!isFirst) mHidden.clear();
       mShownBand = isFirst ? band : mShownBand.Joined(band);
       mSceneWaits = true;
     } else if (ClearOf(camera) == CameraClear::Color) {
@@ -137,8 +180,10 @@ class Renderer::Frame {
     return *surface;
   }
 
-  /// Draws only within `band`, and the filter's reach round it, of a surface the size of the window.
-  void DrawScene(const Camera& camera, const Surface& surface, bool isFirst, const PixelBand& band) {
+  /// Draws only within `band`, and the filter's reach round it, of a surface the size of the window; the `hidden` boxes
+  /// within it cost little.
+  void DrawScene(const Camera& camera, const Surface& surface, bool isFirst, const PixelBand& band,
+                 std::span<const PixelBand> hidden = {}) {
     // A shadow map for each overlay would cost a frame's worth of time and show next to nothing.
     Lighting lighting = mList.lighting ? *mList.lighting : isFirst ? Lighting() : mLastLighting;
     lighting.shadows &= mList.lighting && camera.renderType == CameraRenderType::Base;
@@ -157,6 +202,20 @@ class Renderer::Frame {
     const bool clearsColor = clear == CameraClear::Color || (clear == CameraClear::Nothing && isFirst);
     Clear(clear == CameraClear::Color ? camera.background : kClear,
           GL_DEPTH_BUFFER_BIT | (clearsColor ? GL_COLOR_BUFFER_BIT : 0));
+    if (!hidden.empty()) {
+      // Nothing passes the depth test where the depth is nearest, so the hidden boxes cost the rasteriser little.
+      glEnable(GL_SCISSOR_TEST);
+      glClearDepthf(0);
+      for (const PixelBand& box : hidden) {
+        if (const PixelBand inner = box.Grown(-kFilterReach, surfaceSize); !inner.IsEmpty()) {
+          inner.Scissor();
+          glClear(GL_DEPTH_BUFFER_BIT);
+        }
+      }
+      glClearDepthf(1);
+      drawn.Scissor();
+      SetCapability(GL_SCISSOR_TEST, isCut);
+    }
     mWorldPass.Draw(mList, lighting, clear == CameraClear::Sky);
     glDisable(GL_SCISSOR_TEST);
     if (camera.imagePass) ApplyImagePass(*camera.imagePass, surface);
@@ -180,10 +239,14 @@ class Renderer::Frame {
     if (mSceneWaits) {
       // Outside the band the window keeps whatever it had, which the interface covers.
       const bool isCut = mShownBand.low != Vec2i(0) || mShownBand.high != size;
-      SetCapability(GL_SCISSOR_TEST, isCut);
-      if (isCut) mShownBand.Scissor();
-      DrawSmoothed(size, /*blend=*/mWindowIsPainted, /*flip=*/false);
-      glDisable(GL_SCISSOR_TEST);
+      if (!isCut) {
+        DrawSmoothed(size, /*blend=*/mWindowIsPainted, /*flip=*/false);
+      } else {
+        glEnable(GL_SCISSOR_TEST);
+        ForEachShownBox(mShownBand, mHidden, [&] { DrawSmoothed(size, /*blend=*/mWindowIsPainted, /*flip=*/false); });
+        glDisable(GL_SCISSOR_TEST);
+      }
+      mHidden.clear();
     } else if (!mWindowIsPainted) {
       PaintWindow(kBlack);
     }
@@ -232,6 +295,8 @@ class Renderer::Frame {
   bool mSceneWaits = false;
   /// Of the scenes that wait in the window's surface.
   PixelBand mShownBand;
+  /// Of the one scene that waits: boxes within its band that the interface hides.
+  std::vector<PixelBand> mHidden;
   bool mWindowIsPainted = false;
   size_t mCanvasCount = 0;
 };

@@ -11,7 +11,7 @@ class InterfaceBandTest : public WidgetTest {
  protected:
   /// The band's foot and head, in whole pixels.
   std::pair<int, int> Band() {
-    const Rect band = UncoveredBand(*mRoot, {640, 1200});
+    const Rect band = CoverOf(*mRoot, {640, 1200}).band;
     if (band.IsEmpty()) return {0, 0};
     return {static_cast<int>(std::round(band.min.y)), static_cast<int>(std::round(band.max.y))};
   }
@@ -27,6 +27,10 @@ TEST_F(InterfaceBandTest, OpaqueBarsAcrossTheScreenNarrowItButNothingThatLetsThe
              <image anchor="fill-top" height="100" margin="0 100 0 0" color="#203040"/></box>)");
   // The panel rests on the tab bar, so both hide the scene; the narrow one and the shaded one leave it showing.
   EXPECT_EQ(Band(), std::pair(410, 1100));
+  // Within the band, the narrow one hides a box of its own.
+  const std::vector<Rect> hidden = CoverOf(*mRoot, {640, 1200}).hidden;
+  ASSERT_EQ(hidden.size(), 1u);
+  EXPECT_EQ(hidden[0], Get("Narrow").ScreenBounds());
 
   Get<CanvasGroup>("Faded").SetAlpha(1);
   EXPECT_EQ(Band(), std::pair(410, 1000));

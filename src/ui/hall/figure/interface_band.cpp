@@ -98,48 +98,70 @@ namespace {
 /// Bars and panels stand near the top of a window's tree; a list's cells and a button's insides, under a clip or a
 /// press, are never looked at.
 constexpr int kDeepestCover = 8;
+/// A panel is worth leaving out of the picture when it hides at least this share of the screen.
+constexpr float kLeastHiddenShare = 0.02f;
+constexpr size_t kMostHiddenBoxes = 4;
 
-void GatherStrips(Node& node, Vec2 screen, int depth, std::vector<Rect>& strips) {
+float AreaOf(const Rect& rect) { return rect.IsEmpty() ? 0 : rect.Size().x * rect.Size().y; }
+
+void GatherOpaque(Node& node, float leastArea, int depth, std::vector<Rect>& parts) {
   if (!node.IsActiveInTree()) return;
   if (const Ref<Image> image = node.GetComponent<Image>()) {
-    const Rect bounds = image->GetRect().ScreenBounds();
-    if (bounds.min.x <= 0 && bounds.max.x >= screen.x) {
-      const std::optional<Rect> part = OpaquePartOf(*image);
-      if (part && part->min.x <= 0 && part->max.x >= screen.x) strips.push_back(*part);
+    if (AreaOf(image->GetRect().ScreenBounds()) >= leastArea) {
+      if (const std::optional<Rect> part = OpaquePartOf(*image); part && AreaOf(*part) >= leastArea) {
+        parts.push_back(*part);
+      }
     }
   }
   if (depth == kDeepestCover || node.GetComponent<Mask>() || node.GetComponent<ScrollArea>() ||
       node.GetComponent<Pressable>()) {
     return;
   }
-  for (int child = 0; child < node.ChildCount(); ++child) GatherStrips(*node.Child(child), screen, depth + 1, strips);
+  for (int child = 0; child < node.ChildCount(); ++child) GatherOpaque(*node.Child(child), leastArea, depth + 1, parts);
 }
 
 }  // namespace
 
-Rect UncoveredBand(Node& root, Vec2 screen) {
-  std::vector<Rect> strips;
-  GatherStrips(root, screen, 0, strips);
+InterfaceCover CoverOf(Node& root, Vec2 screen) {
+  std::vector<Rect> parts;
+  GatherOpaque(root, kLeastHiddenShare * screen.x * screen.y, 0, parts);
+  const auto isAcross = [&](const Rect& part) { return part.min.x <= 0 && part.max.x >= screen.x; };
+
   // The strips that touch the bottom, or one that does, push the band's foot up; those at the top push its head down.
   Rect band{Vec2(0), screen};
   for (bool isGrowing = true; isGrowing && !band.IsEmpty();) {
     isGrowing = false;
-    for (const Rect& strip : strips) {
+    for (const Rect& strip : parts) {
+      if (!isAcross(strip)) continue;
       if (strip.min.y <= band.min.y && strip.max.y > band.min.y) band.min.y = strip.max.y, isGrowing = true;
       if (strip.max.y >= band.max.y && strip.min.y < band.max.y) band.max.y = strip.min.y, isGrowing = true;
     }
   }
-  return band.IsEmpty() ? Rect{} : band;
+  InterfaceCover cover;
+  if (band.IsEmpty()) return cover;
+  cover.band = band;
+  for (const Rect& part : parts) {
+    if (const Rect inside = part.Intersection(band); !inside.IsEmpty()) cover.hidden.push_back(inside);
+  }
+  std::ranges::sort(cover.hidden, std::greater(), AreaOf);
+  if (cover.hidden.size() > kMostHiddenBoxes) cover.hidden.resize(kMostHiddenBoxes);
+  return cover;
 }
 
 void InterfaceBand::OnLateFrame() {
   const Ref<Node> interface = PanelManager::Instance().GuiCamera();
   if (!interface) return;
-  GetComponent<Camera>()->shownArea = UncoveredBand(*interface, Vec2(Screen::Size()));
+  InterfaceCover cover = CoverOf(*interface, Vec2(Screen::Size()));
+  const Ref<Camera> camera = GetComponent<Camera>();
+  camera->shownArea = cover.band;
+  camera->hiddenAreas = std::move(cover.hidden);
 }
 
 void InterfaceBand::OnDisable() {
-  if (const Ref<Camera> camera = GetComponent<Camera>()) camera->shownArea.reset();
+  if (const Ref<Camera> camera = GetComponent<Camera>()) {
+    camera->shownArea.reset();
+    camera->hiddenAreas.clear();
+  }
 }
 
 KESTROW_COMPONENT(InterfaceBand);
