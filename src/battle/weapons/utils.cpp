@@ -25,6 +25,10 @@ constexpr float kUnknownClipLength = 0.1f;
 
 struct UtilsState {
   Ref<UiRect> uiRoot;
+  /// The interface's size as of `sizeFrame`: a crowd asks for it thousands of times a frame, and each time the layout
+  /// would be brought up to date again after the least change.
+  Vec2 uiSize{0.f};
+  int64_t sizeFrame = -1;
   uint64_t randomSeed = 0;
 };
 
@@ -127,14 +131,17 @@ std::vector<Vec3> Utils::GetMissDirects(Vec3 from, Vec3 to, float degree, int nu
 }
 
 Vec3 Utils::World2ScreenPos(Vec3 worldPos) {
-  Ref<UiRect>& root = Service<UtilsState>().uiRoot;
+  UtilsState& state = Service<UtilsState>();
+  Ref<UiRect>& root = state.uiRoot;
   if (!root) {
     if (const Ref<Node> guiCamera = Scenes::FindWithTag("GuiCamera"))
       root = guiCamera->Parent()->GetComponent<UiRect>();
+    state.sizeFrame = -1;
   }
   const Ref<Camera> camera = Camera::Main();
   if (!camera || !root) return kZero;
-  return {root->Size() * OffsetOnScreen(*camera, worldPos) / Vec2(Screen::Size()), 0.f};
+  if (std::exchange(state.sizeFrame, Time::Frame()) != Time::Frame()) state.uiSize = root->Size();
+  return {state.uiSize * OffsetOnScreen(*camera, worldPos) / Vec2(Screen::Size()), 0.f};
 }
 
 bool Utils::IsInFOV(Vec3 worldPos) {

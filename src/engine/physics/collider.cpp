@@ -34,7 +34,13 @@ void Collider::Describe(Fields& f) {
 void Collider::OnEnable() { Service<ColliderRegistry>().Add(*this); }
 void Collider::OnDisable() { Service<ColliderRegistry>().Remove(*this); }
 
-RigidBody* Collider::AttachedBody() const { return GetNode()->GetComponentInParent<RigidBody>().Get(); }
+RigidBody* Collider::AttachedBody() const {
+  if (mBodyEra != RigidBody::Era()) {
+    mBody = GetNode()->GetComponentInParent<RigidBody>();
+    mBodyEra = RigidBody::Era();
+  }
+  return mBody.Get();
+}
 
 std::optional<ShapeHit> Collider::Cast(const Segment& segment, float radius) const {
   return kestrow::Cast(WorldShape(), segment, radius);

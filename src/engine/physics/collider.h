@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -16,7 +17,8 @@ class Collider : public Component {
  public:
   void Describe(Fields& f) override;
 
-  /// The body that moves it: the nearest one on its node or above.
+  /// The body that moves it: the nearest one on its node or above. Looked up again only after a body came or went, or
+  /// the node got a new parent.
   RigidBody* AttachedBody() const;
 
   /// A convex solid where the node is now. For a mesh, the box around it.
@@ -36,6 +38,7 @@ class Collider : public Component {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  void OnParentChanged() override { mBodyEra = 0; }
 
   /// A radius, in the node's space, around `center` that holds the whole solid.
   virtual float Reach() const = 0;
@@ -43,6 +46,9 @@ class Collider : public Component {
  private:
   friend class ColliderRegistry;
   size_t mSlot = 0;
+  mutable Ref<RigidBody> mBody;
+  /// The bodies' era that `mBody` was found in; 0 when it must be found again.
+  mutable uint64_t mBodyEra = 0;
 };
 
 class BoxCollider : public Collider {

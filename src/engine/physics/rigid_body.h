@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "base/math.h"
 #include "engine/scene/component.h"
 
@@ -20,12 +22,19 @@ class RigidBody : public Component {
   /// Read when the body is first stepped.
   float mass = 1.f;
 
+  /// Moves on whenever a body is added to a node or taken off one, so that those who keep one found above a node know
+  /// when to look again. Never 0.
+  static uint64_t Era() { return sEra; }
+
  protected:
+  void OnCreate() override { ++sEra; }
+  void OnDestroy() override { ++sEra; }
   void OnEnable() override;
   void OnDisable() override;
 
  private:
   friend class DynamicsWorld;
+  static inline uint64_t sEra = 1;
   Vec3 mVelocity{0.f};
   bool mVelocityWasSet = false;
 };

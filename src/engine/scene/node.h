@@ -97,7 +97,11 @@ class Node final : public Tracked {
   void SetLocalPose(Vec3 position, const Quat& rotation, Vec3 scale);
 
   Vec3 Position() const { return WorldMatrix()[3]; }
-  Quat Rotation() const;
+  /// Kept with the world matrix, so asking again costs nothing until the node or one above it moves.
+  Quat Rotation() const {
+    if (mIsWorldStale) UpdateWorld();
+    return mWorldRotation;
+  }
   Vec3 Euler() const { return ToEuler(Rotation()); }
   /// Exact unless a rotated node lies under an unevenly scaled one.
   Vec3 WorldScale() const;
@@ -217,6 +221,7 @@ class Node final : public Tracked {
   Quat mRotation{1, 0, 0, 0};
   Vec3 mScale{1, 1, 1};
   mutable Mat4 mWorld{1};
+  mutable Quat mWorldRotation{1, 0, 0, 0};
   mutable bool mIsWorldStale = true;
 
   bool mIsActive = true;

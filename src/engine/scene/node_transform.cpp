@@ -21,8 +21,6 @@ void Node::SetLocalPose(Vec3 position, const Quat& rotation, Vec3 scale) {
   MarkWorldStale();
 }
 
-Quat Node::Rotation() const { return mParent ? mParent->Rotation() * mRotation : mRotation; }
-
 Vec3 Node::WorldScale() const { return mParent ? mParent->WorldScale() * mScale : mScale; }
 
 void Node::SetPosition(Vec3 position) {
@@ -54,6 +52,7 @@ void Node::MarkWorldStale() {
 void Node::UpdateWorld() const {
   const Mat4 local = ComposeMatrix(mPosition, mRotation, mScale);
   mWorld = mParent ? mParent->WorldMatrix() * local : local;
+  mWorldRotation = mParent ? mParent->mWorldRotation * mRotation : mRotation;
   mIsWorldStale = false;
 }
 

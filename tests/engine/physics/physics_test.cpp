@@ -117,6 +117,31 @@ TEST_F(PhysicsTest, BodiesLandOnObstaclesFallThroughTheRestAndStandStillInAPause
   EXPECT_LT(crate->Position().y, -2);
 }
 
+// The body found above a collider is kept, so it must be found again whenever a body comes or goes or a parent changes.
+TEST_F(PhysicsTest, ColliderKnowsTheBodyThatMovesItAfterEveryChange) {
+  const Ref<Node> cart = Node::Create("cart"), wagon = Node::Create("wagon");
+  const Ref<Node> frame = Node::Create("frame", cart);
+  const Ref<BoxCollider> box = Place<BoxCollider>(kZero, frame);
+  EXPECT_EQ(box->AttachedBody(), nullptr);
+  const Ref<RigidBody> cartBody = cart->AddComponent<RigidBody>();
+  EXPECT_EQ(box->AttachedBody(), cartBody.Get()) << "a body added above";
+  const Ref<RigidBody> frameBody = frame->AddComponent<RigidBody>();
+  EXPECT_EQ(box->AttachedBody(), frameBody.Get()) << "a nearer body added";
+  frameBody->DestroyNow();
+  EXPECT_EQ(box->AttachedBody(), cartBody.Get()) << "the nearer body taken off";
+  frame->SetParent(wagon);
+  EXPECT_EQ(box->AttachedBody(), nullptr) << "a parent above changed";
+  const Ref<RigidBody> wagonBody = wagon->AddComponent<RigidBody>();
+  EXPECT_EQ(box->AttachedBody(), wagonBody.Get());
+  box->GetNode()->SetParent(cart);
+  EXPECT_EQ(box->AttachedBody(), cartBody.Get()) << "its own parent changed";
+  const Ref<Node> copy = cart->Clone();
+  const Ref<BoxCollider> copied = copy->GetComponentInChildren<BoxCollider>();
+  EXPECT_EQ(copied->AttachedBody(), copy->GetComponent<RigidBody>().Get()) << "a copy has its own body";
+  cart->DestroyNow();
+  EXPECT_EQ(copied->AttachedBody(), copy->GetComponent<RigidBody>().Get());
+}
+
 TEST_F(PhysicsTest, JointedBodiesStayTogetherAndSurviveLosingOneAnother) {
   Floor();
   const Ref<Node> trunk = Place<BoxCollider>({0, 3, 0})->GetNode();

@@ -150,6 +150,30 @@ TEST_F(SceneTest, SpaceIsLeftHandedAndReparentingKeepsWhatItIsToldTo) {
   EXPECT_LT((FromEuler({30, 0, 0}) * kForward).y, 0);
 }
 
+// The world rotation is kept between calls, so each way of moving a node or one above it must reach the nodes below.
+TEST_F(SceneTest, WorldRotationFollowsEveryChangeAbove) {
+  const Ref<Node> top = Node::Create("top"), middle = Node::Create("middle", top), leaf = Node::Create("leaf", middle);
+  const Ref<Node> other = Node::Create("other");
+  other->SetLocalEuler({0, 0, 90});
+  leaf->SetLocalEuler({0, 30, 0});
+  const auto expectTurn = [&](Vec3 forward, const char* after) {
+    EXPECT_LT(Distance(leaf->Forward(), forward), 1e-5f) << after;
+    const Quat chain = (leaf->Parent() ? leaf->Parent()->Rotation() : Quat(1, 0, 0, 0)) * leaf->LocalRotation();
+    EXPECT_EQ(leaf->Rotation(), chain) << after;
+  };
+  expectTurn(FromEuler({0, 30, 0}) * kForward, "at first");
+  top->SetLocalEuler({0, 60, 0});
+  expectTurn(kRight, "the top turned");
+  middle->SetLocalPose(kZero, FromEuler({0, -90, 0}), kOne);
+  expectTurn(kForward, "the middle turned back");
+  middle->SetParent(other, Keep::LocalPose);
+  expectTurn(FromEuler({0, 0, 90}) * FromEuler({0, -90, 0}) * FromEuler({0, 30, 0}) * kForward, "a new parent");
+  leaf->SetRotation(FromEuler({0, 45, 0}));
+  expectTurn(FromEuler({0, 45, 0}) * kForward, "set in the world");
+  other->SetLocalRotation(Quat(1, 0, 0, 0));
+  EXPECT_LT(Distance(leaf->Forward(), FromEuler({0, 0, -90}) * FromEuler({0, 45, 0}) * kForward), 1e-5f);
+}
+
 TEST_F(SceneTest, SingleLoadEndsLaterAndSparesPersistentRoots) {
   UseContent(
       {{"Scenes/A.xml", "<scene><node name='rock'/></scene>"}, {"Scenes/B.xml", "<scene><node name='tree'/></scene>"}});
