@@ -36,19 +36,23 @@ class ColliderRegistry {
     mLayers.pop_back();
   }
 
-  const std::vector<Entry>& Entries() const { return mEntries; }
-
-  /// Visits the colliders on `layers` that may come within `radius` of the segment. The visitor may shorten it.
+  /// Visits the colliders on `layers`, in the registry's order.
   template <class Visit>
-  void ForEachNear(const Segment& segment, float radius, LayerMask layers, Visit visit) const {
+  void ForEachOn(LayerMask layers, Visit visit) const {
     if (mLayersEra != Node::LayerEra()) {
       for (size_t slot = 0; slot < mEntries.size(); ++slot)
         mLayers[slot] = LayerMask::Only(mEntries[slot].node->Layer()).bits;
       mLayersEra = Node::LayerEra();
     }
     for (size_t slot = 0; slot < mEntries.size(); ++slot) {
-      if (!(mLayers[slot] & layers.bits)) continue;
-      const Entry& entry = mEntries[slot];
+      if (mLayers[slot] & layers.bits) visit(mEntries[slot]);
+    }
+  }
+
+  /// Visits the colliders on `layers` that may come within `radius` of the segment. The visitor may shorten it.
+  template <class Visit>
+  void ForEachNear(const Segment& segment, float radius, LayerMask layers, Visit visit) const {
+    ForEachOn(layers, [&](const Entry& entry) {
       const Mat4& pose = entry.node->WorldMatrix();
       const auto squared = [](const Vec3& v) { return glm::dot(v, v); };
       const float scale = std::sqrt(std::max({squared(pose[0]), squared(pose[1]), squared(pose[2])}));
@@ -56,7 +60,7 @@ class ColliderRegistry {
       const Vec3 center = pose * Vec4(entry.collider->center, 1.f);
       const float along = std::clamp(glm::dot(center - segment.origin, segment.direction), 0.f, segment.length);
       if (squared(center - segment.At(along)) <= reach * reach) visit(entry);
-    }
+    });
   }
 
  private:
