@@ -115,7 +115,7 @@ class Renderer::Frame {
 
  private:
   void Collect(const Camera& camera) {
-    mList.Begin(camera.GetView());
+    mList.Begin(camera.GetView(), camera.PixelSize());
     for (const Ref<Drawable>& drawable : Drawable::Enabled() | std::views::values) {
       if (camera.layers.Has(drawable->GetNode()->Layer())) drawable->Draw(mList);
     }

@@ -4,6 +4,7 @@
 
 #include "engine/render/texture.h"
 #include "engine/scene/engine.h"
+#include "engine/ui/draw/clear_middle.h"
 #include "engine/ui/draw/font.h"
 #include "engine/ui/sprite.h"
 
@@ -36,32 +37,6 @@ struct Pixmap {
     return {uint8_t(sum.r / sum.a), uint8_t(sum.g / sum.a), uint8_t(sum.b / sum.a), uint8_t(sum.a / (side * side))};
   }
 };
-
-/// Grows a rectangle from the middle while it is wholly transparent. It keeps clear of the visible pixels by more than
-/// filtering and a smaller level of detail reach.
-Rect ClearMiddle(const Pixmap& map) {
-  constexpr int kSteps = 32;
-  constexpr float kMargin = 3;
-  const auto isClear = [&](int step) {
-    const int halfWidth = map.width * step / (2 * kSteps), halfHeight = map.height * step / (2 * kSteps);
-    for (int y = map.height / 2 - halfHeight; y < map.height / 2 + halfHeight; ++y) {
-      for (int x = map.width / 2 - halfWidth; x < map.width / 2 + halfWidth; ++x) {
-        if (map.At(x, y).a != 0) return false;
-      }
-    }
-    return true;
-  };
-  int step = 0;
-  while (step < kSteps && isClear(step + 1)) ++step;
-  const Vec2 size(map.width, map.height);
-  const Vec2 half = glm::floor(size * float(step) / (2.0f * kSteps)) - kMargin;
-  // Leaving out less than a quarter across is not worth the pieces that it takes.
-  if (step < kSteps / 4 || half.x <= 0 || half.y <= 0) return {};
-  const Vec2 middle = glm::floor(size / 2.0f);
-  // Rows run downwards, shares upwards.
-  const Vec2 low = (middle - half) / size, high = (middle + half) / size;
-  return {{low.x, 1.0f - high.y}, {high.x, 1.0f - low.y}};
-}
 
 Pixmap Shrunk(const Texture& texture, int factor) {
   Pixmap source{texture.Width(), texture.Height(), {texture.Pixels().begin(), texture.Pixels().end()}};
@@ -134,7 +109,9 @@ const Atlas::Region& Atlas::PictureOf(const std::shared_ptr<Sprite>& sprite, flo
     picture.ownTexture->keepsPixels = false;
     picture.region = {picture.ownTexture.get()};
   }
-  picture.region.clearMiddle = ClearMiddle(map);
+  const std::vector<Rect> middle = FindClearMiddle(map.width, map.height, map.pixels, kMostClearBands);
+  std::ranges::copy(middle, picture.region.clearBands.begin());
+  picture.region.clearBandCount = middle.size();
   return picture.region;
 }
 
