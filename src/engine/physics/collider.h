@@ -39,6 +39,7 @@ class Collider : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void OnParentChanged() override { mBodyEra = 0; }
+  void OnLayerChanged() override;
 
   /// A radius, in the node's space, around `center` that holds the whole solid.
   virtual float Reach() const = 0;

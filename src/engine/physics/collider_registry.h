@@ -9,8 +9,8 @@
 namespace kestrow {
 
 /// The enabled colliders. It keeps no poses: a query reads them from the nodes, and only on the layers it asks for. It
-/// keeps each node's layer beside its entry, so that a query passes over the other layers without visiting their nodes;
-/// they are read again after any node changed its layer.
+/// keeps each node's layer beside its entry, told by the collider when the node changes it, so that a query passes over
+/// the other layers without visiting their nodes.
 class ColliderRegistry {
  public:
   struct Entry {
@@ -36,14 +36,15 @@ class ColliderRegistry {
     mLayers.pop_back();
   }
 
+  void Relayer(const Collider& collider) {
+    const size_t slot = collider.mSlot;
+    if (slot < mEntries.size() && mEntries[slot].collider == &collider)
+      mLayers[slot] = LayerMask::Only(mEntries[slot].node->Layer()).bits;
+  }
+
   /// Visits the colliders on `layers`, in the registry's order.
   template <class Visit>
   void ForEachOn(LayerMask layers, Visit visit) const {
-    if (mLayersEra != Node::LayerEra()) {
-      for (size_t slot = 0; slot < mEntries.size(); ++slot)
-        mLayers[slot] = LayerMask::Only(mEntries[slot].node->Layer()).bits;
-      mLayersEra = Node::LayerEra();
-    }
     for (size_t slot = 0; slot < mEntries.size(); ++slot) {
       if (mLayers[slot] & layers.bits) visit(mEntries[slot]);
     }
@@ -65,9 +66,8 @@ class ColliderRegistry {
 
  private:
   std::vector<Entry> mEntries;
-  /// Each entry's layer as a mask, as it was in `mLayersEra`.
-  mutable std::vector<uint32_t> mLayers;
-  mutable uint64_t mLayersEra = 0;
+  /// Each entry's layer, as a mask.
+  std::vector<uint32_t> mLayers;
   uint64_t mNextSerial = 0;
 };
 
