@@ -45,8 +45,11 @@ class ColliderRegistry {
   /// Visits the colliders on `layers`, in the registry's order.
   template <class Visit>
   void ForEachOn(LayerMask layers, Visit visit) const {
-    for (size_t slot = 0; slot < mEntries.size(); ++slot) {
-      if (mLayers[slot] & layers.bits) visit(mEntries[slot]);
+    // A visitor adds and removes no collider, so the lists stand still meanwhile.
+    const uint32_t* const layersOf = mLayers.data();
+    const Entry* const entries = mEntries.data();
+    for (size_t slot = 0, count = mEntries.size(); slot < count; ++slot) {
+      if (layersOf[slot] & layers.bits) visit(entries[slot]);
     }
   }
 
