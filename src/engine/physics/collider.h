@@ -47,6 +47,8 @@ class Collider : public Component {
  private:
   friend class ColliderRegistry;
   size_t mSlot = 0;
+  /// Its place in the list of its layer.
+  size_t mLayerSlot = 0;
   mutable Ref<RigidBody> mBody;
   /// The bodies' era that `mBody` was found in; 0 when it must be found again.
   mutable uint64_t mBodyEra = 0;
