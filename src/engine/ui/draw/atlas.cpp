@@ -1,5 +1,7 @@
 #include "engine/ui/draw/atlas.h"
 
+#include <algorithm>
+
 #include "engine/render/texture.h"
 #include "engine/scene/engine.h"
 #include "engine/ui/draw/clear_middle.h"
@@ -63,9 +65,12 @@ void Atlas::BeginFrame() {
   ++mFrame;
   std::erase_if(mPictures, [this](const auto& entry) {
     const Picture& picture = entry.second;
-    return picture.sprite.expired() || (picture.ownTexture && mFrame - picture.lastFrame > kFramesKeptUnused);
+    return picture.sprite.expired() ||
+           (picture.ownTexture && (mFrame - picture.lastFrame > kFramesKeptUnused || picture.ownTexture->IsLost()));
   });
-  if (mPages.size() > kMostPages) *this = Atlas();
+  // A device made since holds none of the pages, and they keep no pixels to send it.
+  const auto isLost = [](const auto& page) { return page->IsLost(); };
+  if (mPages.size() > kMostPages || std::ranges::any_of(mPages, isLost)) *this = Atlas();
 }
 
 const Atlas::Glyph& Atlas::GlyphOf(char32_t code, float size, float outline) {
@@ -133,6 +138,8 @@ Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
   int y = mShelves.empty() ? 0 : mShelves.back().y + mShelves.back().height;
   if (mPages.empty() || y + height > kPageSize) {
     mPages.push_back(std::make_shared<Texture>(kPageSize, kPageSize));
+    // Only what is added after the page is first drawn waits in memory, until it is sent.
+    mPages.back()->keepsPixels = false;
     mShelves.clear();
     y = 0;
   }
