@@ -113,9 +113,12 @@ void ShadowMap::Update(const DrawList& list, const CameraView& sun) {
   const Vec2i high(glm::clamp(Vec2(mMovingArea.max) * Vec2(kSize) + 2.0f, Vec2(low), Vec2(kSize)));
   if (mStillCasters.empty()) {
     // Where everything moves, as on a road that scrolls by, the kept picture is empty, and clearing costs a CPU
-    // rasteriser less than copying.
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
+    // rasteriser less than copying. Clearing all of the map takes a quicker way than clearing a part of it, and is
+    // taken for any large part.
+    const Vec2i cleared = high - low;
+    const bool isLarge = cleared.x * cleared.y > kSize.x * kSize.y / 2;
+    SetCapability(GL_SCISSOR_TEST, !isLarge);
+    glScissor(low.x, low.y, cleared.x, cleared.y);
     glClear(GL_DEPTH_BUFFER_BIT);
     glScissor(1, 1, kSize.x - 2, kSize.y - 2);
   } else {
