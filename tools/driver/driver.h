@@ -70,9 +70,14 @@ class Driver {
   Ref<Node> FindTouchable(std::string_view name) const;
   /// Where a finger reaches the widget; empty when it is hidden, off the screen or covered.
   std::optional<Vec2> TouchPoint(Ref<Node> widget) const;
+  /// The widget takes touches but does not answer them yet, as in a window that is opening.
+  static bool IsHeld(const Ref<Node>& widget);
 
   /// Waits a moment for the widget to become touchable, as a player waits for a window to open.
   void Tap(std::string_view name);
+  /// As `Tap`, but answers false, touching nothing, where the widget is still not touchable after the wait: covered by
+  /// a window that came up meanwhile, say.
+  bool TryTap(std::string_view name);
   void Tap(Ref<Node> widget);
   void Tap(Vec2 point);
   void Press(Vec2 point);
