@@ -32,9 +32,9 @@ TRAINING = Chapter(
         Stage([{TRAINEE: 10}], "tyres -2.9 7, lockers 2.3 10 -8, cone -1 13, crates 4 13 15", "firing_range", skills=0),
         Stage([{TRAINEE: 10}], "sandbags -2.2 9 6, drums 2.8 7.5, cone 1.2 13, crates -4 13 20", "camp"),
         Stage([{TRAINEE: 5}, {TRAINEE: 7}], "barrier 2 9 -6, tyres -2.6 6.5, lockers -2.2 12, cone 3 5.5", "airfield", skills=0),
-        Stage([{TRAINEE: 11}], "sandbags 2.2 11 -8, crate -2.9 8 25, drum 2.7 6", "lake"),
+        Stage([{TRAINEE: 11}], "sandbags 2.2 11 -8, crate -2.9 8 25, drum 2.7 6", "lake", fierceness=0.85),
         Stage([{INSTRUCTOR: 1, TRAINEE: 11}], "tyres 3 6.5, tyres -3 8, crates 4.1 13 10, cone -2 4.5", "parade_ground", "evening", skills=0,
-              escort={TRAINEE: 1}),
+              escort={TRAINEE: 1}, strength=1.5, fierceness=4.5),
     ])
 
 DUST_MARKET = Chapter(
@@ -52,8 +52,10 @@ DUST_MARKET = Chapter(
         Stage([{RIFLEMAN: 4, RUNNER: 3}, {RIFLEMAN: 4, DRONE: 4}], "wall 2.2 8 -8, tyres -2.6 6.5, crate -2.6 12 20", "square"),
         Stage([{SHIELD: 2, RIFLEMAN: 8, RUNNER: 3}], "cart -2.3 11 12, jars 2.6 6.2, drum 3.1 10, crates -4.6 8 8, lorry -2 24 75", "alley"),
         Stage([{RIFLEMAN: 10, GRENADIER: 2, DRONE: 4}], "barrier -2.1 10.5 6, wall 2.2 11.5 -5, crate 2.5 6.5 -20, drum -2.8 6.5", "outskirts"),
-        Stage([{GATLING: 1, RIFLEMAN: 10, SNIPER: 1, RUNNER: 4}], "sandbags 2.3 11.5 -8, drums -2.7 7 -15, crates 4.6 8.5 -12", "railway", "evening"),
-        Stage([{MECH_GATLING: 1}], "drum -3 5.5, jars 3.1 6, crates -4.2 14.5 10", "gate", "evening", skills=0, escort={RIFLEMAN: 2}, strength=1.15),
+        Stage([{GATLING: 1, RIFLEMAN: 10, SNIPER: 1, RUNNER: 4}], "sandbags 2.3 11.5 -8, drums -2.7 7 -15, crates 4.6 8.5 -12", "railway", "evening",
+              fierceness=0.8),
+        Stage([{MECH_GATLING: 1}], "drum -3 5.5, jars 3.1 6, crates -4.2 14.5 10", "gate", "evening", skills=0, escort={RIFLEMAN: 2}, strength=1.15,
+              fierceness=1.25),
     ])
 
 RED_HIGHWAY = Chapter(
@@ -93,12 +95,12 @@ HARBOUR_FRONT = Chapter(
         Stage([{RIFLEMAN: 8, ROBOT_THROWER: 1}], "sandbags -2.2 10 6, lockers 2.3 11.5, crate 2.5 6.5 20, cone -1.4 5.5",
               "container_yard", "morning", strength=1.35, fierceness=0.85),
         Stage([{RIFLEMAN: 6, DODGER: 1, ROBOT_THROWER: 1}], "wall 2.1 9.5 -4, lockers -2.6 11.5 -12, drum -2.7 6.4, tyres 2.7 6",
-              "pier", strength=1.4, fierceness=0.65),
+              "pier", strength=1.4, fierceness=0.55),
         Stage([{PATROL_BOAT: 2, GUNBOAT: 3, RIFLEMAN: 11, ROCKETEER: 1}], setting="freighters", on_road=True, fierceness=0.75),
         Stage([{RUNNER: 3, DRONE: 2}, {ROBOT_THROWER: 1, RIFLEMAN: 3, SNIPER: 1}],
               "barrier -2.2 10.5 4, sandbags 2.3 9 -8, jars 2.8 6.2, crates -4.6 13 10", "fish_market", fierceness=0.75),
         Stage([{ROBOT_THROWER: 2, SNIPER: 1, RIFLEMAN: 6}], "sandbags -2.3 11 -6, sandbags 2.2 10 8, barrier 0.3 12.6, drums -2.8 6.5 15, cone 2 5.5",
-              "breakwater", "evening", strength=1.15, fierceness=0.85),
+              "breakwater", "evening", strength=1.15, fierceness=0.7),
         Stage([{GUNBOAT: 3, RIFLEMAN: 6}, {PATROL_BOAT: 2, RIFLEMAN: 5, ROCKETEER: 1}], setting="sea", on_road=True, fierceness=0.65),
         Stage([{GATLING: 1, ROBOT_THROWER: 1, RIFLEMAN: 7}], "lockers -2.2 10 4, wall 2.3 11.5, crate -2.6 6.5 -15, tyres 2.8 7",
               "quay", fierceness=0.75, strength=1.35),
@@ -106,7 +108,7 @@ HARBOUR_FRONT = Chapter(
               "barrier 2.1 9.5 -6, sandbags -2.2 11.5 5, lockers 0.2 12.8, drum 2.7 6.2, crates 4.6 12 -10", "container_yard", "evening", strength=1.15),
         Stage([{PATROL_BOAT: 2, GUNBOAT: 3, RIFLEMAN: 11, ROCKETEER: 1}], setting="moorings", on_road=True, light="evening", fierceness=0.9, strength=1.25),
         Stage([{BOAT_BOSS: 1}], setting="sea", on_road=True, light="evening", skills=0, escort={PATROL_BOAT: 1, DRONE: 1},
-              strength=1.6, fierceness=20),
+              strength=1.75, fierceness=30),
     ])
 
 # The doctors come in one at a time and then together.
@@ -159,9 +161,9 @@ RIVER_DELTA = Chapter(
               "ferry_landing", fierceness=0.6, strength=1.1),
         Stage([{RUNNER: 3, SKIFF_L: 1}, {RIFLEMAN: 4, GRENADIER: 1}],
               "sandbags 2.2 10.5 -6, barrier -2.1 9.5 8, jars -2.8 6.2, wall 2.4 12.5 -5", "mangrove_creek", "noon", fierceness=0.7),
-        Stage([{PATROL_BOAT: 2, GUNBOAT: 2, RIFLEMAN: 9, ROCKETEER: 1}], setting="mangrove_reach", on_road=True, fierceness=0.85, strength=1.2),
+        Stage([{PATROL_BOAT: 2, GUNBOAT: 2, RIFLEMAN: 9, ROCKETEER: 1}], setting="mangrove_reach", on_road=True, fierceness=0.75, strength=1.2),
         Stage([{SKIFF_L: 1, SKIFF_R: 1, RIFLEMAN: 6}], "sandbags -2.3 11 -6, sandbags 2.2 10 8, tyres 2.8 6.2, cone -1.3 5.5",
-              "stilt_village", "dusk", strength=1.15, fierceness=0.8),
+              "stilt_village", "dusk", strength=1.15, fierceness=0.55),
         Stage([{ROBOT_THROWER: 1, RIFLEMAN: 7, SNIPER: 1}], "wall 2.1 10 -4, sandbags -2.2 11.5 6, barrier 0.3 12.6, drums -2.8 6.5 15",
               "reed_bank", "dusk", fierceness=0.65, strength=1.4),
         Stage([{GUNBOAT: 3, PATROL_BOAT: 1, RIFLEMAN: 8, ROCKETEER: 1}], setting="open_reach", on_road=True, light="dusk", fierceness=0.85, strength=1.3),
@@ -169,7 +171,7 @@ RIVER_DELTA = Chapter(
               "ferry_landing", "dusk", fierceness=0.6, strength=1.25),
         Stage([{SKIFF_L: 1, RUNNER: 4}, {SHIELD: 1, RIFLEMAN: 5, DRONE: 1}],
               "barrier 2.1 9.5 -6, sandbags -2.2 11.5 5, drum 2.7 6.2, crates 4.6 12 -10", "mangrove_creek", fierceness=0.85, strength=1.2),
-        Stage([{HOVERCRAFT_L: 1}], setting="open_reach", on_road=True, light="dusk", skills=0, escort={DRONE: 1}, fierceness=7, strength=2.8),
+        Stage([{HOVERCRAFT_L: 1}], setting="open_reach", on_road=True, light="dusk", skills=0, escort={DRONE: 2}, fierceness=14, strength=2.8),
     ])
 
 # Everything the soldier has met comes at him once more, on the shore and out at sea.
@@ -201,7 +203,7 @@ OPEN_COAST = Chapter(
               "sandbags -2.3 11 -6, sandbags 2.2 10 8, barrier 0.3 12.6, drum 2.7 6.2", "cliff_battery", "storm", fierceness=0.25),
         Stage([{ROBOT_THROWER: 1, RIFLEMAN: 8, RUNNER: 2}],
               "barrier -2.2 10.5 4, sandbags 2.3 9 -8, lockers 0.2 12.8, wall 2.4 12 -5, jars 2.8 6.2", "radar_point", fierceness=0.6, strength=1.15),
-        Stage([{HOVERCRAFT_LR: 1}], setting="stacks", on_road=True, light="storm", skills=0, escort={DRONE: 2}, strength=1.9, fierceness=11),
+        Stage([{HOVERCRAFT_LR: 1}], setting="stacks", on_road=True, light="storm", skills=0, escort={DRONE: 2}, strength=1.9, fierceness=13),
     ])
 
 # The walker, the bomber and the thrower come in one at a time; the saucer waits over the road out.
@@ -298,7 +300,7 @@ BLACKFLAME_REFINERY = Chapter(
               "cracking_unit", "haze", strength=1.6, fierceness=0.55),
         Stage([{DODGER: 3, CRAZY_DOCTOR: 1, RIFLEMAN: 5}], "wall 2.1 10 -4, barrier -2.2 11.5 6, drum 2.8 6.2, jars -2.8 6.4",
               "pipe_alley", "haze", fierceness=0.35, strength=1.4),
-        Stage([{TRUCK: 1, SUV: 2, RIFLEMAN: 7}], setting="flares", on_road=True, light="haze", fierceness=0.65, strength=1.1),
+        Stage([{TRUCK: 1, SUV: 2, RIFLEMAN: 7}], setting="flares", on_road=True, light="haze", fierceness=0.55, strength=1.1),
         Stage([{RUNNER: 4, DODGE_DRONE: 1}, {CRAZY_DOCTOR: 1, RIFLEMAN: 6}],
               "sandbags 2.2 10.5 -6, barrier -2.1 9.5 8, lockers 0.2 12.8, drums -2.8 6.2", "loading_bay", "haze", fierceness=0.55),
         Stage([{CRAZY_DOCTOR: 1, RIFLEMAN: 8, SHIELD: 1}],
@@ -308,7 +310,7 @@ BLACKFLAME_REFINERY = Chapter(
         Stage([{ARMORED: 2, RIFLEMAN: 4}, {JEEP: 2, RIFLEMAN: 4}], setting="pipeline", on_road=True,
               light="flare"),
         Stage([{MECH_GRENADE: 1}], "drum -3 5.5, jars 3.1 6, crates -4.2 14.5 10", "cracking_unit", "flare", skills=0,
-              escort={RIFLEMAN: 1}, strength=0.8, fierceness=7.4),
+              escort={RIFLEMAN: 1}, strength=0.9, fierceness=10),
     ])
 
 # The last chapter. No new kinds, but all of them, and the king mech with every weapon.
@@ -337,7 +339,7 @@ IRON_KING_CITADEL = Chapter(
         Stage([{SUV: 2, RIFLEMAN: 4}, {JEEP: 2, RIFLEMAN: 4}], setting="causeway", on_road=True,
               light="ember"),
         Stage([{MECH_KING: 1}], "drum -3 5.5, jars 3.1 6, crates -4.2 14.5 10", "keep_yard", "ember", skills=0,
-              escort={RIFLEMAN: 1}, strength=0.58, fierceness=3.3),
+              escort={RIFLEMAN: 1}, strength=0.58, fierceness=3.8),
     ])
 
 CHAPTERS = [TRAINING, DUST_MARKET, RED_HIGHWAY, HARBOUR_FRONT, HILL_CLINIC, SNOWPEAK_DAM, RIVER_DELTA, QUARANTINE_TOWN,
