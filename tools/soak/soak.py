@@ -536,9 +536,17 @@ def grown_kinds(rounds):
     return grown
 
 
+def rises_past_its_start(rounds, name):
+    """Whether a count of handlers or timers, once settled, goes above the most it had in the first rounds, or keeps
+    rising. One that comes and goes with what happens to be on the screen (a toast's, a running idle battle's) stays
+    within what the first rounds showed."""
+    series = [census[name] for census in rounds]
+    return max(series[SETTLED:]) > max(series[:SETTLED]) or keeps_rising(series[SETTLED - 1:])
+
+
 def census_run(command, count, what):
-    """Runs a kestrow-soak leak hunt and judges it. From the tenth round on, handlers and timers may not rise at all,
-    and neither the heap nor any kind of object may keep rising; a kind that is met for the first time late in the
+    """Runs a kestrow-soak leak hunt and judges it. After the tenth round, handlers and timers may not rise above the
+    most the first ten rounds had, and neither the heap nor any kind of object may keep rising; a kind that is met for the first time late in the
     run, and then stays, is no growth."""
     run = subprocess.run([BUILD / "kestrow-soak", *command, str(count)], text=True, stdout=subprocess.PIPE)
     rounds = [json.loads(line) for line in run.stdout.splitlines()]
@@ -551,7 +559,7 @@ def census_run(command, count, what):
         print(f"the run ended after {len(rounds)} of {count} rounds")
         return 1
     settled = rounds[SETTLED - 1:]
-    grown = [name for name in ("handlers", "timers") if max(census[name] for census in settled) > settled[0][name]]
+    grown = [name for name in ("handlers", "timers") if rises_past_its_start(rounds, name)]
     if keeps_rising([census["heap_kb"] for census in settled], HEAP_SLACK):
         grown.append("heap")
     grown += grown_kinds(rounds)

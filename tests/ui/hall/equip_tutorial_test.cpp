@@ -4,6 +4,7 @@
 #include "data/guide/player_guide_proxy.h"
 #include "data/save/client_data_manager.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/widgets.h"
 #include "support/game/override.h"
 #include "ui/hall/equipment_fixture.h"
@@ -54,6 +55,19 @@ TEST_F(EquipTutorial, TheFirstPiecesArePutOn) {
   EXPECT_EQ(Follow(14), (std::vector{1, 3, 4, 5, 7, 8, 9, 11, 12, 13, 14}));
   EXPECT_EQ(Equips().GetCurrentEquips().size(), 5u);
   EXPECT_EQ(Hall().CurChildViewType(), HallChildViewType::Chapter);
+}
+
+TEST_F(EquipTutorial, TheHandOnTheEquipButtonLeavesThePiecesFiguresToRead) {
+  Grant(kDrone);
+  Begin(Equip);
+  Follow(4);
+  Drive().Wait(1);
+  ASSERT_TRUE(Guide().IsCurrentStep(Equip, 5));
+  const Rect figures = Shown("BasePropertyContent")->GetComponent<UiRect>()->ScreenBounds();
+  const Rect hand = Shown("Hand")->Child(0)->GetComponent<UiRect>()->ScreenBounds();
+  EXPECT_FALSE(hand.Overlaps(figures));
+  const Rect button = Shown("EquipButton")->GetComponent<UiRect>()->ScreenBounds();
+  EXPECT_TRUE(button.Contains(Canvas::WorldToScreen(Shown("HandBox")->Position())));
 }
 
 TEST_F(EquipTutorial, APieceThatIsMissingIsPassedOver) {

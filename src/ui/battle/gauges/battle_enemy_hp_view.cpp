@@ -4,6 +4,7 @@
 #include "core/language/language_util.h"
 #include "core/time/coroutine_util.h"
 #include "engine/anim/clip_player.h"
+#include "engine/ui/layout/ui_rect.h"
 #include "ui/common/widgets/shake_transform.h"
 
 namespace kestrow {
@@ -15,6 +16,8 @@ constexpr float kFollowTime = 1;
 constexpr float kAboveFeet = 1.8f;
 constexpr float kAboveRotor = 0.8f;
 constexpr Vec2 kNameRoom{110, 36};
+/// Between a name and the edge of the screen.
+constexpr float kNameMargin = 8;
 constexpr Color kInk = Color::Hex(0x0b1020);
 constexpr Color kNormalHpColor = Color::Hex(0xee4101);
 constexpr Color kEliteHpColor = Color::Hex(0xee01da);
@@ -107,9 +110,21 @@ void BattleEnemyHPView::UpdatePos(float deltaTime) {
   if (!mTarget) return;
   GetNode()->SetLocalPosition(Utils::World2ScreenPos(PointAbove(*mTarget)));
   if (mActiveTime <= 0) return;
+  KeepNameOnScreen();
   NameText.SetActive(!IsCrowded(*GetNode()));
   mActiveTime -= deltaTime;
   if (mActiveTime <= 0) Hide();
+}
+
+// The name is wider than the bar: near an edge of the screen it slides inwards, and the bar stays over the enemy.
+void BattleEnemyHPView::KeepNameOnScreen() {
+  const Ref<UiRect> screen = GetNode()->Parent()->GetComponent<UiRect>();
+  if (!NameText || !screen) return;
+  const Ref<UiRect> name = NameText->GetComponent<UiRect>();
+  const float half = NameText->PreferredWidth().value_or(0) * 0.5f;
+  const float room = std::max(screen->Size().x * 0.5f - kNameMargin - half, 0.f);
+  const float x = GetNode()->LocalPosition().x;
+  name->SetAnchoredPosition({std::clamp(x, -room, room) - x, name->AnchoredPosition().y});
 }
 
 void BattleEnemyHPView::PlayDead() {
