@@ -4,6 +4,7 @@
 #include "data/guide/player_guide_proxy.h"
 #include "data/save/client_data_manager.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/layout/ui_rect.h"
 #include "engine/ui/widgets.h"
 #include "support/game/override.h"
 #include "ui/hall/equipment_fixture.h"
@@ -54,6 +55,19 @@ TEST_F(EquipTutorial, TheFirstPiecesArePutOn) {
   EXPECT_EQ(Follow(14), (std::vector{1, 3, 4, 5, 7, 8, 9, 11, 12, 13, 14}));
   EXPECT_EQ(Equips().GetCurrentEquips().size(), 5u);
   EXPECT_EQ(Hall().CurChildViewType(), HallChildViewType::Chapter);
+}
+
+TEST_F(EquipTutorial, TheHandOnTheEquipButtonLeavesThePiecesStatsInSight) {
+  Grant(kDrone);
+  Begin(Equip);
+  Follow(4);
+  Drive().Wait(0.5f);
+  ASSERT_TRUE(Drive().IsShown("EquipDetailWin"));
+  const Ref<Node> hand = Shown("Hand");
+  ASSERT_TRUE(hand && hand->ChildCount() > 0);
+  const Rect finger = hand->Child(0)->GetComponent<UiRect>()->ScreenBounds();
+  EXPECT_FALSE(finger.Overlaps(Shown("BasePropertyContent")->GetComponent<UiRect>()->ScreenBounds()));
+  EXPECT_TRUE(finger.Overlaps(Shown("EquipButton")->GetComponent<UiRect>()->ScreenBounds()));
 }
 
 TEST_F(EquipTutorial, APieceThatIsMissingIsPassedOver) {
