@@ -34,7 +34,7 @@
 #include "platform/native/native_bridge.h"
 #include "platform/native_util.h"
 #include "ui/account/login_dialog.h"
-#include "ui/activity/activity_wins.h"
+#include "ui/activity/event_settlement_win.h"
 #include "ui/battle/guide/each_taking_win.h"
 #include "ui/battle/jump_stage/jump_stage_reward_win.h"
 #include "ui/battle/jump_stage/jump_stage_skill_win.h"

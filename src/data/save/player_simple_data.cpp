@@ -2,6 +2,7 @@
 
 #include "base/seam.h"
 #include "base/text/text.h"
+#include "core/language/language_util.h"
 #include "data/save/device_identity.h"
 
 namespace kestrow {
@@ -11,7 +12,8 @@ std::string DefaultCharName() {
   DeviceIdentity* device = Seam<DeviceIdentity>::Find();
   std::string digits = device ? device->GetDeviceId() : "";
   std::erase_if(digits, [](char c) { return c < '0' || c > '9'; });
-  return "玩家" + digits.append(kPadding).substr(0, kPadding.size());
+  // Made before the text tables load, on the first start, so the word is spelled here in each language.
+  return LanguageUtil::GetStartWinLanguage("玩家|Player|玩家") + digits.append(kPadding).substr(0, kPadding.size());
 }
 
 std::string DefaultEquipBag() {

@@ -12,6 +12,7 @@
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
+#include "support/game/driven_test.h"
 #include "support/game/override.h"
 #include "support/game/phone_test.h"
 
@@ -52,6 +53,14 @@ class AccountWindowsTest : public PhoneTest {
     return on;
   }
 };
+
+using NewPlayerTest = DrivenTest;
+
+TEST_F(NewPlayerTest, IsNamedInTheLanguageHePlaysIn) {
+  mOptions.language = LanguageUtil::LanguageType::English;
+  LaunchAndSignIn();
+  EXPECT_THAT(PlayerRecord().CharName, ::testing::MatchesRegex("Player[0-9]{5}"));
+}
 
 TEST_F(AccountWindowsTest, ANameIsCheckedThenShownAsTypedAndKept) {
   OpenProfile();

@@ -4,7 +4,7 @@
 #include "data/guide/player_guide_proxy.h"
 #include "data/save/client_data_manager.h"
 #include "engine/scene/scenes.h"
-#include "engine/ui/layout/ui_rect.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/widgets.h"
 #include "support/game/override.h"
 #include "ui/hall/equipment_fixture.h"
@@ -57,17 +57,17 @@ TEST_F(EquipTutorial, TheFirstPiecesArePutOn) {
   EXPECT_EQ(Hall().CurChildViewType(), HallChildViewType::Chapter);
 }
 
-TEST_F(EquipTutorial, TheHandOnTheEquipButtonLeavesThePiecesStatsInSight) {
+TEST_F(EquipTutorial, TheHandOnTheEquipButtonLeavesThePiecesFiguresToRead) {
   Grant(kDrone);
   Begin(Equip);
   Follow(4);
-  Drive().Wait(0.5f);
-  ASSERT_TRUE(Drive().IsShown("EquipDetailWin"));
-  const Ref<Node> hand = Shown("Hand");
-  ASSERT_TRUE(hand && hand->ChildCount() > 0);
-  const Rect finger = hand->Child(0)->GetComponent<UiRect>()->ScreenBounds();
-  EXPECT_FALSE(finger.Overlaps(Shown("BasePropertyContent")->GetComponent<UiRect>()->ScreenBounds()));
-  EXPECT_TRUE(finger.Overlaps(Shown("EquipButton")->GetComponent<UiRect>()->ScreenBounds()));
+  Drive().Wait(1);
+  ASSERT_TRUE(Guide().IsCurrentStep(Equip, 5));
+  const Rect figures = Shown("BasePropertyContent")->GetComponent<UiRect>()->ScreenBounds();
+  const Rect hand = Shown("Hand")->Child(0)->GetComponent<UiRect>()->ScreenBounds();
+  EXPECT_FALSE(hand.Overlaps(figures));
+  const Rect button = Shown("EquipButton")->GetComponent<UiRect>()->ScreenBounds();
+  EXPECT_TRUE(button.Contains(Canvas::WorldToScreen(Shown("HandBox")->Position())));
 }
 
 TEST_F(EquipTutorial, APieceThatIsMissingIsPassedOver) {

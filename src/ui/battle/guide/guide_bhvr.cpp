@@ -12,9 +12,8 @@ namespace {
 
 /// Long enough for the soldier to get back into cover, which is when his weapon buttons return.
 constexpr float kPatience = 1;
-/// Below this share of the design height, counted from the top, the hand comes from above: only there is it short of
-/// room below. Higher up it comes from below, where it hides less of what a window shows above its buttons.
-constexpr float kHandTurnsOverAt = 0.75f;
+/// Below this share of the design height, counted from the top, the hand comes from above.
+constexpr float kHandTurnsOverAt = 0.7f;
 
 bool IsUsable(const Ref<Node>& target) {
   if (!target || !UiSystem::IsVisible(*target)) return false;

@@ -152,7 +152,10 @@ void EquipDetailWin::OnOpenAniComplete() {
   if (!DB().PlayerGuideProxy->IsFinish()) {
     Events().Trigger(EventName::EVENT_HIDE_OBSTRUCT_TOUCH);
     if (view.EquipTransformRoot.IsActive()) {
-      for (const int step : {5, 9, 13}) ForceGuideStep(GuideType::Equip, step, view.EquipButton.GetNode());
+      // From below, where the window has nothing to read; from above the hand would lie on the stats.
+      for (const int step : {5, 9, 13}) {
+        ForceGuideStep(GuideType::Equip, step, view.EquipButton.GetNode(), GuideHandRotation::BottomToTop);
+      }
     }
     ForceOrPassGuideStep(GuideType::Compose, 8, view.Strengthen->LevelUpButton.GetNode(), 8);
     ForceGuideStep(GuideType::Compose, 9, view.CloseButton.GetNode());

@@ -4,7 +4,8 @@
 #include "driver/driver.h"
 #include "driver/tour/legs/legs.h"
 #include "driver/tour/tour.h"
-#include "ui/activity/activity_wins.h"
+#include "ui/activity/event_choice_win.h"
+#include "ui/activity/event_settlement_win.h"
 #include "ui/hall/pop_ups/fang_zhi_guide_win.h"
 
 namespace kestrow::tour {
