@@ -9,7 +9,11 @@
 #include "data/tables/game_config_manager.h"
 #include "data/tables/stage_rows.h"
 #include "engine/assets/template.h"
+#include "engine/render/camera.h"
+#include "engine/scene/device/application.h"
 #include "engine/scene/time.h"
+#include "engine/ui/layout/ui_rect.h"
+#include "engine/ui/text.h"
 #include "ui/battle/gauges/battle_boss_hp_view.h"
 #include "ui/battle/gauges/battle_player_info_view.h"
 #include "ui/battle/hud/battle_mode_view.h"
@@ -157,6 +161,34 @@ TEST_F(HudTest, AnEnemysBarShowsForThreeSecondsAfterAHit) {
   EXPECT_TRUE(bar->IsLive());
   Drive().Wait(0.4f);
   EXPECT_FALSE(bar->IsLive());
+}
+
+TEST_F(HudTest, AnEnemysNameIsReadWholeAtTheSidesOfTheScreen) {
+  Enter(kRoomStage);
+  Stage().SetAICanShoot(true);
+  const Ref<Enemy> enemy = AnEnemy();
+  enemy->TakeDamage(EBehurtType::burn, 1);
+  Stage().SetAICanShoot(false);
+  const Ref<BattleEnemyHPView> bar = Seen("EnemyBlood")->GetComponent<BattleEnemyHPView>();
+  const Camera& camera = *Camera::Main();
+  const float screen = Vec2(Screen::Size()).x;
+  const Vec3 start = enemy->GetNode()->Position();
+  for (const float side : {-1.f, 1.f}) {
+    // Where the enemy stands a few pixels from the screen's side.
+    Vec3 place = start;
+    for (int step = 0; step < 400 && std::abs(camera.WorldToScreenPoint(place).x - screen * 0.5f) < screen * 0.48f;
+         ++step) {
+      place += camera.GetNode()->Right() * (side * 0.05f);
+    }
+    enemy->GetNode()->SetPosition(place);
+    Drive().Step();
+    const Ref<UiRect> name = bar->NameText->GetComponent<UiRect>();
+    const Rect box = name->ScreenBounds();
+    const float half = bar->NameText->PreferredWidth().value() * 0.5f * box.Size().x / name->Size().x;
+    const float middle = (box.min.x + box.max.x) * 0.5f;
+    EXPECT_GE(middle - half, 0) << side;
+    EXPECT_LE(middle + half, screen) << side;
+  }
 }
 
 TEST_F(HudTest, TheBossBarWearsDownLayerByLayer) {

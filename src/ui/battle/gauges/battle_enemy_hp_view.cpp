@@ -4,6 +4,8 @@
 #include "core/language/language_util.h"
 #include "core/time/coroutine_util.h"
 #include "engine/anim/clip_player.h"
+#include "engine/ui/layout/ui_rect.h"
+#include "engine/ui/text.h"
 #include "ui/common/widgets/shake_transform.h"
 
 namespace kestrow {
@@ -15,6 +17,8 @@ constexpr float kFollowTime = 1;
 constexpr float kAboveFeet = 1.8f;
 constexpr float kAboveRotor = 0.8f;
 constexpr Vec2 kNameRoom{110, 36};
+/// What a name keeps clear of the screen's sides.
+constexpr float kNameMargin = 8;
 constexpr Color kInk = Color::Hex(0x0b1020);
 constexpr Color kNormalHpColor = Color::Hex(0xee4101);
 constexpr Color kEliteHpColor = Color::Hex(0xee01da);
@@ -106,10 +110,24 @@ void BattleEnemyHPView::StopFollowing() {
 void BattleEnemyHPView::UpdatePos(float deltaTime) {
   if (!mTarget) return;
   GetNode()->SetLocalPosition(Utils::World2ScreenPos(PointAbove(*mTarget)));
+  KeepNameOnScreen();
   if (mActiveTime <= 0) return;
   NameText.SetActive(!IsCrowded(*GetNode()));
   mActiveTime -= deltaTime;
   if (mActiveTime <= 0) Hide();
+}
+
+// The name slides in from the screen's sides, so that it is read whole; the bar stays over its enemy.
+void BattleEnemyHPView::KeepNameOnScreen() {
+  const Ref<Node> root = GetNode()->Parent();
+  const Ref<UiRect> screen = root ? root->GetComponent<UiRect>() : nullptr;
+  const Ref<UiRect> name = NameText ? NameText->GetComponent<UiRect>() : nullptr;
+  if (!screen || !name) return;
+  const float width = std::min(NameText->PreferredWidth().value_or(0.f), name->Size().x);
+  const float room = std::max(0.f, (screen->Size().x - width) * 0.5f - kNameMargin);
+  const float x = GetNode()->LocalPosition().x;
+  // The layout centres the name over the bar.
+  name->SetAnchoredPosition({std::clamp(x, -room, room) - x, name->AnchoredPosition().y});
 }
 
 void BattleEnemyHPView::PlayDead() {

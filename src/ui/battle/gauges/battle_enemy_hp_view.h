@@ -35,6 +35,7 @@ class BattleEnemyHPView : public EnemyHealthBar {
  private:
   void FollowSlowly();
   void StopFollowing();
+  void KeepNameOnScreen();
 
   float mActiveTime = 0;
   Tween mSlowHpTween;
