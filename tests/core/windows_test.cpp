@@ -6,6 +6,7 @@
 #include "engine/scene/time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout/ui_rect.h"
+#include "engine/ui/ui_system.h"
 #include "support/game/phone_test.h"
 #include "ui/account/feedback_wins.h"
 #include "ui/common/windows/loading_win.h"
@@ -44,7 +45,6 @@ class WindowsTest : public PhoneTest {
 TEST_F(WindowsTest, WhileALayoutLoadsTouchesAreBlockedAndFurtherRequestsDropped) {
   Show("first");
   Show("second");
-  mWindow->Hide();
   EXPECT_TRUE(Drive().IsShown("ObstructTouchWin"));
   Drive().Wait(0.5f);
   EXPECT_FALSE(Drive().IsShown("ObstructTouchWin"));
@@ -61,6 +61,46 @@ TEST_F(WindowsTest, AClosingWindowTakesNoTouchAndGoesOnClosingWhateverIsAsked) {
   Drive().Wait(0.5f);
   EXPECT_FALSE(mWindow->IsBindUI());
   EXPECT_THAT(mNotes, ElementsAre("show", "while closing", "hide"));
+}
+
+// A tap during the open animation lands on the window that the player sees coming, which answers it once it is open.
+TEST_F(WindowsTest, AnOpeningWindowHoldsTheTapsThatLandOnItAndAnswersOnceOpen) {
+  const std::optional<Vec2> below = Drive().TouchPoint(Drive().FindTouchable("SettingButton"));
+  ASSERT_TRUE(below);
+  std::vector<std::string> clicked;
+  UiSystem::OnControlClicked().Add(&mAlive, [&](Node& control) { clicked.push_back(control.Name()); });
+  Show("shown");
+  ASSERT_TRUE(Drive().WaitFor([&] { return mWindow->IsActive(); }, 1));
+  Drive().Tap(*below);
+  const Ref<Node> own = UiSystem::FindVisible("LikeToComment").at(0);
+  Drive().Tap(Drive().Flip(own->GetComponent<UiRect>()->ScreenBounds().Center()));
+  EXPECT_THAT(clicked, IsEmpty());
+  Drive().Wait(0.2f);
+  Drive().Tap("CloseButton");
+  EXPECT_THAT(clicked, ElementsAre("CloseButton"));
+}
+
+// Asked before the window has opened, a close waits for it; a show asked after it calls it off.
+TEST_F(WindowsTest, ACloseAskedWhileTheWindowLoadsOrOpensIsCarriedOutOnceItHasOpened) {
+  Show("loading");
+  mWindow->Hide();
+  ASSERT_FALSE(mWindow->IsBindUI());
+  Drive().Wait(0.5f);
+  EXPECT_FALSE(mWindow->IsBindUI());
+
+  // After its first close, the window shows its layout at once and opens again.
+  Show("opening");
+  ASSERT_TRUE(mWindow->IsActive());
+  mWindow->Hide();
+  Drive().Wait(0.5f);
+  EXPECT_FALSE(mWindow->IsBindUI());
+
+  Show("called off");
+  mWindow->Hide();
+  Show("again");
+  Drive().Wait(0.5f);
+  EXPECT_TRUE(mWindow->IsActive());
+  EXPECT_THAT(mNotes, ElementsAre("show", "loading", "hide", "show", "opening", "hide", "show", "called off", "again"));
 }
 
 TEST_F(WindowsTest, WindowsOpenAndCloseInAPausedGame) {

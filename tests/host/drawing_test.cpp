@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
+#include "engine/render/scene_lighting.h"
 #include "host/desktop_window.h"
 #include "support/engine/engine_test.h"
 
@@ -79,6 +80,28 @@ TEST_F(DrawingTest, WhereNothingHasStoodStillYetAMovingShadowLeavesNoTrace) {
   mYard->Find("slab")->SetPosition({2, 3, 0});
   Draw();
   EXPECT_TRUE(!isShaded(left) && isShaded(right));
+}
+
+TEST_F(DrawingTest, AMovingCasterOutOfSightStillShadowsWhatIsInSightAndOnlyThat) {
+  // A low sun from the right throws the slab's shadow far to the left, onto ground ahead of the eye.
+  mYard->GetComponent<SceneLighting>()->lighting.sunDirection = {1, 1, 0.01f};
+  const Ref<Node> slab = mYard->Find("slab");
+  slab->SetPosition({6.5f, 5, 0});
+  slab->SetLocalScale({1, 0.5f, 4});
+  const Vec3 shadow(1.5f, 0, 0), beside(-2, 0, 0);
+  const auto isShaded = [&](Vec3 point) { return Seen(point).r + 40 < Seen({0, 0, -5}).r; };
+  for (const float x : {6.0f, 7.0f})
+    ASSERT_GT(Camera::Main()->WorldToViewportPoint({x, 5, -2}).x, 1.0f) << "the slab is out of sight";
+  Draw();
+  EXPECT_TRUE(isShaded(shadow) && !isShaded(beside));
+
+  // Once its shadow falls where the eye sees nothing, and then back, the picture is as if it had never left.
+  slab->SetPosition({30, 5, 0});
+  Draw();
+  EXPECT_TRUE(!isShaded(shadow) && !isShaded(beside));
+  slab->SetPosition({6.5f, 5, 0});
+  Draw();
+  EXPECT_TRUE(isShaded(shadow) && !isShaded(beside));
 }
 
 TEST_F(DrawingTest, NearThingsHideFarOnesButNothingHidesAnOverlayWithAnySmoothing) {

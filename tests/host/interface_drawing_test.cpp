@@ -5,6 +5,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/device/application.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "host/desktop_window.h"
 #include "support/engine/engine_test.h"
 
@@ -23,6 +24,7 @@ constexpr const char* kScreen = R"(<node layer="UI"><Canvas/>
     <image name="Rim" anchor="top-left" at="40 -161" size="120 4" color="#ff6a55"/>
     <image name="Light" anchor="top-left" at="200 -40" size="100 40" color="#9be85a80"/>
     <image name="Window" anchor="center" size="200 200" active="false"/>
+    <text name="Label" anchor="bottom" at="0 100" size="600 200" active="false"/>
     <node name="Eye" position="0 0 -10" active="false">
       <Camera layers="Default" clear="Color" background="#ff0000"/></node></node>)";
 
@@ -34,8 +36,7 @@ class InterfaceDrawingTest : public EngineTest {
     mEye = mScreen->FindDescendant("Eye")->GetComponent<Camera>();
     mEye->target = std::make_shared<Texture>(16, 16);
     Get("Window").SetTexture(mEye->target);
-    const Color32 green{0x62, 0xdd, 0x6a, 255};
-    mIcon->Write(0, 0, 1, {&green, 1});
+    mIcon->Write(0, 0, 1, {&kGreen, 1});
     mIcon->keepsPixels = false;
     Get("Icon").SetTexture(mIcon);
     RunFrames();
@@ -58,6 +59,7 @@ class InterfaceDrawingTest : public EngineTest {
   }
 
   const Vec2i kSize{160, 300};
+  static constexpr Color32 kGreen{0x62, 0xdd, 0x6a, 255};
   DesktopWindow mWindow{DesktopWindow::Mode::Offscreen, kSize};
   Renderer mRenderer;
   Ref<Node> mScreen;
@@ -87,6 +89,52 @@ TEST_F(InterfaceDrawingTest, AStillInterfaceIsShownInOneGoAndAChangedOneLooksAsO
   Renderer afresh;
   EXPECT_LE(Difference(*kept, *Draw(afresh)), 1);
   EXPECT_EQ(kept->At(kSize.x * 100 / 640, kSize.y * 100 / 1200), (Color32{0x49, 0xbf, 0xff, 255}));
+}
+
+TEST_F(InterfaceDrawingTest, AWriteToAPictureThatKeepsNoPixelsShowsWhereItFallsAndNowhereElse) {
+  const Color32 green{0x62, 0xdd, 0x6a, 255}, blue{0x30, 0x60, 0xf0, 255};
+  const auto halves = std::make_shared<Texture>(2, 1);
+  halves->Write(0, 0, 2, std::vector{green, green});
+  halves->keepsPixels = false;
+  Get("Icon").SetTexture(halves);
+  RunFrames();
+  Draw(mRenderer);
+  ASSERT_TRUE(halves->Pixels().empty());
+
+  halves->Write(1, 0, 1, {&blue, 1});
+  RunFrames();
+  const std::shared_ptr<Texture> drawn = Draw(mRenderer);
+  EXPECT_TRUE(halves->Pixels().empty());
+  // The middles of the icon's left and right quarters, above the badge. Filtering mixes in a little of the other.
+  const int top = kSize.y * 20 / 1200, side = kSize.x * 100 / 640, left = kSize.x * 20 / 640;
+  const int y = top + side / 10;
+  const auto distance = [](Color32 a, Color32 b) {
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+  };
+  EXPECT_LE(distance(drawn->At(left + side / 4, y), green), 8);
+  EXPECT_LE(distance(drawn->At(left + side * 3 / 4, y), blue), 8);
+}
+
+TEST_F(InterfaceDrawingTest, TextStillDrawsOnADeviceMadeAfterItsPagesLetTheirPixelsGo) {
+  const std::shared_ptr<Texture> blank = Draw(mRenderer);
+  Text& label = *mScreen->FindDescendant("Label")->GetComponent<Text>();
+  label.GetNode()->SetActive(true);
+  label.SetText("Kestrow 123");
+  RunFrames();
+  const std::shared_ptr<Texture> first = Draw(mRenderer);
+  // The text shows: its middle row differs from the frame without it.
+  const int row = kSize.y - kSize.y * 200 / 1200;
+  int inked = 0;
+  for (int x = 0; x < kSize.x; ++x) inked += first->At(x, row) != blank->At(x, row);
+  EXPECT_GT(inked, 3);
+
+  // The icon keeps no pixels either; the atlas has to make its pages anew.
+  const auto icon = std::make_shared<Texture>(1, 1);
+  icon->Write(0, 0, 1, {&kGreen, 1});
+  Get("Icon").SetTexture(icon);
+  RunFrames();
+  Renderer afresh;
+  EXPECT_EQ(Difference(*first, *Draw(afresh)), 0);
 }
 
 TEST_F(InterfaceDrawingTest, WhatACameraDrawsIntoTheInterfaceStaysLive) {

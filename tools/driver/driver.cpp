@@ -13,6 +13,7 @@
 #include "engine/scene/device/application.h"
 #include "engine/scene/device/input.h"
 #include "engine/scene/time.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/layout/ui_rect.h"
 #include "engine/ui/ui_system.h"
 #include "host/data_folder_lock.h"
@@ -102,6 +103,14 @@ Ref<Node> Driver::FindTouchable(std::string_view name) const {
   return nullptr;
 }
 
+bool Driver::IsHeld(const Ref<Node>& widget) {
+  for (Ref<Node> node = widget; node; node = node->Parent()) {
+    const Ref<CanvasGroup> group = node->GetComponent<CanvasGroup>();
+    if (group && group->IsEnabled() && !group->IsInteractable()) return true;
+  }
+  return false;
+}
+
 std::optional<Vec2> Driver::TouchPoint(Ref<Node> widget) const {
   if (!widget || !UiSystem::IsVisible(*widget) || !UiSystem::IsReachable(widget)) return std::nullopt;
   const Vec2 middle = widget->GetComponent<UiRect>()->ScreenBounds().Center();
@@ -109,11 +118,13 @@ std::optional<Vec2> Driver::TouchPoint(Ref<Node> widget) const {
 }
 
 void Driver::Tap(std::string_view name) {
-  // A widget that is still sliding into place would not be under the finger when it lifts.
+  // A widget that is still sliding into place would not be under the finger when it lifts, and a window that is still
+  // opening holds the touch without answering it.
   std::optional<Vec2> point;
   const auto isAtRest = [&] {
-    const std::optional<Vec2> previous = std::exchange(point, TouchPoint(FindTouchable(name)));
-    return point && previous && Distance(*point, *previous) < 1;
+    const Ref<Node> widget = FindTouchable(name);
+    const std::optional<Vec2> previous = std::exchange(point, TouchPoint(widget));
+    return point && previous && Distance(*point, *previous) < 1 && !IsHeld(widget);
   };
   if (!WaitFor(isAtRest, kTapPatience) && !point) {
     throw DriveError(fmt::format("{} is {}; shown: {}", name,

@@ -70,6 +70,8 @@ class Driver {
   Ref<Node> FindTouchable(std::string_view name) const;
   /// Where a finger reaches the widget; empty when it is hidden, off the screen or covered.
   std::optional<Vec2> TouchPoint(Ref<Node> widget) const;
+  /// The widget takes touches but does not answer them yet, as in a window that is opening.
+  static bool IsHeld(const Ref<Node>& widget);
 
   /// Waits a moment for the widget to become touchable, as a player waits for a window to open.
   void Tap(std::string_view name);

@@ -32,8 +32,11 @@ bool UIBehavior::PlayAnimation(std::string_view state) {
   return true;
 }
 
-void UIBehavior::SetInputEnabled(bool enabled) {
-  if (const Ref<CanvasGroup> inputSwitch = GetComponent<CanvasGroup>()) inputSwitch->SetBlocksRaycasts(enabled);
+void UIBehavior::SetTouches(Touches touches) {
+  const Ref<CanvasGroup> inputSwitch = GetComponent<CanvasGroup>();
+  if (!inputSwitch) return;
+  inputSwitch->SetBlocksRaycasts(touches != Touches::PassOn);
+  inputSwitch->SetInteractable(touches == Touches::Answer);
 }
 
 }  // namespace kestrow

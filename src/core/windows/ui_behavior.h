@@ -39,7 +39,8 @@ struct TopPlayerWinConfig {
 ///
 /// Fields: `viewLayer`, `topBar`, `roleInfo`, `closeAnimation`. An `Animator` on the root plays the states "Open" and
 /// "Close", whose last frames must send `OnOpenAniComplete` and `OnCloseAniComplete`. A `CanvasGroup` on the root is
-/// the input switch, which is off while either plays.
+/// the input switch: while "Open" plays the view holds the touches that land on it without answering them, and while
+/// "Close" plays they go on to what lies behind.
 class UIBehavior : public UIComponent {
  public:
   void Describe(Fields& f) override;
@@ -48,7 +49,8 @@ class UIBehavior : public UIComponent {
 
   /// False, with nothing played, when the view has no animation.
   bool PlayAnimation(std::string_view state);
-  void SetInputEnabled(bool enabled);
+  enum class Touches { Answer, AreHeld, PassOn };
+  void SetTouches(Touches touches);
 
   /// Given by the window manager when it makes the view.
   kestrow::ViewName ViewName{};

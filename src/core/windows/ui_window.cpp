@@ -29,7 +29,7 @@ const WindowType* WindowType::Find(ViewName name) {
 
 void UIWindow::SetBehavior(UIBehavior& view) {
   mView = Ref<UIBehavior>(&view);
-  view.OpenAction = {this, &UIWindow::OnOpenAniComplete};
+  view.OpenAction = {this, &UIWindow::FinishOpening};
   view.CloseAction = {this, &UIWindow::OnCloseAniComplete};
   OnSetBehavior();
 }
@@ -37,10 +37,15 @@ void UIWindow::SetBehavior(UIBehavior& view) {
 bool UIWindow::IsActive() const { return mView && mView->GetNode()->IsActiveInTree(); }
 
 void UIWindow::Show(ShownAction onShown) {
+  mPendingClose.reset();
   if (!mView) {
+    mIsLoading = true;
     PanelManager::Instance().CreatePanel(*this, LanguageUtil::GetLanguage(UIPath()), [this, onShown] {
+      mIsLoading = false;
       Open();
       if (onShown) onShown(*this);
+      // A window that opens without an animation is open by now.
+      if (!mIsOpening) ClosePending();
     });
     return;
   }
@@ -64,8 +69,11 @@ void UIWindow::OnShow() {
   view->GetNode()->SetActive(true);
   Events().Trigger(EventName::EVENT_GAME_UI_SHOW, view->ViewName, view);
   if (!view) return;
+  // A tap on the opening window stays with it, however see-through it still is: what lies below is not what the
+  // player sees there.
   if (view->PlayAnimation("Open")) {
-    view->SetInputEnabled(false);
+    mIsOpening = true;
+    view->SetTouches(UIBehavior::Touches::AreHeld);
   } else {
     OnOpenAniComplete();
   }
@@ -73,22 +81,40 @@ void UIWindow::OnShow() {
 
 void UIWindow::OnOpenAniComplete() {
   mIsCanHide = true;
-  mView->SetInputEnabled(true);
+  mView->SetTouches(UIBehavior::Touches::Answer);
+}
+
+void UIWindow::FinishOpening() {
+  mIsOpening = false;
+  OnOpenAniComplete();
+  ClosePending();
+}
+
+void UIWindow::ClosePending() {
+  if (const std::optional<bool> keepView = std::exchange(mPendingClose, std::nullopt)) BeginClose(*keepView);
 }
 
 void UIWindow::BeginClose(bool keepView) {
+  // Dropped, it would leave a window standing that its caller has done with, often with no way out of it.
+  if (mIsLoading || (IsActive() && mIsOpening && !mIsCanHide)) {
+    mPendingClose = keepView;
+    return;
+  }
   if (!IsActive() || !mIsCanHide) return;
   mIsOnlyHide = keepView;
   mIsCanHide = false;
+  mIsOpening = false;
   OnBeginPlayHideAni();
   if (mView->PlayAnimation("Close")) {
-    mView->SetInputEnabled(false);
+    mView->SetTouches(UIBehavior::Touches::PassOn);
   } else {
     OnCloseAniComplete();
   }
 }
 
 void UIWindow::ForceHide() {
+  mPendingClose.reset();
+  mIsLoading = false;
   if (!mView) return;
   mIsOnlyHide = false;
   OnCloseAniComplete();
@@ -97,7 +123,8 @@ void UIWindow::ForceHide() {
 void UIWindow::OnCloseAniComplete() {
   const Ref<UIBehavior> view = mView;
   const bool keepView = mIsOnlyHide;
-  view->SetInputEnabled(true);
+  mIsOpening = false;
+  view->SetTouches(UIBehavior::Touches::Answer);
   if (!keepView && std::exchange(mIsRegisterListener, false)) Events().Unregister(mListenEvents);
   OnHide();
   // What `OnHide` sets off may have closed every window already.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeindex>
 
@@ -28,7 +29,8 @@ class UIWindow : public Tracked {
   /// `onShown` runs inside the call when a view exists, even one that is closing, and else when the layout has
   /// loaded. A show that finds the layout already loading is dropped with its action.
   virtual void Show(ShownAction onShown = {});
-  /// Both are ignored while the window loads, while it closes, and while it opens again after its first close.
+  /// Both are ignored while the window closes or is not shown. Asked while it loads, or while it opens again after
+  /// its first close, they wait until it has opened; a show asked after them calls them off.
   virtual void Hide() { BeginClose(false); }
   virtual void OnlyHide() { BeginClose(true); }
   /// Destroys the view at once, shown or kept.
@@ -55,13 +57,20 @@ class UIWindow : public Tracked {
 
  private:
   void Open();
+  /// The view's "Open" has ended.
+  void FinishOpening();
   void BeginClose(bool keepView);
+  void ClosePending();
 
   Ref<UIBehavior> mView;
   EventTable mListenEvents;
   bool mIsRegisterListener = false;
   bool mIsOnlyHide = false;
   bool mIsCanHide = true;
+  bool mIsLoading = false;
+  bool mIsOpening = false;
+  /// A close that was asked before the window had opened, and whether it keeps the view.
+  std::optional<bool> mPendingClose;
 };
 
 /// A window whose view is a `ViewType`.

@@ -1,5 +1,7 @@
 #include "engine/ai/blackboard.h"
 
+#include <algorithm>
+
 #include "engine/scene/engine.h"
 
 namespace kestrow {
@@ -35,6 +37,7 @@ void Blackboard::Erase(std::string_view key) {
   const auto found = mEntries.find(key);
   if (found == mEntries.end()) return;
   std::erase(mChanged, &found->second);
+  std::ranges::replace(mNotifying, &found->second, nullptr);
   mEntries.erase(found);
 }
 
@@ -43,13 +46,19 @@ Blackboard::Entry& Blackboard::Key(std::string_view key) {
   return found != mEntries.end() ? found->second : mEntries[std::string(key)];
 }
 
+// The two lists are kept from one notice to the next, so that a tree's every step allocates nothing. A notice comes
+// only from the clock's update, never from inside another, so they are never in use twice.
 void Blackboard::Notify() {
-  for (Entry* entry : std::exchange(mChanged, {})) {
+  mNotifying.swap(mChanged);
+  for (Entry* entry : mNotifying) {
+    if (!entry) continue;  // Erased meanwhile.
     // An observer may start and stop others: those that came meanwhile have seen the value, those that left are out.
-    for (Observer* observer : std::vector(entry->observers)) {
+    mCalled.assign(entry->observers.begin(), entry->observers.end());
+    for (Observer* observer : mCalled) {
       if (std::ranges::count(entry->observers, observer) > 0) observer->OnKeyChanged();
     }
   }
+  mNotifying.clear();
 }
 
 }  // namespace kestrow

@@ -57,6 +57,9 @@ class Blackboard {
 
   std::map<std::string, Entry, std::less<>> mEntries;
   std::vector<Entry*> mChanged;
+  /// The keys whose notice is going out, and the observers that it goes to.
+  std::vector<Entry*> mNotifying;
+  std::vector<Observer*> mCalled;
   AiTimer mNotice;
 };
 

@@ -106,7 +106,11 @@ void NavWorld::Step() {
   const float deltaTime = Time::Delta();
   if (!mMesh || deltaTime <= 0.f) return;
   mPositions.clear();
-  for (const NavAgent* agent : mAgents) mPositions.push_back(agent->GetNode()->Position());
+  mRadii.clear();
+  for (const NavAgent* agent : mAgents) {
+    mPositions.push_back(agent->GetNode()->Position());
+    mRadii.push_back(agent->radius);
+  }
   for (size_t i = 0; i < mAgents.size(); ++i) {
     NavAgent& agent = *mAgents[i];
     if (agent.IsUnderWay()) agent.Move(*mMesh, CrowdingAround(agent, mPositions[i]), deltaTime);
@@ -118,7 +122,7 @@ Vec3 NavWorld::CrowdingAround(const NavAgent& agent, const Vec3& position) const
   Vec3 push(0.f);
   for (size_t i = 0; i < mAgents.size(); ++i) {
     const Vec3 away = (position - mPositions[i]) * Vec3(1.f, 0.f, 1.f);
-    const float room = (agent.radius + mAgents[i]->radius) * 1.5f;
+    const float room = (agent.radius + mRadii[i]) * 1.5f;
     if (mAgents[i] == &agent || glm::dot(away, away) >= room * room) continue;
     push += Normalize(away) * (1.f - glm::length(away) / room);
   }

@@ -59,6 +59,8 @@ class NavWorld : public Tracked {
   int mFramesUntilPending = 0;
   std::vector<NavAgent*> mAgents;
   std::vector<Vec3> mPositions;
+  /// The agents' radii, read with their positions: every agent weighs every other, and so reads them for each.
+  std::vector<float> mRadii;
 };
 
 }  // namespace kestrow

@@ -190,25 +190,24 @@ struct DynamicsWorld::Simulation {
   }
 
   void MirrorObstacles(LayerMask obstacleLayers) {
-    for (const ColliderRegistry::Entry& entry : Service<ColliderRegistry>().Entries()) {
-      if (!obstacleLayers.Has(entry.node->Layer())) continue;
-      if (entry.collider->trigger || entry.collider->AttachedBody()) continue;
+    Service<ColliderRegistry>().ForEachOn(obstacleLayers, [&](const ColliderRegistry::Entry& entry) {
+      if (entry.collider->trigger || entry.collider->AttachedBody()) return;
       Obstacle& obstacle = obstacles[entry.serial];
       obstacle.seen = true;
-      if (obstacle.pose == entry.node->WorldMatrix()) continue;
+      if (obstacle.pose == entry.node->WorldMatrix()) return;
       obstacle.pose = entry.node->WorldMatrix();
       const Shape shape = entry.collider->WorldShape();
       obstacle.object.setWorldTransform(PoseOf(shape));
       if (obstacle.shape) {
         world.updateSingleAabb(&obstacle.object);
-        continue;
+        return;
       }
       obstacle.shape = SolidOf(shape);
       obstacle.object.setCollisionShape(obstacle.shape.get());
       obstacle.object.setFriction(kFriction);
       obstacle.object.setActivationState(ISLAND_SLEEPING);
       world.addCollisionObject(&obstacle.object, kSolid, kMoving);
-    }
+    });
     for (auto at = obstacles.begin(); at != obstacles.end();) {
       if (std::exchange(at->second.seen, false)) {
         ++at;

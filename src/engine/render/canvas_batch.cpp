@@ -53,8 +53,9 @@ uint64_t ContentOf(std::span<const CanvasVertex> vertices, std::span<const uint3
   return hasher.Value();
 }
 
-/// A piece of more quadrilaterals than this is kept as one box: a text's letters stand close.
-constexpr size_t kMostParts = 8;
+/// A piece of more quadrilaterals than this is kept as one box: a text's letters stand close. A frame round a round
+/// hole takes twelve.
+constexpr size_t kMostParts = 12;
 /// Its parts are kept when they cover less than this share of its area.
 constexpr float kPartedShare = 0.5f;
 

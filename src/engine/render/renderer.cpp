@@ -115,7 +115,7 @@ class Renderer::Frame {
 
  private:
   void Collect(const Camera& camera) {
-    mList.Begin(camera.GetView());
+    mList.Begin(camera.GetView(), camera.PixelSize());
     for (const Ref<Drawable>& drawable : Drawable::Enabled() | std::views::values) {
       if (camera.layers.Has(drawable->GetNode()->Layer())) drawable->Draw(mList);
     }
@@ -229,6 +229,8 @@ class Renderer::Frame {
     for (const auto& [name, value] : pass.numbers) program.Set(name, value);
     for (const auto& [name, value] : pass.matrices) program.Set(name, value);
     DrawScreen(/*blend=*/false);
+    // The surface's own depth was read; it must not stay bound while the surface is drawn into again.
+    BindTexture(kDepthUnit, 0);
   }
 
   /// Leaves the window bound, with every scene so far on it.

@@ -17,6 +17,8 @@ uint64_t NextStamp() {
   return ++last;
 }
 
+std::atomic<uint64_t> latestDevice = 0;
+
 }  // namespace
 
 Texture::Texture(int width, int height)
@@ -58,10 +60,15 @@ Color32 Texture::At(int x, int y) const {
 
 void Texture::Write(int x, int y, int width, std::span<const Color32> pixels) {
   if (width <= 0 || pixels.empty()) return;
-  if (mPixels.empty()) throw std::logic_error("the texture's pixels were let go");
   const int height = static_cast<int>(pixels.size()) / width;
   if (x < 0 || y < 0 || x + width > mWidth || y + height > mHeight) {
     throw std::out_of_range("block outside the texture");
+  }
+  if (mPixels.empty()) {
+    // The device holds the rest of the picture: only this block waits to be sent.
+    mHeldBlocks.push_back({x, y, width, {pixels.begin(), pixels.begin() + static_cast<ptrdiff_t>(width) * height}});
+    mStamp = NextStamp();
+    return;
   }
   for (int row = 0; row < height; ++row) {
     std::ranges::copy(pixels.subspan(row * width, width), mPixels.begin() + (y + row) * mWidth + x);
@@ -70,6 +77,16 @@ void Texture::Write(int x, int y, int width, std::span<const Color32> pixels) {
   const Rows before = mChangedRows.value_or(Rows{y, y + height});
   mChangedRows = Rows{std::min(before.first, y), std::max(before.end, y + height)};
 }
+
+bool Texture::IsLost() const { return mLetGoOn != 0 && mLetGoOn != latestDevice; }
+
+void Texture::LetPixelsGo() const {
+  if (mPixels.empty()) return;
+  std::vector<Color32>().swap(mPixels);
+  mLetGoOn = latestDevice;
+}
+
+void Texture::NoteNewDevice() { ++latestDevice; }
 
 std::optional<Texture::Rows> Texture::TakeChangedRows() const { return std::exchange(mChangedRows, std::nullopt); }
 

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/assets.h"
@@ -36,9 +37,12 @@ class Texture : public Asset, public std::enable_shared_from_this<Texture> {
   void Write(int x, int y, int width, std::span<const Color32> pixels);
 
   /// Whether the pixels stay in memory once the renderer has sent them to the device. A picture that is only ever
-  /// drawn needs no more than the device's copy; once they are gone, `Pixels` is empty and `At`, `Write` and
-  /// `EncodePng` throw.
+  /// drawn needs no more than the device's copy; once they are gone, `Pixels` is empty and `At` and `EncodePng` throw,
+  /// and a `Write` is held only until the renderer sends it.
   bool keepsPixels = true;
+  /// Whether the pixels were let go while a device that has since been replaced held them, so that none can be sent:
+  /// whoever made the picture has to make it anew.
+  bool IsLost() const;
   /// Whether the picture repeats outside [0, 1].
   bool repeats = false;
   /// Whether smaller copies are made, which keep a shrunken picture smooth. On for decoded files.
@@ -54,16 +58,31 @@ class Texture : public Asset, public std::enable_shared_from_this<Texture> {
   /// For the renderer: the rows written since the last call.
   std::optional<Rows> TakeChangedRows() const;
 
+  /// Written after the pixels were let go.
+  struct Block {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    std::vector<Color32> pixels;
+  };
+  /// For the renderer: the blocks written since the pixels were let go, or since the last call.
+  std::vector<Block> TakeHeldBlocks() const { return std::exchange(mHeldBlocks, {}); }
+
  private:
   friend class Device;
   /// For the renderer, once the device holds a copy of a picture that keeps no pixels.
-  void LetPixelsGo() const { std::vector<Color32>().swap(mPixels); }
+  void LetPixelsGo() const;
+  /// For the renderer, as a device is made: the copies on earlier ones no longer count.
+  static void NoteNewDevice();
 
   int mWidth;
   int mHeight;
   mutable std::vector<Color32> mPixels;
   uint64_t mStamp;
   mutable std::optional<Rows> mChangedRows;
+  mutable std::vector<Block> mHeldBlocks;
+  /// Of the device that held the pixels when they were let go; devices are counted from 1.
+  mutable uint64_t mLetGoOn = 0;
 };
 
 }  // namespace kestrow

@@ -69,7 +69,8 @@ class Patches {
   const Atlas::Region& mRegion;
   Rect mVisible;
   Color mColor;
-  std::array<CanvasVertex, 9 * 4> mCorners;
+  /// Nine slices, or the pieces round a clear middle.
+  std::array<CanvasVertex, std::max<size_t>(9, 2 + 2 * Atlas::kMostClearBands) * 4> mCorners;
   size_t mCount = 0;
 };
 
@@ -142,15 +143,18 @@ void Image::Paint(Painter& painter) {
     patches.AddSector(area, Clamp01(mAmount));
   } else if (isSliced) {
     patches.AddSlices(area, *mPicture, magnification);
-  } else if (const Rect& clear = region.clearMiddle; !clear.IsEmpty()) {
-    // The frame round a transparent middle, in four pieces, which spares the rasteriser the pixels that show nothing.
+  } else if (const std::span<const Rect> clear = region.ClearMiddle(); !clear.empty()) {
+    // The frame round a transparent middle, in pieces beside its bands, which spares the rasteriser the pixels that
+    // show nothing.
     const auto piece = [&](Vec2 low, Vec2 high) {
       patches.Add({glm::mix(area.min, area.max, low), glm::mix(area.min, area.max, high)}, {low, high});
     };
-    piece({0, 0}, {1, clear.min.y});
-    piece({0, clear.max.y}, {1, 1});
-    piece({0, clear.min.y}, {clear.min.x, clear.max.y});
-    piece({clear.max.x, clear.min.y}, {1, clear.max.y});
+    piece({0, 0}, {1, clear.front().min.y});
+    piece({0, clear.back().max.y}, {1, 1});
+    for (const Rect& band : clear) {
+      piece({0, band.min.y}, {band.min.x, band.max.y});
+      piece({band.max.x, band.min.y}, {1, band.max.y});
+    }
   } else {
     patches.Add(area, {Vec2(0), Vec2(1)});
   }

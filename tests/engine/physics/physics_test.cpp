@@ -95,6 +95,15 @@ TEST_F(PhysicsTest, QueriesAnswerNearestFirstAndSeeOnlyWhatIsThereNow) {
   EXPECT_TRUE(Shoot({5, 0, 0}));
   carrier->SetActive(false);
   EXPECT_FALSE(Shoot({5, 0, 0}));
+
+  // One that takes the place of a removed one keeps its own layer.
+  const Ref<Collider> first = Place<SphereCollider>({0, 0, 3});
+  const Ref<Collider> second = Place<SphereCollider>({0, 0, 6});
+  second->GetNode()->SetLayer(Layers::Index("Enemy"));
+  EXPECT_EQ(Shoot()->collider, first);
+  first->SetEnabled(false);
+  EXPECT_EQ(Shoot(kZero, 0, LayerMask::Of({"Enemy"}))->collider, second);
+  EXPECT_FALSE(Shoot(kZero, 0, LayerMask::Of({"Default"})));
 }
 
 TEST_F(PhysicsTest, BodiesLandOnObstaclesFallThroughTheRestAndStandStillInAPause) {

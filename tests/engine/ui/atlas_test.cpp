@@ -27,12 +27,16 @@ std::string Picture(bool (*isClear)(Vec2)) {
 struct ClearMiddleCase {
   const char* name;
   bool (*isClear)(Vec2);
-  /// The least share of the side that the clear middle spans, or zero for none at all.
-  float leastSpan;
+  /// The least share of the area that the clear middle covers, or zero for none at all.
+  float leastShare;
 };
 
 const ClearMiddleCase kCases[] = {
-    {"a frame round a round hole", [](Vec2 p) { return glm::distance(p, Vec2(0.5f)) < 0.4f; }, 0.45f},
+    // The disc within the margin covers 0.44, and the largest square in it 0.28.
+    {"a frame round a round hole", [](Vec2 p) { return glm::distance(p, Vec2(0.5f)) < 0.4f; }, 0.33f},
+    {"a frame round a square hole", [](Vec2 p) { return glm::all(glm::lessThan(glm::abs(p - 0.5f), Vec2(0.3f))); },
+     0.29f},
+    {"a wide slit", [](Vec2 p) { return std::abs(p.y - 0.5f) < 0.1f && std::abs(p.x - 0.5f) < 0.45f; }, 0.1f},
     {"a ring with a dot in its middle",
      [](Vec2 p) { return glm::distance(p, Vec2(0.5f)) < 0.4f && glm::distance(p, Vec2(0.5f)) > 0.03f; }, 0},
     {"a solid square", [](Vec2) { return false; }, 0},
@@ -45,20 +49,30 @@ class AtlasTest : public EngineTest, public ::testing::WithParamInterface<ClearM
 TEST_P(AtlasTest, LeavesOutOnlyAMiddleThatNothingCanShowThrough) {
   UseContent({{"picture.png", Picture(GetParam().isClear)}});
   const Atlas::Region& region = Service<Atlas>().PictureOf(Assets::Load<Sprite>("picture"), 1);
-  const Rect& clear = region.clearMiddle;
-  if (GetParam().leastSpan == 0) {
-    EXPECT_TRUE(clear.IsEmpty());
+  const std::span<const Rect> bands = region.ClearMiddle();
+  if (GetParam().leastShare == 0) {
+    EXPECT_TRUE(bands.empty());
     return;
   }
-  EXPECT_GE(std::min(clear.Size().x, clear.Size().y), GetParam().leastSpan);
+  ASSERT_FALSE(bands.empty());
+  float share = 0;
+  for (const Rect& band : bands) share += band.Size().x * band.Size().y;
+  EXPECT_GE(share, GetParam().leastShare);
 
-  // Neither filtering nor the next level of detail reaches a visible pixel from a point of the clear middle.
   const Texture& page = *region.texture;
   const Vec2 pageSize(page.Width(), page.Height());
-  const Vec2i low(glm::floor(region.At({clear.min.x, clear.max.y}) * pageSize) - 2.0f);
-  const Vec2i high(glm::ceil(region.At({clear.max.x, clear.min.y}) * pageSize) + 2.0f);
-  for (int y = low.y; y < high.y; ++y) {
-    for (int x = low.x; x < high.x; ++x) ASSERT_EQ(page.At(x, y).a, 0) << x << ", " << y;
+  for (size_t i = 0; i < bands.size(); ++i) {
+    const Rect& band = bands[i];
+    // The frame is drawn in pieces beside the bands, which leave no row between them.
+    if (i > 0) {
+      EXPECT_FLOAT_EQ(band.min.y, bands[i - 1].max.y);
+    }
+    // Neither filtering nor the next level of detail reaches a visible pixel from a point of the clear middle.
+    const Vec2i low(glm::floor(region.At({band.min.x, band.max.y}) * pageSize) - 2.0f);
+    const Vec2i high(glm::ceil(region.At({band.max.x, band.min.y}) * pageSize) + 2.0f);
+    for (int y = low.y; y < high.y; ++y) {
+      for (int x = low.x; x < high.x; ++x) ASSERT_EQ(page.At(x, y).a, 0) << x << ", " << y;
+    }
   }
 }
 

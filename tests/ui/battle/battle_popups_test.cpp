@@ -181,6 +181,19 @@ TEST_F(BattlePopupsTest, TheFirstMultiplierIsTheHighestAndTakeIsOffFromTheVideos
   EXPECT_FALSE(Drive().IsShown("LevelUpWin"));
 }
 
+// An offline income taken over a paused battle can raise the level there.
+TEST_F(BattlePopupsTest, TheMultiplierRollsToItsEndOverAPausedGame) {
+  EnterTheHall();
+  int taken = 0;
+  GetWindow<LevelUpWin>()->ShowByPrevLevel(1, 2, [&] { ++taken; });
+  Time::SetScale(0);
+  Drive().Tap("MulButton");
+  Drive().Wait(6);
+  Time::SetScale(1);
+  EXPECT_EQ(taken, 1);
+  EXPECT_FALSE(Drive().IsShown("LevelUpWin"));
+}
+
 TEST_F(BattlePopupsTest, WithoutAnyWeightTheMultiplierIsThree) {
   EnterTheHall();
   Tables().LoadTable("CfgRewardUp", R"({"Dic": {"1": {"id": 1, "rewardUp": 9, "levelWeight": 0}}})");

@@ -13,8 +13,8 @@
 #include "engine/scene/device/application.h"
 #include "engine/scene/time.h"
 #include "engine/ui/layout/ui_rect.h"
-#include "engine/ui/text.h"
 #include "ui/battle/gauges/battle_boss_hp_view.h"
+#include "ui/battle/gauges/battle_enemy_hp_view.h"
 #include "ui/battle/gauges/battle_player_info_view.h"
 #include "ui/battle/hud/battle_mode_view.h"
 #include "ui/battle/hud/battle_win.h"
@@ -163,7 +163,8 @@ TEST_F(HudTest, AnEnemysBarShowsForThreeSecondsAfterAHit) {
   EXPECT_FALSE(bar->IsLive());
 }
 
-TEST_F(HudTest, AnEnemysNameIsReadWholeAtTheSidesOfTheScreen) {
+// Near an edge of the screen the name slides inwards, and the bar stays over the enemy.
+TEST_F(HudTest, AnEnemysNameStaysInsideTheScreenAtItsEdges) {
   Enter(kRoomStage);
   Stage().SetAICanShoot(true);
   const Ref<Enemy> enemy = AnEnemy();
@@ -171,23 +172,23 @@ TEST_F(HudTest, AnEnemysNameIsReadWholeAtTheSidesOfTheScreen) {
   Stage().SetAICanShoot(false);
   const Ref<BattleEnemyHPView> bar = Seen("EnemyBlood")->GetComponent<BattleEnemyHPView>();
   const Camera& camera = *Camera::Main();
-  const float screen = Vec2(Screen::Size()).x;
-  const Vec3 start = enemy->GetNode()->Position();
-  for (const float side : {-1.f, 1.f}) {
-    // Where the enemy stands a few pixels from the screen's side.
-    Vec3 place = start;
-    for (int step = 0; step < 400 && std::abs(camera.WorldToScreenPoint(place).x - screen * 0.5f) < screen * 0.48f;
-         ++step) {
-      place += camera.GetNode()->Right() * (side * 0.05f);
-    }
-    enemy->GetNode()->SetPosition(place);
-    Drive().Step();
-    const Ref<UiRect> name = bar->NameText->GetComponent<UiRect>();
-    const Rect box = name->ScreenBounds();
-    const float half = bar->NameText->PreferredWidth().value() * 0.5f * box.Size().x / name->Size().x;
-    const float middle = (box.min.x + box.max.x) * 0.5f;
+  const float width = static_cast<float>(Screen::Size().x);
+  for (const float side : {1.f, -1.f}) {
+    const Ref<Node> mark = Node::Create("Mark");
+    const auto screenX = [&] { return camera.WorldToScreenPoint(mark->Position() + kUp * 1.8f).x; };
+    mark->SetPosition(enemy->Position());
+    for (int step = 0; step < 2000 && screenX() > 4 && screenX() < width - 4; ++step)
+      mark->SetPosition(mark->Position() + camera.GetNode()->Right() * side * 0.05f);
+    bar->Init("Raider", 100, 0, mark, EnemyType::Normal, 1);
+    bar->UpdateHp(50, 100);
+    Drive().Wait(0.1f);
+    const Rect name = bar->NameText->GetComponent<UiRect>()->ScreenBounds();
+    const float middle = name.Center().x, half = *bar->NameText->PreferredWidth() * name.Size().x /
+                                                 bar->NameText->GetComponent<UiRect>()->Size().x * 0.5f;
     EXPECT_GE(middle - half, 0) << side;
-    EXPECT_LE(middle + half, screen) << side;
+    EXPECT_LE(middle + half, width) << side;
+    EXPECT_NEAR(bar->HpSlider->GetComponent<UiRect>()->ScreenBounds().Center().x, screenX(), 5) << "shaken by the hit";
+    mark->DestroyNow();
   }
 }
 

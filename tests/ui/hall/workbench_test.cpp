@@ -1,3 +1,6 @@
+#include "core/windows/loop_item_view.h"
+#include "data/equipment/player_equip_compose_proxy.h"
+#include "data/game_db.h"
 #include "engine/ui/widgets.h"
 #include "ui/hall/equipment_fixture.h"
 
@@ -45,7 +48,14 @@ TEST_F(Workbench, OnlyTickedProposalsAreComposed) {
   EXPECT_FALSE(Shown("ConfirmButton"));
   tick(1);
   Tap({"ConfirmButton"});
-  TakeResult();
+  Drive().WaitFor([] { return Shown("GetButton") != nullptr; }, 5);
+  Drive().Tap("GetButton");
+  // The closing list holds only what is left to propose, however far it is dragged.
+  ASSERT_TRUE(Drive().WaitFor([this] { return !Drive().IsShown("CommonRewardNewWin"); }, 1));
+  ASSERT_TRUE(Drive().IsShown("EquipAutoComposeWin"));
+  EXPECT_EQ(Shown("ItemScroll")->GetComponent<LoopList>()->Count(),
+            static_cast<int>(DB().PlayerEquipComposeProxy->CurCanAutoComposeList.size()));
+  Drive().Wait(0.5f);
   EXPECT_EQ(std::pair(Equips().CountEquips(kHelmet), Equips().CountEquips(4000601)), std::pair(4, 1));
   EXPECT_FALSE(Drive().IsShown("EquipAutoComposeWin"));
 }

@@ -2,8 +2,9 @@
 
 namespace kestrow {
 
-void DrawList::Begin(const CameraView& view) {
+void DrawList::Begin(const CameraView& view, Vec2 pixels) {
   mView = view;
+  mPixels = pixels;
   lighting = nullptr;
   mMeshes.clear();
   mSprites.clear();

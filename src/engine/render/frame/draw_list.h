@@ -43,10 +43,11 @@ class DrawList {
     size_t vertexCount = 0;
   };
 
-  /// Empties the list for another view.
-  void Begin(const CameraView& view);
+  /// Empties the list for another view, which covers `pixels` of the screen or its target.
+  void Begin(const CameraView& view, Vec2 pixels = Vec2(1.0f));
 
   const CameraView& GetView() const { return mView; }
+  Vec2 PixelSize() const { return mPixels; }
 
   void AddMesh(const MeshItem& item) { mMeshes.push_back(item); }
 
@@ -69,6 +70,7 @@ class DrawList {
 
  private:
   CameraView mView;
+  Vec2 mPixels{1.0f};
   std::vector<MeshItem> mMeshes;
   std::vector<SpriteItem> mSprites;
   std::vector<SpriteVertex> mSpriteVertices;

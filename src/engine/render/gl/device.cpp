@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "engine/render/gl/program.h"
@@ -19,15 +20,25 @@ bool DrawsOnTheCpu() {
                              [&](const char* rasteriser) { return device.find(rasteriser) != device.npos; });
 }
 
-void UploadRows(const Texture& texture, Texture::Rows rows) {
-  const auto source = texture.Pixels().subspan(rows.first * texture.Width(), (rows.end - rows.first) * texture.Width());
-  std::vector<Color32> pixels(source.begin(), source.end());
+/// Sends the block of `width` columns whose top left corner is (x, y), with its colours weighed by their opacity.
+void UploadBlock(int x, int y, int width, std::vector<Color32> pixels) {
   for (Color32& pixel : pixels) {
     for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = (*channel * pixel.a + 127) / 255;
   }
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, texture.Width(), rows.end - rows.first, GL_RGBA, GL_UNSIGNED_BYTE,
-                  pixels.data());
+  const auto height = static_cast<GLsizei>(pixels.size() / static_cast<size_t>(width));
+  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+}
+
+void UploadRows(const Texture& texture, Texture::Rows rows) {
+  const auto source = texture.Pixels().subspan(rows.first * texture.Width(), (rows.end - rows.first) * texture.Width());
+  UploadBlock(0, rows.first, texture.Width(), {source.begin(), source.end()});
   if (texture.mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void UploadHeldBlocks(const Texture& texture) {
+  std::vector<Texture::Block> blocks = texture.TakeHeldBlocks();
+  for (Texture::Block& block : blocks) UploadBlock(block.x, block.y, block.width, std::move(block.pixels));
+  if (!blocks.empty() && texture.mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 std::unique_ptr<GlTexture> Upload(const Texture& texture) {
@@ -61,6 +72,7 @@ MeshGeometry::MeshGeometry()
 Device::Device() : drawsOnTheCpu(DrawsOnTheCpu()), mWhite(std::make_shared<Texture>(1, 1)) {
   const Color32 white;
   mWhite->Write(0, 0, 1, {&white, 1});
+  Texture::NoteNewDevice();
 }
 
 void Device::BeginFrame() {
@@ -79,6 +91,7 @@ GLuint Device::BindImage(const Texture* texture) {
   const GLuint name = mTextures.Get(source, [&] { return Upload(source); });
   BindTexture(kImageUnit, name);
   if (const auto rows = source.TakeChangedRows()) UploadRows(source, *rows);
+  UploadHeldBlocks(source);
   if (!source.keepsPixels) source.LetPixelsGo();
   return name;
 }

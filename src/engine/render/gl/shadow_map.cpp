@@ -1,5 +1,7 @@
 #include "engine/render/gl/shadow_map.h"
 
+#include <algorithm>
+
 #include "engine/render/gl/shaders.h"
 
 namespace kestrow {
@@ -9,6 +11,36 @@ namespace {
 const Vec2i kSize{1536, 2048};
 
 Mat4 ClipToTexture() { return glm::scale(glm::translate(Mat4(1.0f), Vec3(0.5f)), Vec3(0.5f)); }
+
+/// Surfaces look up the map from this far above themselves, in metres, and with a little to spare.
+constexpr float kLookupLift = 0.03f;
+/// Texels round a point that its filtered lookup may read, with one to spare.
+constexpr float kLookupReach = 2.0f;
+
+/// Where, in the map's coordinates, the surfaces that the camera sees may read it: the lit ones, which alone are
+/// shadowed.
+std::vector<Bounds> ReadAreas(const DrawList& list, const Mat4& worldToShadow) {
+  const Vec3 reach(kLookupReach / Vec2(kSize), 0.0f);
+  std::vector<Bounds> areas;
+  for (const DrawList::MeshItem& item : list.Meshes()) {
+    if (item.material->shading != Shading::Lit || item.material->color.a <= 0.0f ||
+        !list.GetView().Sees(item.worldBounds))
+      continue;
+    const Bounds lifted{item.worldBounds.min - kLookupLift, item.worldBounds.max + kLookupLift};
+    const Bounds area = lifted.Transformed(worldToShadow);
+    areas.push_back({area.min - reach, area.max + reach});
+  }
+  return areas;
+}
+
+/// Whether a caster over `area` can darken any of the `read` areas: one that lies across it, and no nearer the sun
+/// than the caster's nearest point.
+bool CanShade(const Bounds& area, const std::vector<Bounds>& read) {
+  return std::ranges::any_of(read, [&](const Bounds& box) {
+    return box.max.x >= area.min.x && box.min.x <= area.max.x && box.max.y >= area.min.y && box.min.y <= area.max.y &&
+           box.max.z >= area.min.z;
+  });
+}
 
 }  // namespace
 
@@ -29,13 +61,25 @@ void ShadowMap::Update(const DrawList& list, const CameraView& sun) {
     mStill.emplace();
     mWhole.emplace();
   }
+  const Mat4 worldToShadow = ClipToTexture() * sun.worldToClip;
+  // A moving caster is drawn anew each frame, so one whose shadow can fall on nothing in sight is left out. What
+  // stands still is kept whatever the camera sees.
+  const std::vector<Bounds> read = ReadAreas(list, worldToShadow);
   std::vector<const DrawList::MeshItem*> still;
   std::vector<const DrawList::MeshItem*> moving;
   std::vector<StillCaster> stillCasters;
+  Bounds drawnArea{kOne, kZero};
   for (const DrawList::MeshItem& item : list.Meshes()) {
     if (!item.castsShadow || item.material->IsTranslucent() || !sun.Sees(item.worldBounds)) continue;
-    (item.still ? still : moving).push_back(&item);
-    if (item.still) stillCasters.push_back({item.chunk, item.pose.front()});
+    if (item.still) {
+      still.push_back(&item);
+      stillCasters.push_back({item.chunk, item.pose.front()});
+      continue;
+    }
+    const Bounds area = item.worldBounds.Transformed(worldToShadow);
+    if (!CanShade(area, read)) continue;
+    moving.push_back(&item);
+    drawnArea = {glm::min(drawnArea.min, area.min), glm::max(drawnArea.max, area.max)};
   }
 
   // Only the faces turned away from the sun are drawn: no lit face can shadow itself, and the ground costs nothing.
@@ -50,7 +94,6 @@ void ShadowMap::Update(const DrawList& list, const CameraView& sun) {
   mProgram.Use();
   mProgram.Set("uWorldToClip", sun.worldToClip);
 
-  const Mat4 worldToShadow = ClipToTexture() * sun.worldToClip;
   if (worldToShadow != mWorldToShadow || stillCasters != mStillCasters) {
     mWorldToShadow = worldToShadow;
     mStillCasters = std::move(stillCasters);
@@ -59,23 +102,23 @@ void ShadowMap::Update(const DrawList& list, const CameraView& sun) {
     DrawCasters(still, sun);
     mMovingArea = {kZero, kOne};
   }
+  // Only where the last frame's moving casters lay is the whole map taken back to the kept one.
   glBindFramebuffer(GL_FRAMEBUFFER, mWhole->framebuffer);
+  const Vec2i low(glm::clamp(Vec2(mMovingArea.min) * Vec2(kSize) - 1.0f, Vec2(0.0f), Vec2(kSize)));
+  const Vec2i high(glm::clamp(Vec2(mMovingArea.max) * Vec2(kSize) + 2.0f, Vec2(low), Vec2(kSize)));
   if (mStillCasters.empty()) {
     // Where everything moves, as on a road that scrolls by, the kept picture is empty, and clearing costs a CPU
-    // rasteriser next to nothing, where copying the whole map costs it more than drawing the casters.
+    // rasteriser less than copying.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
     glClear(GL_DEPTH_BUFFER_BIT);
+    glScissor(1, 1, kSize.x - 2, kSize.y - 2);
   } else {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, mStill->framebuffer);
-    const Vec2i low(glm::clamp(Vec2(mMovingArea.min) * Vec2(kSize) - 1.0f, Vec2(0.0f), Vec2(kSize)));
-    const Vec2i high(glm::clamp(Vec2(mMovingArea.max) * Vec2(kSize) + 2.0f, Vec2(low), Vec2(kSize)));
     glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
   }
   DrawCasters(moving, sun);
-  mMovingArea = {kOne, kZero};
-  for (const DrawList::MeshItem* caster : moving) {
-    const Bounds area = caster->worldBounds.Transformed(worldToShadow);
-    mMovingArea = {glm::min(mMovingArea.min, area.min), glm::max(mMovingArea.max, area.max)};
-  }
+  mMovingArea = drawnArea;
   glCullFace(GL_BACK);
 }
 

@@ -22,15 +22,15 @@ void AttachSamples(GLuint buffer, GLenum attachment, GLenum format, Vec2i size) 
 
 }  // namespace
 
-Surface::Textures::Textures(Vec2i size) {
+Surface::Textures::Textures(Vec2i size, bool withDepth) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   AttachTexture(color, GL_COLOR_ATTACHMENT0, GL_RGBA8, size);
-  AttachTexture(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size);
+  if (withDepth) AttachTexture(depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size);
 }
 
 Surface::Surface(Vec2i size, bool multisampled) : mSize(size), mMultisampled(multisampled) {
   if (!multisampled) {
-    mPlain.emplace(size);
+    mPlain.emplace(size, true);
     return;
   }
   glBindFramebuffer(GL_FRAMEBUFFER, mSamples);
@@ -44,10 +44,24 @@ void Surface::Bind() const {
 }
 
 void Surface::BindCopyAsSource() const {
-  CopyInto(Copy(), GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (!mPlain) {
+    // Samples can't be read as they stand, so the depth is resolved into the copy as well.
+    CopyInto(Copy(), GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    BindTexture(kImageUnit, Copy().color);
+    BindTexture(kDepthUnit, Copy().depth);
+    Bind();
+    return;
+  }
+  CopyInto(Copy(), GL_COLOR_BUFFER_BIT);
   BindTexture(kImageUnit, Copy().color);
-  BindTexture(kDepthUnit, Copy().depth);
-  Bind();
+  BindTexture(kDepthUnit, mPlain->depth);
+  if (!mColorOnly) {
+    mColorOnly.emplace();
+    glBindFramebuffer(GL_FRAMEBUFFER, *mColorOnly);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, mPlain->color, 0);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, *mColorOnly);
+  glViewport(0, 0, mSize.x, mSize.y);
 }
 
 void Surface::BindAsSource() const {
@@ -61,6 +75,6 @@ void Surface::CopyInto(const Textures& target, GLbitfield buffers) const {
   glBlitFramebuffer(0, 0, mSize.x, mSize.y, 0, 0, mSize.x, mSize.y, buffers, GL_NEAREST);
 }
 
-const Surface::Textures& Surface::Copy() const { return mCopy ? *mCopy : mCopy.emplace(mSize); }
+const Surface::Textures& Surface::Copy() const { return mCopy ? *mCopy : mCopy.emplace(mSize, mMultisampled); }
 
 }  // namespace kestrow

@@ -18,7 +18,8 @@ class Surface {
   /// Makes it the target of drawing.
   void Bind() const;
 
-  /// Binds a copy of its colour as `uImage` and of its depth as `uDepth`, then binds the surface to be drawn over.
+  /// Binds a copy of its colour as `uImage` and its depth as `uDepth`, then binds the surface's colour to be drawn
+  /// over, with no depth to test or write.
   void BindCopyAsSource() const;
 
   /// Binds its colour as `uImage`. Changes the bound framebuffer.
@@ -26,7 +27,8 @@ class Surface {
 
  private:
   struct Textures {
-    explicit Textures(Vec2i size);
+    /// Without depth, `depth` is left unmade.
+    Textures(Vec2i size, bool withDepth);
     GlTexture color;
     GlTexture depth;
     GlFramebuffer framebuffer;
@@ -41,7 +43,10 @@ class Surface {
   GlRenderbuffer mColorSamples;
   GlRenderbuffer mDepthSamples;
   GlFramebuffer mSamples;
+  /// Of the colour alone; its depth, when it has one, is read as it stands. Made when first needed.
   mutable std::optional<Textures> mCopy;
+  /// The plain colour without the depth, to be drawn over while the depth is read.
+  mutable std::optional<GlFramebuffer> mColorOnly;
 };
 
 }  // namespace kestrow

@@ -1,7 +1,10 @@
 #include "engine/ui/draw/atlas.h"
 
+#include <algorithm>
+
 #include "engine/render/texture.h"
 #include "engine/scene/engine.h"
+#include "engine/ui/draw/clear_middle.h"
 #include "engine/ui/draw/font.h"
 #include "engine/ui/sprite.h"
 
@@ -35,32 +38,6 @@ struct Pixmap {
   }
 };
 
-/// Grows a rectangle from the middle while it is wholly transparent. It keeps clear of the visible pixels by more than
-/// filtering and a smaller level of detail reach.
-Rect ClearMiddle(const Pixmap& map) {
-  constexpr int kSteps = 32;
-  constexpr float kMargin = 3;
-  const auto isClear = [&](int step) {
-    const int halfWidth = map.width * step / (2 * kSteps), halfHeight = map.height * step / (2 * kSteps);
-    for (int y = map.height / 2 - halfHeight; y < map.height / 2 + halfHeight; ++y) {
-      for (int x = map.width / 2 - halfWidth; x < map.width / 2 + halfWidth; ++x) {
-        if (map.At(x, y).a != 0) return false;
-      }
-    }
-    return true;
-  };
-  int step = 0;
-  while (step < kSteps && isClear(step + 1)) ++step;
-  const Vec2 size(map.width, map.height);
-  const Vec2 half = glm::floor(size * float(step) / (2.0f * kSteps)) - kMargin;
-  // Leaving out less than a quarter across is not worth the pieces that it takes.
-  if (step < kSteps / 4 || half.x <= 0 || half.y <= 0) return {};
-  const Vec2 middle = glm::floor(size / 2.0f);
-  // Rows run downwards, shares upwards.
-  const Vec2 low = (middle - half) / size, high = (middle + half) / size;
-  return {{low.x, 1.0f - high.y}, {high.x, 1.0f - low.y}};
-}
-
 Pixmap Shrunk(const Texture& texture, int factor) {
   Pixmap source{texture.Width(), texture.Height(), {texture.Pixels().begin(), texture.Pixels().end()}};
   if (factor == 1) return source;
@@ -88,9 +65,12 @@ void Atlas::BeginFrame() {
   ++mFrame;
   std::erase_if(mPictures, [this](const auto& entry) {
     const Picture& picture = entry.second;
-    return picture.sprite.expired() || (picture.ownTexture && mFrame - picture.lastFrame > kFramesKeptUnused);
+    return picture.sprite.expired() ||
+           (picture.ownTexture && (mFrame - picture.lastFrame > kFramesKeptUnused || picture.ownTexture->IsLost()));
   });
-  if (mPages.size() > kMostPages) *this = Atlas();
+  // A device made since holds none of the pages, and they keep no pixels to send it.
+  const auto isLost = [](const auto& page) { return page->IsLost(); };
+  if (mPages.size() > kMostPages || std::ranges::any_of(mPages, isLost)) *this = Atlas();
 }
 
 const Atlas::Glyph& Atlas::GlyphOf(char32_t code, float size, float outline) {
@@ -129,7 +109,9 @@ const Atlas::Region& Atlas::PictureOf(const std::shared_ptr<Sprite>& sprite, flo
     picture.ownTexture->keepsPixels = false;
     picture.region = {picture.ownTexture.get()};
   }
-  picture.region.clearMiddle = ClearMiddle(map);
+  const std::vector<Rect> middle = FindClearMiddle(map.width, map.height, map.pixels, kMostClearBands);
+  std::ranges::copy(middle, picture.region.clearBands.begin());
+  picture.region.clearBandCount = middle.size();
   return picture.region;
 }
 
@@ -156,6 +138,8 @@ Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
   int y = mShelves.empty() ? 0 : mShelves.back().y + mShelves.back().height;
   if (mPages.empty() || y + height > kPageSize) {
     mPages.push_back(std::make_shared<Texture>(kPageSize, kPageSize));
+    // Only what is added after the page is first drawn waits in memory, until it is sent.
+    mPages.back()->keepsPixels = false;
     mShelves.clear();
     y = 0;
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 #include <span>
@@ -19,13 +20,20 @@ class Texture;
 /// interface is sharp and takes few draw calls. Reach it as `Service<Atlas>()`. Answers hold until `BeginFrame`.
 class Atlas {
  public:
+  /// The most bands that a clear middle is made of: a round hole takes a few to be followed closely.
+  static constexpr size_t kMostClearBands = 5;
+
   struct Region {
     const Texture* texture = nullptr;
     Vec2 topLeft{0.0f};
     Vec2 bottomRight{1.0f};
-    /// A middle part, in shares, where the picture is wholly transparent and need not be drawn; empty when there is
-    /// none worth leaving out.
-    Rect clearMiddle;
+    /// A middle part where the picture is wholly transparent and need not be drawn: bands in shares, stacked from the
+    /// bottom up without gaps, each as wide as the clear part of all its rows allows. None when there is none worth
+    /// leaving out.
+    std::array<Rect, kMostClearBands> clearBands{};
+    size_t clearBandCount = 0;
+
+    std::span<const Rect> ClearMiddle() const { return {clearBands.data(), clearBandCount}; }
 
     /// The texture coordinates of a point given in shares of the region, y up.
     Vec2 At(const Vec2& share) const { return glm::mix(topLeft, bottomRight, Vec2(share.x, 1.0f - share.y)); }

@@ -5,7 +5,6 @@
 #include "core/time/coroutine_util.h"
 #include "engine/anim/clip_player.h"
 #include "engine/ui/layout/ui_rect.h"
-#include "engine/ui/text.h"
 #include "ui/common/widgets/shake_transform.h"
 
 namespace kestrow {
@@ -17,7 +16,7 @@ constexpr float kFollowTime = 1;
 constexpr float kAboveFeet = 1.8f;
 constexpr float kAboveRotor = 0.8f;
 constexpr Vec2 kNameRoom{110, 36};
-/// What a name keeps clear of the screen's sides.
+/// Between a name and the edge of the screen.
 constexpr float kNameMargin = 8;
 constexpr Color kInk = Color::Hex(0x0b1020);
 constexpr Color kNormalHpColor = Color::Hex(0xee4101);
@@ -110,23 +109,21 @@ void BattleEnemyHPView::StopFollowing() {
 void BattleEnemyHPView::UpdatePos(float deltaTime) {
   if (!mTarget) return;
   GetNode()->SetLocalPosition(Utils::World2ScreenPos(PointAbove(*mTarget)));
-  KeepNameOnScreen();
   if (mActiveTime <= 0) return;
+  KeepNameOnScreen();
   NameText.SetActive(!IsCrowded(*GetNode()));
   mActiveTime -= deltaTime;
   if (mActiveTime <= 0) Hide();
 }
 
-// The name slides in from the screen's sides, so that it is read whole; the bar stays over its enemy.
+// The name is wider than the bar: near an edge of the screen it slides inwards, and the bar stays over the enemy.
 void BattleEnemyHPView::KeepNameOnScreen() {
-  const Ref<Node> root = GetNode()->Parent();
-  const Ref<UiRect> screen = root ? root->GetComponent<UiRect>() : nullptr;
-  const Ref<UiRect> name = NameText ? NameText->GetComponent<UiRect>() : nullptr;
-  if (!screen || !name) return;
-  const float width = std::min(NameText->PreferredWidth().value_or(0.f), name->Size().x);
-  const float room = std::max(0.f, (screen->Size().x - width) * 0.5f - kNameMargin);
+  const Ref<UiRect> screen = GetNode()->Parent()->GetComponent<UiRect>();
+  if (!NameText || !screen) return;
+  const Ref<UiRect> name = NameText->GetComponent<UiRect>();
+  const float half = NameText->PreferredWidth().value_or(0) * 0.5f;
+  const float room = std::max(screen->Size().x * 0.5f - kNameMargin - half, 0.f);
   const float x = GetNode()->LocalPosition().x;
-  // The layout centres the name over the bar.
   name->SetAnchoredPosition({std::clamp(x, -room, room) - x, name->AnchoredPosition().y});
 }
 

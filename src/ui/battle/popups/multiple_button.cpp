@@ -123,6 +123,7 @@ void MultipleButton::OnVideoWatched() {
   StartRoutine(Roll());
 }
 
+// On the interface's clock: a level-up can come over a paused battle, and the way on must still come.
 Routine MultipleButton::Roll() {
   const Kind& kind = KindOf(mCurType);
   const std::vector<int> column = DrawColumn(kind);
@@ -132,14 +133,14 @@ Routine MultipleButton::Roll() {
   MultipleScroll->ShowRows(column);
   MultipleScroll->ScrollToCell(MultipleScroll->Count() - 1, kRollSpeed);
   const Ref<AudioSource> rattle = SoundManager::Instance().Play(SoundName::SlotMachine);
-  co_await Seconds(kRollTime);
+  co_await RealSeconds(kRollTime);
 
   SoundManager::Instance().Stop(SoundName::SlotMachine, rattle);
   SoundManager::Instance().Play(SoundName::SlotMachineStop);
   MultipleScroll.SetActive(false);
   MultipleRollText->SetText(MultiplierText(multiplier));
   MultipleRollText.SetActive(true);
-  co_await Seconds(kSettleTime);
+  co_await RealSeconds(kSettleTime);
 
   RollCanvasGroup->SetAlpha(0);
   RewardCanvasGroup->SetAlpha(1);
@@ -148,7 +149,7 @@ Routine MultipleButton::Roll() {
   for (const BaseItem& item : mRewardList) {
     LogicUtil::AddItem(item.id, item.value * (multiplier - 1), kind.reason, true, MulButton.GetNode()->Position());
   }
-  co_await Seconds(kResultTime);
+  co_await RealSeconds(kResultTime);
   mCb();
 }
 

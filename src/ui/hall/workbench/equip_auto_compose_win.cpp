@@ -64,11 +64,14 @@ void EquipAutoComposeWin::OnSetBehavior() {
 
 void EquipAutoComposeWin::OnShow() {
   Window::OnShow();
-  PlayerEquipComposeProxy& compose = *DB().PlayerEquipComposeProxy;
-  compose.ResetCurCanAutoComposeListIsSelect();
-  mUIRes()->ItemScroll->SetCount(static_cast<int>(compose.CurCanAutoComposeList.size()));
-  mUIRes()->ItemScroll->Refill();
+  DB().PlayerEquipComposeProxy->ResetCurCanAutoComposeListIsSelect();
+  ShowProposals();
   CheckComposeButtom();
+}
+
+void EquipAutoComposeWin::ShowProposals() {
+  mUIRes()->ItemScroll->SetCount(static_cast<int>(DB().PlayerEquipComposeProxy->CurCanAutoComposeList.size()));
+  mUIRes()->ItemScroll->Refill();
 }
 
 void EquipAutoComposeWin::OnOpenAniComplete() {
@@ -89,7 +92,11 @@ void EquipAutoComposeWin::CheckComposeButtom() {
 
 void EquipAutoComposeWin::OnClickConfirm() {
   for (const GuideType tutorial : kTutorials) DB().PlayerGuideProxy->TryCompleteGuideStep(tutorial, kConfirmStep);
-  DB().PlayerEquipComposeProxy->DoAutoCompose({this, &EquipAutoComposeWin::Hide});
+  // What is left to propose has changed by now, and the list may still be dragged while the window closes.
+  DB().PlayerEquipComposeProxy->DoAutoCompose({this, [this] {
+                                                 ShowProposals();
+                                                 Hide();
+                                               }});
 }
 
 }  // namespace kestrow

@@ -18,6 +18,7 @@ class EquipAutoComposeWin : public Window<EquipAutoComposeBhvr> {
   void OnOpenAniComplete() override;
   void OnHide() override;
 
+  void ShowProposals();
   void CheckComposeButtom();
   void OnClickConfirm();
 };

@@ -1,0 +1,89 @@
+// Sprites cut to what their pictures show, drawn in a real graphics context.
+
+#include "engine/assets/template.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
+#include "host/desktop_window.h"
+#include "support/engine/engine_test.h"
+
+namespace kestrow {
+namespace {
+
+constexpr int kSheetSide = 128;
+
+/// Two cells across. The top right one holds a soft blob off its middle and a dot; the top left one is solid up to
+/// the edge it shares with it, which coarse levels of detail carry over that edge.
+std::string Sheet() {
+  Texture sheet(kSheetSide, kSheetSide);
+  std::vector<Color32> pixels;
+  for (int y = 0; y < kSheetSide; ++y) {
+    for (int x = 0; x < kSheetSide; ++x) {
+      const Vec2 point(x + 0.5f, y + 0.5f);
+      const float blob = 1.0f - glm::distance(point, Vec2(100, 28)) / 18.0f;
+      Color32 pixel{0, 0, 0, 0};
+      if (blob > 0) pixel = {255, 200, 80, uint8_t(255 * blob)};
+      if (glm::distance(point, Vec2(80, 50)) < 3) pixel = {90, 220, 255, 255};
+      if (x >= 40 && x < 64 && y >= 8 && y < 56) pixel = {255, 255, 255, 255};
+      pixels.push_back(pixel);
+    }
+  }
+  sheet.Write(0, 0, kSheetSide, pixels);
+  return sheet.EncodePng();
+}
+
+class SpriteDrawingTest : public EngineTest, public ::testing::WithParamInterface<float> {
+ protected:
+  SpriteDrawingTest() {
+    const std::string sheet = Sheet();
+    UseContent({{"cut.png", sheet}, {"whole.png", sheet}, {"scene.xml", R"(<node>
+        <node position="0 0 -10" tag="MainCamera"><Camera clear="Color" background="#203040"/></node>
+        <node name="cut" rotation="0 0 30"><Decal sheet="cut" columns="2" cell="1" size="8 8" color="#ffffffc0"/></node>
+        <node name="whole" rotation="0 0 30"><Decal sheet="whole" columns="2" cell="1" size="8 8" color="#ffffffc0"/>
+        </node></node>)"}});
+    // Sampling that wraps round keeps the sprite whole; at the edges of this cell it finds nothing either way.
+    Assets::Load<Texture>("whole")->repeats = true;
+    mScene = Assets::Load<Template>("scene")->Instantiate();
+  }
+
+  /// The picture, and the triangles drawn.
+  std::pair<std::shared_ptr<Texture>, int> DrawWith(std::string_view sheet) {
+    for (const char* name : {"cut", "whole"}) {
+      mScene->Find(name)->SetLocalScale(Vec3(GetParam()));
+      mScene->Find(name)->SetActive(name == sheet);
+    }
+    mRenderer.DrawFrame(kSize.x, kSize.y);
+    return {mRenderer.ReadPixels(), mRenderer.Stats().triangles};
+  }
+
+  const Vec2i kSize{160, 300};
+  DesktopWindow mWindow{DesktopWindow::Mode::Offscreen, kSize};
+  Renderer mRenderer;
+  Ref<Node> mScene;
+};
+
+TEST_P(SpriteDrawingTest, ASpriteCutToWhatItsCellShowsLooksAsTheWholeOneAtAnySize) {
+  const auto [whole, wholeTriangles] = DrawWith("whole");
+  const auto [cut, cutTriangles] = DrawWith("cut");
+  EXPECT_EQ(wholeTriangles, 2);
+  // Large on the screen it is always cut; small, it may be drawn whole.
+  if (GetParam() >= 0.5f) {
+    EXPECT_EQ(cutTriangles, 6);
+  }
+  int most = 0, changed = 0;
+  for (size_t i = 0; i < whole->Pixels().size(); ++i) {
+    const Color32 a = whole->Pixels()[i], b = cut->Pixels()[i];
+    const int difference = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    most = std::max(most, difference);
+    changed += difference > 0;
+  }
+  // Texture coordinates found from other corners may round a sample the other way.
+  EXPECT_LE(most, 1);
+  EXPECT_LE(changed, 8);
+  // And it is there at all.
+  EXPECT_TRUE(std::ranges::any_of(whole->Pixels(), [&](Color32 pixel) { return pixel != whole->Pixels().front(); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SpriteDrawingTest, ::testing::Values(1.0f, 0.3f, 0.1f, 0.04f));
+
+}  // namespace
+}  // namespace kestrow
