@@ -104,6 +104,18 @@ TEST_F(DrawingTest, AMovingCasterOutOfSightStillShadowsWhatIsInSightAndOnlyThat)
   EXPECT_TRUE(isShaded(shadow) && !isShaded(beside));
 }
 
+TEST_F(DrawingTest, AThingInAShadowIsDarkenedWhetherTheCasterMovesOrStandsStillAndOneBesideItIsNot) {
+  // Lit boxes under the slab and beside it, looked at from above.
+  const Vec3 under(-2, 0.5f, 0), beside(2, 0.5f, 0);
+  for (const Vec3& at : {under, beside})
+    AddCube(at, kWhite)->GetComponent<MeshRenderer>()->OwnMaterial().shading = Shading::Lit;
+  const auto topOf = [&](Vec3 at) { return Seen(at + Vec3(0, 0.5f, 0.2f)).r; };
+  for (const int frames : {1, 30}) {
+    Draw(frames);
+    EXPECT_LT(topOf(under) + 40, topOf(beside)) << "after " << frames << " frames";
+  }
+}
+
 TEST_F(DrawingTest, NearThingsHideFarOnesButNothingHidesAnOverlayWithAnySmoothing) {
   const Vec3 near(0, 2, -8), far(0, 2, 0);
   AddCube(near, Color::Hex(0xff0000));

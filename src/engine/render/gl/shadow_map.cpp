@@ -17,29 +17,29 @@ constexpr float kLookupLift = 0.03f;
 /// Texels round a point that its filtered lookup may read, with one to spare.
 constexpr float kLookupReach = 2.0f;
 
-/// Where, in the map's coordinates, the surfaces that the camera sees may read it: the lit ones, which alone are
-/// shadowed.
-std::vector<Bounds> ReadAreas(const DrawList& list, const Mat4& worldToShadow) {
+/// Where, in the map's coordinates, the surfaces in the box may read it.
+Bounds ReadArea(const Bounds& box, const Mat4& worldToShadow) {
   const Vec3 reach(kLookupReach / Vec2(kSize), 0.0f);
+  const Bounds area = Bounds{box.min - kLookupLift, box.max + kLookupLift}.Transformed(worldToShadow);
+  return {area.min - reach, area.max + reach};
+}
+
+/// Where the surfaces that the camera sees may read the map: the lit ones, which alone are shadowed.
+std::vector<Bounds> ReadAreas(const DrawList& list, const Mat4& worldToShadow) {
   std::vector<Bounds> areas;
   for (const DrawList::MeshItem& item : list.Meshes()) {
-    if (item.material->shading != Shading::Lit || item.material->color.a <= 0.0f ||
-        !list.GetView().Sees(item.worldBounds))
-      continue;
-    const Bounds lifted{item.worldBounds.min - kLookupLift, item.worldBounds.max + kLookupLift};
-    const Bounds area = lifted.Transformed(worldToShadow);
-    areas.push_back({area.min - reach, area.max + reach});
+    if (item.material->shading == Shading::Lit && item.material->color.a > 0.0f &&
+        list.GetView().Sees(item.worldBounds))
+      areas.push_back(ReadArea(item.worldBounds, worldToShadow));
   }
   return areas;
 }
 
-/// Whether a caster over `area` can darken any of the `read` areas: one that lies across it, and no nearer the sun
-/// than the caster's nearest point.
-bool CanShade(const Bounds& area, const std::vector<Bounds>& read) {
-  return std::ranges::any_of(read, [&](const Bounds& box) {
-    return box.max.x >= area.min.x && box.min.x <= area.max.x && box.max.y >= area.min.y && box.min.y <= area.max.y &&
-           box.max.z >= area.min.z;
-  });
+/// Whether a caster over `area` can darken what reads the map over `read`: it lies across it, and its nearest point
+/// is no farther from the sun than the farthest there.
+bool CanShade(const Bounds& area, const Bounds& read) {
+  return read.max.x >= area.min.x && read.min.x <= area.max.x && read.max.y >= area.min.y && read.min.y <= area.max.y &&
+         read.max.z >= area.min.z;
 }
 
 }  // namespace
@@ -68,6 +68,7 @@ void ShadowMap::Update(const DrawList& list, const CameraView& sun) {
   std::vector<const DrawList::MeshItem*> still;
   std::vector<const DrawList::MeshItem*> moving;
   std::vector<StillCaster> stillCasters;
+  std::vector<Bounds> movingAreas;
   Bounds drawnArea{kOne, kZero};
   for (const DrawList::MeshItem& item : list.Meshes()) {
     if (!item.castsShadow || item.material->IsTranslucent() || !sun.Sees(item.worldBounds)) continue;
@@ -77,8 +78,9 @@ void ShadowMap::Update(const DrawList& list, const CameraView& sun) {
       continue;
     }
     const Bounds area = item.worldBounds.Transformed(worldToShadow);
-    if (!CanShade(area, read)) continue;
+    if (std::ranges::none_of(read, [&](const Bounds& box) { return CanShade(area, box); })) continue;
     moving.push_back(&item);
+    movingAreas.push_back(area);
     drawnArea = {glm::min(drawnArea.min, area.min), glm::max(drawnArea.max, area.max)};
   }
 
@@ -97,6 +99,9 @@ void ShadowMap::Update(const DrawList& list, const CameraView& sun) {
   if (worldToShadow != mWorldToShadow || stillCasters != mStillCasters) {
     mWorldToShadow = worldToShadow;
     mStillCasters = std::move(stillCasters);
+    mStillAreas.clear();
+    for (const DrawList::MeshItem* caster : still)
+      mStillAreas.push_back(caster->worldBounds.Transformed(worldToShadow));
     glBindFramebuffer(GL_FRAMEBUFFER, mStill->framebuffer);
     glClear(GL_DEPTH_BUFFER_BIT);
     DrawCasters(still, sun);
@@ -108,9 +113,12 @@ void ShadowMap::Update(const DrawList& list, const CameraView& sun) {
   const Vec2i high(glm::clamp(Vec2(mMovingArea.max) * Vec2(kSize) + 2.0f, Vec2(low), Vec2(kSize)));
   if (mStillCasters.empty()) {
     // Where everything moves, as on a road that scrolls by, the kept picture is empty, and clearing costs a CPU
-    // rasteriser less than copying.
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
+    // rasteriser less than copying. Clearing all of the map takes a quicker way than clearing a part of it, and is
+    // taken for any large part.
+    const Vec2i cleared = high - low;
+    const bool isLarge = cleared.x * cleared.y > kSize.x * kSize.y / 2;
+    SetCapability(GL_SCISSOR_TEST, !isLarge);
+    glScissor(low.x, low.y, cleared.x, cleared.y);
     glClear(GL_DEPTH_BUFFER_BIT);
     glScissor(1, 1, kSize.x - 2, kSize.y - 2);
   } else {
@@ -119,6 +127,7 @@ void ShadowMap::Update(const DrawList& list, const CameraView& sun) {
   }
   DrawCasters(moving, sun);
   mMovingArea = drawnArea;
+  mMovingAreas = std::move(movingAreas);
   glCullFace(GL_BACK);
 }
 
@@ -127,6 +136,12 @@ bool ShadowMap::Reaches(const Bounds& box) const {
   const Vec2 margin = 4.0f / Vec2(kSize);
   const Bounds area = box.Transformed(mWorldToShadow);
   return area.max.x > margin.x && area.max.y > margin.y && area.min.x < 1.0f - margin.x && area.min.y < 1.0f - margin.y;
+}
+
+bool ShadowMap::MayShade(const Bounds& box) const {
+  const Bounds read = ReadArea(box, mWorldToShadow);
+  const auto shades = [&](const Bounds& area) { return CanShade(area, read); };
+  return std::ranges::any_of(mMovingAreas, shades) || std::ranges::any_of(mStillAreas, shades);
 }
 
 void ShadowMap::DrawCasters(const std::vector<const DrawList::MeshItem*>& casters, const CameraView& sun) {
