@@ -9,7 +9,7 @@
 namespace kestrow {
 namespace {
 
-constexpr int kSheetSide = 128;
+constexpr int kSheetSide = 512;
 
 /// Two cells across. The top right one holds a soft blob off its middle and a dot; the top left one is solid up to
 /// the edge it shares with it, which coarse levels of detail carry over that edge.
@@ -18,12 +18,13 @@ std::string Sheet() {
   std::vector<Color32> pixels;
   for (int y = 0; y < kSheetSide; ++y) {
     for (int x = 0; x < kSheetSide; ++x) {
-      const Vec2 point(x + 0.5f, y + 0.5f);
-      const float blob = 1.0f - glm::distance(point, Vec2(100, 28)) / 18.0f;
+      // In the shares of a quarter of the sheet's side.
+      const Vec2 point = (Vec2(x, y) + 0.5f) / float(kSheetSide / 4);
+      const float blob = 1.0f - glm::distance(point, Vec2(3.1f, 0.9f)) / 0.55f;
       Color32 pixel{0, 0, 0, 0};
       if (blob > 0) pixel = {255, 200, 80, uint8_t(255 * blob)};
-      if (glm::distance(point, Vec2(80, 50)) < 3) pixel = {90, 220, 255, 255};
-      if (x >= 40 && x < 64 && y >= 8 && y < 56) pixel = {255, 255, 255, 255};
+      if (glm::distance(point, Vec2(2.5f, 1.55f)) < 0.1f) pixel = {90, 220, 255, 255};
+      if (point.x >= 1.25f && point.x < 2 && point.y >= 0.25f && point.y < 1.75f) pixel = {255, 255, 255, 255};
       pixels.push_back(pixel);
     }
   }
@@ -65,8 +66,8 @@ TEST_P(SpriteDrawingTest, ASpriteCutToWhatItsCellShowsLooksAsTheWholeOneAtAnySiz
   const auto [whole, wholeTriangles] = DrawWith("whole");
   const auto [cut, cutTriangles] = DrawWith("cut");
   EXPECT_EQ(wholeTriangles, 2);
-  // Large on the screen it is always cut; small, it may be drawn whole.
-  if (GetParam() >= 0.5f) {
+  // Large on the screen it is always cut, at coarser levels of detail as it shrinks; small, it is drawn whole.
+  if (GetParam() >= 0.3f) {
     EXPECT_EQ(cutTriangles, 6);
   }
   int most = 0, changed = 0;
@@ -83,7 +84,7 @@ TEST_P(SpriteDrawingTest, ASpriteCutToWhatItsCellShowsLooksAsTheWholeOneAtAnySiz
   EXPECT_TRUE(std::ranges::any_of(whole->Pixels(), [&](Color32 pixel) { return pixel != whole->Pixels().front(); }));
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, SpriteDrawingTest, ::testing::Values(1.0f, 0.3f, 0.1f, 0.04f));
+INSTANTIATE_TEST_SUITE_P(Sizes, SpriteDrawingTest, ::testing::Values(1.0f, 0.5f, 0.3f, 0.1f));
 
 }  // namespace
 }  // namespace kestrow

@@ -115,7 +115,8 @@ class Renderer::Frame {
 
  private:
   void Collect(const Camera& camera) {
-    mList.Begin(camera.GetView(), camera.PixelSize());
+    // What the picture is drawn at, which for the window may lag behind the screen's size.
+    mList.Begin(camera.GetView(), camera.target ? camera.PixelSize() : Vec2(size));
     for (const Ref<Drawable>& drawable : Drawable::Enabled() | std::views::values) {
       if (camera.layers.Has(drawable->GetNode()->Layer())) drawable->Draw(mList);
     }

@@ -11,10 +11,12 @@ namespace {
 
 /// How much finer than the device may pick it the level of detail is taken to be, for the device's rounding.
 constexpr float kLevelSafety = 2.0f;
+/// In pixels on the screen: a smaller sprite costs the rasteriser more in the triangles of its outline than it saves.
+constexpr float kLeastCutArea = 48.0f * 48.0f;
 
 /// The coarsest mipmap level at which the device can draw any part of the quadrilateral whose corners are given in
 /// order round the edge, the first being the top left of a picture of `texels`; nothing when a corner lies behind
-/// the eye.
+/// the eye or the quadrilateral is too small to be worth cutting.
 std::optional<int> CoarsestLevel(const DrawList& list, const std::array<Vec3, 4>& corners, Vec2 texels) {
   const Mat4& toClip = list.GetView().worldToClip;
   std::array<Vec2, 4> pixels;
@@ -23,6 +25,8 @@ std::optional<int> CoarsestLevel(const DrawList& list, const std::array<Vec3, 4>
     if (clip.w <= 1e-4f) return std::nullopt;
     pixels[i] = Vec2(clip) / clip.w * 0.5f * list.PixelSize();
   }
+  const Vec2 diagonal = pixels[2] - pixels[0], other = pixels[3] - pixels[1];
+  if (std::abs(diagonal.x * other.y - diagonal.y * other.x) * 0.5f < kLeastCutArea) return std::nullopt;
   // At each corner the sides that meet there tell how many texels fall on a pixel, at most the largest of the
   // inverse's singular values, which the size of the sides over their cross product bounds.
   float texelsPerPixel = 0.0f;
