@@ -185,7 +185,7 @@ ENEMIES = {
     PLANE: boss("plane", "plane", [CORE_GUN, MOUNT_GUN], 2200, 32, 0.7, 2.4),
     BOAT_BOSS: boss("boat_boss", "boatBOSS", [CORE_GUN, MOUNT_GUN], 450, 36, 0.7, 2.4),
     # Its pods show the second weapon and fire the third; its guns show the third and fire the second.
-    TRANSPORT_SHIP: boss("dropship", "transportShip", [CORE_GUN, MOUNT_GUN, MOUNT_ROCKETS], 420, 24, 0.8, 3.2,
+    TRANSPORT_SHIP: boss("dropship", "transportShip", [CORE_GUN, MOUNT_GUN, MOUNT_ROCKETS], 380, 24, 0.8, 3.2,
                          targetSummon=f"{RIFLEMAN};{RUNNER}"),
     HOVERCRAFT_L: boss("hovercraft_l", "hovercraftL", [MOUNT_GUN, GRENADE_TUBE], 320, 26, 0.8, 3,
                        targetSummon=f"{RIFLEMAN};{RUNNER}"),

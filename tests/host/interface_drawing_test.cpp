@@ -24,6 +24,7 @@ constexpr const char* kScreen = R"(<node layer="UI"><Canvas/>
     <image name="Rim" anchor="top-left" at="40 -161" size="120 4" color="#ff6a55"/>
     <image name="Light" anchor="top-left" at="200 -40" size="100 40" color="#9be85a80"/>
     <image name="Window" anchor="center" size="200 200" active="false"/>
+    <image name="Flash" anchor="fill" color="#ff000040" active="false"/>
     <text name="Label" anchor="bottom" at="0 100" size="600 200" active="false"/>
     <node name="Eye" position="0 0 -10" active="false">
       <Camera layers="Default" clear="Color" background="#ff0000"/></node></node>)";
@@ -89,6 +90,28 @@ TEST_F(InterfaceDrawingTest, AStillInterfaceIsShownInOneGoAndAChangedOneLooksAsO
   Renderer afresh;
   EXPECT_LE(Difference(*kept, *Draw(afresh)), 1);
   EXPECT_EQ(kept->At(kSize.x * 100 / 640, kSize.y * 100 / 1200), (Color32{0x49, 0xbf, 0xff, 255}));
+}
+
+TEST_F(InterfaceDrawingTest, WhatLiesBelowAFlashThatFadesIsKeptAndTheWholeLooksAsOnePaintedAfresh) {
+  Get("Flash").GetNode()->SetActive(true);
+  for (int frame = 0; frame < 20; ++frame) {
+    Get("Flash").SetColor(Color(1, 0, 0, 0.5f - 0.02f * float(frame)));
+    RunFrames();
+    Draw(mRenderer);
+  }
+  // The panels are laid on in one go, and the flash goes over them.
+  EXPECT_EQ(mRenderer.Stats().drawCalls, 2);
+
+  Get("Light").GetNode()->SetLocalPosition(Get("Light").GetNode()->LocalPosition() + Vec3(30, 10, 0));
+  Get("Flash").SetColor(Color(1, 0, 0, 0.05f));
+  RunFrames();
+  const std::shared_ptr<Texture> kept = Draw(mRenderer);
+  const auto icon = std::make_shared<Texture>(1, 1);
+  const Color32 green{0x62, 0xdd, 0x6a, 255};
+  icon->Write(0, 0, 1, {&green, 1});
+  Get("Icon").SetTexture(icon);
+  Renderer afresh;
+  EXPECT_LE(Difference(*kept, *Draw(afresh)), 1);
 }
 
 TEST_F(InterfaceDrawingTest, AWriteToAPictureThatKeepsNoPixelsShowsWhereItFallsAndNowhereElse) {

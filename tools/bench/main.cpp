@@ -113,6 +113,8 @@ double Measure(const BenchScene& scene, double floorMs, const BenchOptions& benc
   driver.GetRenderer().TimePasses(bench.passes);
   scene.enter(driver);
   driver.Draw();
+  // Apart from the peak of the whole scene, to tell what its load holds from what its play adds.
+  const long enteredMegabytes = PeakResidentMegabytes();
 
   std::vector<double> logic, frames;
   RenderStats most, sums;
@@ -135,11 +137,12 @@ double Measure(const BenchScene& scene, double floorMs, const BenchOptions& benc
 
   const double median = Percentile(frames, 0.5);
   fmt::print(R"({{"scene":"{}","logic_ms_p50":{:.3f},"logic_ms_p99":{:.3f},"frame_ms_p50":{:.2f},)"
-             R"("frame_ms_p99":{:.2f},"frame_vs_floor":{:.2f},"draw_calls":{},"triangles":{},"rss_mb":{}{}}})"
+             R"("frame_ms_p99":{:.2f},"frame_vs_floor":{:.2f},"draw_calls":{},"triangles":{},"rss_mb":{},)"
+             R"("rss_mb_entered":{}{}}})"
              "\n",
              scene.name, Percentile(logic, 0.5), Percentile(logic, 0.99), median, Percentile(frames, 0.99),
              median / (floorMs > 0 ? floorMs : median), most.drawCalls, most.triangles, PeakResidentMegabytes(),
-             bench.passes ? PassesField(sums, frames.size()) : "");
+             enteredMegabytes, bench.passes ? PassesField(sums, frames.size()) : "");
   std::fflush(stdout);
   return median;
 }

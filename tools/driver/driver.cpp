@@ -118,6 +118,14 @@ std::optional<Vec2> Driver::TouchPoint(Ref<Node> widget) const {
 }
 
 void Driver::Tap(std::string_view name) {
+  if (!TryTap(name)) {
+    throw DriveError(fmt::format("{} is {}; shown: {}", name,
+                                 UiSystem::FindVisible(name).empty() ? "not visible" : "covered",
+                                 fmt::join(ShownWindowNames(), " ")));
+  }
+}
+
+bool Driver::TryTap(std::string_view name) {
   // A widget that is still sliding into place would not be under the finger when it lifts, and a window that is still
   // opening holds the touch without answering it.
   std::optional<Vec2> point;
@@ -126,12 +134,9 @@ void Driver::Tap(std::string_view name) {
     const std::optional<Vec2> previous = std::exchange(point, TouchPoint(widget));
     return point && previous && Distance(*point, *previous) < 1 && !IsHeld(widget);
   };
-  if (!WaitFor(isAtRest, kTapPatience) && !point) {
-    throw DriveError(fmt::format("{} is {}; shown: {}", name,
-                                 UiSystem::FindVisible(name).empty() ? "not visible" : "covered",
-                                 fmt::join(ShownWindowNames(), " ")));
-  }
+  if (!WaitFor(isAtRest, kTapPatience) && !point) return false;
   Tap(*point);
+  return true;
 }
 
 void Driver::Tap(Ref<Node> widget) {

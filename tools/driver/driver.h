@@ -75,6 +75,9 @@ class Driver {
 
   /// Waits a moment for the widget to become touchable, as a player waits for a window to open.
   void Tap(std::string_view name);
+  /// As `Tap`, but answers false, touching nothing, where the widget is still not touchable after the wait: covered by
+  /// a window that came up meanwhile, say.
+  bool TryTap(std::string_view name);
   void Tap(Ref<Node> widget);
   void Tap(Vec2 point);
   void Press(Vec2 point);

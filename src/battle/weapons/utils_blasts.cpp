@@ -36,28 +36,43 @@ class BlastSurvey {
     if (!fighter) return;
 
     switch (BodyKindOf(fighter->Type).blast) {
-      case BodyKind::Blast::PartOnly: return ReportShootable(collider);
+      case BodyKind::Blast::PartOnly: ReportShootable(collider); return;
       case BodyKind::Blast::Riders:
         Add(fighter);
         for (Ref<Node> above = node; above && above != root; above = above->Parent()) Add(above->GetComponent<Enemy>());
         return;
       case BodyKind::Blast::Armour: ReportArmor(collider, root); break;
-      case BodyKind::Blast::PartAndBody: ReportShootable(collider); break;
+      case BodyKind::Blast::PartAndBody:
+        // A part that hands the blast on to the body has hurt it already, and the body feels one blast once.
+        if (ReportShootable(collider)) mStruckThroughParts.push_back(fighter);
+        break;
       case BodyKind::Blast::Body: break;
     }
     Add(fighter);
   }
 
-  const std::vector<Ref<Human>>& Fighters() const { return mFighters; }
+  /// Each once; not those that a part has handed the blast on to.
+  std::vector<Ref<Human>> Fighters() const {
+    std::vector<Ref<Human>> fighters = mFighters;
+    std::erase_if(fighters,
+                  [this](const Ref<Human>& fighter) { return std::ranges::count(mStruckThroughParts, fighter); });
+    return fighters;
+  }
 
  private:
   void Add(const Ref<Human>& fighter) {
     if (fighter && std::ranges::count(mFighters, fighter) == 0) mFighters.push_back(fighter);
   }
 
-  void ReportShootable(Collider& collider) const {
-    if (collider.IsRetired()) return;
-    if (const Ref<BeShoot> part = collider.GetComponent<BeShoot>()) mParts.beShoot(*part, collider);
+  /// True when the part hands the hit on to what it belongs to.
+  bool ReportShootable(Collider& collider) const {
+    if (collider.IsRetired() || !mParts.beShoot) return false;
+    const Ref<BeShoot> part = collider.GetComponent<BeShoot>();
+    if (!part) return false;
+    const Ref<ShlterBeShoot> armour = part.As<ShlterBeShoot>();
+    const bool handsOn = armour && armour->HandsHitsOn();
+    mParts.beShoot(*part, collider);
+    return handsOn;
   }
 
   void ReportArmor(Collider& collider, const Ref<Node>& root) {
@@ -71,6 +86,7 @@ class BlastSurvey {
 
   const Utils::PartCallbacks& mParts;
   std::vector<Ref<Human>> mFighters;
+  std::vector<Ref<Human>> mStruckThroughParts;
   std::vector<Ref<ShlterBeShoot>> mArmor;
 };
 

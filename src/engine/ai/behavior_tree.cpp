@@ -1,5 +1,7 @@
 #include "engine/ai/behavior_tree.h"
 
+#include <algorithm>
+
 #include "engine/io/console.h"
 
 namespace kestrow::bt {
@@ -181,7 +183,9 @@ class Condition final : public Node, Blackboard::Observer {
     if (observe) {
       mEntry->observers.push_back(this);
     } else {
-      std::erase(mEntry->observers, static_cast<Observer*>(this));
+      // It is on the list once.
+      std::vector<Observer*>& observers = mEntry->observers;
+      observers.erase(std::ranges::find(observers, static_cast<Observer*>(this)));
     }
   }
 

@@ -33,6 +33,7 @@ void Collider::Describe(Fields& f) {
 
 void Collider::OnEnable() { Service<ColliderRegistry>().Add(*this); }
 void Collider::OnDisable() { Service<ColliderRegistry>().Remove(*this); }
+void Collider::OnLayerChanged() { Service<ColliderRegistry>().Relayer(*this); }
 
 RigidBody* Collider::AttachedBody() const {
   if (mBodyEra != RigidBody::Era()) {

@@ -39,6 +39,7 @@ class Collider : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void OnParentChanged() override { mBodyEra = 0; }
+  void OnLayerChanged() override;
 
   /// A radius, in the node's space, around `center` that holds the whole solid.
   virtual float Reach() const = 0;
@@ -46,6 +47,8 @@ class Collider : public Component {
  private:
   friend class ColliderRegistry;
   size_t mSlot = 0;
+  /// Its place in the list of its layer.
+  size_t mLayerSlot = 0;
   mutable Ref<RigidBody> mBody;
   /// The bodies' era that `mBody` was found in; 0 when it must be found again.
   mutable uint64_t mBodyEra = 0;

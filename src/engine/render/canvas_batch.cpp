@@ -76,8 +76,10 @@ void CanvasBatch::AddTriangles(std::span<const CanvasVertex> vertices, std::span
   if (paint.clip) area = area.Intersection(*paint.clip);
   if (area.IsEmpty()) return;
 
-  mPieces.push_back({ContentOf(vertices, indices, paint), area, paint.texture});
   Group& group = GroupFor(paint, area);
+  mPieces.push_back({ContentOf(vertices, indices, paint), area, paint.texture, 0, 0,
+                     static_cast<uint32_t>(&group - mGroups.data()), static_cast<uint32_t>(group.indices.size()),
+                     static_cast<uint32_t>(indices.size())});
   group.covered.push_back(area);
   for (const uint32_t index : indices) group.indices.push_back(static_cast<uint32_t>(mVertices.size()) + index);
   mVertices.insert(mVertices.end(), vertices.begin(), vertices.end());

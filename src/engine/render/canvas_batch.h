@@ -55,6 +55,10 @@ class CanvasBatch {
     /// Where `Parts` has the boxes of its quadrilaterals; none when it covers most of its area.
     uint32_t firstPart = 0;
     uint32_t partCount = 0;
+    /// Its triangles' place among those of its group. Within a group the pieces keep the order of adding.
+    uint32_t group = 0;
+    uint32_t firstIndex = 0;
+    uint32_t indexCount = 0;
   };
 
   /// Adds one piece, such as an image or a whole text. `indices` count from the first of `vertices`.

@@ -88,11 +88,11 @@ void CanvasDamage::AddChanged(Result& result, Rect area) {
   AddBox(result.boxes, area, 0);
 }
 
-CanvasDamage::Result CanvasDamage::Compare(const CanvasBatch& batch, const StampOf& stampOf) {
+CanvasDamage::Result CanvasDamage::Compare(const CanvasBatch& batch, const StampOf& stampOf, size_t pieceCount) {
   Result result;
   mNow.clear();
   mNowParts.clear();
-  for (const CanvasBatch::Piece& piece : batch.Pieces()) {
+  for (const CanvasBatch::Piece& piece : batch.Pieces().first(std::min(pieceCount, batch.Pieces().size()))) {
     const uint64_t key = piece.texture ? Mix(piece.content, stampOf(*piece.texture)) : piece.content;
     const std::span<const Rect> parts = batch.PartsOf(piece);
     mNow.push_back({key, mNowParts.size(), parts.size()});
@@ -105,26 +105,30 @@ CanvasDamage::Result CanvasDamage::Compare(const CanvasBatch& batch, const Stamp
     mCounts.clear();
     for (const Seen& seen : mLast) ++mCounts[seen.key].last;
     for (const Seen& seen : mNow) ++mCounts[seen.key].now;
-    const auto split = [&](const std::vector<Seen>& list, const std::vector<Rect>& parts, std::vector<uint64_t>& kept) {
+    const auto split = [&](const std::vector<Seen>& list, const std::vector<Rect>& parts, std::vector<uint64_t>& kept,
+                           std::vector<bool>* changed) {
       for (auto& [key, count] : mCounts) count.left = std::min(count.last, count.now);
       kept.clear();
       for (const Seen& seen : list) {
-        if (int& left = mCounts[seen.key].left; left > 0) {
-          --left;
+        const bool isKept = mCounts[seen.key].left > 0;
+        if (changed) changed->push_back(!isKept);
+        if (isKept) {
+          --mCounts[seen.key].left;
           kept.push_back(seen.key);
         } else {
           for (size_t part = 0; part < seen.partCount; ++part) AddChanged(result, parts[seen.firstPart + part]);
         }
       }
     };
-    split(mLast, mLastParts, mLastKept);
-    split(mNow, mNowParts, mNowKept);
+    split(mLast, mLastParts, mLastKept, nullptr);
+    split(mNow, mNowParts, mNowKept, &result.changedPieces);
     // Of two overlapping pieces that swapped, the one on top changed, which no box above shows.
     result.everything = mLastKept != mNowKept;
   }
   if (result.everything) {
     result.changed = Enclosing(result.extent, mLastExtent);
     result.boxes.assign(1, result.changed);
+    result.changedPieces.assign(mNow.size(), true);
   }
   std::swap(mLast, mNow);
   std::swap(mLastParts, mNowParts);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -29,13 +30,15 @@ class CanvasDamage {
     std::vector<Rect> boxes;
     /// The box round everything in the new interface.
     Rect extent;
+    /// Of each piece compared: whether it came or changed.
+    std::vector<bool> changedPieces;
   };
 
   /// What a texture looks like now: equal stamps, equal pixels.
   using StampOf = std::function<uint64_t(const Texture&)>;
 
-  /// Compares the pieces with those of the last call, and keeps them for the next.
-  Result Compare(const CanvasBatch& batch, const StampOf& stampOf);
+  /// Compares the first `pieceCount` pieces with those of the last call, and keeps them for the next.
+  Result Compare(const CanvasBatch& batch, const StampOf& stampOf, size_t pieceCount = SIZE_MAX);
 
   /// The next comparison answers `everything`.
   void Forget() { mIsKnown = false; }

@@ -73,6 +73,8 @@ class Component : public Tracked {
   virtual void OnMessage(const Message&) {}
   /// This node, or one above it, has a new parent.
   virtual void OnParentChanged() {}
+  /// Its node has moved to another layer.
+  virtual void OnLayerChanged() {}
   /// This very node has left `previous` for a new parent. Comes before `OnParentChanged`.
   virtual void OnReparented(Ref<Node> /*previous*/, Keep) {}
   /// A child of this node came, went, changed its place in the order, or was switched on or off.

@@ -7,6 +7,7 @@
 #include "base/random.h"
 #include "engine/io/console.h"
 #include "engine/io/file_system.h"
+#include "engine/io/memory.h"
 #include "engine/scene/device/application.h"
 #include "engine/scene/device/input.h"
 #include "engine/scene/routine_scheduler.h"
@@ -53,6 +54,7 @@ Engine::Engine(EngineConfig config) {
   if (State().isRunning) throw std::logic_error("an engine is already running");
   State().config = std::move(config);
   State().isRunning = true;
+  GiveLargeBlocksBack();
   Time::mClocks = Time::kAtStart;
   // The first services made are the last dropped, so the others can count on these to the end.
   Application::Quitting();

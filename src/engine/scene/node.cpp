@@ -60,7 +60,7 @@ std::string Node::Path() const { return mParent ? mParent->Path() + "/" + mName 
 
 void Node::SetLayer(int layer) {
   if (layer < 0 || layer >= Layers::kCount) throw std::out_of_range("no layer " + std::to_string(layer));
-  if (std::exchange(mLayer, layer) != layer) ++sLayerEra;
+  if (std::exchange(mLayer, layer) != layer) Notify(&Component::OnLayerChanged);
 }
 
 void Node::SetLayerInTree(int layer) {

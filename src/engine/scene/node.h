@@ -46,8 +46,6 @@ class Node final : public Tracked {
   void SetTag(std::string tag) { mTag = std::move(tag); }
   int Layer() const { return mLayer; }
   void SetLayer(int layer);
-  /// Rises whenever a node already in a tree moves to another layer, so that what keeps layers can tell it is stale.
-  static uint64_t LayerEra() { return sLayerEra; }
   void SetLayerInTree(int layer);
 
   bool IsActive() const { return mIsActive; }
@@ -231,7 +229,6 @@ class Node final : public Tracked {
   bool mIsTemplate = false;
   bool mIsEnding = false;
   int mLayer = Layers::kDefault;
-  static inline uint64_t sLayerEra = 1;
   int mId;
   /// For a root: the scene that it dies with.
   int mScene = 0;

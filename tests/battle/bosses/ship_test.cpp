@@ -5,12 +5,15 @@
 #include "battle/enemies/field_test.h"
 #include "battle/session/actors/game_level.h"
 #include "battle/session/camera/camera_manager.h"
+#include "battle/session/layers.h"
 #include "battle/session/player/player.h"
 #include "battle/session/stage/cover/shlter_be_shoot.h"
+#include "battle/weapons/projectiles/blast.h"
 #include "core/events/event_name.h"
 #include "data/tables/enemy_rows.h"
 #include "data/tables/game_config_manager.h"
 #include "engine/nav/nav_agent.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/node.h"
 
@@ -53,6 +56,7 @@ class ShipTest : public FieldTest {
   }
 
   Ref<Enemy> mShip;
+  Tracked mWatch;
 };
 
 TEST_F(ShipTest, TheTransportsSoldiersStormTheSoldierAndAreLetGoWithinReachOfHim) {
@@ -125,6 +129,43 @@ TEST_F(ShipTest, TheAimFollowsTheTransportsMountInUseAndMovesOnWhenItIsShotOff) 
   ASSERT_EQ(target().size(), 1u);
   EXPECT_NE(mountOf(target().at(0)), "");
   EXPECT_NE(mountOf(target().at(0)), first) << "a broken mount is no longer aimed at";
+}
+
+// A mount hands a blast on to the ship, which feels it once: through the mount, or else through its hull.
+TEST_F(ShipTest, AGrenadeHurtsTheTransportOnceWhetherItReachesAMountOrTheHull) {
+  Meet(kTransport);
+  Drive().Wait(2);
+  int taken = 0;
+  Events().Register(EVENT_HURT_ENEMY, {&mWatch, [&](int damage, EBehurtType) { taken += damage; }});
+  EventCounter hurt(EVENT_HURT_ENEMY);
+  const auto blastAt = [&](Vec3 point) {
+    hurt.count = 0;
+    taken = 0;
+    const int before = mShip->CurHp;
+    Blast{.point = point,
+          .radius = 0.3f,
+          .owner = Ref<Human>(&Soldier()),
+          .isBelong2Player = true,
+          .type = EHurtType::boomType,
+          .blindageAttack = kBlastPartDamage,
+          .sparedLayer = BattleLayers::Player}
+        .Apply();
+    EXPECT_EQ(before - mShip->CurHp, taken);
+    return hurt.count;
+  };
+  const auto middleOf = [](const Collider& collider) { return collider.GetNode()->TransformPoint(collider.center); };
+  const Ref<Node> mount = mShip->GetNode()->FindDescendant("qiang_L");
+  EXPECT_EQ(blastAt(middleOf(*mount->GetComponent<Collider>())), 1);
+
+  std::optional<Vec3> hull;
+  for (const Ref<Collider>& collider : mShip->GetNode()->GetComponentsInChildren<Collider>()) {
+    const bool isSolid = collider.As<BoxCollider>() || collider.As<CapsuleCollider>() || collider.As<SphereCollider>();
+    if (isSolid && !collider->GetComponent<BeShoot>() && collider->GetNode()->Layer() == BattleLayers::Enemy &&
+        Distance(middleOf(*collider), mount->Position()) > 3)
+      hull = middleOf(*collider);
+  }
+  ASSERT_TRUE(hull);
+  EXPECT_EQ(blastAt(*hull), 1);
 }
 
 TEST_F(ShipTest, TheTransportsPodsAndGunsFireEachOthersRows) {

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "battle/enemies/ai/doctor_ai.h"
 #include "battle/enemies/ai_buff.h"
 #include "battle/enemies/field_test.h"
@@ -164,10 +166,18 @@ TEST_F(DoctorTest, TheCrazyDoctorCallsWhileFewAreAboutAndOnlyThrowsFlasksAmongMa
   AddStanding(kCrazyDoctor);
   const size_t many = About();
   ASSERT_GT(many, 6u);
-  const auto buffed = [&] {
-    return std::ranges::count_if(allies, [&](const Ref<Enemy>& ally) { return ally->CurHp > 1 || IsRaging(ally); });
-  };
-  Await([&] { return buffed() >= 2; }, 60);
+  // Which ally a flask reaches depends on who stands in its way, and a rage wears off, so the throws are told apart by
+  // their kind and an ally counts once any flask has reached him.
+  std::set<AIBuffType> thrown;
+  bool reached = false;
+  Await(
+      [&] {
+        for (const Ref<Pharmacy>& flask : Scenes::FindAllOfType<Pharmacy>()) thrown.insert(flask->BuffType());
+        reached |=
+            std::ranges::any_of(allies, [&](const Ref<Enemy>& ally) { return ally->CurHp > 1 || IsRaging(ally); });
+        return thrown.size() == 2 && reached;
+      },
+      60);
   EXPECT_EQ(About(), many) << "it called nobody";
 }
 

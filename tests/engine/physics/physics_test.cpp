@@ -104,6 +104,18 @@ TEST_F(PhysicsTest, QueriesAnswerNearestFirstAndSeeOnlyWhatIsThereNow) {
   first->SetEnabled(false);
   EXPECT_EQ(Shoot(kZero, 0, LayerMask::Of({"Enemy"}))->collider, second);
   EXPECT_FALSE(Shoot(kZero, 0, LayerMask::Of({"Default"})));
+
+  // So does one that moves to another layer after taking a place in its layer's list.
+  const Ref<Collider> a = Place<SphereCollider>({0, 0, 3}), b = Place<SphereCollider>({0, 0, 6}),
+                      c = Place<SphereCollider>({0, 0, 9});
+  a->SetEnabled(false);
+  c->GetNode()->SetLayer(Layers::Index("Enemy"));
+  EXPECT_EQ(Shoot(kZero, 0, LayerMask::Of({"Default"}))->collider, b);
+  b->SetEnabled(false);
+  EXPECT_FALSE(Shoot(kZero, 0, LayerMask::Of({"Default"})));
+  EXPECT_EQ(Shoot(kZero, 0, LayerMask::Of({"Enemy"}))->collider, second);
+  second->SetEnabled(false);
+  EXPECT_EQ(Shoot(kZero, 0, LayerMask::Of({"Enemy"}))->collider, c);
 }
 
 TEST_F(PhysicsTest, BodiesLandOnObstaclesFallThroughTheRestAndStandStillInAPause) {

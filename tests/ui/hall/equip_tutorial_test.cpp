@@ -42,6 +42,18 @@ class EquipTutorial : public EquipmentFixture {
     return steps;
   }
 
+  /// The hand points at the button and lies on none of the piece's figures.
+  static void ExpectHandClearOfFigures(std::string_view button) {
+    const Rect hand = Shown("Hand")->Child(0)->GetComponent<UiRect>()->ScreenBounds();
+    for (const std::string_view figures : {"BasePropertyContent", "AdditionProperties"}) {
+      if (const Ref<Node> shown = Shown(figures)) {
+        EXPECT_FALSE(hand.Overlaps(shown->GetComponent<UiRect>()->ScreenBounds())) << button << " " << figures;
+      }
+    }
+    const Rect target = Shown(button)->GetComponent<UiRect>()->ScreenBounds();
+    EXPECT_TRUE(target.Contains(Canvas::WorldToScreen(Shown("HandBox")->Position()))) << button;
+  }
+
  private:
   static Ref<Node> Target() {
     const Ref<Node> box = Shown("TargetBox");
@@ -63,11 +75,15 @@ TEST_F(EquipTutorial, TheHandOnTheEquipButtonLeavesThePiecesFiguresToRead) {
   Follow(4);
   Drive().Wait(1);
   ASSERT_TRUE(Guide().IsCurrentStep(Equip, 5));
-  const Rect figures = Shown("BasePropertyContent")->GetComponent<UiRect>()->ScreenBounds();
-  const Rect hand = Shown("Hand")->Child(0)->GetComponent<UiRect>()->ScreenBounds();
-  EXPECT_FALSE(hand.Overlaps(figures));
-  const Rect button = Shown("EquipButton")->GetComponent<UiRect>()->ScreenBounds();
-  EXPECT_TRUE(button.Contains(Canvas::WorldToScreen(Shown("HandBox")->Position())));
+  ExpectHandClearOfFigures("EquipButton");
+}
+
+TEST_F(EquipTutorial, TheHandOnTheUpgradeButtonLeavesThePiecesFiguresToRead) {
+  Begin(Compose);
+  Follow(7);
+  Drive().Wait(1);
+  ASSERT_TRUE(Guide().IsCurrentStep(Compose, 8));
+  ExpectHandClearOfFigures("LevelUpButton");
 }
 
 TEST_F(EquipTutorial, APieceThatIsMissingIsPassedOver) {

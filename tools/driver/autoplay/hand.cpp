@@ -18,7 +18,8 @@ bool IsInGuide() { return DB().PlayerGuideProxy->IsInGuide(); }
 
 void Hand::Tap(std::string_view name) {
   Await([&] { return mDriver.FindTouchable(name) != nullptr; });
-  mDriver.Tap(name);
+  // A window that comes up while the finger waits for the widget to settle takes the screen first.
+  if (!mDriver.TryTap(name)) throw Interrupted();
   mDriver.Wait(kThinkingTime);
 }
 

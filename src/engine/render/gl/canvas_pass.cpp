@@ -7,8 +7,10 @@
 namespace kestrow {
 namespace {
 
-/// Past this share of the interface's box changed, painting it straight is cheaper than keeping its picture.
-constexpr float kMostChangedShare = 0.5f;
+/// Keeping a picture has to save at least this share of painting it all straight.
+constexpr float kLeastGainToKeep = 0.9f;
+/// A piece that changed is painted again where it was and where it is, with what lies there.
+constexpr float kRepaintCost = 2.0f;
 /// How many frames in a row an interface changes little before its picture is made: one that stops only for moments
 /// (a list flicked again and again) would pay for the whole picture each time and gain nothing.
 constexpr int kCalmFramesBeforeKeeping = 10;
@@ -55,7 +57,9 @@ struct CanvasPass::Picture {
 
 /// What is known of one interface from frame to frame. The picture is made only once the interface holds still.
 struct CanvasPass::Layer {
+  /// Of all its pieces, and of those kept in the picture.
   CanvasDamage damage;
+  CanvasDamage pictureDamage;
   std::optional<Picture> picture;
   /// Whether the picture shows the interface of the last comparison.
   bool isCurrent = false;
@@ -101,24 +105,24 @@ void CanvasPass::Draw(const CanvasBatch& batch, const Vec2& canvasSize, const Ve
   if (mLayers.size() <= slot) mLayers.resize(slot + 1);
   if (!mLayers[slot]) mLayers[slot] = std::make_unique<Layer>();
   Layer& layer = *mLayers[slot];
-  const CanvasDamage::Result damage =
-      layer.damage.Compare(batch, [this](const Texture& texture) { return StampOf(texture); });
+  const auto stampOf = [this](const Texture& texture) { return StampOf(texture); };
+  const CanvasDamage::Result all = layer.damage.Compare(batch, stampOf);
 
-  float changedArea = 0;
-  for (const Rect& box : damage.boxes) changedArea += AreaOf(box);
-  const bool isCalm = changedArea <= kMostChangedShare * AreaOf(damage.extent);
-  layer.calmFrames = isCalm ? layer.calmFrames + 1 : 0;
-  if (!isCalm || (!layer.isCurrent && layer.calmFrames < kCalmFramesBeforeKeeping)) {
+  const Vec2i pixels = glm::max(Vec2i(glm::round(pixelSize)), Vec2i(1));
+  const size_t kept = KeptCount(batch, all.changedPieces, pixelSize / canvasSize, pixels);
+  layer.calmFrames = kept > 0 ? layer.calmFrames + 1 : 0;
+  if (kept == 0 || (!layer.isCurrent && layer.calmFrames < kCalmFramesBeforeKeeping)) {
     layer.isCurrent = false;
-    return DrawGroups(batch, canvasSize, pixelSize, nullptr);
+    return DrawGroups(batch, canvasSize, pixelSize, nullptr, {0, SIZE_MAX});
   }
+  // What the picture shows is compared apart, since the pieces kept in it change in number from frame to frame.
+  const CanvasDamage::Result damage = layer.pictureDamage.Compare(batch, stampOf, kept);
 
   GLint target = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
   std::array<GLint, 4> viewport{};
   glGetIntegerv(GL_VIEWPORT, viewport.data());
 
-  const Vec2i pixels = glm::max(Vec2i(glm::round(pixelSize)), Vec2i(1));
   if (!layer.picture || layer.picture->size != pixels) {
     layer.picture.emplace(pixels);
     layer.isCurrent = false;
@@ -135,17 +139,62 @@ void CanvasPass::Draw(const CanvasBatch& batch, const Vec2& canvasSize, const Ve
       const Rect cleared = box.InCanvas(canvasSize, pixelSize);
       box.Scissor();
       glClear(GL_COLOR_BUFFER_BIT);
-      DrawGroups(batch, canvasSize, pixelSize, &cleared);
+      DrawGroups(batch, canvasSize, pixelSize, &cleared, {0, kept});
     }
     layer.isCurrent = true;
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
   }
-  Compose(*layer.picture, batch, canvasSize, pixelSize);
+  Compose(*layer.picture, batch, canvasSize, pixelSize, kept);
+  // The pieces above those kept go over the picture, as they would have over what they kept.
+  if (kept < batch.Pieces().size()) DrawGroups(batch, canvasSize, pixelSize, nullptr, {kept, SIZE_MAX});
 }
 
-void CanvasPass::DrawGroups(const CanvasBatch& batch, const Vec2& canvasSize, const Vec2& pixelSize,
-                            const Rect* within) {
+size_t CanvasPass::KeptCount(const CanvasBatch& batch, const std::vector<bool>& changed, const Vec2& scale,
+                             Vec2i pixels) {
+  // In pixels painted: the pieces above those kept are painted straight, those kept that changed are painted again
+  // with what lies round them, and the picture is laid over the screen tile by tile.
+  const std::span<const CanvasBatch::Piece> pieces = batch.Pieces();
+  const auto paintedArea = [&](const CanvasBatch::Piece& piece) {
+    float area = 0;
+    for (const Rect& part : batch.PartsOf(piece)) area += AreaOf(part);
+    return area * scale.x * scale.y;
+  };
+  float straight = 0;
+  for (const CanvasBatch::Piece& piece : pieces) straight += paintedArea(piece);
+  const float allStraight = straight;
+
+  const Vec2i tiles = (pixels + kTile - 1) / kTile;
+  mTilesUsed.assign(static_cast<size_t>(tiles.x) * tiles.y, false);
+  float repainted = 0, composed = 0, least = allStraight * kLeastGainToKeep;
+  size_t best = 0;
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    const float area = paintedArea(pieces[i]);
+    straight -= area;
+    if (i < changed.size() && changed[i]) repainted += kRepaintCost * area;
+    for (const Rect& part : batch.PartsOf(pieces[i])) {
+      const PixelBox box(part, Vec2(1), scale);
+      if (box.IsEmpty()) continue;
+      const Vec2i low = box.low / kTile, high = (box.high - 1) / kTile;
+      for (int y = low.y; y <= high.y; ++y) {
+        for (int x = low.x; x <= high.x; ++x) {
+          const size_t tile = static_cast<size_t>(y) * tiles.x + x;
+          if (mTilesUsed[tile]) continue;
+          mTilesUsed[tile] = true;
+          composed += float(kTile * kTile);
+        }
+      }
+    }
+    if (const float cost = straight + repainted + composed; cost < least) {
+      least = cost;
+      best = i + 1;
+    }
+  }
+  return best;
+}
+
+void CanvasPass::DrawGroups(const CanvasBatch& batch, const Vec2& canvasSize, const Vec2& pixelSize, const Rect* within,
+                            Pieces pieces) {
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
@@ -156,11 +205,29 @@ void CanvasPass::DrawGroups(const CanvasBatch& batch, const Vec2& canvasSize, co
     box->low = glm::round(within->min * pixelSize / canvasSize);
     box->high = glm::round(within->max * pixelSize / canvasSize);
   }
+  // Within a group the pieces keep their order, so those asked for are one run of its triangles.
+  const bool isAll = pieces.first == 0 && pieces.end >= batch.Pieces().size();
+  mGroupRanges.assign(batch.Groups().size(), {isAll ? 0 : SIZE_MAX, 0});
+  if (isAll) {
+    for (size_t group = 0; group < batch.Groups().size(); ++group)
+      mGroupRanges[group].second = batch.Groups()[group].indices.size();
+  } else {
+    for (const CanvasBatch::Piece& piece :
+         batch.Pieces().subspan(pieces.first, std::min(pieces.end, batch.Pieces().size()) - pieces.first)) {
+      auto& [low, high] = mGroupRanges[piece.group];
+      low = std::min<size_t>(low, piece.firstIndex);
+      high = std::max<size_t>(high, piece.firstIndex + piece.indexCount);
+    }
+  }
   size_t firstIndex = 0;
-  for (const CanvasBatch::Group& group : batch.Groups()) {
-    const size_t first = std::exchange(firstIndex, firstIndex + group.indices.size());
-    const CanvasPaint& paint = group.paint;
-    if (within && std::ranges::none_of(group.covered, [&](const Rect& area) { return area.Overlaps(*within); }))
+  for (size_t group = 0; group < batch.Groups().size(); ++group) {
+    const CanvasBatch::Group& ofGroup = batch.Groups()[group];
+    const size_t groupStart = std::exchange(firstIndex, firstIndex + ofGroup.indices.size());
+    const auto [low, high] = mGroupRanges[group];
+    if (low >= high) continue;
+    const size_t first = groupStart + low;
+    const CanvasPaint& paint = ofGroup.paint;
+    if (within && std::ranges::none_of(ofGroup.covered, [&](const Rect& area) { return area.Overlaps(*within); }))
       continue;
     Program& program = paint.grey ? mGrey : paint.texture ? mTextured : mPlain;
     program.Use();
@@ -177,17 +244,17 @@ void CanvasPass::DrawGroups(const CanvasBatch& batch, const Vec2& canvasSize, co
     }
     SetCapability(GL_SCISSOR_TEST, cut.has_value());
     if (cut) cut->Scissor();
-    mDevice.Draw(mStream, first, group.indices.size());
+    mDevice.Draw(mStream, first, high - low);
   }
   glDisable(GL_SCISSOR_TEST);
 }
 
 void CanvasPass::Compose(const Picture& picture, const CanvasBatch& batch, const Vec2& canvasSize,
-                         const Vec2& pixelSize) {
-  // Only the tiles that something was painted on: where the scene shows through, the picture is empty.
+                         const Vec2& pixelSize, size_t pieceCount) {
+  // Only the tiles that something kept was painted on: where the scene shows through, the picture is empty.
   const Vec2i tiles = (picture.size + kTile - 1) / kTile;
   mTilesUsed.assign(static_cast<size_t>(tiles.x) * tiles.y, false);
-  for (const CanvasBatch::Piece& piece : batch.Pieces()) {
+  for (const CanvasBatch::Piece& piece : batch.Pieces().first(pieceCount)) {
     for (const Rect& part : batch.PartsOf(piece)) {
       const PixelBox box(part, canvasSize, pixelSize);
       if (box.IsEmpty()) continue;

@@ -151,13 +151,14 @@ void EquipDetailWin::OnOpenAniComplete() {
   EquipDetailBhvr& view = *mUIRes();
   if (!DB().PlayerGuideProxy->IsFinish()) {
     Events().Trigger(EventName::EVENT_HIDE_OBSTRUCT_TOUCH);
+    // The hands come from below, where the window has nothing to read; from above they would lie on the figures.
     if (view.EquipTransformRoot.IsActive()) {
-      // From below, where the window has nothing to read; from above the hand would lie on the stats.
       for (const int step : {5, 9, 13}) {
         ForceGuideStep(GuideType::Equip, step, view.EquipButton.GetNode(), GuideHandRotation::BottomToTop);
       }
     }
-    ForceOrPassGuideStep(GuideType::Compose, 8, view.Strengthen->LevelUpButton.GetNode(), 8);
+    ForceOrPassGuideStep(GuideType::Compose, 8, view.Strengthen->LevelUpButton.GetNode(), 8,
+                         GuideHandRotation::BottomToTop);
     ForceGuideStep(GuideType::Compose, 9, view.CloseButton.GetNode());
   }
   CheckGetStrongGuide();

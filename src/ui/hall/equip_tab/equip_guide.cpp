@@ -16,11 +16,11 @@ void ForceGuideStep(GuideType type, int step, Ref<Node> target, GuideHandRotatio
   DB().PlayerGuideProxy->TryActiveGuideStep(type, step, {target}, options);
 }
 
-bool ForceOrPassGuideStep(GuideType type, int step, Ref<Node> target, int lastDependentStep) {
+bool ForceOrPassGuideStep(GuideType type, int step, Ref<Node> target, int lastDependentStep, GuideHandRotation hand) {
   PlayerGuideProxy& guide = *DB().PlayerGuideProxy;
   if (!guide.IsCurrentStep(type, step) || guide.IsInGuide()) return false;
   if (target && target->IsActiveInTree()) {
-    ForceGuideStep(type, step, target);
+    ForceGuideStep(type, step, target, hand);
     return false;
   }
   for (int passed = step; passed <= lastDependentStep; ++passed) guide.JumpGuideStep(type, passed);

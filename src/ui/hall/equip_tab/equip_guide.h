@@ -11,6 +11,7 @@ void ForceGuideStep(GuideType type, int step, Ref<Node> target, GuideHandRotatio
 
 /// The same for a target that may be missing or switched off. The step then counts as done, and so do those up to
 /// `lastDependentStep`, which could not be reached without it. Answers whether that happened.
-bool ForceOrPassGuideStep(GuideType type, int step, Ref<Node> target, int lastDependentStep);
+bool ForceOrPassGuideStep(GuideType type, int step, Ref<Node> target, int lastDependentStep,
+                          GuideHandRotation hand = GuideHandRotation::Auto);
 
 }  // namespace kestrow

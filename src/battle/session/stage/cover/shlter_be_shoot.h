@@ -28,6 +28,8 @@ class ShlterBeShoot : public BeShoot {
   /// Breaks it now. False when it was broken already.
   bool SetBroken();
   bool IsBroken() const { return mIsDead; }
+  /// Its hits go on to the vehicle or boss that it belongs to.
+  bool HandsHitsOn() const { return !mIsDead && (mVehicle || mAI); }
 
   Ref<Node> partsParent;  ///< The loose pieces that come off.
   Ref<Node> partsBroken;  ///< The broken look.
