@@ -24,10 +24,6 @@ class ShadowMap {
   /// False when the box lies so far beside the map that every point of it reads the map's empty rim, fully lit.
   bool Reaches(const Bounds& box) const;
 
-  /// False when nothing drawn into the map lies over where the box's surfaces read it and nearer the sun than they
-  /// may be: they all read it as fully lit.
-  bool MayShade(const Bounds& box) const;
-
  private:
   struct Layer {
     Layer();
@@ -49,9 +45,6 @@ class ShadowMap {
   std::optional<Layer> mStill;
   std::optional<Layer> mWhole;
   std::vector<StillCaster> mStillCasters;
-  /// Where each caster drawn into the map lies, in its coordinates.
-  std::vector<Bounds> mStillAreas;
-  std::vector<Bounds> mMovingAreas;
   Mat4 mWorldToShadow{0.0f};
   /// Where the whole map differs from the still one, in its coordinates.
   Bounds mMovingArea;

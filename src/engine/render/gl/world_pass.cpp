@@ -165,12 +165,11 @@ void WorldPass::DrawMesh(const MeshItem& item, unsigned work) {
   mBatcher.Add(item, *mMeshProgram, item.material->doubleSided ? Vec4(0.0f) : mList->GetView().focus);
 }
 
-// What lies beside the shadow map or where nothing in it can shade it is lit all over, and what lies wholly before the
-// fog is clear of it: the programs without that work draw it for less and give the same colours.
+// What lies beside the shadow map is lit all over, and what lies wholly before the fog is clear of it: the programs
+// without that work draw it for less and give the same colours.
 unsigned WorldPass::WorkOf(const MeshItem& item) const {
   const Material& material = *item.material;
-  const bool shadowed = mLighting->shadows && material.shading == Shading::Lit &&
-                        mShadowMap.Reaches(item.worldBounds) && mShadowMap.MayShade(item.worldBounds);
+  const bool shadowed = mLighting->shadows && material.shading == Shading::Lit && mShadowMap.Reaches(item.worldBounds);
   const bool fogged =
       material.fogged && FarthestDepth(mList->GetView(), item.worldBounds) > mLighting->fogStart - kFogMargin;
   return (shadowed ? kShadowed : 0) | (fogged ? kFogged : 0);
