@@ -311,7 +311,7 @@ BLACKFLAME_REFINERY = Chapter(
         Stage([{ARMORED: 2, RIFLEMAN: 4}, {JEEP: 2, RIFLEMAN: 4}], setting="pipeline", on_road=True,
               light="flare"),
         Stage([{MECH_GRENADE: 1}], "drum -3 5.5, jars 3.1 6, crates -4.2 14.5 10", "cracking_unit", "flare", skills=0,
-              escort={RIFLEMAN: 1}, strength=0.9, fierceness=10),
+              escort={RIFLEMAN: 1}, strength=0.8, fierceness=11),
     ])
 
 # The last chapter. No new kinds, but all of them, and the king mech with every weapon.
