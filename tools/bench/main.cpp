@@ -67,6 +67,14 @@ std::string PassesField(const RenderStats& sums, size_t frames) {
   return field + "}";
 }
 
+/// Processor milliseconds that this thread alone has used: the part of a frame that the rasteriser's threads can't
+/// take over, and which a busy machine slows far less than the frame's real time.
+double ThreadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
+
 double ProcessorSeconds() {
   timespec now{};
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
@@ -116,13 +124,15 @@ double Measure(const BenchScene& scene, double floorMs, const BenchOptions& benc
   // Apart from the peak of the whole scene, to tell what its load holds from what its play adds.
   const long enteredMegabytes = PeakResidentMegabytes();
 
-  std::vector<double> logic, frames;
+  std::vector<double> logic, frames, mainThread;
   RenderStats most, sums;
   const std::string picture = bench.shots.empty() ? "" : fmt::format("{}/{}.png", bench.shots, scene.name);
   const auto pictureFrame = static_cast<size_t>(scene.pictureSecond * Time::kFramesPerSecond);
   driver.AroundFrame = [&](const std::function<void()>& runLogic) {
+    const double threadStart = ThreadMilliseconds();
     logic.push_back(MillisecondsOf(runLogic));
     frames.push_back(logic.back() + MillisecondsOf([&] { driver.Draw(); }));
+    mainThread.push_back(ThreadMilliseconds() - threadStart);
     const RenderStats& stats = driver.GetRenderer().Stats();
     most.drawCalls = std::max(most.drawCalls, stats.drawCalls);
     most.triangles = std::max(most.triangles, stats.triangles);
@@ -137,11 +147,11 @@ double Measure(const BenchScene& scene, double floorMs, const BenchOptions& benc
 
   const double median = Percentile(frames, 0.5);
   fmt::print(R"({{"scene":"{}","logic_ms_p50":{:.3f},"logic_ms_p99":{:.3f},"frame_ms_p50":{:.2f},)"
-             R"("frame_ms_p99":{:.2f},"frame_vs_floor":{:.2f},"draw_calls":{},"triangles":{},"rss_mb":{},)"
+             R"("frame_ms_p99":{:.2f},"frame_vs_floor":{:.2f},"main_thread_ms_p50":{:.2f},"draw_calls":{},"triangles":{},"rss_mb":{},)"
              R"("rss_mb_entered":{}{}}})"
              "\n",
              scene.name, Percentile(logic, 0.5), Percentile(logic, 0.99), median, Percentile(frames, 0.99),
-             median / (floorMs > 0 ? floorMs : median), most.drawCalls, most.triangles, PeakResidentMegabytes(),
+             median / (floorMs > 0 ? floorMs : median), Percentile(mainThread, 0.5), most.drawCalls, most.triangles, PeakResidentMegabytes(),
              enteredMegabytes, bench.passes ? PassesField(sums, frames.size()) : "");
   std::fflush(stdout);
   return median;
