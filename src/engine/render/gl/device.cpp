@@ -79,6 +79,7 @@ void Device::BeginFrame() {
   mMeshes.Sweep();
   mTextures.Sweep();
   stats = {};
+  ++mFrameNumber;
   mIndicesDrawn = mIndicesHandedOver = 0;
 }
 
