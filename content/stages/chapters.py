@@ -108,7 +108,7 @@ HARBOUR_FRONT = Chapter(
               "barrier 2.1 9.5 -6, sandbags -2.2 11.5 5, lockers 0.2 12.8, drum 2.7 6.2, crates 4.6 12 -10", "container_yard", "evening", strength=1.15),
         Stage([{PATROL_BOAT: 2, GUNBOAT: 4, RIFLEMAN: 13, ROCKETEER: 1}], setting="moorings", on_road=True, light="evening", fierceness=0.75, strength=1.4),
         Stage([{BOAT_BOSS: 1}], setting="sea", on_road=True, light="evening", skills=0, escort={PATROL_BOAT: 1, DRONE: 1},
-              strength=1.75, fierceness=30),
+              strength=1.6, fierceness=4.5),
     ])
 
 # The doctors come in one at a time and then together.
