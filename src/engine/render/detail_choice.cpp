@@ -17,9 +17,8 @@ float ScreenHeight(const CameraView& view, Vec2 pixels, const Bounds& box) {
 size_t DetailChoice::Choose(std::span<const Mesh::Level> coarser, float pixels) {
   // The levels' thresholds fall, so each count is the coarsest level that the size allows.
   const auto below = [&](float share) {
-    return static_cast<size_t>(std::ranges::count_if(coarser, [&](const Mesh::Level& l) {
-      return pixels < l.pixels * share;
-    }));
+    return static_cast<size_t>(
+        std::ranges::count_if(coarser, [&](const Mesh::Level& l) { return pixels < l.pixels * share; }));
   };
   mLevel = std::clamp(mLevel, below(1.0f - kMargin), below(1.0f + kMargin));
   return mLevel;
