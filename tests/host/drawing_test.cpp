@@ -17,7 +17,7 @@ constexpr const char* kYard = R"(<node>
     <node name="eye" position="0 2 -12" tag="MainCamera"><Camera layers="Default" stack="overlay"/>
       <node name="overlay"><Camera renderType="Overlay" layers="Gun"/></node>
     </node>
-    <node position="0 -0.5 0" scale="30 1 30"><MeshRenderer mesh="Cube"/></node>
+    <node name="ground" position="0 -0.5 0" scale="30 1 30"><MeshRenderer mesh="Cube"/></node>
     <node name="slab" position="-2 3 0" scale="2 0.5 4"><MeshRenderer mesh="Cube"/></node></node>)";
 
 class DrawingTest : public EngineTest {
@@ -80,6 +80,28 @@ TEST_F(DrawingTest, WhereNothingHasStoodStillYetAMovingShadowLeavesNoTrace) {
   mYard->Find("slab")->SetPosition({2, 3, 0});
   Draw();
   EXPECT_TRUE(!isShaded(left) && isShaded(right));
+}
+
+TEST_F(DrawingTest, GroundThatScrollsByAndThenStopsHasTheShadowOfWhereItsCasterIsNow) {
+  const Ref<Node> ground = mYard->Find("ground"), slab = mYard->Find("slab");
+  const auto isShaded = [&](Vec3 point) { return Seen(point).r + 40 < Seen({0, 0, -5}).r; };
+  const auto shadedUnderTheSlabAlone = [&] {
+    const float z = slab->Position().z;
+    return isShaded({-2, 0, z}) && !isShaded({2, 0, z});
+  };
+  // Everything slides along as a road does, so nothing is ever kept.
+  for (int frame = 0; frame < 40; ++frame) {
+    for (const Ref<Node>& node : {ground, slab}) node->SetPosition(node->Position() + Vec3(0, 0, 0.05f));
+    Draw();
+    ASSERT_TRUE(shadedUnderTheSlabAlone()) << "frame " << frame;
+  }
+  // Once it has stopped for long, what stands still is kept; what moves then is drawn over it where it is.
+  Draw(301);
+  EXPECT_TRUE(shadedUnderTheSlabAlone());
+  slab->SetPosition(slab->Position() + Vec3(0, 0, -3));
+  Draw();
+  EXPECT_TRUE(shadedUnderTheSlabAlone());
+  EXPECT_FALSE(isShaded({-2, 0, slab->Position().z + 3}));
 }
 
 TEST_F(DrawingTest, AMovingCasterOutOfSightStillShadowsWhatIsInSightAndOnlyThat) {
