@@ -82,26 +82,28 @@ TEST_F(DrawingTest, WhereNothingHasStoodStillYetAMovingShadowLeavesNoTrace) {
   EXPECT_TRUE(!isShaded(left) && isShaded(right));
 }
 
-TEST_F(DrawingTest, GroundThatScrollsByAndThenStopsHasTheShadowOfWhereItsCasterIsNow) {
+TEST_F(DrawingTest, BesideGroundThatScrollsByOnlyWhatStandsStillIsKeptAndEveryShadowIsWhereItsCasterIsNow) {
   const Ref<Node> ground = mYard->Find("ground"), slab = mYard->Find("slab");
   const auto isShaded = [&](Vec3 point) { return Seen(point).r + 40 < Seen({0, 0, -5}).r; };
-  const auto shadedUnderTheSlabAlone = [&] {
-    const float z = slab->Position().z;
-    return isShaded({-2, 0, z}) && !isShaded({2, 0, z});
+  const auto scroll = [&](int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+      for (const Ref<Node>& node : {ground, slab}) node->SetPosition(node->Position() + Vec3(0, 0, 0.1f));
+      Draw();
+      // Beside it, and where it was some frames ago, the ground is lit.
+      const float z = slab->Position().z;
+      ASSERT_TRUE(isShaded({-2, 0, z}) && !isShaded({2, 0, z}) && !isShaded({-2, 0, z - 2.6f})) << "frame " << frame;
+    }
   };
-  // Everything slides along as a road does, so nothing is ever kept.
-  for (int frame = 0; frame < 40; ++frame) {
-    for (const Ref<Node>& node : {ground, slab}) node->SetPosition(node->Position() + Vec3(0, 0, 0.05f));
-    Draw();
-    ASSERT_TRUE(shadedUnderTheSlabAlone()) << "frame " << frame;
-  }
-  // Once it has stopped for long, what stands still is kept; what moves then is drawn over it where it is.
-  Draw(301);
-  EXPECT_TRUE(shadedUnderTheSlabAlone());
+  // Everything slides along as a road does, so nothing is kept.
+  scroll(20);
+  // A sign that has never moved is kept once it has stood for a while; the road's shadows go on moving past it.
+  AddCube({1, 3, -3}, kWhite);
+  scroll(25);
+  EXPECT_TRUE(isShaded({1, 0, -3}));
   slab->SetPosition(slab->Position() + Vec3(0, 0, -3));
   Draw();
-  EXPECT_TRUE(shadedUnderTheSlabAlone());
-  EXPECT_FALSE(isShaded({-2, 0, slab->Position().z + 3}));
+  EXPECT_TRUE(isShaded({-2, 0, slab->Position().z}) && !isShaded({-2, 0, slab->Position().z + 3}));
+  EXPECT_TRUE(isShaded({1, 0, -3}));
 }
 
 TEST_F(DrawingTest, AMovingCasterOutOfSightStillShadowsWhatIsInSightAndOnlyThat) {
