@@ -138,6 +138,30 @@ TEST_F(InterfaceDrawingTest, AWriteToAPictureThatKeepsNoPixelsShowsWhereItFallsA
   EXPECT_LE(distance(drawn->At(left + side * 3 / 4, y), blue), 8);
 }
 
+TEST_F(InterfaceDrawingTest, ABlankPictureShowsWhatIsWrittenToItAndIsClearElsewhereWithoutKeepingPixels) {
+  const Color32 green{0x62, 0xdd, 0x6a, 255};
+  Get("Icon").SetTexture(std::make_shared<Texture>(2, 1));
+  RunFrames();
+  const std::shared_ptr<Texture> clear = Draw(mRenderer);
+
+  const std::shared_ptr<Texture> blank = Texture::Blank(2, 1);
+  blank->Write(0, 0, 1, {&green, 1});
+  Get("Icon").SetTexture(blank);
+  RunFrames();
+  const std::shared_ptr<Texture> drawn = Draw(mRenderer);
+  EXPECT_TRUE(blank->Pixels().empty());
+  EXPECT_FALSE(blank->IsBlank());
+  const int top = kSize.y * 20 / 1200, side = kSize.x * 100 / 640, left = kSize.x * 20 / 640;
+  const int y = top + side / 10;
+  const auto distance = [](Color32 a, Color32 b) {
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+  };
+  EXPECT_LE(distance(drawn->At(left + side / 4, y), green), 8);
+  // Filtering mixes in a little of the green half.
+  EXPECT_LE(distance(drawn->At(left + side * 3 / 4, y), clear->At(left + side * 3 / 4, y)), 8);
+  EXPECT_GT(distance(drawn->At(left + side / 4, y), clear->At(left + side / 4, y)), 40);
+}
+
 TEST_F(InterfaceDrawingTest, TextStillDrawsOnADeviceMadeAfterItsPagesLetTheirPixelsGo) {
   const std::shared_ptr<Texture> blank = Draw(mRenderer);
   Text& label = *mScreen->FindDescendant("Label")->GetComponent<Text>();

@@ -145,7 +145,8 @@ TEST_F(BossTest, TheBoatsShotsFlyOnPastItsOwnHull) {
   Drive().WaitFor([&] { return follow(), fromTheBow() >= 7 && std::ssize(flights) >= fromTheBow() + 10; }, 90);
   ASSERT_GE(fromTheBow(), 7);
   ASSERT_GE(std::ssize(flights), fromTheBow() + 10) << "and a volley from the turrets";
-  Drive().WaitFor([&] { return follow(), std::ranges::all_of(flights, [](const auto& f) { return f.second.isOver; }); }, 3);
+  Drive().WaitFor([&] { return follow(), std::ranges::all_of(flights, [](const auto& f) { return f.second.isOver; }); },
+                  3);
 
   const float range = Distance(mBoss->Position(), Soldier().Position());
   for (const auto& [bullet, flight] : flights) {
