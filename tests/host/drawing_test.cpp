@@ -19,7 +19,7 @@ constexpr const char* kYard = R"(<node>
     <node name="eye" position="0 2 -12" tag="MainCamera"><Camera layers="Default" stack="overlay"/>
       <node name="overlay"><Camera renderType="Overlay" layers="Gun"/></node>
     </node>
-    <node position="0 -0.5 0" scale="30 1 30"><MeshRenderer mesh="Cube"/></node>
+    <node name="ground" position="0 -0.5 0" scale="30 1 30"><MeshRenderer mesh="Cube"/></node>
     <node name="slab" position="-2 3 0" scale="2 0.5 4"><MeshRenderer mesh="Cube"/></node></node>)";
 
 class DrawingTest : public EngineTest {
@@ -82,6 +82,30 @@ TEST_F(DrawingTest, WhereNothingHasStoodStillYetAMovingShadowLeavesNoTrace) {
   mYard->Find("slab")->SetPosition({2, 3, 0});
   Draw();
   EXPECT_TRUE(!isShaded(left) && isShaded(right));
+}
+
+TEST_F(DrawingTest, BesideGroundThatScrollsByOnlyWhatStandsStillIsKeptAndEveryShadowIsWhereItsCasterIsNow) {
+  const Ref<Node> ground = mYard->Find("ground"), slab = mYard->Find("slab");
+  const auto isShaded = [&](Vec3 point) { return Seen(point).r + 40 < Seen({0, 0, -5}).r; };
+  const auto scroll = [&](int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+      for (const Ref<Node>& node : {ground, slab}) node->SetPosition(node->Position() + Vec3(0, 0, 0.1f));
+      Draw();
+      // Beside it, and where it was some frames ago, the ground is lit.
+      const float z = slab->Position().z;
+      ASSERT_TRUE(isShaded({-2, 0, z}) && !isShaded({2, 0, z}) && !isShaded({-2, 0, z - 2.6f})) << "frame " << frame;
+    }
+  };
+  // Everything slides along as a road does, so nothing is kept.
+  scroll(20);
+  // A sign that has never moved is kept once it has stood for a while; the road's shadows go on moving past it.
+  AddCube({1, 3, -3}, kWhite);
+  scroll(25);
+  EXPECT_TRUE(isShaded({1, 0, -3}));
+  slab->SetPosition(slab->Position() + Vec3(0, 0, -3));
+  Draw();
+  EXPECT_TRUE(isShaded({-2, 0, slab->Position().z}) && !isShaded({-2, 0, slab->Position().z + 3}));
+  EXPECT_TRUE(isShaded({1, 0, -3}));
 }
 
 TEST_F(DrawingTest, AMovingCasterOutOfSightStillShadowsWhatIsInSightAndOnlyThat) {
