@@ -73,8 +73,8 @@ RED_HIGHWAY = Chapter(
         Stage([{RUNNER: 3, DODGE_DRONE: 2}, {SNIPER: 1, DODGER: 3}, {GRENADIER: 1, RIFLEMAN: 3}],
               "barrier -2.1 11 5, sandbags 2.2 10 -6, cone -2.4 5.5, drum 2.9 6.5", "station"),
         Stage([{SUV: 2, RIFLEMAN: 4}, {TRUCK: 1, SUV: 1, RIFLEMAN: 4, ROCKETEER: 1}], setting="lake", on_road=True),
-        Stage([{SNIPER_DRONE: 2, RIFLEMAN: 6, SHIELD: 1, DODGER: 2}], "barrier -2.2 10 6, lockers 2.2 11.5, tyres 2.7 6, car -2 23 120", "bridge",
-              fierceness=0.6),
+        Stage([{SNIPER_DRONE: 2, RIFLEMAN: 8, SHIELD: 1, DODGER: 2}], "barrier -2.2 10 6, lockers 2.2 11.5, tyres 2.7 6, car -2 23 120", "bridge",
+              fierceness=0.54),
         Stage([{ARMORED: 2, JEEP: 2, SUV: 2, RIFLEMAN: 10, ROCKETEER: 2}], setting="freight", on_road=True, light="evening", strength=1.15, fierceness=0.9),
         Stage([{GATLING: 1, DODGER: 3, RIFLEMAN: 3}, {GATLING: 1, GRENADIER: 1, DODGE_DRONE: 3, DODGER: 1}],
               "sandbags -2.3 11.5 6, drums 2.7 7 15, cone -2.5 6, lorry 2 23 -100", "toll", "evening", fierceness=0.75, strength=1.2),
@@ -108,7 +108,7 @@ HARBOUR_FRONT = Chapter(
               "barrier 2.1 9.5 -6, sandbags -2.2 11.5 5, lockers 0.2 12.8, drum 2.7 6.2, crates 4.6 12 -10", "container_yard", "evening", strength=1.15),
         Stage([{PATROL_BOAT: 2, GUNBOAT: 4, RIFLEMAN: 13, ROCKETEER: 1}], setting="moorings", on_road=True, light="evening", fierceness=0.75, strength=1.4),
         Stage([{BOAT_BOSS: 1}], setting="sea", on_road=True, light="evening", skills=0, escort={PATROL_BOAT: 1, DRONE: 1},
-              strength=1.75, fierceness=30),
+              strength=1.6, fierceness=4.5),
     ])
 
 # The doctors come in one at a time and then together.
@@ -162,9 +162,9 @@ RIVER_DELTA = Chapter(
               "ferry_landing", fierceness=0.53, strength=1.1),
         Stage([{RUNNER: 4, SKIFF_L: 1}, {RIFLEMAN: 5, GRENADIER: 1}],
               "sandbags 2.2 10.5 -6, barrier -2.1 9.5 8, jars -2.8 6.2, wall 2.4 12.5 -5", "mangrove_creek", "noon", fierceness=0.5, strength=1.3),
-        Stage([{PATROL_BOAT: 2, GUNBOAT: 2, RIFLEMAN: 9, ROCKETEER: 1}], setting="mangrove_reach", on_road=True, fierceness=0.75, strength=1.35),
-        Stage([{SKIFF_L: 1, SKIFF_R: 1, RIFLEMAN: 6}], "sandbags -2.3 11 -6, sandbags 2.2 10 8, tyres 2.8 6.2, cone -1.3 5.5",
-              "stilt_village", "dusk", strength=1.15, fierceness=0.55),
+        Stage([{PATROL_BOAT: 2, GUNBOAT: 3, RIFLEMAN: 11, ROCKETEER: 1}], setting="mangrove_reach", on_road=True, fierceness=0.67, strength=1.35),
+        Stage([{SKIFF_L: 1, SKIFF_R: 1, RIFLEMAN: 8}], "sandbags -2.3 11 -6, sandbags 2.2 10 8, tyres 2.8 6.2, cone -1.3 5.5",
+              "stilt_village", "dusk", strength=1.15, fierceness=0.48),
         Stage([{ROBOT_THROWER: 1, RIFLEMAN: 9, SNIPER: 1}], "wall 2.1 10 -4, sandbags -2.2 11.5 6, barrier 0.3 12.6, drums -2.8 6.5 15",
               "reed_bank", "dusk", fierceness=0.52, strength=1.45),
         Stage([{GUNBOAT: 4, PATROL_BOAT: 1, RIFLEMAN: 10, ROCKETEER: 1}], setting="open_reach", on_road=True, light="dusk", fierceness=0.69, strength=1.45),
@@ -196,7 +196,7 @@ OPEN_COAST = Chapter(
               "sandbags 2.2 10.5 -6, barrier -2.1 9.5 8, jars -2.8 6.2, wall -2.4 12.5 5", "radar_point", "noon", fierceness=0.4, strength=1.15),
         Stage([{PATROL_BOAT: 2, GUNBOAT: 3, RIFLEMAN: 11, ROCKETEER: 1}], setting="cliffs", on_road=True, fierceness=0.49, strength=1.4),
         Stage([{MAD_DOCTOR: 1, GATLING: 1, RIFLEMAN: 6}], "wall 2.1 10 -4, sandbags -2.2 11.5 6, tyres 2.7 6, cone -1.3 5.5", "beach",
-              "storm", strength=1.7, fierceness=0.55),
+              "storm", strength=1.7, fierceness=0.47),
         Stage([{SKIFF_L: 1, SKIFF_R: 1, RUNNER: 4, RIFLEMAN: 7, SHIELD: 1}], "barrier 2.2 11 -5, lockers -2.2 10, drums -2.8 6.5 15, crate 2.6 6.5 -15",
               "sea_wall", "storm", fierceness=0.23),
         Stage([{PATROL_BOAT: 2, GUNBOAT: 3, RIFLEMAN: 12}], setting="swell", on_road=True, light="storm", fierceness=0.43, strength=1.3),
@@ -204,7 +204,7 @@ OPEN_COAST = Chapter(
               "sandbags -2.3 11 -6, sandbags 2.2 10 8, barrier 0.3 12.6, drum 2.7 6.2", "cliff_battery", "storm", fierceness=0.19),
         Stage([{ROBOT_THROWER: 1, RIFLEMAN: 8, RUNNER: 2}],
               "barrier -2.2 10.5 4, sandbags 2.3 9 -8, lockers 0.2 12.8, wall 2.4 12 -5, jars 2.8 6.2", "radar_point", fierceness=0.6, strength=1.15),
-        Stage([{HOVERCRAFT_LR: 1}], setting="stacks", on_road=True, light="storm", skills=0, escort={DRONE: 2}, strength=1.9, fierceness=13),
+        Stage([{HOVERCRAFT_LR: 1}], setting="stacks", on_road=True, light="storm", skills=0, escort={DRONE: 2}, strength=2.0, fierceness=13),
     ])
 
 # The walker, the bomber and the thrower come in one at a time; the saucer waits over the road out.
@@ -270,7 +270,7 @@ SNOWPEAK_DAM = Chapter(
         Stage([{RIFLEMAN: 7, GHOST_DOCTOR: 1}], "sandbags 2.2 10.5 -6, wall -2.2 11 5, tyres -2.7 6.5, crate 2.6 6.4 15",
               "mountain_pass", strength=1.75, fierceness=0.8),
         Stage([{RIFLEMAN: 6, SNIPER: 1, GHOST_DOCTOR: 1}],
-              "barrier -2.2 10 5, lockers 2.3 11.5, sandbags 0.3 12.6, drum 2.8 6.2, cone -1.3 5.5", "spillway", fierceness=0.55, strength=2.1),
+              "barrier -2.2 10 5, lockers 2.3 11.5, sandbags 0.3 12.6, drum 2.8 6.2, cone -1.3 5.5", "spillway", fierceness=0.47, strength=2.1),
         Stage([{RUNNER: 4, DRONE: 2}, {GHOST_DOCTOR: 1, RUNNER: 4, RIFLEMAN: 2}],
               "sandbags -2.2 10.5 4, barrier 2.2 9.5 -8, crates -4.6 12 10, jars 2.8 6.2", "powerhouse_yard", fierceness=0.68, strength=1.25),
         Stage([{PATROL_BOAT: 2, GUNBOAT: 2, RIFLEMAN: 9, ROCKETEER: 1}], setting="gorge", on_road=True, fierceness=0.6),
@@ -301,7 +301,7 @@ BLACKFLAME_REFINERY = Chapter(
               "cracking_unit", "haze", strength=1.6, fierceness=0.55),
         Stage([{DODGER: 5, CRAZY_DOCTOR: 1, RIFLEMAN: 5}], "wall 2.1 10 -4, barrier -2.2 11.5 6, drum 2.8 6.2, jars -2.8 6.4",
               "pipe_alley", "haze", fierceness=0.33, strength=1.4),
-        Stage([{TRUCK: 1, SUV: 2, RIFLEMAN: 7}], setting="flares", on_road=True, light="haze", fierceness=0.55, strength=1.1),
+        Stage([{TRUCK: 1, SUV: 3, RIFLEMAN: 9}], setting="flares", on_road=True, light="haze", fierceness=0.47, strength=1.1),
         Stage([{RUNNER: 5, DODGE_DRONE: 1}, {CRAZY_DOCTOR: 1, RIFLEMAN: 6}],
               "sandbags 2.2 10.5 -6, barrier -2.1 9.5 8, lockers 0.2 12.8, drums -2.8 6.2", "loading_bay", "haze", fierceness=0.55),
         Stage([{CRAZY_DOCTOR: 1, RIFLEMAN: 8, SHIELD: 1}],
@@ -340,7 +340,7 @@ IRON_KING_CITADEL = Chapter(
         Stage([{SUV: 2, RIFLEMAN: 4}, {JEEP: 2, RIFLEMAN: 4}], setting="causeway", on_road=True,
               light="ember"),
         Stage([{MECH_KING: 1}], "drum -3 5.5, jars 3.1 6, crates -4.2 14.5 10", "keep_yard", "ember", skills=0,
-              escort={RIFLEMAN: 1}, strength=0.58, fierceness=3.8),
+              escort={RIFLEMAN: 1}, strength=0.75, fierceness=3.1),
     ])
 
 CHAPTERS = [TRAINING, DUST_MARKET, RED_HIGHWAY, HARBOUR_FRONT, HILL_CLINIC, SNOWPEAK_DAM, RIVER_DELTA, QUARANTINE_TOWN,

@@ -183,7 +183,7 @@ ENEMIES = {
     MECH_GRENADE: boss("mech_grenade", "robotGrenade", [CORE_GUN, MOUNT_MORTAR], 2400, 70, 0.7, 4, speedAdd=0.6),
     MECH_KING: boss("mech_king", "robotKing", [CORE_GUN, MOUNT_GUN, MOUNT_MORTAR], 3200, 48, 0.6, 2.6, speedAdd=0.6),
     PLANE: boss("plane", "plane", [CORE_GUN, MOUNT_GUN], 2200, 32, 0.7, 2.4),
-    BOAT_BOSS: boss("boat_boss", "boatBOSS", [CORE_GUN, MOUNT_GUN], 450, 36, 0.7, 2.4),
+    BOAT_BOSS: boss("boat_boss", "boatBOSS", [CORE_GUN, MOUNT_GUN], 450, 36, 0.7, 1.4),
     # Its pods show the second weapon and fire the third; its guns show the third and fire the second.
     TRANSPORT_SHIP: boss("dropship", "transportShip", [CORE_GUN, MOUNT_GUN, MOUNT_ROCKETS], 380, 24, 0.8, 3.2,
                          targetSummon=f"{RIFLEMAN};{RUNNER}"),

@@ -118,7 +118,12 @@ TEST_F(StartUpTest, AStoredLanguageThatIsNoneOfTheThreeShowsChinese) {
 TEST_F(StartUpTest, AStepThatFailsIsOfferedAgainAndTheHallStaysShut) {
   namespace fs = std::filesystem;
   const TemporaryFolder content;
-  fs::copy(FindContentFolder(), content.Path(), fs::copy_options::recursive);
+  // Linked, not copied: the content is large, and a full disk fails every other test that runs beside this one.
+  std::error_code linkError;
+  fs::copy(FindContentFolder(), content.Path(), fs::copy_options::recursive | fs::copy_options::create_hard_links,
+           linkError);
+  if (linkError)
+    fs::copy(FindContentFolder(), content.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
   fs::remove(content.Path() + "/FilterWordsCN.txt");
   mOptions.configure = [&](EngineConfig& config) { config.contentFolder = content.Path(); };
   Launch();

@@ -81,6 +81,7 @@ class MailServer {
   }
   std::string Url() const { return mHttp.Url("/game"); }
   void Release() { mHttp.Release(); }
+  const LoopbackServer& Http() const { return mHttp; }
 
  private:
   std::mutex mLock;
@@ -97,7 +98,8 @@ struct MailServerHolder {
 
 class MailTest : protected MailServerHolder, public PhoneTest {
  protected:
-  /// Without awaiting the replies, each frame lets a little real time pass until the notices have been asked for.
+  /// Each frame waits for the replies; without awaiting them, it waits only until the server holds one back, so that
+  /// the game's clock runs on from the moment the held request arrived, however slow the machine.
   void Start(bool isAwaitingReplies = true) {
     mOptions.prepare = [] {
       ClientDataManager::Instance().CreateClientData();
@@ -111,11 +113,7 @@ class MailTest : protected MailServerHolder, public PhoneTest {
     };
     Launch();
     Drive().AroundFrame = [this, isAwaitingReplies](const std::function<void()>& frame) {
-      if (isAwaitingReplies) {
-        AwaitHttp();
-      } else if (mServer.Count("GET_Announcement") == 0) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-      }
+      isAwaitingReplies ? AwaitHttp() : AwaitHttp(mServer.Http());
       frame();
     };
     Drive().Wait(6);

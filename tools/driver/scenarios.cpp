@@ -53,6 +53,10 @@ struct Outfit {
   Worn armour;
 };
 using enum EquipQuality;
+/// On the highway a careful player still wears the drone and armour that training and the market handed him, with a
+/// rifle found on the way and strengthened a little. A veteran of the highway fights in it when he plays the road,
+/// and otherwise, as the battles of the tests and the benches do, with a recruit's gear.
+constexpr Outfit kHighwayOutfit{1002, {WhitePlus, 2}, {White, 1}};
 constexpr Outfit kOutfits[] = {
     {1003, {Green, 10}, {WhitePlus, 13}},    {1004, {GreenPlus, 12}, {Green, 15}},    {1005, {Blue, 11}, {Green, 19}},
     {1006, {BluePlus, 11}, {GreenPlus, 13}}, {1007, {BluePlus, 12}, {GreenPlus, 20}}, {1008, {Purple, 11}, {Blue, 15}},
@@ -74,13 +78,16 @@ bool HasOutfit(int chapterId) {
 }
 
 /// Puts the chapter's outfit on, in place of a recruit's gear, which chapters outside the table keep.
-void Dress(PlayerSimpleData& record, int chapterId) {
-  if (!HasOutfit(chapterId)) return;
-  const auto outfit = std::ranges::find_if(std::rbegin(kOutfits), std::rend(kOutfits),
-                                           [chapterId](const Outfit& row) { return row.chapterId <= chapterId; });
+void Dress(PlayerSimpleData& record, int chapterId, VeteranGear gear) {
+  const bool isOnTheRoad = gear == VeteranGear::OfHisRoad && chapterId == kHighwayOutfit.chapterId;
+  if (!HasOutfit(chapterId) && !isOnTheRoad) return;
+  const Outfit& outfit =
+      isOnTheRoad ? kHighwayOutfit
+                  : *std::ranges::find_if(std::rbegin(kOutfits), std::rend(kOutfits),
+                                          [chapterId](const Outfit& row) { return row.chapterId <= chapterId; });
   std::vector<std::string> bag, worn;
   for (const Slot& slot : kSlots) {
-    const Worn& piece = (*outfit).*slot.piece;
+    const Worn& piece = outfit.*slot.piece;
     const int id =
         static_cast<int>(slot.type) * kIdsPerType + static_cast<int>(piece.quality) * kIdsPerQuality + slot.family;
     const int uid = static_cast<int>(bag.size()) + 1;
@@ -141,8 +148,8 @@ Json VeteranStore(int chapterId) {
 
 }  // namespace
 
-void StartAsVeteran(DriverOptions& options, int stageId, VeteranPurse purse) {
-  options.prepare = [stageId, purse, earlier = options.prepare] {
+void StartAsVeteran(DriverOptions& options, int stageId, VeteranPurse purse, VeteranGear gear) {
+  options.prepare = [stageId, purse, gear, earlier = options.prepare] {
     ClientDataManager& saves = ClientDataManager::Instance();
     saves.Init();
     if (!saves.IsDataValid()) {
@@ -150,7 +157,7 @@ void StartAsVeteran(DriverOptions& options, int stageId, VeteranPurse purse) {
       PlayerRecord().IsJumpGuide = true;
       PlayerRecord().StageId = stageId;
       PlayerRecord().KV = VeteranStore(stageId / kStagesPerChapter).Dump();
-      Dress(PlayerRecord(), stageId / kStagesPerChapter);
+      Dress(PlayerRecord(), stageId / kStagesPerChapter, gear);
       if (purse == VeteranPurse::OfHisChapter) FillPurse(PlayerRecord(), stageId / kStagesPerChapter);
       saves.SaveClientData();
     }

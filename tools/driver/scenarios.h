@@ -14,7 +14,12 @@ struct DriverOptions;
 /// Whether a veteran brings the gold and diamonds of his chapter, or nothing, for a test that counts from zero.
 enum class VeteranPurse { OfHisChapter, Empty };
 
-void StartAsVeteran(DriverOptions& options, int stageId = 1001001, VeteranPurse purse = VeteranPurse::OfHisChapter);
+/// Whether a veteran of the highway keeps a recruit's gear, on which the battles of the tests count, or wears what a
+/// careful player has gathered by then. From the harbour on every veteran wears his chapter's outfit.
+enum class VeteranGear { Recruit, OfHisRoad };
+
+void StartAsVeteran(DriverOptions& options, int stageId = 1001001, VeteranPurse purse = VeteranPurse::OfHisChapter,
+                    VeteranGear gear = VeteranGear::Recruit);
 
 /// Where a veteran who is to fight that stage has come to: the first stage of its chapter, if that chapter has gear of
 /// its own for veterans, or else `otherwise`.

@@ -245,7 +245,7 @@ int main(int argc, char** argv) {
     if (*oneStage) {
       StartAsVeteran(options, VeteranStageOf(stageId));
     } else if (*campaign && onlyChapter) {
-      StartAsVeteran(options, onlyChapter * kStagesPerChapter + 1);
+      StartAsVeteran(options, onlyChapter * kStagesPerChapter + 1, VeteranPurse::OfHisChapter, VeteranGear::OfHisRoad);
     } else if (*patrol || *onTab) {
       StartAsVeteran(options, kPatrolVeteran);
     } else if (*inARow) {

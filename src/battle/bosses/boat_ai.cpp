@@ -130,7 +130,8 @@ void AIBoatBOSS::Shoot() {
     Alternate();
     mFireSelectNum = &ActiveMount() == &Mounts()[kLeftMount] ? kLeft : kRight;
   }
-  FireByView();
+  // Always aimed, on screen or off.
+  mEnemy->Fire();
 }
 
 void AIBoatBOSS::OnVolleyOver() {

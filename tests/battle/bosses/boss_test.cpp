@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "battle/enemies/field_test.h"
 #include "battle/session/actors/game_level.h"
 #include "battle/session/camera/camera_manager.h"
 #include "battle/session/layers.h"
 #include "battle/session/stage/cover/shlter_be_shoot.h"
 #include "battle/weapons/projectiles/boom.h"
+#include "battle/weapons/projectiles/bullet_com.h"
 #include "core/events/event_name.h"
 #include "data/tables/enemy_rows.h"
 #include "engine/scene/scenes.h"
@@ -115,6 +118,40 @@ TEST_F(BossTest, TheBoatFiresVolleyAfterVolleyAndFromItsBowOnceExposed) {
   ASSERT_EQ(mBoss->ai->GetStageNum(), 1);
   EXPECT_EQ(Part("jiti")->Layer(), BattleLayers::Enemy);
   EXPECT_EQ(WatchShots(60, 16).size(), 16u);
+}
+
+// Until its pilot is exposed its hull is scenery, which stops bullets, and the gun behind its door sits below its bow.
+TEST_F(BossTest, TheBoatsShotsFlyOnPastItsOwnHull) {
+  Meet(kBoatBoss);
+  struct Flight {
+    Vec3 start, last;
+    bool isOver = false;
+  };
+  std::map<std::pair<Ref<BulletCom>, float>, Flight> flights;
+  const auto follow = [&] {
+    for (auto& [bullet, flight] : flights) flight.isOver = true;
+    for (const Ref<BulletCom>& bullet : Scenes::FindAllOfType<BulletCom>()) {
+      if (bullet->SpawnTime <= 0 || !bullet->GetNode()->IsActiveInTree()) continue;
+      const Vec3 at = bullet->GetNode()->Position();
+      Flight& flight = flights.try_emplace({bullet, bullet->SpawnTime}, Flight{at, at}).first->second;
+      flight.last = at;
+      flight.isOver = false;
+    }
+  };
+  const auto fromTheBow = [&] {
+    return std::ranges::count_if(
+        flights, [&](const auto& flight) { return std::abs(flight.second.start.x - mBoss->Position().x) < 0.5f; });
+  };
+  Drive().WaitFor([&] { return follow(), fromTheBow() >= 7 && std::ssize(flights) >= fromTheBow() + 10; }, 90);
+  ASSERT_GE(fromTheBow(), 7);
+  ASSERT_GE(std::ssize(flights), fromTheBow() + 10) << "and a volley from the turrets";
+  Drive().WaitFor([&] { return follow(), std::ranges::all_of(flights, [](const auto& f) { return f.second.isOver; }); },
+                  3);
+
+  const float range = Distance(mBoss->Position(), Soldier().Position());
+  for (const auto& [bullet, flight] : flights) {
+    EXPECT_GT(Distance(flight.last, mBoss->Position()), range / 2) << "from " << flight.start.x - mBoss->Position().x;
+  }
 }
 
 TEST_F(BossTest, TheBoatsTurretsShareTheirGunUntilOneIsShotOff) {

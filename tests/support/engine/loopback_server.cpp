@@ -39,7 +39,10 @@ struct LoopbackServer::State {
     const Reply reply = handler == handlers.end()
                             ? Reply{"missing", 404}
                             : handler->second({request.method, request.body, request.get_header_value("Content-Type")});
+    const bool isHeld = reply.isHeld && !isReleased;
+    held += isHeld;
     released.wait(guard, [&] { return isReleased || !reply.isHeld; });
+    held -= isHeld;
     response.status = reply.status;
     response.set_content(reply.body, "application/octet-stream");
     if (!reply.location.empty()) response.set_header("Location", reply.location);
@@ -53,6 +56,7 @@ struct LoopbackServer::State {
   std::mutex lock;
   std::condition_variable released;
   bool isReleased = false;
+  int held = 0;
   std::map<std::string, Handler> handlers;
   std::map<std::string, int> counts;
 };
@@ -101,10 +105,19 @@ int LoopbackServer::RequestCount(const std::string& path) const {
   return mState->counts[path];
 }
 
+int LoopbackServer::HeldCount() const {
+  const std::lock_guard guard(mState->lock);
+  return mState->held;
+}
+
 std::string LoopbackServer::CertificateFile() const { return mState->folder.Path() + "/certificate.pem"; }
 
 void AwaitHttp() {
   while (HttpClient::Instance().IsBusy()) Pause();
+}
+
+void AwaitHttp(const LoopbackServer& holder) {
+  while (HttpClient::Instance().IsBusy() && holder.HeldCount() == 0) Pause();
 }
 
 }  // namespace kestrow

@@ -37,6 +37,8 @@ class LoopbackServer {
 
   std::string Url(const std::string& path = {}) const;
   int RequestCount(const std::string& path) const;
+  /// How many replies it keeps back now.
+  int HeldCount() const;
   /// The file that a client must trust.
   std::string CertificateFile() const;
 
@@ -48,5 +50,8 @@ class LoopbackServer {
 /// Blocks until the game's requests have been answered, so that a virtual clock does not run away from the real
 /// network.
 void AwaitHttp();
+/// The same, except that it also ends once that server keeps a reply back: the game's clock may then run on while the
+/// request is known to have arrived.
+void AwaitHttp(const LoopbackServer& holder);
 
 }  // namespace kestrow

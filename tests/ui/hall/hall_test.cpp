@@ -34,7 +34,7 @@ using HallTest = HallFixture;
 
 TEST_F(HallTest, BrowsesChaptersAndKeepsTheOneLastViewed) {
   Enter(1001004);
-  EXPECT_EQ(TextOf("RecordText"), "Best: stage 4");
+  EXPECT_EQ(TextOf("RecordText"), "Now at stage 4");
   EXPECT_FALSE(Shown("LeftButton"));
   EXPECT_GT(Shown("ItemPanel")->ChildCount(), 0);
 

@@ -61,6 +61,8 @@ Bullet::Touch Bullet::Resolve(const RaycastHit& hit) const {
 void Bullet::OnTouchSth(const RaycastHit& hit) {
   const Touch touch = Resolve(hit);
   if (mIsOwnerPlayer && (touch.object == mLaunch.safe || hit.collider->GetNode() == mLaunch.safe)) return;
+  // A machine's hull stands on the scenery's layer until its pilot is exposed, and its own guns fire past it.
+  if (!mIsOwnerPlayer && mLaunch.owner && hit.collider->GetNode()->IsBelow(mLaunch.owner->GetNode())) return;
 
   if (!mLaunch.armorPiercer) {
     if (HitFun(touch)) Impact(touch);
