@@ -23,6 +23,7 @@ constexpr const char* kScreen = R"(<node layer="UI"><Canvas/>
     <image name="Badge" anchor="top-left" at="40 -40" size="120 120" color="#ffd84a"/>
     <image name="Rim" anchor="top-left" at="40 -161" size="120 4" color="#ff6a55"/>
     <image name="Light" anchor="top-left" at="200 -40" size="100 40" color="#9be85a80"/>
+    <image name="Corner" anchor="bottom-right" at="-20 20" size="100 100" color="#e0e0e0" active="false"/>
     <image name="Window" anchor="center" size="200 200" active="false"/>
     <image name="Flash" anchor="fill" color="#ff000040" active="false"/>
     <text name="Label" anchor="bottom" at="0 100" size="600 200" active="false"/>
@@ -112,6 +113,37 @@ TEST_F(InterfaceDrawingTest, WhatLiesBelowAFlashThatFadesIsKeptAndTheWholeLooksA
   Get("Icon").SetTexture(icon);
   Renderer afresh;
   EXPECT_LE(Difference(*kept, *Draw(afresh)), 1);
+}
+
+TEST_F(InterfaceDrawingTest, WhatChangesFrameAfterFrameAndWhatChangedAmongItLookAsPaintedAfreshAllThroughAndAfter) {
+  // Both renderers need pixels to send.
+  const auto icon = std::make_shared<Texture>(1, 1);
+  icon->Write(0, 0, 1, {&kGreen, 1});
+  Get("Icon").SetTexture(icon);
+  Get("Corner").GetNode()->SetActive(true);
+  RunFrames();
+  Draw(mRenderer, 20);
+  const auto looksAfresh = [&](const char* when) {
+    const std::shared_ptr<Texture> kept = Draw(mRenderer);
+    Renderer afresh;
+    EXPECT_LE(Difference(*kept, *Draw(afresh)), 1) << when;
+  };
+  // The icon lies below the badge, so it stays in the picture while it moves.
+  Node& moving = *Get("Icon").GetNode();
+  for (int frame = 0; frame < 8; ++frame) {
+    moving.SetLocalPosition(moving.LocalPosition() + Vec3(8, -4, 0));
+    // Changed once, far from the icon: the picture must not show its old colour afterwards.
+    if (frame == 4) Get("Corner").SetColor(Color::Hex(0x49bfff));
+    RunFrames();
+    if (frame < 6) {
+      Draw(mRenderer);
+    } else {
+      looksAfresh("while the icon moves");
+    }
+  }
+  RunFrames();
+  looksAfresh("once it stops");
+  looksAfresh("a frame later");
 }
 
 TEST_F(InterfaceDrawingTest, AWriteToAPictureThatKeepsNoPixelsShowsWhereItFallsAndNowhereElse) {
