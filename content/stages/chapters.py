@@ -100,7 +100,7 @@ HARBOUR_FRONT = Chapter(
         Stage([{RUNNER: 4, DRONE: 2}, {ROBOT_THROWER: 1, RIFLEMAN: 5, SNIPER: 1}],
               "barrier -2.2 10.5 4, sandbags 2.3 9 -8, jars 2.8 6.2, crates -4.6 13 10", "fish_market", fierceness=0.58, strength=1.15),
         Stage([{ROBOT_THROWER: 2, SNIPER: 1, RIFLEMAN: 7}], "sandbags -2.3 11 -6, sandbags 2.2 10 8, barrier 0.3 12.6, drums -2.8 6.5 15, cone 2 5.5",
-              "breakwater", "evening", strength=1.15, fierceness=0.65),
+              "breakwater", "evening", strength=1.15, fierceness=0.5),
         Stage([{GUNBOAT: 3, RIFLEMAN: 6}, {PATROL_BOAT: 2, RIFLEMAN: 5, ROCKETEER: 1}], setting="sea", on_road=True, fierceness=0.65),
         Stage([{GATLING: 1, ROBOT_THROWER: 1, RIFLEMAN: 9}], "lockers -2.2 10 4, wall 2.3 11.5, crate -2.6 6.5 -15, tyres 2.8 7",
               "quay", fierceness=0.66, strength=1.35),
@@ -108,7 +108,7 @@ HARBOUR_FRONT = Chapter(
               "barrier 2.1 9.5 -6, sandbags -2.2 11.5 5, lockers 0.2 12.8, drum 2.7 6.2, crates 4.6 12 -10", "container_yard", "evening", strength=1.15),
         Stage([{PATROL_BOAT: 2, GUNBOAT: 4, RIFLEMAN: 13, ROCKETEER: 1}], setting="moorings", on_road=True, light="evening", fierceness=0.75, strength=1.4),
         Stage([{BOAT_BOSS: 1}], setting="sea", on_road=True, light="evening", skills=0, escort={PATROL_BOAT: 1, DRONE: 1},
-              strength=1.6, fierceness=4.5),
+              strength=1.6, fierceness=7),
     ])
 
 # The doctors come in one at a time and then together.
