@@ -97,7 +97,6 @@ void Device::BeginFrame() {
   mMeshes.Sweep();
   mTextures.Sweep();
   stats = {};
-  ++mFrameNumber;
   mIndicesDrawn = mIndicesHandedOver = 0;
 }
 
