@@ -29,3 +29,4 @@ add_test(NAME ContentReferences
          COMMAND Python3::Interpreter -B ${PROJECT_SOURCE_DIR}/tools/content/check_references.py ${PROJECT_BINARY_DIR}/data)
 # Tests that stand in for a feature's pop-up have to leave the game's own in place for the tests after them.
 add_test(NAME HallPopUpsAfterTheirStandIns COMMAND kestrow-tests --gtest_filter=PopUpQueueTest.*:TaughtHallTest.*)
+set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${PROJECT_SOURCE_DIR}/cmake/long_tests.cmake)

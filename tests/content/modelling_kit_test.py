@@ -149,6 +149,41 @@ class FiguresTest(unittest.TestCase):
                 self.assertEqual(figure.root.children[0].name, rig.ROOT)
                 self.assertEqual([figure.find(bone).children for bone in (rig.HEAD, rig.WEAPON, rig.BACK)], [[], [], []])
 
+    def test_a_far_figure_is_drawn_from_a_coarser_copy_of_the_same_size(self):
+        shapes = {
+            "cylinder": lambda m: m.cylinder(0.2, 0.5, RED, 10, bevel=0.03),
+            "hull": lambda m: m.hull([(0, 0.3, 0.2), (0.4, 0.25, 0.22), (0.6, 0.2, 0.1)], RED, 0.3),
+            "ring": lambda m: m.ring(0.3, 0.05, 0.1, RED, 12),
+            "sphere": lambda m: m.sphere(0.3, RED, 8, 5),
+        }
+        for name, shape in shapes.items():
+            with self.subTest(name):
+                fine, coarse = Model(), Model(detail=1)
+                shape(fine)
+                shape(coarse)
+                self.assertLess(coarse.triangles(), fine.triangles() * 0.7)
+                self.assertAlmostEqual(volume(coarse) / volume(fine), 1, delta=0.12)
+                for was, now in zip(*(linear.sub(model.bounds()[1], model.bounds()[0]) for model in (fine, coarse))):
+                    self.assertAlmostEqual(now / was, 1, delta=0.12)
+
+        for kind in ("soldier", "rifleman", "zombie"):
+            with self.subTest(kind):
+                document, _ = read_glb(registry.make(f"Models/Figures/{kind}.glb"))
+                meshes = document["meshes"]
+
+                def count(mesh):
+                    return sum(document["accessors"][p["indices"]]["count"] // 3 for p in mesh["primitives"])
+
+                skins = [meshes[node["mesh"]] for node in document["nodes"] if "skin" in node]
+                self.assertTrue(skins)
+                for mesh in skins:
+                    (level,) = mesh["extras"]["coarser"]
+                    copy = meshes[level["mesh"]]
+                    self.assertEqual([p["material"] for p in copy["primitives"]],
+                                     [p["material"] for p in mesh["primitives"]])
+                    self.assertLess(count(copy), count(mesh) * 0.7)
+                    self.assertEqual(level["pixels"], rig.COARSER[0][1])
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -130,16 +130,19 @@ double Energy(const std::vector<double>& samples, size_t start, size_t length) {
 
 using SoundsTest = EngineTest;
 
-TEST_F(SoundsTest, EverySoundStaysUnderTheCeilingEndsWhereItFallsSilentAndHoldsNoOffset) {
+/// The sounds are checked in shards that run side by side, since the true peak of the long music takes minutes.
+constexpr size_t kSoundShards = 8;
+
+class SoundShardTest : public EngineTest, public ::testing::WithParamInterface<size_t> {};
+
+TEST_P(SoundShardTest, EverySoundStaysUnderTheCeilingEndsWhereItFallsSilentAndHoldsNoOffset) {
   const std::vector<std::string> paths = Assets::List("sounds", ".wav");
-  ASSERT_FALSE(paths.empty());
-  std::map<std::vector<int16_t>, std::string> owners;
-  for (const std::string& path : paths) {
+  ASSERT_GT(paths.size(), kSoundShards);
+  for (size_t index = GetParam(); index < paths.size(); index += kSoundShards) {
+    const std::string& path = paths[index];
     SCOPED_TRACE(path);
     const auto clip = Assets::Load<AudioClip>(path);
     ASSERT_TRUE(clip);
-    const auto [owner, isNew] = owners.emplace(clip->samples, path);
-    EXPECT_TRUE(isNew) << "the same as " << owner->second;
     size_t lastHeard = 0;
     for (int channel = 0; channel < clip->channels; ++channel) {
       const std::vector<double> samples = Channel(*clip, channel);
@@ -153,6 +156,20 @@ TEST_F(SoundsTest, EverySoundStaysUnderTheCeilingEndsWhereItFallsSilentAndHoldsN
     }
     const size_t frames = clip->samples.size() / static_cast<size_t>(clip->channels);
     EXPECT_LE(static_cast<double>(frames - 1 - lastHeard) / clip->rate, kLongestSilentTail);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sounds, SoundShardTest, ::testing::Range<size_t>(0, kSoundShards));
+
+TEST_F(SoundsTest, NoSoundIsAnothersCopy) {
+  const std::vector<std::string> paths = Assets::List("sounds", ".wav");
+  ASSERT_FALSE(paths.empty());
+  std::map<std::vector<int16_t>, std::string> owners;
+  for (const std::string& path : paths) {
+    const auto clip = Assets::Load<AudioClip>(path);
+    ASSERT_TRUE(clip) << path;
+    const auto [owner, isNew] = owners.emplace(clip->samples, path);
+    EXPECT_TRUE(isNew) << path << " is the same as " << owner->second;
   }
 }
 

@@ -1,5 +1,7 @@
 // The renderer's pictures, drawn in a real graphics context.
 
+#include <functional>
+
 #include "engine/assets/template.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -17,7 +19,7 @@ constexpr const char* kYard = R"(<node>
     <node name="eye" position="0 2 -12" tag="MainCamera"><Camera layers="Default" stack="overlay"/>
       <node name="overlay"><Camera renderType="Overlay" layers="Gun"/></node>
     </node>
-    <node position="0 -0.5 0" scale="30 1 30"><MeshRenderer mesh="Cube"/></node>
+    <node name="ground" position="0 -0.5 0" scale="30 1 30"><MeshRenderer mesh="Cube"/></node>
     <node name="slab" position="-2 3 0" scale="2 0.5 4"><MeshRenderer mesh="Cube"/></node></node>)";
 
 class DrawingTest : public EngineTest {
@@ -80,6 +82,30 @@ TEST_F(DrawingTest, WhereNothingHasStoodStillYetAMovingShadowLeavesNoTrace) {
   mYard->Find("slab")->SetPosition({2, 3, 0});
   Draw();
   EXPECT_TRUE(!isShaded(left) && isShaded(right));
+}
+
+TEST_F(DrawingTest, BesideGroundThatScrollsByOnlyWhatStandsStillIsKeptAndEveryShadowIsWhereItsCasterIsNow) {
+  const Ref<Node> ground = mYard->Find("ground"), slab = mYard->Find("slab");
+  const auto isShaded = [&](Vec3 point) { return Seen(point).r + 40 < Seen({0, 0, -5}).r; };
+  const auto scroll = [&](int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+      for (const Ref<Node>& node : {ground, slab}) node->SetPosition(node->Position() + Vec3(0, 0, 0.1f));
+      Draw();
+      // Beside it, and where it was some frames ago, the ground is lit.
+      const float z = slab->Position().z;
+      ASSERT_TRUE(isShaded({-2, 0, z}) && !isShaded({2, 0, z}) && !isShaded({-2, 0, z - 2.6f})) << "frame " << frame;
+    }
+  };
+  // Everything slides along as a road does, so nothing is kept.
+  scroll(20);
+  // A sign that has never moved is kept once it has stood for a while; the road's shadows go on moving past it.
+  AddCube({1, 3, -3}, kWhite);
+  scroll(25);
+  EXPECT_TRUE(isShaded({1, 0, -3}));
+  slab->SetPosition(slab->Position() + Vec3(0, 0, -3));
+  Draw();
+  EXPECT_TRUE(isShaded({-2, 0, slab->Position().z}) && !isShaded({-2, 0, slab->Position().z + 3}));
+  EXPECT_TRUE(isShaded({1, 0, -3}));
 }
 
 TEST_F(DrawingTest, AMovingCasterOutOfSightStillShadowsWhatIsInSightAndOnlyThat) {
@@ -171,6 +197,56 @@ TEST_F(DrawingTest, LargeSceneryHandsOverOnlyTheFacesTurnedToTheEyeAndLooksTheSa
   // Of each cube, the front and the top, as before.
   EXPECT_EQ(mRenderer.Stats().triangles, before.triangles);
   EXPECT_TRUE(std::ranges::equal(mPicture->Pixels(), apart->Pixels()));
+}
+
+TEST_F(DrawingTest, WhatIsKeptFromFrameToFrameIsDrawnAsADrawingAfreshWouldBe) {
+  // Large scenery in chunks, small things gathered into runs, and a shadow; each change follows frames alike, in which
+  // the runs and the posed items are kept.
+  const auto rowOf = [](float lift) {
+    Mesh::Part row;
+    for (int i = 1; i <= 80; ++i) {
+      const Mesh::Part& cube = Mesh::Cube()->Parts()[0];
+      for (const uint32_t index : cube.indices)
+        row.indices.push_back(index + static_cast<uint32_t>(row.vertices.size()));
+      for (MeshVertex vertex : cube.vertices) {
+        vertex.position +=
+            Vec3(static_cast<float>(i % 3) - 1, lift + static_cast<float>(i % 2), static_cast<float>(i) * 0.3f);
+        row.vertices.push_back(vertex);
+      }
+    }
+    return std::make_shared<const Mesh>(std::vector{std::move(row)});
+  };
+  const Ref<Node> row = AddCube({0, 0, 0}, Color::Hex(0x336699));
+  row->GetComponent<MeshRenderer>()->mesh = rowOf(0);
+  std::vector<Ref<Node>> cubes;
+  for (int i = 0; i < 6; ++i) cubes.push_back(AddCube({static_cast<float>(i) - 3, 1.5f, -4}, Color::Hex(0x993333)));
+
+  const std::vector<std::pair<std::string, std::function<void()>>> changes{
+      {"nothing", [] {}},
+      {"the slab moves",
+       [&] {
+         mYard->Find("slab")->SetPosition({1, 3, 1});
+       }},
+      {"a cube turns",
+       [&] {
+         cubes[2]->SetEuler({0, 30, 10});
+       }},
+      {"the eye moves",
+       [&] {
+         mYard->Find("eye")->SetPosition({0.3f, 2.2f, -11.5f});
+       }},
+      {"the scenery's mesh is another", [&] { row->GetComponent<MeshRenderer>()->mesh = rowOf(0.5f); }},
+      {"a cube goes", [&] { cubes[4]->DestroyNow(); }},
+  };
+  for (const auto& [name, change] : changes) {
+    SCOPED_TRACE(name);
+    Draw(3);
+    change();
+    Draw();
+    Renderer afresh;
+    afresh.DrawFrame(kSize.x, kSize.y);
+    EXPECT_TRUE(std::ranges::equal(mPicture->Pixels(), afresh.ReadPixels()->Pixels()));
+  }
 }
 
 TEST_F(DrawingTest, TheFogCoversWhatReachesIntoItAndNothingNearer) {

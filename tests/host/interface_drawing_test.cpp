@@ -23,6 +23,7 @@ constexpr const char* kScreen = R"(<node layer="UI"><Canvas/>
     <image name="Badge" anchor="top-left" at="40 -40" size="120 120" color="#ffd84a"/>
     <image name="Rim" anchor="top-left" at="40 -161" size="120 4" color="#ff6a55"/>
     <image name="Light" anchor="top-left" at="200 -40" size="100 40" color="#9be85a80"/>
+    <image name="Corner" anchor="bottom-right" at="-20 20" size="100 100" color="#e0e0e0" active="false"/>
     <image name="Window" anchor="center" size="200 200" active="false"/>
     <image name="Flash" anchor="fill" color="#ff000040" active="false"/>
     <text name="Label" anchor="bottom" at="0 100" size="600 200" active="false"/>
@@ -114,6 +115,37 @@ TEST_F(InterfaceDrawingTest, WhatLiesBelowAFlashThatFadesIsKeptAndTheWholeLooksA
   EXPECT_LE(Difference(*kept, *Draw(afresh)), 1);
 }
 
+TEST_F(InterfaceDrawingTest, WhatChangesFrameAfterFrameAndWhatChangedAmongItLookAsPaintedAfreshAllThroughAndAfter) {
+  // Both renderers need pixels to send.
+  const auto icon = std::make_shared<Texture>(1, 1);
+  icon->Write(0, 0, 1, {&kGreen, 1});
+  Get("Icon").SetTexture(icon);
+  Get("Corner").GetNode()->SetActive(true);
+  RunFrames();
+  Draw(mRenderer, 20);
+  const auto looksAfresh = [&](const char* when) {
+    const std::shared_ptr<Texture> kept = Draw(mRenderer);
+    Renderer afresh;
+    EXPECT_LE(Difference(*kept, *Draw(afresh)), 1) << when;
+  };
+  // The icon lies below the badge, so it stays in the picture while it moves.
+  Node& moving = *Get("Icon").GetNode();
+  for (int frame = 0; frame < 8; ++frame) {
+    moving.SetLocalPosition(moving.LocalPosition() + Vec3(8, -4, 0));
+    // Changed once, far from the icon: the picture must not show its old colour afterwards.
+    if (frame == 4) Get("Corner").SetColor(Color::Hex(0x49bfff));
+    RunFrames();
+    if (frame < 6) {
+      Draw(mRenderer);
+    } else {
+      looksAfresh("while the icon moves");
+    }
+  }
+  RunFrames();
+  looksAfresh("once it stops");
+  looksAfresh("a frame later");
+}
+
 TEST_F(InterfaceDrawingTest, AWriteToAPictureThatKeepsNoPixelsShowsWhereItFallsAndNowhereElse) {
   const Color32 green{0x62, 0xdd, 0x6a, 255}, blue{0x30, 0x60, 0xf0, 255};
   const auto halves = std::make_shared<Texture>(2, 1);
@@ -136,6 +168,30 @@ TEST_F(InterfaceDrawingTest, AWriteToAPictureThatKeepsNoPixelsShowsWhereItFallsA
   };
   EXPECT_LE(distance(drawn->At(left + side / 4, y), green), 8);
   EXPECT_LE(distance(drawn->At(left + side * 3 / 4, y), blue), 8);
+}
+
+TEST_F(InterfaceDrawingTest, ABlankPictureShowsWhatIsWrittenToItAndIsClearElsewhereWithoutKeepingPixels) {
+  const Color32 green{0x62, 0xdd, 0x6a, 255};
+  Get("Icon").SetTexture(std::make_shared<Texture>(2, 1));
+  RunFrames();
+  const std::shared_ptr<Texture> clear = Draw(mRenderer);
+
+  const std::shared_ptr<Texture> blank = Texture::Blank(2, 1);
+  blank->Write(0, 0, 1, {&green, 1});
+  Get("Icon").SetTexture(blank);
+  RunFrames();
+  const std::shared_ptr<Texture> drawn = Draw(mRenderer);
+  EXPECT_TRUE(blank->Pixels().empty());
+  EXPECT_FALSE(blank->IsBlank());
+  const int top = kSize.y * 20 / 1200, side = kSize.x * 100 / 640, left = kSize.x * 20 / 640;
+  const int y = top + side / 10;
+  const auto distance = [](Color32 a, Color32 b) {
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+  };
+  EXPECT_LE(distance(drawn->At(left + side / 4, y), green), 8);
+  // Filtering mixes in a little of the green half.
+  EXPECT_LE(distance(drawn->At(left + side * 3 / 4, y), clear->At(left + side * 3 / 4, y)), 8);
+  EXPECT_GT(distance(drawn->At(left + side / 4, y), clear->At(left + side / 4, y)), 40);
 }
 
 TEST_F(InterfaceDrawingTest, TextStillDrawsOnADeviceMadeAfterItsPagesLetTheirPixelsGo) {

@@ -146,13 +146,14 @@ double Measure(const BenchScene& scene, double floorMs, const BenchOptions& benc
   if (!picture.empty() && pictureFrame == 0) driver.Shot(picture);
 
   const double median = Percentile(frames, 0.5);
-  fmt::print(R"({{"scene":"{}","logic_ms_p50":{:.3f},"logic_ms_p99":{:.3f},"frame_ms_p50":{:.2f},)"
-             R"("frame_ms_p99":{:.2f},"frame_vs_floor":{:.2f},"main_thread_ms_p50":{:.2f},"draw_calls":{},"triangles":{},"rss_mb":{},)"
-             R"("rss_mb_entered":{}{}}})"
-             "\n",
-             scene.name, Percentile(logic, 0.5), Percentile(logic, 0.99), median, Percentile(frames, 0.99),
-             median / (floorMs > 0 ? floorMs : median), Percentile(mainThread, 0.5), most.drawCalls, most.triangles, PeakResidentMegabytes(),
-             enteredMegabytes, bench.passes ? PassesField(sums, frames.size()) : "");
+  fmt::print(
+      R"({{"scene":"{}","logic_ms_p50":{:.3f},"logic_ms_p99":{:.3f},"frame_ms_p50":{:.2f},)"
+      R"("frame_ms_p99":{:.2f},"frame_vs_floor":{:.2f},"main_thread_ms_p50":{:.2f},"draw_calls":{},"triangles":{},"rss_mb":{},)"
+      R"("rss_mb_entered":{}{}}})"
+      "\n",
+      scene.name, Percentile(logic, 0.5), Percentile(logic, 0.99), median, Percentile(frames, 0.99),
+      median / (floorMs > 0 ? floorMs : median), Percentile(mainThread, 0.5), most.drawCalls, most.triangles,
+      PeakResidentMegabytes(), enteredMegabytes, bench.passes ? PassesField(sums, frames.size()) : "");
   std::fflush(stdout);
   return median;
 }

@@ -43,8 +43,13 @@ def _bones():
 BONES = {name: (parent, offset) for name, parent, offset in _bones()}
 
 
+# How coarse a figure may be drawn while it stands less than so many pixels high on the screen.
+COARSER = ((1, 120),)
+
+
 def skeleton(m):
-    """Adds the bones, standing straight with the arms hanging."""
+    """Adds the bones, standing straight with the arms hanging, and lets far figures be drawn coarser."""
+    m.coarser = COARSER
     for name, (parent, offset) in BONES.items():
         with m.inside(parent or ""):
             m.socket(name, offset)

@@ -146,14 +146,30 @@ class TemplateBuilder {
       for (const int joint : mModel.skins.at(source.skin).joints) skinned->bones.push_back(mNodes.at(joint));
       renderer = skinned;
     }
-    std::shared_ptr<const Mesh>& mesh = mMeshes[{source.mesh, source.skin}];
-    std::vector<Mesh::Part> parts;
     for (const tinygltf::Primitive& primitive : mModel.meshes.at(source.mesh).primitives) {
-      if (!mesh) parts.push_back(MakePart(primitive, source.skin >= 0));
       renderer->materials.push_back(primitive.material < 0 ? mPlainMaterial : mMaterials.at(primitive.material));
     }
-    if (!mesh) mesh = std::make_shared<Mesh>(std::move(parts), InverseBindPoses(source.skin));
-    renderer->mesh = mesh;
+    renderer->mesh = MakeMesh(source.mesh, source.skin, 0);
+  }
+
+  /// With the coarser copies that its extras name, which take their materials from it.
+  std::shared_ptr<const Mesh> MakeMesh(int index, int skin, int depth) {
+    std::shared_ptr<const Mesh>& made = mMeshes[{index, skin}];
+    if (made) return made;
+    if (depth > 4) throw std::runtime_error("a mesh's coarser copies go round in a ring");
+    const tinygltf::Mesh& source = mModel.meshes.at(index);
+    std::vector<Mesh::Part> parts;
+    for (const tinygltf::Primitive& primitive : source.primitives) parts.push_back(MakePart(primitive, skin >= 0));
+    auto mesh = std::make_shared<Mesh>(std::move(parts), InverseBindPoses(skin));
+    std::vector<Mesh::Level> levels;
+    for (const tinygltf::Value& level : Member(source.extras, "coarser").Get<tinygltf::Value::Array>()) {
+      const tinygltf::Value& copy = Member(level, "mesh");
+      if (!copy.IsInt()) throw std::runtime_error("a coarser copy names no mesh");
+      levels.push_back({MakeMesh(copy.GetNumberAsInt(), skin, depth + 1),
+                        static_cast<float>(Member(level, "pixels").GetNumberAsDouble())});
+    }
+    mesh->SetCoarser(std::move(levels));
+    return made = std::move(mesh);
   }
 
   std::vector<Mat4> InverseBindPoses(int skinIndex) const {

@@ -59,6 +59,17 @@ Mesh::Mesh(std::vector<Part> parts, std::vector<Mat4> inverseBindPoses)
   for (size_t part = 0; part < mParts.size(); ++part) AddChunks(part, 0, mParts[part].indices.size() / 3 * 3);
 }
 
+void Mesh::SetCoarser(std::vector<Level> levels) {
+  for (const Level& level : levels) {
+    if (!level.mesh || level.mesh->Parts().size() != mParts.size() ||
+        level.mesh->InverseBindPoses().size() != mInverseBindPoses.size()) {
+      throw std::invalid_argument("a coarser mesh has other parts or joints than its own");
+    }
+  }
+  std::ranges::stable_sort(levels, std::ranges::greater(), &Level::pixels);
+  mCoarser = std::move(levels);
+}
+
 void Mesh::AddChunks(size_t part, size_t firstIndex, size_t indexCount) {
   if (indexCount == 0) return;
   const std::span<uint32_t> indices = std::span(mParts[part].indices).subspan(firstIndex, indexCount);

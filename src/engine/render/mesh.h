@@ -39,6 +39,13 @@ class Mesh : public std::enable_shared_from_this<Mesh> {
     Bounds bounds;
   };
 
+  /// A coarser copy of the mesh, with the same parts and joints, that looks the same while the mesh stands less than
+  /// `pixels` high on the screen.
+  struct Level {
+    std::shared_ptr<const Mesh> mesh;
+    float pixels = 0.0f;
+  };
+
   /// `inverseBindPoses` has one matrix a joint, from the mesh's space into the joint's; none for a plain mesh.
   /// Throws on an index or a joint that does not exist.
   explicit Mesh(std::vector<Part> parts, std::vector<Mat4> inverseBindPoses = {});
@@ -55,6 +62,11 @@ class Mesh : public std::enable_shared_from_this<Mesh> {
   /// For each joint, how far its vertices reach from it; negative when it has none.
   std::span<const float> JointReaches() const { return mJointReaches; }
 
+  /// From the finest to the coarsest, so that their `pixels` fall.
+  std::span<const Level> Coarser() const { return mCoarser; }
+  /// Call it before the mesh is shared. Throws on a copy whose parts or joints are not the mesh's own.
+  void SetCoarser(std::vector<Level> levels);
+
  private:
   void AddChunks(size_t part, size_t firstIndex, size_t indexCount);
 
@@ -62,6 +74,7 @@ class Mesh : public std::enable_shared_from_this<Mesh> {
   std::vector<Chunk> mChunks;
   std::vector<Mat4> mInverseBindPoses;
   std::vector<float> mJointReaches;
+  std::vector<Level> mCoarser;
   Bounds mBounds;
 };
 

@@ -12,6 +12,9 @@ namespace {
 // Each change in what counts as still redraws all still shadows, so whatever has moved once must rest for long.
 constexpr int kFramesUntilStill = 20;
 constexpr int kFramesUntilStillAgain = 300;
+/// A shadow's edge is softened over a couple of the map's texels, which are larger than the screen's pixels, so a
+/// shadow shows what a figure of this share of its height would.
+constexpr float kShadowDetailShare = 0.5f;
 
 }  // namespace
 
@@ -35,14 +38,24 @@ Material& ModelRenderer::OwnMaterial(size_t index) {
   return *material;
 }
 
-void ModelRenderer::Submit(DrawList& list, std::span<const Mat4> pose, const Bounds& bounds, bool still) const {
+void ModelRenderer::Submit(DrawList& list, std::span<const Mat4> pose, const Bounds& bounds, bool still) {
+  if (mesh->Coarser().empty()) return SubmitLevel(list, *mesh, pose, bounds, still, true, castsShadow);
+  const float pixels = ScreenHeight(list.GetView(), list.PixelSize(), bounds);
+  const size_t shown = mDetail.Choose(mesh->Coarser(), pixels);
+  const size_t shadow = castsShadow ? mShadowDetail.Choose(mesh->Coarser(), pixels * kShadowDetailShare) : shown;
+  SubmitLevel(list, DetailChoice::MeshAt(*mesh, shown), pose, bounds, still, true, castsShadow && shadow == shown);
+  if (shadow != shown) SubmitLevel(list, DetailChoice::MeshAt(*mesh, shadow), pose, bounds, still, false, true);
+}
+
+void ModelRenderer::SubmitLevel(DrawList& list, const Mesh& level, std::span<const Mat4> pose, const Bounds& bounds,
+                                bool still, bool shown, bool casts) const {
   static const Material kPlain;
-  const bool isSplit = mesh->Chunks().size() > mesh->Parts().size();
-  for (const Mesh::Chunk& chunk : mesh->Chunks()) {
+  const bool isSplit = level.Chunks().size() > level.Parts().size();
+  for (const Mesh::Chunk& chunk : level.Chunks()) {
     const Material* material = overrideMaterial.get();
     if (!material && !materials.empty()) material = materials[std::min(chunk.part, materials.size() - 1)].get();
     const Bounds box = isSplit ? chunk.bounds.Transformed(pose.front()) : bounds;
-    list.AddMesh({mesh.get(), &chunk, material ? material : &kPlain, pose, box, castsShadow, still});
+    list.AddMesh({&level, &chunk, material ? material : &kPlain, pose, box, casts, still, shown});
   }
 }
 

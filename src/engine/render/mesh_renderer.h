@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/render/detail_choice.h"
 #include "engine/render/frame/drawable.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -11,7 +12,8 @@
 namespace kestrow {
 
 /// What plain and skinned renderers share: a mesh, and a material for each of its parts. Parts past the end of
-/// `materials` use its last entry.
+/// `materials` use its last entry. A mesh with coarser levels is drawn from the coarsest that its size on the screen
+/// allows, and casts its shadow from one that may be coarser still.
 class ModelRenderer : public Drawable {
  public:
   void Describe(Fields& f) override;
@@ -36,7 +38,14 @@ class ModelRenderer : public Drawable {
   bool castsShadow = true;
 
  protected:
-  void Submit(DrawList& list, std::span<const Mat4> pose, const Bounds& bounds, bool still) const;
+  void Submit(DrawList& list, std::span<const Mat4> pose, const Bounds& bounds, bool still);
+
+ private:
+  void SubmitLevel(DrawList& list, const Mesh& level, std::span<const Mat4> pose, const Bounds& bounds, bool still,
+                   bool shown, bool casts) const;
+
+  DetailChoice mDetail;
+  DetailChoice mShadowDetail;
 };
 
 /// Draws a mesh at its node.

@@ -27,6 +27,16 @@ Texture::Texture(int width, int height)
       mPixels(static_cast<size_t>(mWidth) * mHeight, Color32{255, 255, 255, 0}),
       mStamp(NextStamp()) {}
 
+std::shared_ptr<Texture> Texture::Blank(int width, int height) {
+  auto texture = std::make_shared<Texture>(1, 1);
+  texture->mWidth = std::max(width, 1);
+  texture->mHeight = std::max(height, 1);
+  std::vector<Color32>().swap(texture->mPixels);
+  texture->keepsPixels = false;
+  texture->mIsBlank = true;
+  return texture;
+}
+
 std::shared_ptr<Texture> Texture::Load(const AssetFile& file) {
   const std::string& bytes = file.bytes;
   int width = 0;
@@ -81,6 +91,7 @@ void Texture::Write(int x, int y, int width, std::span<const Color32> pixels) {
 bool Texture::IsLost() const { return mLetGoOn != 0 && mLetGoOn != latestDevice; }
 
 void Texture::LetPixelsGo() const {
+  if (std::exchange(mIsBlank, false)) mLetGoOn = latestDevice;
   if (mPixels.empty()) return;
   std::vector<Color32>().swap(mPixels);
   mLetGoOn = latestDevice;

@@ -21,6 +21,9 @@ class Texture : public Asset, public std::enable_shared_from_this<Texture> {
  public:
   /// A transparent picture.
   Texture(int width, int height);
+  /// A transparent picture that keeps no pixels from the start: the device makes it clear, and only the blocks written
+  /// wait in memory until they are sent. For pages that are filled a little at a time.
+  static std::shared_ptr<Texture> Blank(int width, int height);
 
   static constexpr std::string_view kExtensions[] = {".png"};
   /// Throws when the bytes are not a picture.
@@ -40,6 +43,8 @@ class Texture : public Asset, public std::enable_shared_from_this<Texture> {
   /// drawn needs no more than the device's copy; once they are gone, `Pixels` is empty and `At` and `EncodePng` throw,
   /// and a `Write` is held only until the renderer sends it.
   bool keepsPixels = true;
+  /// Whether the device is to make it clear, as it keeps no pixels and has not been sent yet.
+  bool IsBlank() const { return mIsBlank; }
   /// Whether the pixels were let go while a device that has since been replaced held them, so that none can be sent:
   /// whoever made the picture has to make it anew.
   bool IsLost() const;
@@ -83,6 +88,7 @@ class Texture : public Asset, public std::enable_shared_from_this<Texture> {
   mutable std::vector<Block> mHeldBlocks;
   /// Of the device that held the pixels when they were let go; devices are counted from 1.
   mutable uint64_t mLetGoOn = 0;
+  mutable bool mIsBlank = false;
 };
 
 }  // namespace kestrow

@@ -7,11 +7,13 @@
 namespace kestrow {
 namespace {
 
-/// One triangle that faces +z on a bone at x = 2, and a clip that moves the bone from (1, 0, 0) to (0, 1, 0).
+/// One triangle that faces +z on a bone at x = 2, with a copy to draw while it is small, and a clip that moves the bone
+/// from (1, 0, 0) to (0, 1, 0).
 constexpr char kScene[] = R"({"asset":{"version":"2.0"},"scenes":[{"nodes":[0]}],
   "nodes":[{"name":"bone","translation":[2,0,0],"rotation":[0,0.7071068,0,0.7071068],"children":[1]},
            {"name":"plate","mesh":0,"extras":{"active":false,"tag":"Armour"}}],
-  "meshes":[{"primitives":[{"attributes":{"POSITION":0}}]}],
+  "meshes":[{"primitives":[{"attributes":{"POSITION":0}}],"extras":{"coarser":[{"mesh":1,"pixels":80}]}},
+            {"primitives":[{"attributes":{"POSITION":0}}]}],
   "animations":[{"name":"Lift","samplers":[{"input":1,"output":2}],
                  "channels":[{"sampler":0,"target":{"node":0,"path":"translation"}}],
                  "extras":{"loop":true,"events":[{"time":1,"name":"Top","arg":3}]}}],
@@ -43,6 +45,10 @@ TEST_F(GltfLoaderTest, MirrorsNodesMeshesAndClipsIntoLeftHandedSpace) {
   const Mesh::Part& part = plate->GetComponent<MeshRenderer>()->mesh->Parts()[0];
   const auto corner = [&](int i) { return part.vertices[part.indices[i]].position; };
   EXPECT_EQ(Cross(corner(1) - corner(0), corner(2) - corner(0)), kForward);
+  const std::span<const Mesh::Level> coarser = plate->GetComponent<MeshRenderer>()->mesh->Coarser();
+  ASSERT_EQ(coarser.size(), 1u);
+  EXPECT_EQ(coarser[0].pixels, 80);
+  EXPECT_EQ(coarser[0].mesh->Parts().size(), 1u);
 
   const Clip clip = LoadGltfClips(Pack(kScene)).at(0);
   EXPECT_TRUE(clip.loops);
@@ -56,6 +62,8 @@ TEST_F(GltfLoaderTest, RefusesBrokenFiles) {
                                                          {R"("buffer":0,)", R"("buffer":0,"byteOffset":8,)"},
                                                          {R"("children":[1])", R"("children":[0])"},
                                                          {R"("mesh":0)", R"("mesh":5)"},
+                                                         {R"("mesh":1,)", R"("mesh":0,)"},
+                                                         {R"("mesh":1,)", R"("mesh":2,)"},
                                                          {R"("buffers":[{)", R"("buffers":[{"uri":"other.bin",)"}};
   for (const auto& [good, bad] : kFaults) EXPECT_ANY_THROW(LoadGltf(Pack(ReplaceAll(kScene, good, bad)))) << bad;
   EXPECT_ANY_THROW(LoadGltf({"x", ".glb", "glTF"}));

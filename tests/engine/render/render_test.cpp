@@ -96,6 +96,58 @@ TEST_F(RenderTest, AReusedTrailDoesNotReachBackToItsLastFlight) {
   for (const DrawList::SpriteVertex& corner : list.SpriteVertices()) EXPECT_GT(corner.position.x, 99);
 }
 
+TEST_F(RenderTest, AFarMeshIsDrawnAndCastsItsShadowCoarserWithoutFlickeringAtTheThreshold) {
+  const CameraView view = Build(R"(<node><Camera fieldOfView="60"/></node>)")->GetComponent<Camera>()->GetView();
+  const std::span<const Mesh::Part> cube = Mesh::Cube()->Parts();
+  const auto fine = std::make_shared<Mesh>(std::vector(cube.begin(), cube.end()));
+  const std::shared_ptr<const Mesh> coarse = Mesh::Quad();
+  fine->SetCoarser({{coarse, 100}});
+  const Ref<MeshRenderer> renderer = Node::Create("figure")->AddComponent<MeshRenderer>();
+  renderer->mesh = fine;
+
+  // What the camera is shown, and what casts the shadow: 0 for the fine mesh, 1 for the coarse.
+  struct Drawn {
+    int shown = -1;
+    int shadow = -1;
+    bool operator==(const Drawn&) const = default;
+  };
+  const auto at = [&](float distance) {
+    renderer->GetNode()->SetPosition({0, 0, distance});
+    DrawList list;
+    list.Begin(view, Vec2(640, 1200));
+    renderer->Draw(list);
+    Drawn drawn;
+    for (const DrawList::MeshItem& item : list.Meshes()) {
+      (item.shown ? drawn.shown : drawn.shadow) = item.mesh == coarse.get();
+      if (item.shown && item.castsShadow) drawn.shadow = drawn.shown;
+    }
+    return drawn;
+  };
+  EXPECT_EQ(at(2), (Drawn{0, 0}));
+  EXPECT_EQ(at(400), (Drawn{1, 1}));
+  EXPECT_EQ(at(2), (Drawn{0, 0}));
+
+  // Walking away and back, the shadow goes coarse first, and each changes once each way.
+  std::vector<std::pair<float, Drawn>> changes;
+  Drawn last = at(2);
+  const auto walk = [&](float distance) {
+    if (const Drawn now = at(distance); now != last) changes.emplace_back(distance, last = now);
+  };
+  for (float distance = 2; distance < 400; distance *= 1.01f) walk(distance);
+  for (float distance = 400; distance > 2; distance /= 1.01f) walk(distance);
+  ASSERT_EQ(changes.size(), 4u);
+  EXPECT_EQ(changes[0].second, (Drawn{0, 1}));
+  EXPECT_EQ(changes[1].second, (Drawn{1, 1}));
+  EXPECT_EQ(changes[2].second, (Drawn{0, 1}));
+  EXPECT_EQ(changes[3].second, (Drawn{0, 0}));
+  EXPECT_GT(changes[1].first, changes[2].first * 1.1f);
+
+  // A figure that sways across the threshold keeps its look.
+  const float threshold = (changes[1].first + changes[2].first) / 2;
+  at(threshold * 1.5f);
+  for (int step = 0; step < 20; ++step) EXPECT_EQ(at(threshold * (step % 2 ? 1.04f : 0.96f)).shown, 1) << step;
+}
+
 TEST(CanvasBatchTest, PiecesShareACallUnlessThatWouldChangeWhatLiesOnTop) {
   const Texture icon(1, 1);
   CanvasBatch batch;

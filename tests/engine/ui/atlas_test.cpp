@@ -24,6 +24,13 @@ std::string Picture(bool (*isClear)(Vec2)) {
   return picture.EncodePng();
 }
 
+/// What a page will look like on the device: it keeps no pixels of its own, only the blocks written to it.
+Texture AsSent(const Texture& page) {
+  Texture sent(page.Width(), page.Height());
+  for (const Texture::Block& block : page.TakeHeldBlocks()) sent.Write(block.x, block.y, block.width, block.pixels);
+  return sent;
+}
+
 struct ClearMiddleCase {
   const char* name;
   bool (*isClear)(Vec2);
@@ -59,7 +66,7 @@ TEST_P(AtlasTest, LeavesOutOnlyAMiddleThatNothingCanShowThrough) {
   for (const Rect& band : bands) share += band.Size().x * band.Size().y;
   EXPECT_GE(share, GetParam().leastShare);
 
-  const Texture& page = *region.texture;
+  const Texture page = AsSent(*region.texture);
   const Vec2 pageSize(page.Width(), page.Height());
   for (size_t i = 0; i < bands.size(); ++i) {
     const Rect& band = bands[i];

@@ -10,6 +10,7 @@
 #include "data/save/player_kv_proxy.h"
 #include "support/game/held_curtain.h"
 #include "ui/hall/hall_fixture.h"
+#include "ui/hall/pop_ups/player_begin_proxy.h"
 #include "ui/idle/income/fang_zhi_win.h"
 #include "ui/idle/income/offline_fang_zhi_win.h"
 #include "ui/idle/income/quickly_reward_win.h"
@@ -212,6 +213,33 @@ TEST_F(IdleReturnTest, APlayerBackFiveHoursLaterIsGreetedOnReturnAndGetsExactlyW
   EXPECT_EQ(DB().PlayerStuffProxy->GetCount(listed.at(2).id) - material, listed.at(2).value.ToInt());
   Run("away 301\nwait 1");
   EXPECT_FALSE(Drive().IsShown("OfflineFangZhiWin")) << "claimed a moment ago";
+}
+
+TEST_F(IdleReturnTest, TheNextPopUpWaitsForTheLevelUpThatTheOfflineIncomeBrings) {
+  Enter(1004001);
+  PanelManager::Instance().ForceHideAll();
+  // Back the next day: the offline income comes first, and the day's sign-in is queued behind it. The income's own
+  // check is left out, so that the income is there to claim whatever this record's idle time.
+  const std::optional<BeginEntry> income = PlayerBeginProxy::SwapEntry(
+      BeginBatch::EnterHall, 1,
+      BeginEntry{[] { return true; }, [] { GetWindow<OfflineFangZhiWin>()->ImdShow(); }, ViewName::OfflineReward});
+  mOptions.now = DateTimeUtil::GetTimeNow() + 26 * kHour;
+  LaunchAndSignIn();
+  PlayerBeginProxy::SwapEntry(BeginBatch::EnterHall, 1, income);
+  Run("until OfflineFangZhiWin 10");
+  // One short of the next level, so that the claim's experience raises it.
+  PlayerBaseProxy& base = *DB().PlayerBaseProxy;
+  LogicUtil::AddItem(AppConst::ExpId, base.LevelUpNeedExp() - base.CurrentLevelExp() - 1, {});
+  const uint32_t level = base.Level();
+  Drive().Tap("CloseButton");
+  Drive().Wait(1);
+  ASSERT_GT(base.Level(), level);
+  EXPECT_TRUE(Drive().IsShown("LevelUpWin"));
+  EXPECT_FALSE(Drive().IsShown("SignNewWin")) << "the sign-in came up over the level-up";
+  Drive().Tap("GetButton");
+  Drive().Wait(1);
+  EXPECT_FALSE(Drive().IsShown("LevelUpWin"));
+  EXPECT_TRUE(Drive().IsShown("SignNewWin")) << "the sign-in comes once the level-up has closed";
 }
 
 }  // namespace

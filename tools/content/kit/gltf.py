@@ -48,7 +48,7 @@ def _shortest_way(quaternions):
 
 
 class _Writer:
-    def __init__(self, model):
+    def __init__(self, model, coarser=()):
         self.model = model
         self.document = {"asset": {"version": "2.0", "generator": "Kestrow modelling kit"}}
         self.buffer = bytearray()
@@ -56,6 +56,14 @@ class _Writer:
         # Shapes made outside any node get a node of their own, the scene's first.
         self.nodes = [node for node in model.root.walk() if node is not model.root or node.faces]
         self.index = {node: i for i, node in enumerate(self.nodes)}
+        # For each skin, its nodes in the coarser copies, and how high on the screen each may stand.
+        self.coarser = {}
+        for copy, pixels in coarser:
+            for node, twin in zip(model.root.walk(), copy.root.walk(), strict=True):
+                if node.name != twin.name:
+                    raise ValueError(f"a coarser copy has {twin.name!r} in the place of {node.name!r}")
+                if node.joints and node.faces:
+                    self.coarser.setdefault(node, []).append((twin, pixels))
 
     def add(self, table, entry, shared=False):
         entries = self.document.setdefault(table, [])
@@ -99,13 +107,20 @@ class _Writer:
         return {"attributes": attributes, "material": self.add("materials", _material(node, glowing), shared=True),
                 "indices": self.accessor(indices, _SHORT if len(positions) < 0xFFFF else _INT)}
 
-    def mesh(self, node):
+    def mesh(self, node, kinds=None):
+        """`kinds` makes a coarser copy's primitives the same as those of the mesh that it stands in for."""
         # A skin's faces that lie inside a shape of their own bone can never be seen, in any pose.
         groups = {False: [], True: []}
         for face in hidden.visible(node) if node.joints else node.faces:
             groups[isinstance(face.color, palette.Glow)].append(face)
-        primitives = [self.primitive(node, faces, glowing) for glowing, faces in groups.items() if faces]
-        return self.add("meshes", {"primitives": primitives}, shared=True)
+        kinds = kinds or [glowing for glowing, faces in groups.items() if faces]
+        if sorted(kinds) != sorted(glowing for glowing, faces in groups.items() if faces):
+            raise ValueError(f"a coarser copy of {node.name!r} lost or gained its glowing or its plain faces")
+        entry = {"primitives": [self.primitive(node, groups[glowing], glowing) for glowing in kinds]}
+        if node in self.coarser:
+            entry["extras"] = {"coarser": [{"mesh": self.mesh(twin, kinds), "pixels": pixels}
+                                           for twin, pixels in self.coarser[node]]}
+        return self.add("meshes", entry, shared=True)
 
     def skin(self, joints):
         def inverse_bind(joint):
@@ -164,6 +179,7 @@ class _Writer:
         return struct.pack("<4sII", b"glTF", 2, 12 + len(body)) + body
 
 
-def encode(model):
-    """The bytes of a .glb file; the same model always gives the same bytes."""
-    return _Writer(model).write()
+def encode(model, coarser=()):
+    """The bytes of a .glb file; the same model always gives the same bytes. `coarser` holds (copy, pixels) pairs:
+    copies of the model made at less detail, whose skins stand in for its own below that height on the screen."""
+    return _Writer(model, coarser).write()

@@ -42,11 +42,17 @@ class Node:
 
 
 class Model(Shapes):
-    """Shapes go to the current node, through the current transform; `with` blocks change either for a while."""
+    """Shapes go to the current node, through the current transform; `with` blocks change either for a while.
 
-    def __init__(self):
+    A model that sets `coarser` to ((detail, pixels), ...) is made again at each detail (see Shapes), and the game draws
+    its skins from that copy while they stand less than `pixels` high on the screen.
+    """
+
+    def __init__(self, detail=0):
         self.root = Node("")
         self.clips = []
+        self.detail = detail
+        self.coarser = ()
         self._node, self._bone, self._matrix = self.root, None, linear.IDENTITY
 
     @contextlib.contextmanager

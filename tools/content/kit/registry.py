@@ -30,9 +30,9 @@ def picture(address, *arguments, **options):
     return _declare(PICTURES, address, arguments, options)
 
 
-def build(source, *arguments, **options):
+def build(source, *arguments, detail=0, **options):
     """A new Model, filled by a function or by the one declared for an address."""
-    made = Model()
+    made = Model(detail)
     (MODELS[source] if isinstance(source, str) else source)(made, *arguments, **options)
     return made
 
@@ -53,4 +53,7 @@ def files():
 def make(path):
     """The bytes of one of `files()`."""
     address, extension = path.rsplit(".", 1)
-    return gltf.encode(build(address)) if extension == "glb" else PICTURES[address]().png()
+    if extension != "glb":
+        return PICTURES[address]().png()
+    made = build(address)
+    return gltf.encode(made, [(build(address, detail=detail), pixels) for detail, pixels in made.coarser])

@@ -45,6 +45,12 @@ def _ears(outline):
             raise ValueError("the outline of a prism crosses itself")
 
 
+def _fewer_sides(sides, detail):
+    """The sides of a round shape at a level of detail, and the factor on its radii that keeps its mean width."""
+    fewer = min(sides, max(4, round(sides / 2))) if detail else sides
+    return fewer, sides * math.sin(math.pi / sides) / (fewer * math.sin(math.pi / fewer))
+
+
 def _inset(outline, distance):
     """Moves every edge of an anticlockwise outline inwards."""
     moved = []
@@ -57,7 +63,13 @@ def _inset(outline, distance):
 
 
 class Shapes:
-    """The shape-making half of a Model, which supplies `at` and `face`."""
+    """The shape-making half of a Model, which supplies `at` and `face`.
+
+    `detail` 0 is the model as written. A far figure is drawn from the same model made with `detail` 1, where round
+    shapes have about half their sides and bands, each as wide on average as before, and hulls square corners.
+    """
+
+    detail = 0
 
     def loft(self, rings, color, caps=True, **place):
         """Joins rings of equally many points. Seen from the last ring, each runs clockwise."""
@@ -92,13 +104,22 @@ class Shapes:
         Along y, depth and shift run along z; along z they run along y, as a fuselage's height and rise do.
         """
         sign = -1 if axis == "z" else 1
+        if self.detail:
+            # Square rings of the cut ones' area.
+            sections = [(at, width * shrink, depth * shrink, *shift)
+                        for at, width, depth, *shift in sections
+                        for cut in [min(corner * min(width, depth), width / 2, depth / 2)]
+                        for shrink in [math.sqrt(max(1 - 2 * cut * cut / max(width * depth, 1e-12), 0))]]
+            corner = 0.0
         rings = [_clipped_rectangle(at, width, depth, corner * min(width, depth), z=sign * sum(shift))
                  for at, width, depth, *shift in sections]
         with self.at(**place):
             self.loft(rings, color, rot=_AXES[axis])
 
-    def lathe(self, profile, color, sides=8, axis="y", caps=True, **place):
-        """Turns a profile of (position, radius) about the axis."""
+    def lathe(self, profile, color, sides=8, axis="y", caps=True, thinned=True, **place):
+        """Turns a profile of (position, radius) about the axis. A coarse copy has fewer sides unless not `thinned`."""
+        sides, widen = _fewer_sides(sides, self.detail if thinned else 0)
+        profile = [(y, radius * widen) for y, radius in profile]
         angles = [2 * math.pi * (i + 0.5) / sides for i in range(sides)]
         rings = [[(radius * math.sin(a), y, radius * math.cos(a)) for a in angles] for y, radius in profile]
         with self.at(**place):
@@ -115,8 +136,16 @@ class Shapes:
     def sphere(self, radius, color, sides=8, bands=5, dome=False, **place):
         """A ball, or with `dome` its upper half."""
         start = math.pi / 2 if dome else math.pi
+        if self.detail:
+            fewer = min(bands, max(3, -(-bands // 2)))
+            # As wide on average from the side as the finer ball.
+            turn = math.pi / 2 if dome else math.pi
+            radius *= bands * math.sin(turn / (2 * bands)) / (fewer * math.sin(turn / (2 * fewer)))
+            bands = fewer
         angles = [start * (1 - i / bands) for i in range(bands + 1)]
-        self.lathe([(radius * math.cos(a), round(radius * math.sin(a), 9)) for a in angles], color, sides, **place)
+        # Fewer bands and fewer sides as well would leave a ball a box.
+        self.lathe([(radius * math.cos(a), round(radius * math.sin(a), 9)) for a in angles], color, sides,
+                   thinned=False, **place)
 
     def ring(self, radius, thickness, height, color, sides=12, **place):
         """A short pipe with the outer `radius`."""

@@ -26,6 +26,8 @@ class DrawList {
     bool castsShadow = false;
     /// It has stood still for a while, so its shadow is worth keeping from frame to frame.
     bool still = false;
+    /// False on a coarser copy that only casts the shadow of what the camera is shown.
+    bool shown = true;
   };
 
   /// The colour is multiplied by its opacity already; one with no alpha at all only adds light.

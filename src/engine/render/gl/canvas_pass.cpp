@@ -16,6 +16,8 @@ constexpr float kRepaintCost = 2.0f;
 constexpr int kCalmFramesBeforeKeeping = 10;
 /// In pixels, of the parts in which a kept picture is laid over the screen.
 constexpr int kTile = 32;
+/// How many frames in a row the kept pieces change before what changes is painted straight onto the screen.
+constexpr int kBusyFramesBeforeStraight = 3;
 /// Stamps of textures that change on the device, apart from those of written textures.
 constexpr uint64_t kDeviceStamps = uint64_t{1} << 63;
 
@@ -24,6 +26,8 @@ struct PixelBox {
   Vec2i low{0};
   Vec2i high{0};
 
+  PixelBox() = default;
+  PixelBox(Vec2i low, Vec2i high) : low(low), high(high) {}
   PixelBox(const Rect& area, const Vec2& canvasSize, const Vec2& pixelSize) {
     const Vec2 scale = pixelSize / canvasSize;
     low = glm::clamp(Vec2i(glm::floor(area.min * scale)) - 1, Vec2i(0), Vec2i(pixelSize));
@@ -37,6 +41,42 @@ struct PixelBox {
   }
   void Scissor() const { glScissor(low.x, low.y, high.x - low.x, high.y - low.y); }
 };
+
+/// Marks the tiles that `area`, in pixels, touches.
+void MarkTiles(std::vector<bool>& tiles, Vec2i tileCount, const PixelBox& area) {
+  if (area.IsEmpty()) return;
+  const Vec2i low = area.low / kTile, high = glm::min((area.high - 1) / kTile, tileCount - 1);
+  for (int y = low.y; y <= high.y; ++y) std::fill_n(tiles.begin() + y * tileCount.x + low.x, high.x - low.x + 1, true);
+}
+
+/// The marked tiles as boxes in pixels that overlap nowhere: runs along each row, and runs of rows that have the same.
+std::vector<PixelBox> TileBoxes(const std::vector<bool>& tiles, Vec2i tileCount, Vec2i pixels) {
+  std::vector<PixelBox> boxes;
+  size_t rowStart = 0;
+  for (int y = 0; y < tileCount.y; ++y) {
+    const size_t rowBegin = boxes.size();
+    for (int x = 0; x < tileCount.x; ++x) {
+      if (!tiles[y * tileCount.x + x]) continue;
+      const int first = x;
+      while (x + 1 < tileCount.x && tiles[y * tileCount.x + x + 1]) ++x;
+      boxes.emplace_back(Vec2i(first, y) * kTile, glm::min(Vec2i(x + 1, y + 1) * kTile, pixels));
+    }
+    // A row whose runs are those of the row below lengthens them instead.
+    const size_t below = rowBegin - rowStart, now = boxes.size() - rowBegin;
+    const bool isSame = y > 0 && below == now && below > 0 &&
+                        std::equal(boxes.begin() + rowBegin, boxes.end(), boxes.begin() + rowStart,
+                                   [](const PixelBox& a, const PixelBox& b) {
+                                     return a.low.x == b.low.x && a.high.x == b.high.x && a.low.y == b.high.y;
+                                   });
+    if (isSame) {
+      for (size_t i = 0; i < now; ++i) boxes[rowStart + i].high.y = boxes[rowBegin + i].high.y;
+      boxes.resize(rowBegin);
+    } else {
+      rowStart = rowBegin;
+    }
+  }
+  return boxes;
+}
 
 }  // namespace
 
@@ -64,6 +104,10 @@ struct CanvasPass::Layer {
   /// Whether the picture shows the interface of the last comparison.
   bool isCurrent = false;
   int calmFrames = 0;
+  /// How many frames in a row the kept pieces changed.
+  int busyFrames = 0;
+  /// Tiles that were painted straight onto the screen and not into the picture, which is out of date there.
+  std::vector<bool> staleTiles;
 };
 
 CanvasPass::CanvasPass(Device& device)
@@ -127,25 +171,50 @@ void CanvasPass::Draw(const CanvasBatch& batch, const Vec2& canvasSize, const Ve
     layer.picture.emplace(pixels);
     layer.isCurrent = false;
   }
-  if (!damage.changed.IsEmpty() || !layer.isCurrent) {
-    glBindFramebuffer(GL_FRAMEBUFFER, layer.picture->framebuffer);
-    glViewport(0, 0, pixels.x, pixels.y);
-    const std::vector<Rect> whole{Rect{Vec2(0), canvasSize}};
-    glClearColor(0, 0, 0, 0);
-    for (const Rect& changed : layer.isCurrent ? damage.boxes : whole) {
-      glEnable(GL_SCISSOR_TEST);
-      // What touches any pixel that is cleared is painted again.
-      const PixelBox box(changed, canvasSize, pixelSize);
-      const Rect cleared = box.InCanvas(canvasSize, pixelSize);
-      box.Scissor();
-      glClear(GL_COLOR_BUFFER_BIT);
-      DrawGroups(batch, canvasSize, pixelSize, &cleared, {0, kept});
+  const Vec2i tileCount = (pixels + kTile - 1) / kTile;
+  const size_t tileTotal = static_cast<size_t>(tileCount.x) * tileCount.y;
+  if (!layer.isCurrent || layer.staleTiles.size() != tileTotal) layer.staleTiles.assign(tileTotal, false);
+  layer.busyFrames = damage.changed.IsEmpty() ? 0 : layer.busyFrames + 1;
+  const bool hasStale = std::ranges::find(layer.staleTiles, true) != layer.staleTiles.end();
+
+  if (layer.isCurrent && layer.busyFrames >= kBusyFramesBeforeStraight) {
+    // What changes frame after frame is painted straight onto the screen, and the picture is laid round it: painted
+    // into the picture, it would be laid over the screen as well. The picture is left out of date there until it calms.
+    for (const Rect& changed : damage.boxes)
+      MarkTiles(layer.staleTiles, tileCount, PixelBox(changed, canvasSize, pixelSize));
+    Compose(*layer.picture, batch, canvasSize, pixelSize, kept, &layer.staleTiles);
+    for (const PixelBox& box : TileBoxes(layer.staleTiles, tileCount, pixels)) {
+      const Rect area = box.InCanvas(canvasSize, pixelSize);
+      DrawGroups(batch, canvasSize, pixelSize, &area, {0, kept});
     }
-    layer.isCurrent = true;
-    glBindFramebuffer(GL_FRAMEBUFFER, target);
-    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+  } else {
+    if (!damage.changed.IsEmpty() || !layer.isCurrent || hasStale) {
+      glBindFramebuffer(GL_FRAMEBUFFER, layer.picture->framebuffer);
+      glViewport(0, 0, pixels.x, pixels.y);
+      std::vector<Rect> boxes{Rect{Vec2(0), canvasSize}};
+      if (layer.isCurrent) {
+        boxes = damage.boxes;
+        for (const PixelBox& box : TileBoxes(layer.staleTiles, tileCount, pixels))
+          boxes.push_back(box.InCanvas(canvasSize, pixelSize));
+      }
+      glClearColor(0, 0, 0, 0);
+      // Boxes may overlap: each is cleared before it is painted.
+      for (const Rect& changed : boxes) {
+        glEnable(GL_SCISSOR_TEST);
+        // What touches any pixel that is cleared is painted again.
+        const PixelBox box(changed, canvasSize, pixelSize);
+        const Rect cleared = box.InCanvas(canvasSize, pixelSize);
+        box.Scissor();
+        glClear(GL_COLOR_BUFFER_BIT);
+        DrawGroups(batch, canvasSize, pixelSize, &cleared, {0, kept});
+      }
+      layer.isCurrent = true;
+      layer.staleTiles.assign(tileTotal, false);
+      glBindFramebuffer(GL_FRAMEBUFFER, target);
+      glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    }
+    Compose(*layer.picture, batch, canvasSize, pixelSize, kept, nullptr);
   }
-  Compose(*layer.picture, batch, canvasSize, pixelSize, kept);
   // The pieces above those kept go over the picture, as they would have over what they kept.
   if (kept < batch.Pieces().size()) DrawGroups(batch, canvasSize, pixelSize, nullptr, {kept, SIZE_MAX});
 }
@@ -250,7 +319,7 @@ void CanvasPass::DrawGroups(const CanvasBatch& batch, const Vec2& canvasSize, co
 }
 
 void CanvasPass::Compose(const Picture& picture, const CanvasBatch& batch, const Vec2& canvasSize,
-                         const Vec2& pixelSize, size_t pieceCount) {
+                         const Vec2& pixelSize, size_t pieceCount, const std::vector<bool>* leftOut) {
   // Only the tiles that something kept was painted on: where the scene shows through, the picture is empty.
   const Vec2i tiles = (picture.size + kTile - 1) / kTile;
   mTilesUsed.assign(static_cast<size_t>(tiles.x) * tiles.y, false);
@@ -262,6 +331,9 @@ void CanvasPass::Compose(const Picture& picture, const CanvasBatch& batch, const
       for (int y = low.y; y <= high.y; ++y)
         std::fill_n(mTilesUsed.begin() + y * tiles.x + low.x, high.x - low.x + 1, true);
     }
+  }
+  if (leftOut) {
+    for (size_t tile = 0; tile < mTilesUsed.size(); ++tile) mTilesUsed[tile] = mTilesUsed[tile] && !(*leftOut)[tile];
   }
 
   const Vec2 toCanvas = canvasSize / pixelSize;

@@ -47,8 +47,9 @@ class CanvasPass {
   size_t KeptCount(const CanvasBatch& batch, const std::vector<bool>& changed, const Vec2& scale, Vec2i pixels);
   void DrawGroups(const CanvasBatch& batch, const Vec2& canvasSize, const Vec2& pixelSize, const Rect* within,
                   Pieces pieces);
+  /// Lays the picture over the screen where the first `pieceCount` pieces are, but for the tiles `leftOut` marks.
   void Compose(const Picture& picture, const CanvasBatch& batch, const Vec2& canvasSize, const Vec2& pixelSize,
-               size_t pieceCount);
+               size_t pieceCount, const std::vector<bool>* leftOut);
 
   Device& mDevice;
   Geometry mStream;

@@ -29,10 +29,27 @@ void UploadBlock(int x, int y, int width, std::vector<Color32> pixels) {
   glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
 }
 
+/// Rows are sent this many pixels at a time, so that a large picture needs no whole copy of itself on the way.
+constexpr size_t kPixelsPerUpload = size_t{64} * 1024;
+
 void UploadRows(const Texture& texture, Texture::Rows rows) {
-  const auto source = texture.Pixels().subspan(rows.first * texture.Width(), (rows.end - rows.first) * texture.Width());
-  UploadBlock(0, rows.first, texture.Width(), {source.begin(), source.end()});
+  const auto width = static_cast<size_t>(texture.Width());
+  const int step = static_cast<int>(std::max<size_t>(kPixelsPerUpload / width, 1));
+  for (int first = rows.first; first < rows.end; first += step) {
+    const auto source = texture.Pixels().subspan(first * width, std::min(step, rows.end - first) * width);
+    UploadBlock(0, first, texture.Width(), {source.begin(), source.end()});
+  }
   if (texture.mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+/// Makes the bound texture wholly transparent.
+void UploadClear(const Texture& texture) {
+  const int step = static_cast<int>(std::max<size_t>(kPixelsPerUpload / texture.Width(), 1));
+  const std::vector<Color32> clear(static_cast<size_t>(step) * texture.Width(), Color32{0, 0, 0, 0});
+  for (int first = 0; first < texture.Height(); first += step) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, texture.Width(), std::min(step, texture.Height() - first), GL_RGBA,
+                    GL_UNSIGNED_BYTE, clear.data());
+  }
 }
 
 void UploadHeldBlocks(const Texture& texture) {
@@ -42,14 +59,15 @@ void UploadHeldBlocks(const Texture& texture) {
 }
 
 std::unique_ptr<GlTexture> Upload(const Texture& texture) {
-  if (texture.Pixels().empty()) throw std::logic_error("a texture whose pixels were let go can't be sent again");
+  if (texture.Pixels().empty() && !texture.IsBlank())
+    throw std::logic_error("a texture whose pixels were let go can't be sent again");
   auto copy = std::make_unique<GlTexture>();
   BindTexture(kImageUnit, *copy);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   SetSampling(texture.mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR, GL_LINEAR,
               texture.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
   texture.TakeChangedRows();
-  UploadRows(texture, {0, texture.Height()});
+  texture.IsBlank() ? UploadClear(texture) : UploadRows(texture, {0, texture.Height()});
   return copy;
 }
 
@@ -79,6 +97,7 @@ void Device::BeginFrame() {
   mMeshes.Sweep();
   mTextures.Sweep();
   stats = {};
+  ++mFrameNumber;
   mIndicesDrawn = mIndicesHandedOver = 0;
 }
 

@@ -25,6 +25,9 @@ class Device {
   /// Frees the copies of whatever has died, and zeroes the counts.
   void BeginFrame();
 
+  /// Counts the frames begun, from one.
+  size_t FrameNumber() const { return mFrameNumber; }
+
   const Geometry& GeometryOf(const Mesh& mesh, size_t part);
 
   /// Binds the up-to-date copy of a texture, with premultiplied alpha, as `uImage`; plain white for null.
@@ -50,6 +53,7 @@ class Device {
   DeviceCache<Texture, GlTexture> mTextures;
   std::shared_ptr<Texture> mWhite;
   GlVertexArray mNoAttributes;
+  size_t mFrameNumber = 0;
   size_t mIndicesDrawn = 0;
   size_t mIndicesHandedOver = 0;
   std::clock_t mLastMark = 0;

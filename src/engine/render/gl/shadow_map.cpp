@@ -25,10 +25,7 @@ ShadowMap::ShadowMap(Device& device)
     : mBatcher(device, MeshBatcher::Stream::Positions), mProgram(kCasterVertexShader, kCasterFragmentShader) {}
 
 void ShadowMap::Update(const DrawList& list, const CameraView& sun) {
-  if (!mWhole) {
-    mStill.emplace();
-    mWhole.emplace();
-  }
+  if (!mWhole) mWhole.emplace();
   std::vector<const DrawList::MeshItem*> still;
   std::vector<const DrawList::MeshItem*> moving;
   std::vector<StillCaster> stillCasters;
@@ -54,15 +51,19 @@ void ShadowMap::Update(const DrawList& list, const CameraView& sun) {
   if (worldToShadow != mWorldToShadow || stillCasters != mStillCasters) {
     mWorldToShadow = worldToShadow;
     mStillCasters = std::move(stillCasters);
-    glBindFramebuffer(GL_FRAMEBUFFER, mStill->framebuffer);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    DrawCasters(still, sun);
+    // Where everything moves, as on a road that scrolls by, the kept picture is never needed nor made.
+    if (!mStillCasters.empty()) {
+      if (!mStill) mStill.emplace();
+      glBindFramebuffer(GL_FRAMEBUFFER, mStill->framebuffer);
+      glClear(GL_DEPTH_BUFFER_BIT);
+      DrawCasters(still, sun);
+    }
     mMovingArea = {kZero, kOne};
   }
   glBindFramebuffer(GL_FRAMEBUFFER, mWhole->framebuffer);
   if (mStillCasters.empty()) {
-    // Where everything moves, as on a road that scrolls by, the kept picture is empty, and clearing costs a CPU
-    // rasteriser next to nothing, where copying the whole map costs it more than drawing the casters.
+    // Clearing costs a CPU rasteriser next to nothing, where copying the whole map costs it more than drawing the
+    // casters.
     glClear(GL_DEPTH_BUFFER_BIT);
   } else {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, mStill->framebuffer);

@@ -41,7 +41,8 @@ class ShadowMap {
 
   MeshBatcher mBatcher;
   Program mProgram;
-  // Made at the first update: a screen of interface alone has no sun, and the two maps take 12 MB.
+  // Made when first needed: a screen of interface alone has no sun, a road that scrolls by keeps nothing, and each map
+  // takes 6 MB.
   std::optional<Layer> mStill;
   std::optional<Layer> mWhole;
   std::vector<StillCaster> mStillCasters;

@@ -61,7 +61,7 @@ void WorldPass::Draw(const DrawList& list, const Lighting& lighting, bool withSk
   Items opaque;
   Items translucent;
   for (const MeshItem& item : list.Meshes()) {
-    if (item.material->color.a <= 0.0f || !list.GetView().Sees(item.worldBounds)) continue;
+    if (!item.shown || item.material->color.a <= 0.0f || !list.GetView().Sees(item.worldBounds)) continue;
     (item.material->IsTranslucent() ? translucent : opaque).push_back(&item);
   }
 

@@ -137,9 +137,8 @@ Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
     if (shelf.height == height && shelf.used + width <= kPageSize) return shelf;
   int y = mShelves.empty() ? 0 : mShelves.back().y + mShelves.back().height;
   if (mPages.empty() || y + height > kPageSize) {
-    mPages.push_back(std::make_shared<Texture>(kPageSize, kPageSize));
-    // Only what is added after the page is first drawn waits in memory, until it is sent.
-    mPages.back()->keepsPixels = false;
+    // Only what is added waits in memory, until it is sent.
+    mPages.push_back(Texture::Blank(kPageSize, kPageSize));
     mShelves.clear();
     y = 0;
   }

@@ -132,6 +132,10 @@ void OfflineFangZhiWin::OnClickDoubleButton() {
 }
 
 void OfflineFangZhiWin::Finish() {
+  // The hall's next pop-up waits for the level-up window that this claim opens, rather than coming up over it.
+  if (DB().PlayerBaseProxy->Level() > mPrevLevel) {
+    DB().PlayerBeginProxy->ReplaceViewName(ViewName::OfflineReward, ViewName::LevelUp);
+  }
   ShowLevelUp();
   if (DB().PlayerBaseProxy->Level() > kActivityLevel) Events().Trigger(EventName::EVENT_OFFLINEFANGZHI_LEVEL_ACTIVITY);
 }
