@@ -181,7 +181,7 @@ void TuJianCollectionWin::OnShow() {
   view.CollectionSlider->SetRange(0, static_cast<float>(std::max(next, 1)));
   view.CollectionSlider->SetValue(static_cast<float>(count));
   view.CollectionSliderText->SetText(fmt::format("{}{}/{}", LanguageUtil::GetLanguage("Progress"), count, next));
-  view.CollectionAdditionText->SetText(LanguageUtil::GetLanguage("TuJianAddition") + " +" +
+  view.CollectionAdditionText->SetText(LanguageUtil::GetLanguage("TuJianAddition") + "+" +
                                        Percent(Collection().GetCollectionAddition()));
 }
 

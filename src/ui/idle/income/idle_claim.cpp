@@ -60,7 +60,7 @@ void GrantIdleRewards(const std::vector<BaseItem>& items, std::string_view reaso
 }
 
 std::string IdleBonusText(float share) {
-  return LanguageUtil::GetLanguage("TuJianAddition") + " +" + ToText(share * 100, "F0") + "%";
+  return LanguageUtil::GetLanguage("TuJianAddition") + "+" + ToText(share * 100, "F0") + "%";
 }
 
 std::string IdleRateText(float perHour) {
