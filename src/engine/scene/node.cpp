@@ -17,6 +17,10 @@ std::unique_ptr<T> Extract(std::vector<std::unique_ptr<T>>& owners, const T* ite
   return extracted;
 }
 
+std::unique_ptr<Node> Extract(OwnerList<Node>& owners, const Node* item) {
+  return owners.Take(std::ranges::find(owners, item, &std::unique_ptr<Node>::get));
+}
+
 }  // namespace
 
 Node::Node(std::string name) : mId(Service<World>().NextNodeId()), mName(std::move(name)) {}
@@ -116,15 +120,19 @@ std::vector<Ref<Node>> Node::Children() const {
 }
 
 int Node::SiblingIndex() const {
+  if (!mParent && !mIsTemplate) Service<World>().CloseRootHoles();
   const auto& siblings = Siblings();
   return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<Node>::get) - siblings.begin());
 }
 
 void Node::SetSiblingIndex(int index) {
   if (IsRetired()) return;
+  const bool isRoot = !mParent && !mIsTemplate;
+  if (isRoot) Service<World>().CloseRootHoles();
   auto& siblings = Siblings();
   std::unique_ptr<Node> self = Extract(siblings, this);
   siblings.insert(siblings.begin() + Clamp(index, 0, static_cast<int>(siblings.size())), std::move(self));
+  if (isRoot) Service<World>().CloseRootHoles();
   if (mParent) mParent->Notify(&Component::OnChildrenChanged);
 }
 
@@ -164,7 +172,7 @@ void Node::SendMessage(const Message& message) {
   }
 }
 
-std::vector<std::unique_ptr<Node>>& Node::Siblings() const {
+OwnerList<Node>& Node::Siblings() const {
   if (mParent) return mParent->mChildren;
   return mIsTemplate ? Service<World>().templates : Service<World>().roots;
 }
@@ -174,11 +182,15 @@ Node& Node::Attach(std::unique_ptr<Node> node, Node* parent) {
   node->mScene = Service<World>().activeScene;
   node->MarkWorldStale();
   auto& siblings = node->Siblings();
-  return *siblings.emplace_back(std::move(node));
+  Node& attached = *siblings.emplace_back(std::move(node));
+  attached.mRootSlot = siblings.size() - 1;
+  return attached;
 }
 
 std::unique_ptr<Node> Node::Detach() {
-  std::unique_ptr<Node> self = Extract(Siblings(), this);
+  World& world = Service<World>();
+  auto& siblings = Siblings();
+  std::unique_ptr<Node> self = &siblings == &world.roots ? world.TakeRoot(*this) : Extract(siblings, this);
   mParent = nullptr;
   return self;
 }

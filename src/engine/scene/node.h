@@ -10,6 +10,7 @@
 #include "base/ref.h"
 #include "engine/scene/component.h"
 #include "engine/scene/layers.h"
+#include "engine/scene/owner_list.h"
 
 namespace kestrow {
 
@@ -196,7 +197,7 @@ class Node final : public Tracked {
   }
 
   /// The list that owns this node: its parent's children, or the roots.
-  std::vector<std::unique_ptr<Node>>& Siblings() const;
+  OwnerList<Node>& Siblings() const;
   static Node& Attach(std::unique_ptr<Node> node, Node* parent);
   std::unique_ptr<Node> Detach();
   std::unique_ptr<Component> Detach(Component& component);
@@ -214,7 +215,7 @@ class Node final : public Tracked {
   void UpdateWorld() const;
 
   Node* mParent = nullptr;
-  std::vector<std::unique_ptr<Node>> mChildren;
+  OwnerList<Node> mChildren;
   std::vector<std::unique_ptr<Component>> mComponents;
 
   Vec3 mPosition{0, 0, 0};
@@ -232,6 +233,8 @@ class Node final : public Tracked {
   int mId;
   /// For a root: the scene that it dies with.
   int mScene = 0;
+  /// For a root: its place in the roots, kept by `World`.
+  size_t mRootSlot = 0;
   std::string mName;
   std::string mTag;
 };

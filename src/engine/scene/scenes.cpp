@@ -31,7 +31,9 @@ std::vector<Ref<Node>> FindActive(Test test) {
   const auto visit = [&](Node& node) {
     if (node.IsActiveInTree() && test(node)) matches.push_back(&node);
   };
-  for (const auto& root : Service<World>().roots) root->Walk(visit, Search::ActiveOnly);
+  for (const auto& root : Service<World>().roots) {
+    if (root) root->Walk(visit, Search::ActiveOnly);
+  }
   return matches;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/scene/world.h"
 
+#include <algorithm>
+
 #include "engine/io/console.h"
 #include "engine/scene/time.h"
 
@@ -7,8 +9,31 @@ namespace kestrow {
 
 std::vector<Ref<Node>> World::Roots() const {
   std::vector<Ref<Node>> snapshot;
-  for (const auto& root : roots) snapshot.push_back(root.get());
+  snapshot.reserve(roots.size() - mRootHoles);
+  for (const auto& root : roots) {
+    if (root) snapshot.push_back(root.get());
+  }
   return snapshot;
+}
+
+std::unique_ptr<Node> World::TakeRoot(const Node& root) {
+  size_t slot = root.mRootSlot;
+  if (slot >= roots.size() || roots[slot].get() != &root) {
+    CloseRootHoles();
+    slot = static_cast<size_t>(std::ranges::find(roots, &root, &std::unique_ptr<Node>::get) - roots.begin());
+  }
+  std::unique_ptr<Node> taken = std::move(roots.at(slot));
+  ++mRootHoles;
+  for (; !roots.empty() && !roots.back(); --mRootHoles) roots.pop_back();
+  // Bounds the holes by the roots, so that a walk of the list stays as cheap as the roots it holds.
+  if (mRootHoles > roots.size() / 2) CloseRootHoles();
+  return taken;
+}
+
+void World::CloseRootHoles() {
+  if (mRootHoles > 0) roots.EraseEmpty();
+  mRootHoles = 0;
+  for (size_t slot = 0; slot < roots.size(); ++slot) roots[slot]->mRootSlot = slot;
 }
 
 void World::Enlist(Component& component) {

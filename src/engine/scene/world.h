@@ -14,13 +14,19 @@ class World {
   /// The scene of the roots that outlive every load.
   static constexpr int kPersistentScene = -1;
 
-  std::vector<std::unique_ptr<Node>> roots;
-  std::vector<std::unique_ptr<Node>> templates;
+  /// In order, with holes: a root that leaves only empties its place, so that leaving costs the same however many
+  /// roots there are (a stage keeps its idle pooled copies here, about a thousand). The last place is never empty.
+  OwnerList<Node> roots;
+  OwnerList<Node> templates;
   /// New roots join this scene.
   int activeScene = 0;
 
   int NextNodeId() { return ++mLastNodeId; }
   std::vector<Ref<Node>> Roots() const;
+  /// Takes a root out of `roots`, leaving its place empty.
+  std::unique_ptr<Node> TakeRoot(const Node& root);
+  /// Closes the empty places of `roots`, keeping the order.
+  void CloseRootHoles();
 
   /// Puts a component that has become live on the lists of its hooks.
   void Enlist(Component& component);
@@ -34,6 +40,7 @@ class World {
 
  private:
   using List = std::vector<Ref<Component>>;
+  size_t mRootHoles = 0;
   struct Doom {
     Action destroy;
     double time;

@@ -150,6 +150,66 @@ TEST_F(SceneTest, SpaceIsLeftHandedAndReparentingKeepsWhatItIsToldTo) {
   EXPECT_LT((FromEuler({30, 0, 0}) * kForward).y, 0);
 }
 
+std::string RootNames() {
+  std::string names;
+  for (const Ref<Node>& root : Scenes::Roots()) names += root->Name();
+  return names;
+}
+
+// Roots that leave from the front, the middle and the end, past the point where their places are reclaimed, must leave
+// the others in order, and a root's index and moves must count only the roots that are there.
+TEST_F(SceneTest, RootsKeepTheirOrderAsOthersComeAndGo) {
+  const std::string before = RootNames();
+  const Ref<Node> holder = Node::Create("holder");
+  std::vector<Ref<Node>> roots;
+  for (char name = 'a'; name <= 'j'; ++name) roots.push_back(Node::Create(std::string(1, name)));
+  const int first = roots[0]->SiblingIndex();
+  roots[0]->SetParent(holder);
+  roots[4]->SetParent(holder);
+  roots[9]->DestroyNow();
+  EXPECT_EQ(RootNames(), before + "holderbcdfghi");
+  EXPECT_EQ(roots[1]->SiblingIndex(), first);
+  EXPECT_EQ(roots[5]->SiblingIndex(), first + 3);
+  roots[8]->SetSiblingIndex(first);
+  EXPECT_EQ(RootNames(), before + "holderibcdfgh");
+  for (const int index : {1, 2, 3, 5}) roots[index]->SetParent(holder);
+  roots[4]->SetParent(nullptr);
+  EXPECT_EQ(RootNames(), before + "holderighe");
+  EXPECT_EQ(roots[4]->SiblingIndex(), first + 3);
+  EXPECT_EQ(holder->ChildCount(), 5);
+}
+
+std::string ChildNames(const Node& parent) {
+  std::string names;
+  for (const Ref<Node>& child : parent.Children()) names += child->Name();
+  return names;
+}
+
+// Children that leave a long list from near its front, its middle and its end, until it is empty, must leave the others
+// in order and by index, and new ones must join at the end.
+TEST_F(SceneTest, ChildrenKeepTheirOrderAsOthersLeave) {
+  const Ref<Node> parent = Node::Create("parent");
+  std::vector<Ref<Node>> children;
+  for (char name = 'a'; name <= 'h'; ++name) children.push_back(Node::Create(std::string(1, name), parent));
+  children[1]->SetParent(nullptr);
+  children[0]->DestroyNow();
+  children[6]->SetParent(nullptr);
+  children[3]->SetParent(nullptr);
+  EXPECT_EQ(ChildNames(*parent), "cefh");
+  EXPECT_EQ(parent->Child(1)->Name(), "e");
+  EXPECT_EQ(children[5]->SiblingIndex(), 2);
+  EXPECT_THROW(parent->Child(4), std::out_of_range);
+  children[7]->SetSiblingIndex(0);
+  children[1]->SetParent(parent);
+  EXPECT_EQ(ChildNames(*parent), "hcefb");
+  for (const int index : {2, 4, 5, 1}) children[index]->SetParent(nullptr);
+  EXPECT_EQ(ChildNames(*parent), "h");
+  children[7]->SetParent(nullptr);
+  EXPECT_EQ(parent->ChildCount(), 0);
+  children[3]->SetParent(parent);
+  EXPECT_EQ(ChildNames(*parent), "d");
+}
+
 // The world rotation is kept between calls, so each way of moving a node or one above it must reach the nodes below.
 TEST_F(SceneTest, WorldRotationFollowsEveryChangeAbove) {
   const Ref<Node> top = Node::Create("top"), middle = Node::Create("middle", top), leaf = Node::Create("leaf", middle);
