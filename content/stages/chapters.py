@@ -340,7 +340,7 @@ IRON_KING_CITADEL = Chapter(
         Stage([{SUV: 2, RIFLEMAN: 4}, {JEEP: 2, RIFLEMAN: 4}], setting="causeway", on_road=True,
               light="ember"),
         Stage([{MECH_KING: 1}], "drum -3 5.5, jars 3.1 6, crates -4.2 14.5 10", "keep_yard", "ember", skills=0,
-              escort={RIFLEMAN: 1}, strength=0.75, fierceness=2.7),
+              escort={RIFLEMAN: 1}, strength=0.72, fierceness=2.5),
     ])
 
 CHAPTERS = [TRAINING, DUST_MARKET, RED_HIGHWAY, HARBOUR_FRONT, HILL_CLINIC, SNOWPEAK_DAM, RIVER_DELTA, QUARANTINE_TOWN,
