@@ -1,6 +1,6 @@
 #include "engine/render/gl/mesh_batcher.h"
 
-#include <cstring>
+#include <algorithm>
 #include <functional>
 
 namespace kestrow {
@@ -29,7 +29,8 @@ T* RoomFor(std::vector<T>& vector, size_t count) {
 }
 
 /// From the joint's space into the world; `w` is one for a point and zero for a direction.
-Vec3 Turned(const Mat4& pose, const Vec3& v, float w) {
+/// Kept inline: it runs for every vertex of every item, and a call costs as much as the work.
+[[gnu::always_inline]] inline Vec3 Turned(const Mat4& pose, const Vec3& v, float w) {
   return Vec3(pose[0] * v.x + pose[1] * v.y + pose[2] * v.z + pose[3] * w);
 }
 
@@ -130,18 +131,20 @@ void MeshBatcher::Add(const DrawList::MeshItem& item, Program& program, const Ve
 void MeshBatcher::Gather(const DrawList::MeshItem& item, const Vec4& focus) {
   const Mesh::Part& part = item.mesh->Parts()[item.chunk->part];
   const std::span<const Vec3> points = mPosed.Of(item, mKeeps && item.shown);
-  const size_t vertexCount = part.vertices.size();
-  uint32_t* places = RoomFor(mPlaces, vertexCount);
-  std::memset(places, 0xff, vertexCount * sizeof(uint32_t));
-  static_assert(kNoPlace == 0xffffffffu);
+  // Between items every vertex is without a place, so that a chunk of a large part sets back only what it used.
+  if (mPlaces.size() < part.vertices.size()) mPlaces.resize(part.vertices.size(), kNoPlace);
+  uint32_t* places = mPlaces.data();
 
   const size_t indexCount = item.chunk->indexCount;
+  const size_t mostVertices = std::min(part.vertices.size(), indexCount);
   const uint32_t* corners = part.indices.data() + item.chunk->firstIndex;
   uint32_t* indices = RoomFor(mIndices, mIndexCount + indexCount) + mIndexCount;
   const bool whole = mKind == Stream::Whole;
-  MeshVertex* vertices = whole ? RoomFor(mVertices, mVertexCount + vertexCount) : nullptr;
-  Vec3* positions = whole ? nullptr : RoomFor(mPositions, mVertexCount + vertexCount);
-  auto next = static_cast<uint32_t>(mVertexCount);
+  MeshVertex* vertices = whole ? RoomFor(mVertices, mVertexCount + mostVertices) : nullptr;
+  Vec3* positions = whole ? nullptr : RoomFor(mPositions, mVertexCount + mostVertices);
+  uint32_t* placed = RoomFor(mPlaced, mostVertices);
+  const auto first = static_cast<uint32_t>(mVertexCount);
+  uint32_t next = first;
   const Vec3 eye(focus);
 
   // Culling here costs a CPU rasteriser far less than shading the corners of a triangle that it then throws away.
@@ -153,6 +156,7 @@ void MeshBatcher::Gather(const DrawList::MeshItem& item, const Vec4& focus) {
       const uint32_t corner = triangle[i];
       if (places[corner] == kNoPlace) {
         places[corner] = next;
+        placed[next - first] = corner;
         if (whole) {
           const MeshVertex& vertex = part.vertices[corner];
           vertices[next] = {points[corner], Turned(JointPose(item, vertex), vertex.normal, 0.0f), vertex.uv,
@@ -165,6 +169,7 @@ void MeshBatcher::Gather(const DrawList::MeshItem& item, const Vec4& focus) {
       *indices++ = places[corner];
     }
   }
+  for (const uint32_t corner : std::span(placed, next - first)) places[corner] = kNoPlace;
   mVertexCount = next;
   mIndexCount = static_cast<size_t>(indices - mIndices.data());
 }

@@ -89,6 +89,8 @@ class MeshBatcher {
   size_t mIndexCount = 0;
   /// For each vertex of the item being gathered, its place in the stream once it has one.
   std::vector<uint32_t> mPlaces;
+  /// The vertices of the item that have a place, in the order of their places.
+  std::vector<uint32_t> mPlaced;
 };
 
 }  // namespace kestrow
