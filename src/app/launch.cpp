@@ -22,6 +22,7 @@ void StartGame(const LaunchOptions& options) {
     settings.LocalData.Language = static_cast<int>(*options.language);
     settings.SaveClientData();
   }
+  if (options.prepare) options.prepare();
   Scenes::Load(SceneName::InitScene);
 }
 

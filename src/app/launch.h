@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,9 @@ struct LaunchOptions {
   std::optional<LanguageUtil::LanguageType> language;
   /// Must outlive the engine. host/desktop_native_side.h has the desktop's.
   NativeSide* nativeSide = nullptr;
+  /// Runs once the game's services are wired and the language is stored, before the start scene reads the saves:
+  /// where a tool or a test prepares a record, which is then named and made as on a device that plays in it.
+  std::function<void()> prepare;
 };
 
 /// Loads the start scene into the current engine. From then on the engine's frames run the game.

@@ -308,6 +308,7 @@ TEST_F(DrawingTest, WhatIsKeptFromFrameToFrameIsDrawnAsADrawingAfreshWouldBe) {
   row->GetComponent<MeshRenderer>()->mesh = rowOf(0);
   std::vector<Ref<Node>> cubes;
   for (int i = 0; i < 6; ++i) cubes.push_back(AddCube({static_cast<float>(i) - 3, 1.5f, -4}, Color::Hex(0x993333)));
+  std::vector<Ref<Node>> more;
 
   const std::vector<std::pair<std::string, std::function<void()>>> changes{
       {"nothing", [] {}},
@@ -325,6 +326,17 @@ TEST_F(DrawingTest, WhatIsKeptFromFrameToFrameIsDrawnAsADrawingAfreshWouldBe) {
        }},
       {"the scenery's mesh is another", [&] { row->GetComponent<MeshRenderer>()->mesh = rowOf(0.5f); }},
       {"a cube goes", [&] { cubes[4]->DestroyNow(); }},
+      // The streams outgrow what they held, and then hold less than before.
+      {"a crowd of cubes comes",
+       [&] {
+         for (int i = 0; i < 60; ++i)
+           more.push_back(
+               AddCube({static_cast<float>(i % 10) - 5, 0.5f + static_cast<float>(i / 10), 4}, Color::Hex(0x339966)));
+       }},
+      {"the crowd goes",
+       [&] {
+         for (const Ref<Node>& cube : more) cube->DestroyNow();
+       }},
   };
   for (const auto& [name, change] : changes) {
     SCOPED_TRACE(name);

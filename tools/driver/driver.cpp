@@ -53,8 +53,7 @@ Driver::Driver(DriverOptions options) : mOptions(std::move(options)) {
     if (severity == Severity::Error || mOptions.log) fmt::print(stderr, "{}\n", line);
   });
   mEngine.emplace(std::move(config));
-  if (mOptions.prepare) mOptions.prepare();
-  StartGame({mOptions.language, mOptions.nativeSide});
+  StartGame({mOptions.language, mOptions.nativeSide, mOptions.prepare});
 }
 
 Driver::~Driver() {

@@ -41,7 +41,8 @@ struct DriverOptions : Options {
   NativeSide* nativeSide = nullptr;
   /// Last changes to the engine's configuration.
   std::function<void(EngineConfig&)> configure;
-  /// Runs in the new engine before the game starts: the place to write save files.
+  /// Runs in the new engine once its services are wired and the language is stored, before the start scene: the
+  /// place to write save files.
   std::function<void()> prepare;
 };
 

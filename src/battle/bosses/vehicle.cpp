@@ -130,8 +130,10 @@ float Vehicle::RoomBetween(Vec3 a, Vec3 b) {
 void Vehicle::GiveWay() {
   const Vec3 position = Position();
   if (!CanFight() || position.z > kFarthest) return;
-  const bool isInTheWay = std::ranges::any_of(GameLevel->GetActors<Vehicle>(), [&](const Ref<Vehicle>& other) {
-    return other->CanFight() && other->Position().z < position.z && RoomBetween(other->Position(), position) < 1;
+  bool isInTheWay = false;
+  GameLevel->ForEachActor<Vehicle>([&](const Vehicle& other) {
+    isInTheWay = isInTheWay ||
+                 (other.CanFight() && other.Position().z < position.z && RoomBetween(other.Position(), position) < 1);
   });
   if (isInTheWay) SetPosition(position + kForward * (kGiveWaySpeed * Time::Delta()));
 }

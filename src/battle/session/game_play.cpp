@@ -33,10 +33,19 @@ std::vector<Ref<Fighter>> Living(const GameLevel& level) {
   return fighters;
 }
 
+/// The living `Fighter`s that pass `test`, counted as they are visited: the counts are asked for at every hit and kill.
+template <class Fighter>
+int CountLiving(const GameLevel& level, bool (*test)(const Fighter&) = nullptr) {
+  int count = 0;
+  level.ForEachActor<Fighter>([&](const Fighter& fighter) {
+    if (!fighter.IsDead() && (!test || test(fighter))) ++count;
+  });
+  return count;
+}
+
 template <class Fighter>
 int CountFixedTime(const GameLevel& level) {
-  const auto isTimed = [](const Ref<Fighter>& fighter) { return fighter->IsFixedTimeAI; };
-  return static_cast<int>(std::ranges::count_if(Living<Fighter>(level), isTimed));
+  return CountLiving<Fighter>(level, [](const Fighter& fighter) { return fighter.IsFixedTimeAI; });
 }
 
 }  // namespace
@@ -120,8 +129,8 @@ bool GamePlay::IsPlayerIncreasedLucky() const {
 bool GamePlay::IsPlayerInvincible() const { return CurChapterId() == AppConst::TrainChapterId; }
 
 std::vector<Ref<Enemy>> GamePlay::GetAliveEnemy() const { return Living<Enemy>(*GameLevel); }
-int GamePlay::GetAliveEnemyCount() const { return static_cast<int>(GetAliveEnemy().size()); }
-int GamePlay::GetAliveVehicleCount() const { return static_cast<int>(Living<Vehicle>(*GameLevel).size()); }
+int GamePlay::GetAliveEnemyCount() const { return CountLiving<Enemy>(*GameLevel); }
+int GamePlay::GetAliveVehicleCount() const { return CountLiving<Vehicle>(*GameLevel); }
 
 int GamePlay::GetAliveFixedTimeAICount() const {
   return CountFixedTime<Enemy>(*GameLevel) + CountFixedTime<Vehicle>(*GameLevel);

@@ -33,7 +33,7 @@ class EffectCache : public PoolCacheBase<T, T2> {
 
   /// Spawns the template at a resource address: inside the call when it is cached, else once it has loaded. `then` runs
   /// only when there is an effect, which there is not if the parent has died or pooling has stopped meanwhile.
-  void SpawnFrom(const std::string& uri, int maxCount, Ref<Node> parent, Vec3 position, const Quat& rotation,
+  void SpawnFrom(std::string_view uri, int maxCount, Ref<Node> parent, Vec3 position, const Quat& rotation,
                  float lifeTime, Delegate<void(Ref<T2>)> then = {}) {
     const auto spawn = [=, this, hasParent = static_cast<bool>(parent)](const std::shared_ptr<Template>& asset) {
       if (!asset || (hasParent && !parent)) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/delegate.h"
@@ -31,10 +32,12 @@ struct ObjCache {
 
   /// Loads one address, and hands over what `GetObj` then answers.
   template <class T = Template>
-  static void Load(std::string uri, std::type_identity_t<Delegate<void(std::shared_ptr<T>)>> then,
+  static void Load(std::string_view uri, std::type_identity_t<Delegate<void(std::shared_ptr<T>)>> then,
                    CacheType type = CacheType::GamePlay) {
+    // What is cached is handed over inside the call, as `StartLoad` does, without building a batch for it.
+    if (Contains(uri)) return then(GetObj<T>(uri));
     StartLoad(
-        {uri}, [uri, then] { then(GetObj<T>(uri)); }, {}, type);
+        {std::string(uri)}, [uri = std::string(uri), then] { then(GetObj<T>(uri)); }, {}, type);
   }
 
   /// Whether a load of that type would skip the address.

@@ -139,6 +139,8 @@ void SoundManager::Play3DSound(ESoundGroup type, Ref<Node> parent, Vec3 position
     if (!clip) return Log::Error("{} sound clip is null", path);
     Play3DSound(type, parent, position, clip, cb, is3D);
   };
+  // A shot plays its sound at every round: a loaded one is played at once, with no batch to wait for.
+  if (ObjCache::Contains(path)) return play();
   ObjCache::StartLoad({path}, {this, play});
 }
 

@@ -38,12 +38,18 @@ struct Catalogue {
   }
 
   std::map<std::string, Entry> entries;
+  /// The key of the last look-up, kept so that looking up an asset, as every spawn does, allocates nothing.
+  std::string key;
 };
 
 Entry* FindEntry(std::string_view path) {
-  auto& entries = Service<Catalogue>().entries;
-  const auto found = entries.find(ToLower(path));
-  return found == entries.end() ? nullptr : &found->second;
+  Catalogue& catalogue = Service<Catalogue>();
+  catalogue.key.assign(path);
+  for (char& letter : catalogue.key) {
+    if (letter >= 'A' && letter <= 'Z') letter = static_cast<char>(letter + ('a' - 'A'));
+  }
+  const auto found = catalogue.entries.find(catalogue.key);
+  return found == catalogue.entries.end() ? nullptr : &found->second;
 }
 
 bool IsTemplate(const Entry& entry) {

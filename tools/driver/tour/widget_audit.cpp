@@ -5,6 +5,7 @@
 
 #include "base/text/text.h"
 #include "core/language/language_util.h"
+#include "data/save/client_data_manager.h"
 #include "engine/scene/device/application.h"
 #include "engine/scene/engine.h"
 #include "engine/ui/canvas.h"
@@ -78,6 +79,8 @@ class Audit {
  private:
   /// A key that has no row, one that was never looked up, or a placeholder or a tag that was left as it was.
   static bool IsRaw(const Text& text, const std::string& shown) {
+    // A new player's name, such as "Player02328", looks like code but is his own.
+    if (ClientDataManager::Instance().SimpleData && shown == PlayerRecord().CharName) return false;
     static const std::regex kCodeLike(R"([a-z]{2}[A-Z][a-z]|[A-Za-z]_\w|[A-Z][a-z]{3,}\d|\{\d|</?color)");
     using enum LanguageUtil::LanguageType;
     const bool isKey = !text.Key().empty() && text.Key().find('|') == std::string::npos;

@@ -31,11 +31,18 @@ class GameLevel {
   template <class T>
   std::vector<Ref<T>> GetActors() const {
     std::vector<Ref<T>> found;
+    ForEachActor<T>([&](T& actor) { found.emplace_back(&actor); });
+    return found;
+  }
+
+  /// Visits the actors that `GetActors<T>` would answer, in the same order, without building a list. `visit` must not
+  /// create or remove actors.
+  template <class T, class Visit>
+  void ForEachActor(Visit&& visit) const {
     for (const auto& [id, actor] : mActors) {
       if (!actor || actor->IsDestroyed) continue;
-      if (T* wanted = dynamic_cast<T*>(actor.Get())) found.emplace_back(wanted);
+      if (T* wanted = dynamic_cast<T*>(actor.Get())) visit(*wanted);
     }
-    return found;
   }
 
   /// Marks an actor destroyed; it leaves the registry at the next tick or clear.

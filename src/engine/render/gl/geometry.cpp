@@ -1,6 +1,22 @@
 #include "engine/render/gl/geometry.h"
 
+#include <algorithm>
+
 namespace kestrow {
+namespace {
+
+/// Fills the buffer bound to `target`, whose storage holds `storage` bytes.
+void Fill(GLenum target, std::span<const std::byte> data, GLenum usage, size_t& storage) {
+  if (usage == GL_STATIC_DRAW || data.size() > storage) {
+    // A stream's storage grows by halves, so that a slowly growing scene settles after a few frames.
+    storage = usage == GL_STATIC_DRAW ? data.size() : std::max(data.size(), storage + storage / 2);
+    glBufferData(target, static_cast<GLsizeiptr>(storage), storage == data.size() ? data.data() : nullptr, usage);
+    if (storage == data.size()) return;
+  }
+  if (!data.empty()) glBufferSubData(target, 0, static_cast<GLsizeiptr>(data.size()), data.data());
+}
+
+}  // namespace
 
 Geometry::Geometry(size_t vertexSize, std::initializer_list<Attribute> attributes) {
   glBindVertexArray(mLayout);
@@ -17,8 +33,8 @@ Geometry::Geometry(size_t vertexSize, std::initializer_list<Attribute> attribute
 void Geometry::Upload(std::span<const std::byte> vertices, std::span<const uint32_t> indices, GLenum usage) {
   glBindVertexArray(mLayout);
   glBindBuffer(GL_ARRAY_BUFFER, mVertices);
-  glBufferData(GL_ARRAY_BUFFER, vertices.size(), vertices.data(), usage);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), usage);
+  Fill(GL_ARRAY_BUFFER, vertices, usage, mVertexStorage);
+  Fill(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(indices), usage, mIndexStorage);
 }
 
 void Geometry::Draw(size_t firstIndex, size_t indexCount) const {

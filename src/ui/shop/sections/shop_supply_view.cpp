@@ -13,6 +13,8 @@
 #include "data/guide/player_guide_proxy.h"
 #include "data/items/item_type.h"
 #include "data/logic_util.h"
+#include "data/tables/game_config_manager.h"
+#include "data/tables/item_rows.h"
 #include "engine/anim/clip_player.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/widgets.h"
@@ -31,7 +33,7 @@ std::string FreeCount(ChestBoxType kind) {
 
 }  // namespace
 
-/// One shop chest, its count of rewards, and the button that fits its state: watch, grey, free, or buy with a
+/// One shop chest, its name and count of rewards, and the button that fits its state: watch, grey, free, or buy with a
 /// countdown to the next free one. The cell's background does what its visible button does.
 class SupplyItemView : public View {
  public:
@@ -48,6 +50,9 @@ class SupplyItemView : public View {
     StopAllRoutines();
     const int chestId = PlayerChestProxy::GetChestBaseItemId(mType);
     if (chestId > 0) UITools::FillIcon(LogicUtil::GetItemIcon(chestId), BoxImage);
+    // The crate is named as its opening names it, so that the two cells are told apart before either is opened.
+    const ItemBaseData* chest = Tables().CfgItemBase.Find(chestId);
+    ChestName->SetText(chest && !chest->nameKey.empty() ? LanguageUtil::GetLanguage(chest->nameKey) : "");
     if (mType == ChestBoxType::DiamondC) ShowDiamondChest();
     if (mType == ChestBoxType::VideoC) ShowVideoChest();
     const int count = DB().PlayerChestProxy->GetChestNumWithChapter(mType);
@@ -146,6 +151,7 @@ class SupplyItemView : public View {
   Widget<Button> BgBuyButton{this, ""};
   Widget<Text> NextFreeTimesText{this, "NextFreeTimesText"};
   Widget<Text> ChestNum{this, "ChestNum"};
+  Widget<Text> ChestName{this, "ChestName"};
 };
 
 /// The section: the two chests and its title, redrawn whenever a chest may have changed.

@@ -77,6 +77,14 @@ TEST_F(ShopTabTest, TheDiamondChestCountsDownToFreeAndItsBackgroundOpensItAsItsB
   EXPECT_TRUE(Shown("BuyButton"));
 }
 
+TEST_F(ShopTabTest, EachChestIsNamedBeforeItIsOpened) {
+  const auto name = [](std::string_view cell) {
+    return Cell(cell)->FindDescendant("ChestName")->GetComponent<Text>()->GetText();
+  };
+  EXPECT_EQ(name("SuperSupplyView"), "Field crate");
+  EXPECT_EQ(name("LegendSupplyView"), "Diamond crate");
+}
+
 TEST_F(ShopTabTest, TheTutorialsVideoChestOpensWithoutAVideoWhateverTheDay) {
   PlayerRecord().SupplyFreeDailyBuyNum = 5;
   PlayerRecord().IsJumpGuide = false;
