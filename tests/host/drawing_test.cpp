@@ -130,6 +130,94 @@ TEST_F(DrawingTest, AMovingCasterOutOfSightStillShadowsWhatIsInSightAndOnlyThat)
   EXPECT_TRUE(isShaded(shadow) && !isShaded(beside));
 }
 
+TEST_F(DrawingTest, BesideWhatStandsStillThingsThatMoveApartLeaveNoShadowWhereTheyWere) {
+  const Ref<Node> left = mYard->Find("slab");
+  const Ref<Node> right = AddCube({2, 3, 0}, kWhite);
+  right->SetLocalScale({2, 0.5f, 4});
+  AddCube({0, 3, -4}, kWhite);
+  const auto isShaded = [&](Vec3 point) { return Seen(point).r + 40 < Seen({0, 0, -5}).r; };
+  // Once all three have stood for a while, two of them move off in opposite ways, with the third still kept.
+  Draw(25);
+  for (int frame = 0; frame < 12; ++frame) {
+    left->SetPosition(left->Position() + Vec3(0, 0, 0.2f));
+    right->SetPosition(right->Position() - Vec3(0, 0, 0.2f));
+    Draw();
+    const float leftZ = left->Position().z, rightZ = right->Position().z;
+    ASSERT_TRUE(isShaded({-2, 0, leftZ}) && isShaded({2, 0, rightZ}) && isShaded({0, 0, -4})) << "frame " << frame;
+    if (frame >= 10) {
+      ASSERT_FALSE(isShaded({-2, 0, leftZ - 2.2f})) << "frame " << frame;
+      ASSERT_FALSE(isShaded({2, 0, rightZ + 2.2f})) << "frame " << frame;
+    }
+  }
+}
+
+TEST_F(DrawingTest, CopiesOfOneMeshAreEachDrawnAndShadowedWhereTheyStand) {
+  // Scenery in chunks and a figure of two joints, each twice: the second copy takes the first's mesh, or one of its
+  // own made alike, which must look the same.
+  const auto sceneryMesh = [] {
+    Mesh::Part row;
+    for (int i = 0; i < 200; ++i) {
+      const Mesh::Part& cube = Mesh::Cube()->Parts()[0];
+      for (const uint32_t index : cube.indices)
+        row.indices.push_back(index + static_cast<uint32_t>(row.vertices.size()));
+      for (MeshVertex vertex : cube.vertices) {
+        vertex.position = vertex.position * 0.3f + Vec3(static_cast<float>(i % 8), 0, static_cast<float>(i / 8)) * 0.4f;
+        row.vertices.push_back(vertex);
+      }
+    }
+    return std::make_shared<const Mesh>(std::vector{std::move(row)});
+  };
+  const auto figureMesh = [] {
+    Mesh::Part body(Mesh::Cube()->Parts()[0]);
+    const size_t half = body.vertices.size();
+    for (const uint32_t index : Mesh::Cube()->Parts()[0].indices)
+      body.indices.push_back(index + static_cast<uint32_t>(half));
+    for (size_t i = 0; i < half; ++i) {
+      MeshVertex vertex = body.vertices[i];
+      vertex.position.y += 1.2f;
+      vertex.joint = 1;
+      body.vertices.push_back(vertex);
+    }
+    return std::make_shared<const Mesh>(std::vector{std::move(body)}, std::vector<Mat4>(2, Mat4(1.0f)));
+  };
+  const std::shared_ptr<const Mesh> scenery = sceneryMesh(), figure = figureMesh();
+  ASSERT_GT(scenery->Chunks().size(), 2u);
+  Draw();
+  const std::shared_ptr<Texture> without = mPicture;
+
+  std::vector<Ref<Node>> bones;
+  Ref<MeshRenderer> row;
+  Ref<SkinnedRenderer> skinned;
+  for (const float x : {-2.5f, 2.0f}) {
+    row = AddCube({x - 0.5f, 0.2f, -6}, Color::Hex(0x336699))->GetComponent<MeshRenderer>();
+    row->mesh = scenery;
+    skinned = Node::Create("figure")->AddComponent<SkinnedRenderer>();
+    skinned->mesh = figure;
+    skinned->SetMaterial(std::make_shared<Material>());
+    for (const Vec3& at : {Vec3(x, 2, -2), Vec3(x + 0.3f, 2.2f, -1.5f)}) {
+      bones.push_back(Node::Create("bone"));
+      bones.back()->SetPosition(at);
+      skinned->bones.push_back(bones.back());
+    }
+  }
+  for (const bool moved : {false, true}) {
+    SCOPED_TRACE(moved ? "after the figures move" : "at first");
+    for (size_t i = 0; moved && i < bones.size(); ++i) bones[i]->SetEuler({0, 20.0f * static_cast<float>(i + 1), 10});
+    row->mesh = scenery;
+    skinned->mesh = figure;
+    Draw();
+    const std::shared_ptr<Texture> shared = mPicture;
+    EXPECT_FALSE(std::ranges::equal(shared->Pixels(), without->Pixels()));
+    row->mesh = sceneryMesh();
+    skinned->mesh = figureMesh();
+    Draw();
+    EXPECT_TRUE(std::ranges::equal(mPicture->Pixels(), shared->Pixels()));
+    Renderer afresh;
+    afresh.DrawFrame(kSize.x, kSize.y);
+    EXPECT_TRUE(std::ranges::equal(afresh.ReadPixels()->Pixels(), shared->Pixels()));
+  }
+}
+
 TEST_F(DrawingTest, AThingInAShadowIsDarkenedWhetherTheCasterMovesOrStandsStillAndOneBesideItIsNot) {
   // Lit boxes under the slab and beside it, looked at from above.
   const Vec3 under(-2, 0.5f, 0), beside(2, 0.5f, 0);

@@ -8,12 +8,13 @@ namespace kestrow {
 namespace {
 
 /// Each stage of a chapter after the highway, fought by the autoplayer in the gear that a player has when he gets
-/// there.
+/// there and with the skills that the chapter's earlier stages offer on the way.
 class ChapterStage : public BattleTest, public testing::WithParamInterface<int> {};
 
 TEST_P(ChapterStage, IsClearedWithinAMinuteAndLeavesNobodyAlive) {
   mVeteranStage = VeteranStageFor(GetParam(), kRoomStage);
   Enter(GetParam());
+  TakeSkillsOfEarlierStages();
   EventCounter cleared(EventName::EVENT_MISSION_CLEAR);
   const float start = Time::Now();
   PlayUntil([&] { return cleared.count > 0; }, 120);

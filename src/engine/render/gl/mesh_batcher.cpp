@@ -1,5 +1,8 @@
 #include "engine/render/gl/mesh_batcher.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace kestrow {
 namespace {
 
@@ -18,10 +21,95 @@ bool IsGatheredUpTo(const DrawList::MeshItem& item, size_t mostVertices) {
   return item.pose.size() > 1 || (isWhole && part.vertices.size() <= mostVertices);
 }
 
+/// The vector holds at least `count`; it grows by half again at least, so that it seldom has to.
+template <class T>
+T* RoomFor(std::vector<T>& vector, size_t count) {
+  if (vector.size() < count) vector.resize(std::max(count, vector.size() + vector.size() / 2));
+  return vector.data();
+}
+
+/// From the joint's space into the world; `w` is one for a point and zero for a direction.
+/// Kept inline: it runs for every vertex of every item, and a call costs as much as the work.
+[[gnu::always_inline]] inline Vec3 Turned(const Mat4& pose, const Vec3& v, float w) {
+  return Vec3(pose[0] * v.x + pose[1] * v.y + pose[2] * v.z + pose[3] * w);
+}
+
+const Mat4& JointPose(const DrawList::MeshItem& item, const MeshVertex& vertex) {
+  return item.pose[std::min<size_t>(vertex.joint, item.pose.size() - 1)];
+}
+
+void Pose(const DrawList::MeshItem& item, Vec3* points) {
+  const std::span<const MeshVertex> vertices = item.mesh->Parts()[item.chunk->part].vertices;
+  if (item.pose.size() == 1) {
+    const Mat4 pose = item.pose.front();
+    for (const MeshVertex& vertex : vertices) *points++ = Turned(pose, vertex.position, 1.0f);
+    return;
+  }
+  for (const MeshVertex& vertex : vertices) *points++ = Turned(JointPose(item, vertex), vertex.position, 1.0f);
+}
+
 }  // namespace
 
-MeshBatcher::MeshBatcher(Device& device, Stream stream)
-    : mDevice(device), mKind(stream), mPositionStream(sizeof(Vec3), {{3, GL_FLOAT, 0}}) {}
+void PosedPoints::Begin(const DrawList& list) {
+  mItems = list.Meshes();
+  mPlaces.assign(mItems.size(), kNoPlace);
+  mSplitPlaces.clear();
+  mKeptCount = 0;
+}
+
+void PosedPoints::End() {
+  mItems = {};
+  mPlaces.clear();
+  mSplitPlaces.clear();
+  mKeptCount = 0;
+}
+
+size_t PosedPoints::SplitHash::operator()(const Split& split) const {
+  return std::hash<const void*>()(split.first) ^ (std::hash<const void*>()(split.second) * 31);
+}
+
+std::span<const Vec3> PosedPoints::Of(const DrawList::MeshItem& item, bool keep) {
+  const Mesh::Part& part = item.mesh->Parts()[item.chunk->part];
+  const size_t count = part.vertices.size();
+  const std::less<const DrawList::MeshItem*> before;
+  const bool isListed =
+      !mItems.empty() && !before(&item, mItems.data()) && before(&item, mItems.data() + mItems.size());
+  if (!isListed) {
+    Vec3* points = RoomFor(mScratch, count);
+    Pose(item, points);
+    return {points, count};
+  }
+  uint32_t& place = mPlaces[static_cast<size_t>(&item - mItems.data())];
+  if (place == kNoPlace && item.chunk->indexCount != part.indices.size()) {
+    // The other chunks of the part, drawn in this pass or the next, take up the same points.
+    const auto [split, isNew] = mSplitPlaces.try_emplace({&part, item.pose.data()}, kNoPlace);
+    if (isNew) split->second = Keep(item);
+    place = split->second;
+  }
+  if (place != kNoPlace) return {mKept.data() + place, count};
+  if (!keep) {
+    Vec3* points = RoomFor(mScratch, count);
+    Pose(item, points);
+    return {points, count};
+  }
+  place = Keep(item);
+  return {mKept.data() + place, count};
+}
+
+uint32_t PosedPoints::Keep(const DrawList::MeshItem& item) {
+  const size_t count = item.mesh->Parts()[item.chunk->part].vertices.size();
+  Pose(item, RoomFor(mKept, mKeptCount + count) + mKeptCount);
+  const auto place = static_cast<uint32_t>(mKeptCount);
+  mKeptCount += count;
+  return place;
+}
+
+MeshBatcher::MeshBatcher(Device& device, Stream stream, PosedPoints* posed, bool keeps)
+    : mDevice(device),
+      mKind(stream),
+      mPosed(posed ? *posed : mOwnPosed),
+      mKeeps(keeps),
+      mPositionStream(sizeof(Vec3), {{3, GL_FLOAT, 0}}) {}
 
 bool MeshBatcher::IsSmall(const DrawList::MeshItem& item) { return IsGatheredUpTo(item, kMostSmallVertices); }
 
@@ -32,7 +120,8 @@ bool MeshBatcher::Gathers(const DrawList::MeshItem& item) const {
 void MeshBatcher::Add(const DrawList::MeshItem& item, Program& program, const Vec4& focus) {
   if (Gathers(item)) {
     Gather(item, focus);
-    if (mVertices.size() * sizeof(MeshVertex) + mPositions.size() * sizeof(Vec3) > kBytesPerCall) Flush(program);
+    const size_t vertexSize = mKind == Stream::Whole ? sizeof(MeshVertex) : sizeof(Vec3);
+    if (mVertexCount * vertexSize > kBytesPerCall) Flush(program);
     return;
   }
   program.Set("uModel", item.pose.front());
@@ -41,47 +130,63 @@ void MeshBatcher::Add(const DrawList::MeshItem& item, Program& program, const Ve
 
 void MeshBatcher::Gather(const DrawList::MeshItem& item, const Vec4& focus) {
   const Mesh::Part& part = item.mesh->Parts()[item.chunk->part];
-  const auto turned = [&](const MeshVertex& vertex, const Vec3& v, float w) {
-    const Mat4& pose = item.pose[std::min<size_t>(vertex.joint, item.pose.size() - 1)];
-    return Vec3(pose[0] * v.x + pose[1] * v.y + pose[2] * v.z + pose[3] * w);
-  };
-  mPoints.clear();
-  for (const MeshVertex& vertex : part.vertices) mPoints.push_back(turned(vertex, vertex.position, 1.0f));
-  mPlaces.assign(part.vertices.size(), kNoPlace);
+  const std::span<const Vec3> points = mPosed.Of(item, mKeeps && item.shown);
+  // Between items every vertex is without a place, so that a chunk of a large part sets back only what it used.
+  if (mPlaces.size() < part.vertices.size()) mPlaces.resize(part.vertices.size(), kNoPlace);
+  uint32_t* places = mPlaces.data();
+
+  const size_t indexCount = item.chunk->indexCount;
+  const size_t mostVertices = std::min(part.vertices.size(), indexCount);
+  const uint32_t* corners = part.indices.data() + item.chunk->firstIndex;
+  uint32_t* indices = RoomFor(mIndices, mIndexCount + indexCount) + mIndexCount;
+  const bool whole = mKind == Stream::Whole;
+  MeshVertex* vertices = whole ? RoomFor(mVertices, mVertexCount + mostVertices) : nullptr;
+  Vec3* positions = whole ? nullptr : RoomFor(mPositions, mVertexCount + mostVertices);
+  uint32_t* placed = RoomFor(mPlaced, mostVertices);
+  const auto first = static_cast<uint32_t>(mVertexCount);
+  uint32_t next = first;
+  const Vec3 eye(focus);
 
   // Culling here costs a CPU rasteriser far less than shading the corners of a triangle that it then throws away.
-  const bool whole = mKind == Stream::Whole;
-  for (size_t first = item.chunk->firstIndex; first < item.chunk->firstIndex + item.chunk->indexCount; first += 3) {
-    const std::span<const uint32_t> corners = std::span(part.indices).subspan(first, 3);
-    const Vec3& origin = mPoints[corners[0]];
-    const Vec3 front = glm::cross(mPoints[corners[1]] - origin, mPoints[corners[2]] - origin);
-    if (glm::dot(front, Vec3(focus) - origin * focus.w) < 0.0f) continue;
-    for (const uint32_t corner : corners) {
-      if (mPlaces[corner] == kNoPlace) {
+  for (const uint32_t* triangle = corners; triangle < corners + indexCount; triangle += 3) {
+    const Vec3& origin = points[triangle[0]];
+    const Vec3 front = glm::cross(points[triangle[1]] - origin, points[triangle[2]] - origin);
+    if (glm::dot(front, eye - origin * focus.w) < 0.0f) continue;
+    for (int i = 0; i < 3; ++i) {
+      const uint32_t corner = triangle[i];
+      if (places[corner] == kNoPlace) {
+        places[corner] = next;
+        placed[next - first] = corner;
         if (whole) {
-          mPlaces[corner] = static_cast<uint32_t>(mVertices.size());
           const MeshVertex& vertex = part.vertices[corner];
-          mVertices.push_back({mPoints[corner], turned(vertex, vertex.normal, 0.0f), vertex.uv, vertex.color});
+          vertices[next] = {points[corner], Turned(JointPose(item, vertex), vertex.normal, 0.0f), vertex.uv,
+                            vertex.color};
         } else {
-          mPlaces[corner] = static_cast<uint32_t>(mPositions.size());
-          mPositions.push_back(mPoints[corner]);
+          positions[next] = points[corner];
         }
+        ++next;
       }
-      mIndices.push_back(mPlaces[corner]);
+      *indices++ = places[corner];
     }
   }
+  for (const uint32_t corner : std::span(placed, next - first)) places[corner] = kNoPlace;
+  mVertexCount = next;
+  mIndexCount = static_cast<size_t>(indices - mIndices.data());
 }
 
 void MeshBatcher::Flush(Program& program) {
-  if (mIndices.empty()) return;
+  if (mIndexCount == 0) return;
   Geometry& stream = mKind == Stream::Whole ? static_cast<Geometry&>(mStream) : mPositionStream;
-  stream.Upload(mKind == Stream::Whole ? std::as_bytes(std::span(mVertices)) : std::as_bytes(std::span(mPositions)),
-                mIndices);
+  const std::span<const uint32_t> indices(mIndices.data(), mIndexCount);
+  if (mKind == Stream::Whole) {
+    stream.Upload(std::as_bytes(std::span(mVertices.data(), mVertexCount)), indices);
+  } else {
+    stream.Upload(std::as_bytes(std::span(mPositions.data(), mVertexCount)), indices);
+  }
   program.Set("uModel", Mat4(1.0f));
-  mDevice.Draw(stream, 0, mIndices.size());
-  mVertices.clear();
-  mPositions.clear();
-  mIndices.clear();
+  mDevice.Draw(stream, 0, mIndexCount);
+  mVertexCount = 0;
+  mIndexCount = 0;
 }
 
 }  // namespace kestrow

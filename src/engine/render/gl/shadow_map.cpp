@@ -21,8 +21,9 @@ ShadowMap::Layer::Layer() {
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth, 0);
 }
 
-ShadowMap::ShadowMap(Device& device)
-    : mBatcher(device, MeshBatcher::Stream::Positions), mProgram(kCasterVertexShader, kCasterFragmentShader) {}
+ShadowMap::ShadowMap(Device& device, PosedPoints& posed)
+    : mBatcher(device, MeshBatcher::Stream::Positions, &posed, /*keeps=*/true),
+      mProgram(kCasterVertexShader, kCasterFragmentShader) {}
 
 void ShadowMap::Update(const DrawList& list, const CameraView& sun) {
   if (!mWhole) mWhole.emplace();
@@ -58,7 +59,8 @@ void ShadowMap::Update(const DrawList& list, const CameraView& sun) {
       glClear(GL_DEPTH_BUFFER_BIT);
       DrawCasters(still, sun);
     }
-    mMovingArea = {kZero, kOne};
+    mMovingBoxes.clear();
+    AddMovingBox({kZero, kOne});
   }
   glBindFramebuffer(GL_FRAMEBUFFER, mWhole->framebuffer);
   if (mStillCasters.empty()) {
@@ -66,18 +68,37 @@ void ShadowMap::Update(const DrawList& list, const CameraView& sun) {
     // casters.
     glClear(GL_DEPTH_BUFFER_BIT);
   } else {
+    // Only where the moving things were drawn over the still ones is the still picture copied back.
     glBindFramebuffer(GL_READ_FRAMEBUFFER, mStill->framebuffer);
-    const Vec2i low(glm::clamp(Vec2(mMovingArea.min) * Vec2(kSize) - 1.0f, Vec2(0.0f), Vec2(kSize)));
-    const Vec2i high(glm::clamp(Vec2(mMovingArea.max) * Vec2(kSize) + 2.0f, Vec2(low), Vec2(kSize)));
-    glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    for (const TexelBox& box : mMovingBoxes) {
+      glBlitFramebuffer(box.low.x, box.low.y, box.high.x, box.high.y, box.low.x, box.low.y, box.high.x, box.high.y,
+                        GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    }
   }
   DrawCasters(moving, sun);
-  mMovingArea = {kOne, kZero};
-  for (const DrawList::MeshItem* caster : moving) {
-    const Bounds area = caster->worldBounds.Transformed(worldToShadow);
-    mMovingArea = {glm::min(mMovingArea.min, area.min), glm::max(mMovingArea.max, area.max)};
-  }
+  mMovingBoxes.clear();
+  for (const DrawList::MeshItem* caster : moving) AddMovingBox(caster->worldBounds.Transformed(worldToShadow));
   glCullFace(GL_BACK);
+}
+
+void ShadowMap::AddMovingBox(const Bounds& area) {
+  // The texels that the area's triangles can touch, and one more on each side.
+  const Vec2i low(glm::clamp(Vec2(area.min) * Vec2(kSize) - 1.0f, Vec2(0.0f), Vec2(kSize)));
+  const Vec2i high(glm::clamp(Vec2(area.max) * Vec2(kSize) + 2.0f, Vec2(low), Vec2(kSize)));
+  TexelBox box{low, high};
+  if (box.Texels() == 0) return;
+  // Boxes that lie over one another, as those of one figure's parts do, are copied as one where that copies less.
+  for (auto other = mMovingBoxes.begin(); other != mMovingBoxes.end();) {
+    const TexelBox both{glm::min(box.low, other->low), glm::max(box.high, other->high)};
+    if (both.Texels() <= box.Texels() + other->Texels()) {
+      box = both;
+      mMovingBoxes.erase(other);
+      other = mMovingBoxes.begin();
+    } else {
+      ++other;
+    }
+  }
+  mMovingBoxes.push_back(box);
 }
 
 bool ShadowMap::Reaches(const Bounds& box) const {

@@ -10,7 +10,8 @@ namespace kestrow {
 /// The sun's depth picture. What stands still is drawn into it once and kept; only what moves is added in each frame.
 class ShadowMap {
  public:
-  explicit ShadowMap(Device& device);
+  /// What it poses is kept in `posed` for the passes that follow it.
+  ShadowMap(Device& device, PosedPoints& posed);
 
   /// Changes the bound framebuffer and the viewport.
   void Update(const DrawList& list, const CameraView& sun);
@@ -37,6 +38,15 @@ class ShadowMap {
     bool operator==(const StillCaster&) const = default;
   };
 
+  /// Texels from `low` up to but not including `high`.
+  struct TexelBox {
+    Vec2i low;
+    Vec2i high;
+    int64_t Texels() const { return int64_t(high.x - low.x) * (high.y - low.y); }
+  };
+
+  /// Notes that the whole map differs from the still one within the area, in the map's coordinates.
+  void AddMovingBox(const Bounds& area);
   void DrawCasters(const std::vector<const DrawList::MeshItem*>& casters, const CameraView& sun);
 
   MeshBatcher mBatcher;
@@ -47,8 +57,8 @@ class ShadowMap {
   std::optional<Layer> mWhole;
   std::vector<StillCaster> mStillCasters;
   Mat4 mWorldToShadow{0.0f};
-  /// Where the whole map differs from the still one, in its coordinates.
-  Bounds mMovingArea;
+  /// Where the whole map may differ from the still one; they do not overlap much.
+  std::vector<TexelBox> mMovingBoxes;
 };
 
 }  // namespace kestrow

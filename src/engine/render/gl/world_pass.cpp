@@ -43,8 +43,8 @@ bool LookAlike(const Material& a, const Material& b) {
 
 WorldPass::WorldPass(Device& device)
     : mDevice(device),
-      mBatcher(device),
-      mShadowMap(device),
+      mBatcher(device, MeshBatcher::Stream::Whole, &mPosed),
+      mShadowMap(device, mPosed),
       mSkyProgram(kScreenVertexShader, kSkyFragmentShader),
       mSpriteProgram(kSpriteVertexShader, kSpriteFragmentShader, "#define TEXTURED"),
       mSpriteStream(sizeof(SpriteVertex), {{3, GL_FLOAT, offsetof(SpriteVertex, position)},
@@ -52,6 +52,7 @@ WorldPass::WorldPass(Device& device)
                                            {4, GL_UNSIGNED_BYTE, offsetof(SpriteVertex, color)}}) {}
 
 void WorldPass::Prepare(const DrawList& list, const Lighting& lighting) {
+  mPosed.Begin(list);
   if (lighting.shadows) mShadowMap.Update(list, lighting.SunView());
 }
 
@@ -77,6 +78,7 @@ void WorldPass::Draw(const DrawList& list, const Lighting& lighting, bool withSk
   mDevice.MarkPass(RenderPass::Translucent);
   glDepthMask(GL_TRUE);
   mDevice.stats.triangles += static_cast<int>((mDevice.IndicesDrawn() - indicesBefore) / 3);
+  mPosed.End();
 }
 
 void WorldPass::DrawOpaque(Items items) {

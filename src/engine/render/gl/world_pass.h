@@ -36,6 +36,7 @@ class WorldPass {
   void FlushSprites();
 
   Device& mDevice;
+  PosedPoints mPosed;
   MeshBatcher mBatcher;
   ShadowMap mShadowMap;
   /// By the bits of their work; each is compiled when it is first needed.
