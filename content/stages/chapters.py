@@ -108,7 +108,7 @@ HARBOUR_FRONT = Chapter(
               "barrier 2.1 9.5 -6, sandbags -2.2 11.5 5, lockers 0.2 12.8, drum 2.7 6.2, crates 4.6 12 -10", "container_yard", "evening", strength=1.15),
         Stage([{PATROL_BOAT: 2, GUNBOAT: 4, RIFLEMAN: 13, ROCKETEER: 1}], setting="moorings", on_road=True, light="evening", fierceness=0.75, strength=1.4),
         Stage([{BOAT_BOSS: 1}], setting="sea", on_road=True, light="evening", skills=0, escort={PATROL_BOAT: 1, DRONE: 1},
-              strength=1.8, fierceness=6.5),
+              strength=2.85, fierceness=3.9),
     ])
 
 # The doctors come in one at a time and then together.
@@ -168,8 +168,8 @@ RIVER_DELTA = Chapter(
         Stage([{ROBOT_THROWER: 1, RIFLEMAN: 9, SNIPER: 1}], "wall 2.1 10 -4, sandbags -2.2 11.5 6, barrier 0.3 12.6, drums -2.8 6.5 15",
               "reed_bank", "dusk", fierceness=0.52, strength=1.45),
         Stage([{GUNBOAT: 4, PATROL_BOAT: 1, RIFLEMAN: 10, ROCKETEER: 1}], setting="open_reach", on_road=True, light="dusk", fierceness=0.69, strength=1.45),
-        Stage([{GATLING: 1, SKIFF_R: 1, RIFLEMAN: 11}], "lockers -2.2 10 4, wall 2.3 11.5, crate -2.6 6.5 -15, tyres 2.8 7",
-              "ferry_landing", "dusk", fierceness=0.48, strength=1.25),
+        Stage([{GATLING: 1, SKIFF_R: 1, RIFLEMAN: 12}], "lockers -2.2 10 4, wall 2.3 11.5, crate -2.6 6.5 -15, tyres 2.8 7",
+              "ferry_landing", "dusk", fierceness=0.46, strength=1.25),
         Stage([{SKIFF_L: 1, RUNNER: 5}, {SHIELD: 1, RIFLEMAN: 5, DRONE: 1}],
               "barrier 2.1 9.5 -6, sandbags -2.2 11.5 5, drum 2.7 6.2, crates 4.6 12 -10", "mangrove_creek", fierceness=0.85, strength=1.2),
         Stage([{HOVERCRAFT_L: 1}], setting="open_reach", on_road=True, light="dusk", skills=0, escort={DRONE: 2}, fierceness=10.5, strength=3.3),
@@ -204,7 +204,7 @@ OPEN_COAST = Chapter(
               "sandbags -2.3 11 -6, sandbags 2.2 10 8, barrier 0.3 12.6, drum 2.7 6.2", "cliff_battery", "storm", fierceness=0.19),
         Stage([{ROBOT_THROWER: 1, RIFLEMAN: 11, RUNNER: 2}],
               "barrier -2.2 10.5 4, sandbags 2.3 9 -8, lockers 0.2 12.8, wall 2.4 12 -5, jars 2.8 6.2", "radar_point", fierceness=0.52, strength=1.15),
-        Stage([{HOVERCRAFT_LR: 1}], setting="stacks", on_road=True, light="storm", skills=0, escort={DRONE: 2}, strength=2.45, fierceness=9),
+        Stage([{HOVERCRAFT_LR: 1}], setting="stacks", on_road=True, light="storm", skills=0, escort={DRONE: 2}, strength=2.8, fierceness=6.5),
     ])
 
 # The walker, the bomber and the thrower come in one at a time; the saucer waits over the road out.
@@ -340,7 +340,7 @@ IRON_KING_CITADEL = Chapter(
         Stage([{SUV: 2, RIFLEMAN: 4}, {JEEP: 2, RIFLEMAN: 4}], setting="causeway", on_road=True,
               light="ember"),
         Stage([{MECH_KING: 1}], "drum -3 5.5, jars 3.1 6, crates -4.2 14.5 10", "keep_yard", "ember", skills=0,
-              escort={RIFLEMAN: 1}, strength=0.72, fierceness=2.5),
+              escort={RIFLEMAN: 1}, strength=0.72, fierceness=2.2),
     ])
 
 CHAPTERS = [TRAINING, DUST_MARKET, RED_HIGHWAY, HARBOUR_FRONT, HILL_CLINIC, SNOWPEAK_DAM, RIVER_DELTA, QUARANTINE_TOWN,
