@@ -108,7 +108,7 @@ HARBOUR_FRONT = Chapter(
               "barrier 2.1 9.5 -6, sandbags -2.2 11.5 5, lockers 0.2 12.8, drum 2.7 6.2, crates 4.6 12 -10", "container_yard", "evening", strength=1.15),
         Stage([{PATROL_BOAT: 2, GUNBOAT: 4, RIFLEMAN: 13, ROCKETEER: 1}], setting="moorings", on_road=True, light="evening", fierceness=0.75, strength=1.4),
         Stage([{BOAT_BOSS: 1}], setting="sea", on_road=True, light="evening", skills=0, escort={PATROL_BOAT: 1, DRONE: 1},
-              strength=2.85, fierceness=3.9),
+              strength=2.4, fierceness=4.2),
     ])
 
 # The doctors come in one at a time and then together.
@@ -204,7 +204,7 @@ OPEN_COAST = Chapter(
               "sandbags -2.3 11 -6, sandbags 2.2 10 8, barrier 0.3 12.6, drum 2.7 6.2", "cliff_battery", "storm", fierceness=0.19),
         Stage([{ROBOT_THROWER: 1, RIFLEMAN: 11, RUNNER: 2}],
               "barrier -2.2 10.5 4, sandbags 2.3 9 -8, lockers 0.2 12.8, wall 2.4 12 -5, jars 2.8 6.2", "radar_point", fierceness=0.52, strength=1.15),
-        Stage([{HOVERCRAFT_LR: 1}], setting="stacks", on_road=True, light="storm", skills=0, escort={DRONE: 2}, strength=2.8, fierceness=6.5),
+        Stage([{HOVERCRAFT_LR: 1}], setting="stacks", on_road=True, light="storm", skills=0, escort={DRONE: 2}, strength=2.8, fierceness=6.7),
     ])
 
 # The walker, the bomber and the thrower come in one at a time; the saucer waits over the road out.
@@ -302,8 +302,8 @@ BLACKFLAME_REFINERY = Chapter(
         Stage([{DODGER: 5, CRAZY_DOCTOR: 1, RIFLEMAN: 5}], "wall 2.1 10 -4, barrier -2.2 11.5 6, drum 2.8 6.2, jars -2.8 6.4",
               "pipe_alley", "haze", fierceness=0.33, strength=1.4),
         Stage([{TRUCK: 1, SUV: 3, RIFLEMAN: 9}], setting="flares", on_road=True, light="haze", fierceness=0.47, strength=1.1),
-        Stage([{RUNNER: 5, DODGE_DRONE: 1}, {CRAZY_DOCTOR: 1, RIFLEMAN: 6}],
-              "sandbags 2.2 10.5 -6, barrier -2.1 9.5 8, lockers 0.2 12.8, drums -2.8 6.2", "loading_bay", "haze", fierceness=0.55),
+        Stage([{RUNNER: 5, DODGE_DRONE: 1}, {CRAZY_DOCTOR: 1, RIFLEMAN: 7}],
+              "sandbags 2.2 10.5 -6, barrier -2.1 9.5 8, lockers 0.2 12.8, drums -2.8 6.2", "loading_bay", "haze", fierceness=0.53),
         Stage([{CRAZY_DOCTOR: 1, RIFLEMAN: 8, SHIELD: 1}],
               "sandbags -2.3 11 -6, sandbags 2.2 10 8, barrier 0.3 12.6, drum 2.7 6.2", "tank_farm", "flare", strength=1.55, fierceness=0.45),
         Stage([{SNIPER: 1, CRAZY_DOCTOR: 1, RUNNER: 4, RIFLEMAN: 8}],
@@ -311,7 +311,7 @@ BLACKFLAME_REFINERY = Chapter(
         Stage([{ARMORED: 2, RIFLEMAN: 4}, {JEEP: 2, RIFLEMAN: 4}], setting="pipeline", on_road=True,
               light="flare"),
         Stage([{MECH_GRENADE: 1}], "drum -3 5.5, jars 3.1 6, crates -4.2 14.5 10", "cracking_unit", "flare", skills=0,
-              escort={RIFLEMAN: 1}, strength=0.8, fierceness=11),
+              escort={RIFLEMAN: 1}, strength=1.12, fierceness=9),
     ])
 
 # The last chapter. No new kinds, but all of them, and the king mech with every weapon.
@@ -332,9 +332,9 @@ IRON_KING_CITADEL = Chapter(
               "lockers -2.3 11, sandbags 2.1 9.5 -6, barrier 0.3 12.6, drum 2.8 6.2", "keep_yard", "storm", strength=1.05, fierceness=0.51),
         Stage([{RUNNER: 4, DRONE: 2}, {GHOST_DOCTOR: 1, RIFLEMAN: 4}],
               "sandbags -2.2 10.5 4, barrier 2.2 9.5 -8, jars 2.8 6.2, crates -4.6 12 10", "armoury", "storm", strength=1.6, fierceness=0.65),
-        Stage([{ARMORED: 2, TRUCK: 3, RIFLEMAN: 12, ROCKETEER: 1}], setting="bastions", on_road=True, light="ember", fierceness=0.56, strength=1.3),
+        Stage([{ARMORED: 2, TRUCK: 3, RIFLEMAN: 12, ROCKETEER: 1}], setting="bastions", on_road=True, light="ember", fierceness=0.5, strength=1.05),
         Stage([{CRAZY_DOCTOR: 1, SHIELD: 1, RIFLEMAN: 7}],
-              "wall 2.1 10 -4, sandbags -2.2 11.5 6, tyres 2.7 6, cone -1.3 5.5", "gatehouse", "ember", strength=1.9, fierceness=0.51),
+              "wall 2.1 10 -4, sandbags -2.2 11.5 6, tyres 2.7 6, cone -1.3 5.5", "gatehouse", "ember", strength=1.7, fierceness=0.51),
         Stage([{GATLING: 1, MAD_DOCTOR: 1, DODGER: 7, SNIPER_DRONE: 1}],
               "barrier 2.2 11 -5, lockers -2.2 10, sandbags 0.3 12.6, drums -2.8 6.5 15", "ramparts", "ember", strength=1.2, fierceness=0.52),
         Stage([{SUV: 2, RIFLEMAN: 4}, {JEEP: 2, RIFLEMAN: 4}], setting="causeway", on_road=True,
