@@ -218,6 +218,31 @@ TEST_F(DrawingTest, CopiesOfOneMeshAreEachDrawnAndShadowedWhereTheyStand) {
   }
 }
 
+TEST_F(DrawingTest, PartsOfAFigureThatShareASpotInTheMeshEachCastAShadowWhereTheirJointTakesThem) {
+  // Two cubes on the same spot in the mesh, one for each joint, and the joints far apart.
+  mYard->Find("slab")->SetActive(false);
+  Mesh::Part body(Mesh::Cube()->Parts()[0]);
+  const size_t half = body.vertices.size();
+  for (size_t i = 0; i < half; ++i) {
+    body.vertices.push_back(body.vertices[i]);
+    body.vertices.back().joint = 1;
+  }
+  for (const uint32_t index : Mesh::Cube()->Parts()[0].indices)
+    body.indices.push_back(index + static_cast<uint32_t>(half));
+  const Ref<SkinnedRenderer> figure = Node::Create("figure")->AddComponent<SkinnedRenderer>();
+  figure->mesh = std::make_shared<const Mesh>(std::vector{std::move(body)}, std::vector<Mat4>(2, Mat4(1.0f)));
+  figure->SetMaterial(std::make_shared<Material>());
+  for (const Vec3& at : {Vec3(-2, 3, 0), Vec3(2, 3, 0)}) {
+    figure->bones.push_back(Node::Create("bone"));
+    figure->bones.back()->SetPosition(at);
+  }
+  const auto isShaded = [&](Vec3 point) { return Seen(point).r + 40 < Seen({0, 0, -5}).r; };
+  for (const int frames : {1, 30}) {
+    Draw(frames);
+    EXPECT_TRUE(isShaded({-2, 0, 0}) && isShaded({2, 0, 0}) && !isShaded({0, 0, 0})) << "after " << frames << " frames";
+  }
+}
+
 TEST_F(DrawingTest, AThingInAShadowIsDarkenedWhetherTheCasterMovesOrStandsStillAndOneBesideItIsNot) {
   // Lit boxes under the slab and beside it, looked at from above.
   const Vec3 under(-2, 0.5f, 0), beside(2, 0.5f, 0);
