@@ -243,6 +243,47 @@ TEST_F(DrawingTest, PartsOfAFigureThatShareASpotInTheMeshEachCastAShadowWhereThe
   }
 }
 
+TEST_F(DrawingTest, TinyTrianglesCastTheSameShadowGatheredAsInCallsOfTheirOwn) {
+  // A cloud of specks around the size of a texel of the shadow map, from a tenth of one to a few, as one large part
+  // that is drawn in chunks as it is in the mesh, or as small parts that are gathered.
+  mYard->Find("slab")->SetActive(false);
+  std::vector<MeshVertex> specks;
+  uint32_t seed = 7;
+  const auto random = [&](float low, float high) {
+    seed = seed * 1664525u + 1013904223u;
+    return low + (high - low) * static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+  };
+  for (int i = 0; i < 900; ++i) {
+    const Vec3 at(random(-1.5f, 1.5f), random(2.5f, 3.5f), random(-1.5f, 1.5f));
+    const float size = random(0.0005f, 0.02f);
+    const Vec3 a = at + Vec3(random(-1, 1), random(-1, 1), random(-1, 1)) * size;
+    const Vec3 b = at + Vec3(random(-1, 1), random(-1, 1), random(-1, 1)) * size;
+    for (const Vec3& corner : {at, a, b, at, b, a}) specks.push_back({.position = corner, .normal = {0, 1, 0}});
+  }
+  const auto meshOf = [&](size_t parts) {
+    std::vector<Mesh::Part> split(parts);
+    for (size_t i = 0; i < specks.size(); ++i) {
+      Mesh::Part& part = split[i * parts / specks.size()];
+      part.indices.push_back(static_cast<uint32_t>(part.vertices.size()));
+      part.vertices.push_back(specks[i]);
+    }
+    return std::make_shared<const Mesh>(std::move(split));
+  };
+  const std::shared_ptr<const Mesh> whole = meshOf(1), gathered = meshOf(4);
+  ASSERT_GT(whole->Chunks().size(), 1u);
+  ASSERT_EQ(gathered->Chunks().size(), 4u);
+  Draw();
+  const std::shared_ptr<Texture> without = mPicture;
+  const Ref<MeshRenderer> cloud = AddCube({0, 0, 0}, kWhite)->GetComponent<MeshRenderer>();
+  cloud->mesh = whole;
+  Draw();
+  const std::shared_ptr<Texture> inCalls = mPicture;
+  EXPECT_FALSE(std::ranges::equal(inCalls->Pixels(), without->Pixels()));
+  cloud->mesh = gathered;
+  Draw();
+  EXPECT_TRUE(std::ranges::equal(mPicture->Pixels(), inCalls->Pixels()));
+}
+
 TEST_F(DrawingTest, AThingInAShadowIsDarkenedWhetherTheCasterMovesOrStandsStillAndOneBesideItIsNot) {
   // Lit boxes under the slab and beside it, looked at from above.
   const Vec3 under(-2, 0.5f, 0), beside(2, 0.5f, 0);
