@@ -1,5 +1,6 @@
 #include "ui/battle/gauges/battle_enemy_hp_view.h"
 
+#include "battle/session/battle_hud.h"
 #include "battle/weapons/utils.h"
 #include "core/language/language_util.h"
 #include "core/time/coroutine_util.h"
@@ -37,6 +38,28 @@ bool IsCrowded(const Node& bar) {
     const Ref<Node> other = root->Child(i);
     const Vec3 apart = other->LocalPosition() - bar.LocalPosition();
     if (other->IsActiveInTree() && std::abs(apart.x) < kNameRoom.x && std::abs(apart.y) < kNameRoom.y) return true;
+  }
+  return false;
+}
+
+/// The box on screen of the words themselves: a text is centred in a rectangle that may be wider and taller.
+Rect Inked(Text& text) {
+  const Ref<UiRect> rect = text.GetComponent<UiRect>();
+  const Rect box = rect->ScreenBounds();
+  const float perUnit = rect->Size().x > 0 ? box.Size().x / rect->Size().x : 1.f;
+  const Vec2 half = Vec2(text.PreferredWidth().value_or(0), text.FontSize()) * perUnit * 0.5f;
+  return {box.Center() - glm::min(half, box.Size() * 0.5f), box.Center() + glm::min(half, box.Size() * 0.5f)};
+}
+
+/// Whether a damage number hangs over the name, so that the two would read as one word.
+bool IsUnderNumber(Text& name) {
+  const Ref<Node> numbers = Hud().GetHurtRoot();
+  if (!numbers) return false;
+  const Rect words = Inked(name);
+  for (const Ref<Node>& number : numbers->Children()) {
+    if (!number->IsActiveInTree()) continue;
+    if (const Ref<Text> digits = number->GetComponentInChildren<Text>(); digits && Inked(*digits).Overlaps(words))
+      return true;
   }
   return false;
 }
@@ -111,7 +134,7 @@ void BattleEnemyHPView::UpdatePos(float deltaTime) {
   GetNode()->SetLocalPosition(Utils::World2ScreenPos(PointAbove(*mTarget)));
   if (mActiveTime <= 0) return;
   KeepNameOnScreen();
-  NameText.SetActive(!IsCrowded(*GetNode()));
+  if (NameText) NameText.SetActive(!IsCrowded(*GetNode()) && !IsUnderNumber(*NameText));
   mActiveTime -= deltaTime;
   if (mActiveTime <= 0) Hide();
 }
