@@ -302,8 +302,8 @@ int PlayerLuckDrawProxy::GetOneDrawId() {
 
 int PlayerLuckDrawProxy::GetRandomDrawId() {
   if (mLuckDarwItemList.empty()) throw std::logic_error("the luck-draw wheel has not been built");
-  // A prize still owed from an earlier draw is paid before the next is drawn.
-  GrantPendingSilently();
+  // A prize still owed from an earlier draw is paid before the next is drawn, a chest too.
+  if (mPending && !mPending->granted) Grant(mPending->drawId);
   const int drawn = GetOneDrawId();
   const BaseItem prize = GetDrawItemByDrawId(drawn);
   Log::Info("幸运转盘抽中: {} {} {} {}", drawn, prize.id, LogicUtil::GetItemNameKey(prize.id), prize.value.ToString());
@@ -347,8 +347,8 @@ std::vector<BaseItem> PlayerLuckDrawProxy::Grant(int drawId) const {
     LogicUtil::AddItem(prize.id, prize.value, kReason);
     for (int piece = 0; piece < prize.value.ToInt(); ++piece) granted.push_back({prize.id, 1});
   } else {
-    // Gold and diamonds are held at once and shown when their icons land.
-    const bool isShownLater = kind == ItemType::Gold || kind == ItemType::Diamond;
+    // Gold, diamonds and energy are held at once and shown when their icons land.
+    const bool isShownLater = kind == ItemType::Gold || kind == ItemType::Diamond || kind == ItemType::Energy;
     LogicUtil::AddItem(prize.id, prize.value, kReason, false, Vec3(0), isShownLater);
     granted.push_back(prize);
   }
@@ -370,6 +370,9 @@ void PlayerLuckDrawProxy::Show(int drawId, const std::vector<BaseItem>& granted,
     } else if (kind == ItemType::Diamond) {
       landed = Action(DB().PlayerBaseProxy.Get(),
                       [amount = item.value] { DB().PlayerBaseProxy->ShowFollowUpDiamond(amount.ToUint()); });
+    } else if (kind == ItemType::Energy) {
+      landed = Action(DB().PlayerBaseProxy.Get(),
+                      [amount = item.value] { DB().PlayerBaseProxy->ShowFollowUpEnergy(amount.ToInt()); });
     }
     if (display) {
       display->Fly({item.id, item.value.Floor()}, pos, landed);
@@ -392,7 +395,10 @@ void PlayerLuckDrawProxy::GetReward(int drawId, const Vec3& pos) {
 }
 
 void PlayerLuckDrawProxy::GrantPendingSilently() {
-  if (mPending && !mPending->granted) mPending->granted = Grant(mPending->drawId);
+  if (!mPending || mPending->granted) return;
+  // A chest is opened as it is granted, and its window would cover the wheel before it stops; it waits for the end.
+  if (LogicUtil::GetTypeById(GetDrawItemByDrawId(mPending->drawId).id) == ItemType::SupplyBox) return;
+  mPending->granted = Grant(mPending->drawId);
 }
 
 void PlayerLuckDrawProxy::BeforeSave() { GrantPendingSilently(); }
