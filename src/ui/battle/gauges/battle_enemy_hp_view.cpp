@@ -42,24 +42,26 @@ bool IsCrowded(const Node& bar) {
   return false;
 }
 
-/// The box on screen of the words themselves: a text is centred in a rectangle that may be wider and taller.
-Rect Inked(Text& text) {
-  const Ref<UiRect> rect = text.GetComponent<UiRect>();
-  const Rect box = rect->ScreenBounds();
-  const float perUnit = rect->Size().x > 0 ? box.Size().x / rect->Size().x : 1.f;
-  const Vec2 half = Vec2(text.PreferredWidth().value_or(0), text.FontSize()) * perUnit * 0.5f;
-  return {box.Center() - glm::min(half, box.Size() * 0.5f), box.Center() + glm::min(half, box.Size() * 0.5f)};
+/// The box of the words themselves, which are centred in a rectangle that may be wider and taller, in the space of
+/// the battle screen: the bars and the damage numbers are placed in it alike.
+Rect Inked(Text& text, Vec2 centre, float scale) {
+  const Vec2 half = Vec2(text.PreferredWidth().value_or(0), text.FontSize()) * scale * 0.5f;
+  return {centre - half, centre + half};
 }
 
 /// Whether a damage number hangs over the name, so that the two would read as one word.
-bool IsUnderNumber(Text& name) {
+bool IsUnderNumber(const Node& bar, Text& name) {
   const Ref<Node> numbers = Hud().GetHurtRoot();
   if (!numbers) return false;
-  const Rect words = Inked(name);
+  const Vec2 place = Vec2(bar.LocalPosition()) + name.GetComponent<UiRect>()->AnchoredPosition();
+  const Rect words = Inked(name, place, 1);
   for (const Ref<Node>& number : numbers->Children()) {
-    if (!number->IsActiveInTree()) continue;
-    if (const Ref<Text> digits = number->GetComponentInChildren<Text>(); digits && Inked(*digits).Overlaps(words))
-      return true;
+    if (!number->IsActiveInTree() || number->ChildCount() == 0) continue;
+    const Ref<Node> label = number->Child(0);
+    const Ref<Text> digits = label->GetComponent<Text>();
+    if (!digits) continue;
+    const float scale = number->LocalScale().x * label->LocalScale().x;
+    if (Inked(*digits, Vec2(number->LocalPosition()), scale).Overlaps(words)) return true;
   }
   return false;
 }
@@ -134,7 +136,7 @@ void BattleEnemyHPView::UpdatePos(float deltaTime) {
   GetNode()->SetLocalPosition(Utils::World2ScreenPos(PointAbove(*mTarget)));
   if (mActiveTime <= 0) return;
   KeepNameOnScreen();
-  if (NameText) NameText.SetActive(!IsCrowded(*GetNode()) && !IsUnderNumber(*NameText));
+  if (NameText) NameText.SetActive(!IsCrowded(*GetNode()) && !IsUnderNumber(*GetNode(), *NameText));
   mActiveTime -= deltaTime;
   if (mActiveTime <= 0) Hide();
 }
