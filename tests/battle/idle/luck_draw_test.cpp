@@ -215,6 +215,12 @@ TEST_F(LuckDrawTest, ADrawnPrizeIsGrantedByTheSaveThatComesDuringTheSpinAndOnlyS
 TEST_F(LuckDrawTest, NoPrizeIsShownBeforeTheSpinEnds) {
   struct Opener : ChestOpener {
     void OpenSupplyBox(int chestItemId) override { opened.push_back(chestItemId); }
+    std::vector<BaseItem> GrantSupplyBox(int chestItemId) override {
+      granted.push_back(chestItemId);
+      return {{kDiamond, 1}};
+    }
+    void ShowSupplyBox(int chestItemId, const std::vector<BaseItem>&) override { opened.push_back(chestItemId); }
+    std::vector<int> granted;
     std::vector<int> opened;
   } opener;
   Seam<ChestOpener>::Connect(&opener);
@@ -231,6 +237,10 @@ TEST_F(LuckDrawTest, NoPrizeIsShownBeforeTheSpinEnds) {
     const auto before = shown();
     DB().Serialize();
     EXPECT_EQ(shown(), before) << "prize " << Row(drawn).rewards << " is shown before the wheel stops";
+    if (kind == ItemType::SupplyBox) {
+      // Kept in the save, so that a game that ends during the spin has it all the same.
+      EXPECT_THAT(opener.granted, ::testing::ElementsAre(Row(drawn).rewards));
+    }
 
     Wheel().GetReward(drawn, Vec3(0));
     switch (kind) {
@@ -243,6 +253,7 @@ TEST_F(LuckDrawTest, NoPrizeIsShownBeforeTheSpinEnds) {
     seen.insert(kind);
     EXPECT_EQ(base.ShownEnergy(), base.Energy()) << "every icon has landed";
     opener.opened.clear();
+    opener.granted.clear();
   }
   Seam<ChestOpener>::Disconnect();
   EXPECT_EQ(seen.size(), 4u) << "each kind that the top bar or a window shows was drawn";

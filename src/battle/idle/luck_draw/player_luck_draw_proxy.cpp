@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 #include "base/rounding.h"
 #include "base/seam.h"
@@ -18,6 +19,7 @@
 #include "data/equipment/player_equip_proxy.h"
 #include "data/game_db.h"
 #include "data/guide/player_guide_proxy.h"
+#include "data/items/chest_opener.h"
 #include "data/items/player_base_proxy.h"
 #include "data/items/reward_display.h"
 #include "data/logic_util.h"
@@ -302,8 +304,8 @@ int PlayerLuckDrawProxy::GetOneDrawId() {
 
 int PlayerLuckDrawProxy::GetRandomDrawId() {
   if (mLuckDarwItemList.empty()) throw std::logic_error("the luck-draw wheel has not been built");
-  // A prize still owed from an earlier draw is paid before the next is drawn, a chest too.
-  if (mPending && !mPending->granted) Grant(mPending->drawId);
+  // A prize still owed from an earlier draw is paid before the next is drawn.
+  GrantPendingSilently();
   const int drawn = GetOneDrawId();
   const BaseItem prize = GetDrawItemByDrawId(drawn);
   Log::Info("幸运转盘抽中: {} {} {} {}", drawn, prize.id, LogicUtil::GetItemNameKey(prize.id), prize.value.ToString());
@@ -343,6 +345,12 @@ std::vector<BaseItem> PlayerLuckDrawProxy::Grant(int drawId) const {
     }
     if (granted.empty()) Log::Warning("幸运转盘芯片箱没有可得的芯片: {}", prize.id);
     for (const BaseItem& chip : granted) LogicUtil::AddItem(chip.id, chip.value, kReason);
+  } else if (kind == ItemType::SupplyBox) {
+    // A chest's window would cover the wheel before it stops: what it holds is granted now and shown at the stop.
+    if (ChestOpener* opener = Seam<ChestOpener>::Find()) {
+      for (int chest = 0; chest < prize.value.ToInt(); ++chest)
+        std::ranges::move(opener->GrantSupplyBox(prize.id), std::back_inserter(granted));
+    }
   } else if (kind == ItemType::Equip) {
     LogicUtil::AddItem(prize.id, prize.value, kReason);
     for (int piece = 0; piece < prize.value.ToInt(); ++piece) granted.push_back({prize.id, 1});
@@ -360,6 +368,10 @@ void PlayerLuckDrawProxy::Show(int drawId, const std::vector<BaseItem>& granted,
   const ItemType kind = LogicUtil::GetTypeById(GetDrawItemByDrawId(drawId).id);
   if (kind == ItemType::ChipBox || kind == ItemType::Equip) {
     if (display && !granted.empty()) display->Reveal(granted, {});
+    return;
+  }
+  if (kind == ItemType::SupplyBox) {
+    if (ChestOpener* opener = Seam<ChestOpener>::Find()) opener->ShowSupplyBox(GetDrawItemByDrawId(drawId).id, granted);
     return;
   }
   for (const BaseItem& item : granted) {
@@ -395,10 +407,7 @@ void PlayerLuckDrawProxy::GetReward(int drawId, const Vec3& pos) {
 }
 
 void PlayerLuckDrawProxy::GrantPendingSilently() {
-  if (!mPending || mPending->granted) return;
-  // A chest is opened as it is granted, and its window would cover the wheel before it stops; it waits for the end.
-  if (LogicUtil::GetTypeById(GetDrawItemByDrawId(mPending->drawId).id) == ItemType::SupplyBox) return;
-  mPending->granted = Grant(mPending->drawId);
+  if (mPending && !mPending->granted) mPending->granted = Grant(mPending->drawId);
 }
 
 void PlayerLuckDrawProxy::BeforeSave() { GrantPendingSilently(); }
