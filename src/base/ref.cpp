@@ -13,6 +13,7 @@ constexpr uint32_t kFirstGeneration = 1;
 struct Slots {
   std::vector<uint32_t> generations{kFirstGeneration};
   std::vector<uint32_t> free;
+  uint64_t retired = 0;
 };
 
 // Never destroyed: static objects may be tracked, and they die in any order.
@@ -51,7 +52,10 @@ void Tracked::Retire() {
   Slots& slots = AllSlots();
   ++slots.generations[mHandle.slot];
   slots.free.push_back(mHandle.slot);
+  ++slots.retired;
 }
+
+uint64_t Tracked::RetiredCount() { return AllSlots().retired; }
 
 size_t Tracked::LiveCount() { return AllSlots().generations.size() - 1 - AllSlots().free.size(); }
 

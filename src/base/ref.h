@@ -46,6 +46,8 @@ class Tracked {
 
   /// How many objects are alive; for leak hunts.
   static size_t LiveCount();
+  /// How many objects have been retired so far: while it stays the same, no `Ref` has died.
+  static uint64_t RetiredCount();
 
  private:
   Handle mHandle;

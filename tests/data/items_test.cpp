@@ -110,6 +110,8 @@ TEST_F(ItemsTest, AStackTakesAWholeGrantUntilItIsFull) {
 TEST_F(ItemsTest, EveryChestOfAGrantIsOpenedAndOnlyWhereChestsCanBeOpened) {
   struct Opener : ChestOpener {
     void OpenSupplyBox(int chestItemId) override { opened.push_back(chestItemId); }
+    std::vector<BaseItem> GrantSupplyBox(int) override { return {}; }
+    void ShowSupplyBox(int, const std::vector<BaseItem>&) override {}
     std::vector<int> opened;
   } opener;
   Grant(2001, 5);

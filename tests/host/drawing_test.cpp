@@ -218,6 +218,72 @@ TEST_F(DrawingTest, CopiesOfOneMeshAreEachDrawnAndShadowedWhereTheyStand) {
   }
 }
 
+TEST_F(DrawingTest, PartsOfAFigureThatShareASpotInTheMeshEachCastAShadowWhereTheirJointTakesThem) {
+  // Two cubes on the same spot in the mesh, one for each joint, and the joints far apart.
+  mYard->Find("slab")->SetActive(false);
+  Mesh::Part body(Mesh::Cube()->Parts()[0]);
+  const size_t half = body.vertices.size();
+  for (size_t i = 0; i < half; ++i) {
+    body.vertices.push_back(body.vertices[i]);
+    body.vertices.back().joint = 1;
+  }
+  for (const uint32_t index : Mesh::Cube()->Parts()[0].indices)
+    body.indices.push_back(index + static_cast<uint32_t>(half));
+  const Ref<SkinnedRenderer> figure = Node::Create("figure")->AddComponent<SkinnedRenderer>();
+  figure->mesh = std::make_shared<const Mesh>(std::vector{std::move(body)}, std::vector<Mat4>(2, Mat4(1.0f)));
+  figure->SetMaterial(std::make_shared<Material>());
+  for (const Vec3& at : {Vec3(-2, 3, 0), Vec3(2, 3, 0)}) {
+    figure->bones.push_back(Node::Create("bone"));
+    figure->bones.back()->SetPosition(at);
+  }
+  const auto isShaded = [&](Vec3 point) { return Seen(point).r + 40 < Seen({0, 0, -5}).r; };
+  for (const int frames : {1, 30}) {
+    Draw(frames);
+    EXPECT_TRUE(isShaded({-2, 0, 0}) && isShaded({2, 0, 0}) && !isShaded({0, 0, 0})) << "after " << frames << " frames";
+  }
+}
+
+TEST_F(DrawingTest, TinyTrianglesCastTheSameShadowGatheredAsInCallsOfTheirOwn) {
+  // A cloud of specks around the size of a texel of the shadow map, from a tenth of one to a few, as one large part
+  // that is drawn in chunks as it is in the mesh, or as small parts that are gathered.
+  mYard->Find("slab")->SetActive(false);
+  std::vector<MeshVertex> specks;
+  uint32_t seed = 7;
+  const auto random = [&](float low, float high) {
+    seed = seed * 1664525u + 1013904223u;
+    return low + (high - low) * static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+  };
+  for (int i = 0; i < 900; ++i) {
+    const Vec3 at(random(-1.5f, 1.5f), random(2.5f, 3.5f), random(-1.5f, 1.5f));
+    const float size = random(0.0005f, 0.02f);
+    const Vec3 a = at + Vec3(random(-1, 1), random(-1, 1), random(-1, 1)) * size;
+    const Vec3 b = at + Vec3(random(-1, 1), random(-1, 1), random(-1, 1)) * size;
+    for (const Vec3& corner : {at, a, b, at, b, a}) specks.push_back({.position = corner, .normal = {0, 1, 0}});
+  }
+  const auto meshOf = [&](size_t parts) {
+    std::vector<Mesh::Part> split(parts);
+    for (size_t i = 0; i < specks.size(); ++i) {
+      Mesh::Part& part = split[i * parts / specks.size()];
+      part.indices.push_back(static_cast<uint32_t>(part.vertices.size()));
+      part.vertices.push_back(specks[i]);
+    }
+    return std::make_shared<const Mesh>(std::move(split));
+  };
+  const std::shared_ptr<const Mesh> whole = meshOf(1), gathered = meshOf(4);
+  ASSERT_GT(whole->Chunks().size(), 1u);
+  ASSERT_EQ(gathered->Chunks().size(), 4u);
+  Draw();
+  const std::shared_ptr<Texture> without = mPicture;
+  const Ref<MeshRenderer> cloud = AddCube({0, 0, 0}, kWhite)->GetComponent<MeshRenderer>();
+  cloud->mesh = whole;
+  Draw();
+  const std::shared_ptr<Texture> inCalls = mPicture;
+  EXPECT_FALSE(std::ranges::equal(inCalls->Pixels(), without->Pixels()));
+  cloud->mesh = gathered;
+  Draw();
+  EXPECT_TRUE(std::ranges::equal(mPicture->Pixels(), inCalls->Pixels()));
+}
+
 TEST_F(DrawingTest, AThingInAShadowIsDarkenedWhetherTheCasterMovesOrStandsStillAndOneBesideItIsNot) {
   // Lit boxes under the slab and beside it, looked at from above.
   const Vec3 under(-2, 0.5f, 0), beside(2, 0.5f, 0);

@@ -61,7 +61,7 @@ TEST_F(HallRounds, BeforeHisNextBattleACarefulPlayerTakesWhatTheHallOffers) {
       << "the gear offer behind a video, which beats the rifle";
   EXPECT_EQ(after["DailyLuckDrawNum"].AsInt(), 3);
   EXPECT_EQ(after["SupplyFreeDailyBuyNum"].AsInt(), 5);
-  EXPECT_GT(after["Gem"].AsDouble(), before["Gem"].AsDouble());
+  EXPECT_GT(after["TotalGem"].AsDouble(), before["TotalGem"].AsDouble()) << "he takes the free diamonds";
   EXPECT_NE(after["AttackTalentDataStr"].ToText() + after["DefenseTalentDataStr"].ToText() +
                 after["AuxiliaryTalentDataStr"].ToText(),
             "");

@@ -28,7 +28,7 @@ namespace {
 
 constexpr int kStagesPerChapter = 1000;
 
-/// A flag that the hall sets once, while it shows a player what arriving at a chapter has opened.
+/// A flag set once on reaching a chapter: an announcement of what it has opened, or the end of its lesson.
 struct ArrivalFlag {
   std::string_view key;
   int chapterId;
@@ -37,6 +37,9 @@ constexpr ArrivalFlag kArrivalFlags[] = {
     {KVKey::IsShowFangZhiGuide, 1004},    // the idle lesson's reward
     {KVKey::IsShowUnlockActivity, 1005},  // the events' announcement
     {KVKey::IsShowUnlockTask, 1005},      // the tasks' announcement, which shows their button
+    // The Patrol lesson ends on the first claim of its income; what is earned from then on is counted from the last
+    // claim, which for a veteran is the moment he comes in.
+    {KVKey::IsFirstGetFangZhiRewards, 1004},
 };
 
 /// A worn piece's quality and strengthen level.

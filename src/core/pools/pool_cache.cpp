@@ -1,5 +1,7 @@
 #include "core/pools/pool_cache.h"
 
+#include <utility>
+
 #include "core/log.h"
 #include "engine/scene/scenes.h"
 
@@ -14,13 +16,16 @@ struct PoolCaches {
 }  // namespace
 
 Ref<ReusableObj> ReusePool::Alloc() {
-  // A copy dies with the node that it was hung on, and must not go on counting towards the cap.
-  if (std::erase(mObjects, nullptr) > 0) mNextAllocIndex = 0;
+  // A copy dies with the node that it was hung on, and must not go on counting towards the cap. None can have died
+  // while nothing at all was retired, which spares a look at every copy on each call.
+  if (const uint64_t retired = Tracked::RetiredCount(); std::exchange(mSeenRetired, retired) != retired) {
+    if (std::erase(mObjects, nullptr) > 0) mNextAllocIndex = 0;
+  }
 
   Ref<ReusableObj> visited;
   for (size_t i = 0; i < mObjects.size(); ++i) {
     visited = mObjects[mNextAllocIndex];
-    mNextAllocIndex = (mNextAllocIndex + 1) % mObjects.size();
+    if (++mNextAllocIndex == mObjects.size()) mNextAllocIndex = 0;
     if (!visited->GetNode()->IsActive()) return visited;
   }
   if (mSource.MaxCount == CacheObjTemplate::kUnlimited || std::ssize(mObjects) < mSource.MaxCount) return Grow();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -42,6 +43,8 @@ class ReusePool {
   Attach mAttach;
   std::vector<Ref<ReusableObj>> mObjects;
   size_t mNextAllocIndex = 0;
+  /// `Tracked::RetiredCount` when the dead copies were last taken out.
+  uint64_t mSeenRetired = 0;
 };
 
 /// The pools of one kind of object, one for each template.

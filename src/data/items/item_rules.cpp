@@ -77,11 +77,12 @@ bool GrantExp(int, const Decimal& count, bool) {
 }
 
 Decimal HeldEnergy(int) { return Base().Energy(); }
-bool GrantEnergy(int, const Decimal& count, bool) {
-  Base().AddEnergy(count.ToInt());
+bool GrantEnergy(int, const Decimal& count, bool isShownLater) {
+  Base().AddEnergy(count.ToInt(), isShownLater);
   return true;
 }
 void CostEnergy(int, const Decimal& count) { Base().CostEnergy(count.ToInt()); }
+void ShowEnergy(const Decimal& count) { Base().ShowFollowUpEnergy(count.ToInt()); }
 
 /// Pieces are made one by one, so a wild amount would hang the game.
 constexpr int kMaxPiecesPerGrant = 9999;
@@ -130,7 +131,7 @@ constexpr KindRule kRules[] = {
     {ItemType::Diamond, Measure::Held, HeldDiamonds, GrantDiamonds, CostDiamonds, true, ShowDiamonds},
     // Levels reached on the way are granted and reported one by one by the level rules.
     {ItemType::Exp, Measure::Unreported, nullptr, GrantExp, nullptr, true},
-    {ItemType::Energy, Measure::Held, HeldEnergy, GrantEnergy, CostEnergy, true},
+    {ItemType::Energy, Measure::Held, HeldEnergy, GrantEnergy, CostEnergy, true, ShowEnergy},
     {ItemType::Equip, Measure::OnePerGrant, nullptr, GrantPieces},
     WithKind(kStuffRule, ItemType::StrengthenStuff),
     WithKind(kStuffRule, ItemType::TransformStuff),

@@ -152,10 +152,20 @@ int PlayerBaseProxy::GetFullEnergyTime() const {
   return TruncToInt(mNextRecoverEnergyTimeDelta + laterPoints * AppConst::EnergyRecoverInterval);
 }
 
-void PlayerBaseProxy::AddEnergy(int amount) {
+void PlayerBaseProxy::AddEnergy(int amount, bool isFollowUp) {
   if (amount <= 0 || Energy() >= AppConst::MaxCurrentEnergy) return;
+  const int before = Energy();
   PlayerRecord().Energy = std::min(SaturatingAdd(Energy(), amount), AppConst::MaxCurrentEnergy);
   if (IsMaxEnergy()) SetNextRecoverEnergyTime(0);
+  if (isFollowUp) {
+    mEnergyTemp = SaturatingAdd(mEnergyTemp, Energy() - before);
+  } else {
+    Events().Trigger(EventName::EVENT_GAME_MAIN_ENERGY);
+  }
+}
+
+void PlayerBaseProxy::ShowFollowUpEnergy(int amount) {
+  mEnergyTemp -= std::clamp(amount, 0, mEnergyTemp);
   Events().Trigger(EventName::EVENT_GAME_MAIN_ENERGY);
 }
 

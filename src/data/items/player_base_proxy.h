@@ -57,13 +57,17 @@ class PlayerBaseProxy : public DataInterface {
   void AddExp(const Decimal& amount);
 
   int Energy() const;
+  /// The energy to show: what is held, less what is still flying to the counter.
+  int ShownEnergy() const { return Energy() - std::min(mEnergyTemp, Energy()); }
   bool IsMaxEnergy() const;
   bool CanCostEnergy(int cost) const { return Energy() >= cost; }
   /// Seconds until the next point comes back; 0 when none will.
   double EnergyTimeDelta() const { return mNextRecoverEnergyTimeDelta; }
   /// Seconds until energy has stopped coming back.
   int GetFullEnergyTime() const;
-  void AddEnergy(int amount);
+  /// With `isFollowUp` the energy is held at once but shown only by `ShowFollowUpEnergy`.
+  void AddEnergy(int amount, bool isFollowUp = false);
+  void ShowFollowUpEnergy(int amount);
   void CostEnergy(int cost);
 
  private:
@@ -79,6 +83,7 @@ class PlayerBaseProxy : public DataInterface {
   Decimal mGoldTemp;
   Decimal mTotalGold;
   uint64_t mDiamondTemp = 0;
+  int mEnergyTemp = 0;
   Decimal mCharExp;
   LogicUtil::ExpResult mLevel;
   double mNextRecoverEnergyTime = 0;  // 0 when no point is pending

@@ -1,5 +1,7 @@
 #include "engine/anim/animator_layer.h"
 
+#include <algorithm>
+
 namespace kestrow {
 namespace {
 
@@ -159,11 +161,16 @@ void AnimatorLayer::WriteFields() {
   const std::shared_ptr<const Clip> clip = Current().clip;  // Kept while the writers' hooks run.
   if (mWriters.empty()) {
     for (const FieldTrack& track : clip->fields) mWriters.push_back(BindField(mRoot, track));
+    mWritersRunHooks = std::ranges::any_of(clip->fields, MayRunHooks);
   }
   mHasWrittenEnd = !clip->loops && mCurrent.time >= clip->length;
 
-  // A track that switches a node runs hooks, which may start another state; so this walks its own copies.
   const float time = mCurrent.ClipTime();
+  if (!mWritersRunHooks) {
+    for (size_t i = 0; i < mWriters.size(); ++i) mWriters[i](clip->fields[i].curve.Sample(time));
+    return;
+  }
+  // A track that switches a node runs hooks, which may start another state; so this walks its own copies.
   const std::vector<FieldWriter> writers = mWriters;
   for (size_t i = 0; i < writers.size(); ++i) writers[i](clip->fields[i].curve.Sample(time));
 }

@@ -69,6 +69,8 @@ class AnimatorLayer {
   mutable std::vector<Curve::Span> mSpans;
 
   std::vector<FieldWriter> mWriters;
+  /// Whether a writer may run hooks, so that the writers must be walked as a copy.
+  bool mWritersRunHooks = false;
   bool mHasWrittenEnd = false;
 };
 

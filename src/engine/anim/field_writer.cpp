@@ -58,4 +58,8 @@ FieldWriter BindField(const Ref<Node>& root, const FieldTrack& track) {
   return BindComponentField(*node, track.field);
 }
 
+bool MayRunHooks(const FieldTrack& track) {
+  return track.field != "position" && track.field != "rotation" && track.field != "scale";
+}
+
 }  // namespace kestrow

@@ -214,7 +214,14 @@ class Node final : public Tracked {
   void MarkWorldStale();
   void UpdateWorld() const;
 
+  // The flags lie beside the links to the parent and the children, so that a walk down a tree, which reads little
+  // else, touches one line of memory for each node it passes.
   Node* mParent = nullptr;
+  mutable bool mIsWorldStale = true;
+  bool mIsActive = true;
+  bool mIsActiveInTree = false;
+  bool mIsTemplate = false;
+  bool mIsEnding = false;
   OwnerList<Node> mChildren;
   std::vector<std::unique_ptr<Component>> mComponents;
 
@@ -223,12 +230,7 @@ class Node final : public Tracked {
   Vec3 mScale{1, 1, 1};
   mutable Mat4 mWorld{1};
   mutable Quat mWorldRotation{1, 0, 0, 0};
-  mutable bool mIsWorldStale = true;
 
-  bool mIsActive = true;
-  bool mIsActiveInTree = false;
-  bool mIsTemplate = false;
-  bool mIsEnding = false;
   int mLayer = Layers::kDefault;
   int mId;
   /// For a root: the scene that it dies with.

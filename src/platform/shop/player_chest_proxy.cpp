@@ -400,15 +400,31 @@ void PlayerChestProxy::OpenSupplyBox(ChestBoxType kind, Action onHidden) {
 
 void PlayerChestProxy::GetSupplyBoxItem(ChestBoxType kind, Action onHidden) {
   Log::Info("*********************开始5连抽*******************************");
-  const std::vector<BaseItem> rewards = GetResultByChest(kind, IsVip());
+  ShowSupplyBoxItem(GrantSupplyBoxItem(kind), kind, std::move(onHidden));
+}
+
+std::vector<BaseItem> PlayerChestProxy::GrantSupplyBoxItem(ChestBoxType kind) {
+  std::vector<BaseItem> rewards = GetResultByChest(kind, IsVip());
   AddSupplyItemList(rewards);
   PlayerSaveClientDataProxy::SaveNextFrame();
+  return rewards;
+}
+
+void PlayerChestProxy::ShowSupplyBoxItem(const std::vector<BaseItem>& rewards, ChestBoxType kind, Action onHidden) {
   if (ChestDisplay* display = Seam<ChestDisplay>::Find()) {
     display->ShowByChestIdList(rewards, kind, std::move(onHidden));
   } else if (onHidden) {
     onHidden();
   }
   Events().Trigger(EventName::EVENT_OPEN_ONE_SUPPLY_BOX);
+}
+
+std::vector<BaseItem> PlayerChestProxy::GrantSupplyBox(int chestItemId) {
+  return GrantSupplyBoxItem(GetChestBoxTypeById(chestItemId));
+}
+
+void PlayerChestProxy::ShowSupplyBox(int chestItemId, const std::vector<BaseItem>& rewards) {
+  ShowSupplyBoxItem(rewards, GetChestBoxTypeById(chestItemId));
 }
 
 void PlayerChestProxy::AddSupplyItemList(const std::vector<BaseItem>& rewards) {

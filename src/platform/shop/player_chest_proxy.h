@@ -71,6 +71,8 @@ class PlayerChestProxy : public DataInterface, public ChestOpener {
   /// Opens a chest that the player received as an item; `onHidden` runs when its showing ends.
   void OpenSupplyBox(ChestBoxType kind, Action onHidden = {});
   void OpenSupplyBox(int chestItemId) override { OpenSupplyBox(GetChestBoxTypeById(chestItemId)); }
+  std::vector<BaseItem> GrantSupplyBox(int chestItemId) override;
+  void ShowSupplyBox(int chestItemId, const std::vector<BaseItem>& rewards) override;
 
   bool CheckCanBuySupplyFree() const;
   int GetDailySupplyFreeMaxNum(ChestBoxType kind) const;
@@ -104,6 +106,8 @@ class PlayerChestProxy : public DataInterface, public ChestOpener {
   void BuySupplyBoxByWatch(ChestBoxType kind);
   void AddOnceBuyData(ChestBoxType kind);
   void GetSupplyBoxItem(ChestBoxType kind, Action onHidden);
+  std::vector<BaseItem> GrantSupplyBoxItem(ChestBoxType kind);
+  static void ShowSupplyBoxItem(const std::vector<BaseItem>& rewards, ChestBoxType kind, Action onHidden = {});
   static void AddSupplyItemList(const std::vector<BaseItem>& rewards);
 
   void OnZeroRefresh();

@@ -72,6 +72,8 @@ struct SignNewBhvr : UIBehavior {
   Widget<Button> SignExtraButton{this, "SignExtraButton"};
   Widget<Button> SignExtraDisableButton{this, "SignExtraDisableButton"};
   Widget<Text> AccumulateSignDaysText{this, "AccumulateSignDaysText"};
+  /// Says that closing takes the day's reward once, without the video.
+  Widget<Text> SignCloseHint{this, "SignCloseHint"};
   Widgets<SignNewItem> SignItemList{this, "Day", PlayerSignProxy::RoundDays};
 };
 
@@ -127,11 +129,18 @@ void SignNewWin::ShowCloseAni() {
   SignNewBhvr& view = *mUIRes();
   if (Sign().IsSignedToday()) {
     view.CloseButton.SetActive(true);
+    view.SignCloseHint.SetActive(false);
     return;
   }
   view.CloseButton.SetActive(false);
-  mCloseTimer = TimerManager::Instance().Register(
-      kCloseDelay, {this, [this] { mUIRes()->CloseButton.SetActive(true); }}, {.owner = Behavior()});
+  view.SignCloseHint.SetActive(false);
+  mCloseTimer = TimerManager::Instance().Register(kCloseDelay,
+                                                  {this,
+                                                   [this] {
+                                                     mUIRes()->CloseButton.SetActive(true);
+                                                     mUIRes()->SignCloseHint.SetActive(!Sign().IsSignedToday());
+                                                   }},
+                                                  {.owner = Behavior()});
 }
 
 void SignNewWin::CheckTDInfo() {

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "base/seam.h"
 #include "base/text/text.h"
 #include "battle/idle/luck_draw/player_luck_draw_proxy.h"
@@ -13,6 +15,7 @@
 #include "data/equipment/equip_rules.h"
 #include "data/equipment/player_equip_proxy.h"
 #include "data/guide/player_guide_proxy.h"
+#include "data/items/chest_opener.h"
 #include "data/items/item_rules.h"
 #include "data/items/item_type.h"
 #include "data/items/player_base_proxy.h"
@@ -205,6 +208,55 @@ TEST_F(LuckDrawTest, ADrawnPrizeIsGrantedByTheSaveThatComesDuringTheSpinAndOnlyS
     shown += chip.value.ToInt();
   }
   EXPECT_EQ(shown, Row(drawn).num);
+}
+
+// The counters of the top bar and the chest's window wait for the wheel to stop, though the save during the spin
+// may already have granted the prize; a chest, which opens as it is granted, is granted only then.
+TEST_F(LuckDrawTest, NoPrizeIsShownBeforeTheSpinEnds) {
+  struct Opener : ChestOpener {
+    void OpenSupplyBox(int chestItemId) override { opened.push_back(chestItemId); }
+    std::vector<BaseItem> GrantSupplyBox(int chestItemId) override {
+      granted.push_back(chestItemId);
+      return {{kDiamond, 1}};
+    }
+    void ShowSupplyBox(int chestItemId, const std::vector<BaseItem>&) override { opened.push_back(chestItemId); }
+    std::vector<int> granted;
+    std::vector<int> opened;
+  } opener;
+  Seam<ChestOpener>::Connect(&opener);
+  const PlayerBaseProxy& base = *DB().PlayerBaseProxy;
+  std::set<ItemType> seen;
+  for (int day = 0; day < 200 && seen.size() < 4; ++day) {
+    Events().Trigger(EventName::EVENT_ZERO_REFRESH);
+    DB().PlayerBaseProxy->CostEnergy(base.Energy());
+    int drawn = 0;
+    Wheel().DoDraw(Action([&] { drawn = Wheel().GetRandomDrawId(); }), Action([] {}));
+    ASSERT_NE(drawn, 0);
+    const ItemType kind = LogicUtil::GetTypeById(Row(drawn).rewards);
+    const auto shown = [&] { return std::tuple{base.Gold(), base.Diamond(), base.ShownEnergy(), opener.opened}; };
+    const auto before = shown();
+    DB().Serialize();
+    EXPECT_EQ(shown(), before) << "prize " << Row(drawn).rewards << " is shown before the wheel stops";
+    if (kind == ItemType::SupplyBox) {
+      // Kept in the save, so that a game that ends during the spin has it all the same.
+      EXPECT_THAT(opener.granted, ::testing::ElementsAre(Row(drawn).rewards));
+    }
+
+    Wheel().GetReward(drawn, Vec3(0));
+    switch (kind) {
+      case ItemType::Gold: EXPECT_EQ(base.Gold(), std::get<0>(before) + Row(drawn).num); break;
+      case ItemType::Diamond: EXPECT_EQ(base.Diamond(), std::get<1>(before) + Row(drawn).num); break;
+      case ItemType::Energy: EXPECT_EQ(base.ShownEnergy(), Row(drawn).num); break;
+      case ItemType::SupplyBox: EXPECT_THAT(opener.opened, ::testing::ElementsAre(Row(drawn).rewards)); break;
+      default: continue;
+    }
+    seen.insert(kind);
+    EXPECT_EQ(base.ShownEnergy(), base.Energy()) << "every icon has landed";
+    opener.opened.clear();
+    opener.granted.clear();
+  }
+  Seam<ChestOpener>::Disconnect();
+  EXPECT_EQ(seen.size(), 4u) << "each kind that the top bar or a window shows was drawn";
 }
 
 TEST_F(LuckDrawTest, ShownChancesAreTheWeightsOverTheWheelsRoundedToFourPlaces) {

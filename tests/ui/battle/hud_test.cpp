@@ -192,6 +192,34 @@ TEST_F(HudTest, AnEnemysNameStaysInsideTheScreenAtItsEdges) {
   }
 }
 
+// A damage number that hangs over an enemy's name would merge with it into one garbled word, so the name steps aside
+// until the number has gone.
+TEST_F(HudTest, AnEnemysNameStepsAsideWhileADamageNumberHangsOverIt) {
+  Enter(kRoomStage);
+  Stage().SetAICanShoot(true);
+  const Ref<Enemy> enemy = AnEnemy();
+  enemy->TakeDamage(EBehurtType::burn, 1);
+  Stage().SetAICanShoot(false);
+  const Ref<BattleEnemyHPView> bar = Seen("EnemyBlood")->GetComponent<BattleEnemyHPView>();
+  for (const Ref<Node>& number : Hud().GetHurtRoot()->Children()) number->SetActive(false);
+  Drive().Wait(0.1f);
+  ASSERT_TRUE(bar->NameText->IsLive());
+
+  const Ref<Node> number = Hud().GetHurtNums().at(0)->Clone(Hud().GetHurtRoot().Get());
+  number->SetActive(true);
+  const Vec3 name =
+      bar->GetNode()->LocalPosition() + Vec3(bar->NameText->GetComponent<UiRect>()->AnchoredPosition(), 0);
+  for (const auto& [offset, covered] : {std::pair{Vec2(12, 4), true}, {Vec2(0, -60), false}, {Vec2(-20, 0), true}}) {
+    number->SetLocalPosition(name + Vec3(offset, 0));
+    bar->UpdateHp(enemy->CurHp, enemy->MaxHp);
+    Drive().Wait(0.1f);
+    EXPECT_EQ(bar->NameText->IsLive(), !covered) << offset.x << " " << offset.y;
+  }
+  number->DestroyNow();
+  Drive().Wait(0.1f);
+  EXPECT_TRUE(bar->NameText->IsLive());
+}
+
 TEST_F(HudTest, TheBossBarWearsDownLayerByLayer) {
   Enter(kBossStage);
   Await([] { return Sees("BossHpView"); }, 10);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 #include "base/rounding.h"
 #include "base/seam.h"
@@ -18,6 +19,7 @@
 #include "data/equipment/player_equip_proxy.h"
 #include "data/game_db.h"
 #include "data/guide/player_guide_proxy.h"
+#include "data/items/chest_opener.h"
 #include "data/items/player_base_proxy.h"
 #include "data/items/reward_display.h"
 #include "data/logic_util.h"
@@ -343,12 +345,18 @@ std::vector<BaseItem> PlayerLuckDrawProxy::Grant(int drawId) const {
     }
     if (granted.empty()) Log::Warning("幸运转盘芯片箱没有可得的芯片: {}", prize.id);
     for (const BaseItem& chip : granted) LogicUtil::AddItem(chip.id, chip.value, kReason);
+  } else if (kind == ItemType::SupplyBox) {
+    // A chest's window would cover the wheel before it stops: what it holds is granted now and shown at the stop.
+    if (ChestOpener* opener = Seam<ChestOpener>::Find()) {
+      for (int chest = 0; chest < prize.value.ToInt(); ++chest)
+        std::ranges::move(opener->GrantSupplyBox(prize.id), std::back_inserter(granted));
+    }
   } else if (kind == ItemType::Equip) {
     LogicUtil::AddItem(prize.id, prize.value, kReason);
     for (int piece = 0; piece < prize.value.ToInt(); ++piece) granted.push_back({prize.id, 1});
   } else {
-    // Gold and diamonds are held at once and shown when their icons land.
-    const bool isShownLater = kind == ItemType::Gold || kind == ItemType::Diamond;
+    // Gold, diamonds and energy are held at once and shown when their icons land.
+    const bool isShownLater = kind == ItemType::Gold || kind == ItemType::Diamond || kind == ItemType::Energy;
     LogicUtil::AddItem(prize.id, prize.value, kReason, false, Vec3(0), isShownLater);
     granted.push_back(prize);
   }
@@ -362,6 +370,10 @@ void PlayerLuckDrawProxy::Show(int drawId, const std::vector<BaseItem>& granted,
     if (display && !granted.empty()) display->Reveal(granted, {});
     return;
   }
+  if (kind == ItemType::SupplyBox) {
+    if (ChestOpener* opener = Seam<ChestOpener>::Find()) opener->ShowSupplyBox(GetDrawItemByDrawId(drawId).id, granted);
+    return;
+  }
   for (const BaseItem& item : granted) {
     Action landed;
     if (kind == ItemType::Gold) {
@@ -370,6 +382,9 @@ void PlayerLuckDrawProxy::Show(int drawId, const std::vector<BaseItem>& granted,
     } else if (kind == ItemType::Diamond) {
       landed = Action(DB().PlayerBaseProxy.Get(),
                       [amount = item.value] { DB().PlayerBaseProxy->ShowFollowUpDiamond(amount.ToUint()); });
+    } else if (kind == ItemType::Energy) {
+      landed = Action(DB().PlayerBaseProxy.Get(),
+                      [amount = item.value] { DB().PlayerBaseProxy->ShowFollowUpEnergy(amount.ToInt()); });
     }
     if (display) {
       display->Fly({item.id, item.value.Floor()}, pos, landed);

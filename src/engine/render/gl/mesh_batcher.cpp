@@ -1,7 +1,10 @@
 #include "engine/render/gl/mesh_batcher.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <functional>
+#include <unordered_map>
 
 namespace kestrow {
 namespace {
@@ -36,6 +39,36 @@ T* RoomFor(std::vector<T>& vector, size_t count) {
 
 const Mat4& JointPose(const DrawList::MeshItem& item, const MeshVertex& vertex) {
   return item.pose[std::min<size_t>(vertex.joint, item.pose.size() - 1)];
+}
+
+/// The vertices that lie on the same spot and follow the same joint are posed to the same point.
+struct Spot {
+  std::array<uint32_t, 3> position;
+  uint32_t joint;
+  bool operator==(const Spot&) const = default;
+};
+
+struct SpotHash {
+  size_t operator()(const Spot& spot) const {
+    size_t hash = spot.joint;
+    for (const uint32_t bits : spot.position) hash = hash * 0x9E3779B97F4A7C15ull + bits;
+    return hash ^ (hash >> 29);
+  }
+};
+
+std::vector<uint32_t> FindSpots(std::span<const MeshVertex> vertices) {
+  std::vector<uint32_t> spots(vertices.size());
+  std::unordered_map<Spot, uint32_t, SpotHash> firsts;
+  firsts.reserve(vertices.size());
+  for (size_t i = 0; i < vertices.size(); ++i) {
+    const Vec3& position = vertices[i].position;
+    // The bits, not the values: the two zeroes stay apart, as their posed points may.
+    const Spot spot{
+        {std::bit_cast<uint32_t>(position.x), std::bit_cast<uint32_t>(position.y), std::bit_cast<uint32_t>(position.z)},
+        vertices[i].joint};
+    spots[i] = firsts.try_emplace(spot, static_cast<uint32_t>(i)).first->second;
+  }
+  return spots;
 }
 
 void Pose(const DrawList::MeshItem& item, Vec3* points) {
@@ -121,7 +154,7 @@ void MeshBatcher::Add(const DrawList::MeshItem& item, Program& program, const Ve
   if (Gathers(item)) {
     Gather(item, focus);
     const size_t vertexSize = mKind == Stream::Whole ? sizeof(MeshVertex) : sizeof(Vec3);
-    if (mVertexCount * vertexSize > kBytesPerCall) Flush(program);
+    if (mVertexCount * vertexSize > kBytesPerCall) Flush();
     return;
   }
   program.Set("uModel", item.pose.front());
@@ -143,6 +176,8 @@ void MeshBatcher::Gather(const DrawList::MeshItem& item, const Vec4& focus) {
   MeshVertex* vertices = whole ? RoomFor(mVertices, mVertexCount + mostVertices) : nullptr;
   Vec3* positions = whole ? nullptr : RoomFor(mPositions, mVertexCount + mostVertices);
   uint32_t* placed = RoomFor(mPlaced, mostVertices);
+  // Depth alone needs only where a corner lies, so that corners on one spot share a vertex.
+  const uint32_t* spots = whole ? nullptr : SpotsOf(item).data();
   const auto first = static_cast<uint32_t>(mVertexCount);
   uint32_t next = first;
   const Vec3 eye(focus);
@@ -153,7 +188,7 @@ void MeshBatcher::Gather(const DrawList::MeshItem& item, const Vec4& focus) {
     const Vec3 front = glm::cross(points[triangle[1]] - origin, points[triangle[2]] - origin);
     if (glm::dot(front, eye - origin * focus.w) < 0.0f) continue;
     for (int i = 0; i < 3; ++i) {
-      const uint32_t corner = triangle[i];
+      const uint32_t corner = whole ? triangle[i] : spots[triangle[i]];
       if (places[corner] == kNoPlace) {
         places[corner] = next;
         placed[next - first] = corner;
@@ -174,7 +209,16 @@ void MeshBatcher::Gather(const DrawList::MeshItem& item, const Vec4& focus) {
   mIndexCount = static_cast<size_t>(indices - mIndices.data());
 }
 
-void MeshBatcher::Flush(Program& program) {
+std::span<const uint32_t> MeshBatcher::SpotsOf(const DrawList::MeshItem& item) {
+  std::vector<Spots>& parts =
+      mSpots.Get(*item.mesh, [&] { return std::make_unique<std::vector<Spots>>(item.mesh->Parts().size()); });
+  Spots& spots = parts[item.chunk->part];
+  if (spots.empty()) spots = FindSpots(item.mesh->Parts()[item.chunk->part].vertices);
+  return spots;
+}
+
+void MeshBatcher::Flush() {
+  if (mKind == Stream::Positions) mSpots.Sweep();
   if (mIndexCount == 0) return;
   Geometry& stream = mKind == Stream::Whole ? static_cast<Geometry&>(mStream) : mPositionStream;
   const std::span<const uint32_t> indices(mIndices.data(), mIndexCount);
@@ -183,7 +227,6 @@ void MeshBatcher::Flush(Program& program) {
   } else {
     stream.Upload(std::as_bytes(std::span(mPositions.data(), mVertexCount)), indices);
   }
-  program.Set("uModel", Mat4(1.0f));
   mDevice.Draw(stream, 0, mIndexCount);
   mVertexCount = 0;
   mIndexCount = 0;

@@ -7,6 +7,7 @@
 
 #include "engine/render/frame/draw_list.h"
 #include "engine/render/gl/device.h"
+#include "engine/render/gl/device_cache.h"
 #include "engine/render/gl/program.h"
 
 namespace kestrow {
@@ -62,16 +63,24 @@ class MeshBatcher {
   /// Whether it is skinned or small, as figures and props are, which hide the large scenery.
   static bool IsSmall(const DrawList::MeshItem& item);
 
+  /// Whether the item goes into the gathered stream, whose points are in the world already, rather than into a call of
+  /// its own, which takes the item's pose as `uModel`.
+  bool Gathers(const DrawList::MeshItem& item) const;
+
   /// Draws the item with the program in use, now or at the next `Flush`.
   /// Only the triangles that face `focus` are gathered; negate it for the others, and make it zero for all.
   void Add(const DrawList::MeshItem& item, Program& program, const Vec4& focus);
 
-  /// Draws what was gathered. Call it before any state changes.
-  void Flush(Program& program);
+  /// Draws what was gathered with the program in use. Call it before any state changes.
+  void Flush();
 
  private:
-  bool Gathers(const DrawList::MeshItem& item) const;
+  /// For each vertex of a part, the first of its vertices that lies on the same spot and follows the same joint.
+  using Spots = std::vector<uint32_t>;
+
   void Gather(const DrawList::MeshItem& item, const Vec4& focus);
+  /// What a positions stream takes of each vertex: vertices that differ only in what depth leaves out become one.
+  std::span<const uint32_t> SpotsOf(const DrawList::MeshItem& item);
 
   Device& mDevice;
   const Stream mKind;
@@ -91,6 +100,8 @@ class MeshBatcher {
   std::vector<uint32_t> mPlaces;
   /// The vertices of the item that have a place, in the order of their places.
   std::vector<uint32_t> mPlaced;
+  /// By mesh, for each of its parts; a part's are found when it is first gathered.
+  DeviceCache<Mesh, std::vector<Spots>> mSpots;
 };
 
 }  // namespace kestrow

@@ -104,10 +104,17 @@ void main() {
   oColor = color;
 })";
 
+/// For depth alone. Takes the define POSED for vertices that are in the world already.
 inline constexpr std::string_view kCasterVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
-uniform mat4 uModel, uWorldToClip;
-void main() { gl_Position = uWorldToClip * (uModel * vec4(aPosition, 1.0)); })";
+uniform mat4 uWorldToClip;
+#ifdef POSED
+void main() { gl_Position = uWorldToClip * vec4(aPosition, 1.0); }
+#else
+uniform mat4 uModel;
+void main() { gl_Position = uWorldToClip * (uModel * vec4(aPosition, 1.0)); }
+#endif
+)";
 
 inline constexpr std::string_view kCasterFragmentShader = "void main() {}";
 

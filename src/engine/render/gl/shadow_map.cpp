@@ -23,7 +23,8 @@ ShadowMap::Layer::Layer() {
 
 ShadowMap::ShadowMap(Device& device, PosedPoints& posed)
     : mBatcher(device, MeshBatcher::Stream::Positions, &posed, /*keeps=*/true),
-      mProgram(kCasterVertexShader, kCasterFragmentShader) {}
+      mProgram(kCasterVertexShader, kCasterFragmentShader),
+      mPosedProgram(kCasterVertexShader, kCasterFragmentShader, "#define POSED") {}
 
 void ShadowMap::Update(const DrawList& list, const CameraView& sun) {
   if (!mWhole) mWhole.emplace();
@@ -45,8 +46,10 @@ void ShadowMap::Update(const DrawList& list, const CameraView& sun) {
   glDepthMask(GL_TRUE);
   glEnable(GL_CULL_FACE);
   glCullFace(GL_FRONT);
-  mProgram.Use();
-  mProgram.Set("uWorldToClip", sun.worldToClip);
+  for (Program* program : {&mProgram, &mPosedProgram}) {
+    program->Use();
+    program->Set("uWorldToClip", sun.worldToClip);
+  }
 
   const Mat4 worldToShadow = ClipToTexture() * sun.worldToClip;
   if (worldToShadow != mWorldToShadow || stillCasters != mStillCasters) {
@@ -109,9 +112,17 @@ bool ShadowMap::Reaches(const Bounds& box) const {
 }
 
 void ShadowMap::DrawCasters(const std::vector<const DrawList::MeshItem*>& casters, const CameraView& sun) {
+  // Each depth is the nearest of those drawn over it, whatever their order, so that each program is used once.
   glEnable(GL_SCISSOR_TEST);
-  for (const DrawList::MeshItem* caster : casters) mBatcher.Add(*caster, mProgram, -sun.focus);
-  mBatcher.Flush(mProgram);
+  mPosedProgram.Use();
+  for (const DrawList::MeshItem* caster : casters) {
+    if (mBatcher.Gathers(*caster)) mBatcher.Add(*caster, mPosedProgram, -sun.focus);
+  }
+  mBatcher.Flush();
+  mProgram.Use();
+  for (const DrawList::MeshItem* caster : casters) {
+    if (!mBatcher.Gathers(*caster)) mBatcher.Add(*caster, mProgram, -sun.focus);
+  }
   glDisable(GL_SCISSOR_TEST);
 }
 

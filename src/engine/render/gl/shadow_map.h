@@ -50,7 +50,9 @@ class ShadowMap {
   void DrawCasters(const std::vector<const DrawList::MeshItem*>& casters, const CameraView& sun);
 
   MeshBatcher mBatcher;
+  /// For what is drawn as it is in the mesh, and for what the batcher gathers in the world.
   Program mProgram;
+  Program mPosedProgram;
   // Made when first needed: a screen of interface alone has no sun, a road that scrolls by keeps nothing, and each map
   // takes 6 MB.
   std::optional<Layer> mStill;

@@ -223,7 +223,7 @@ void WorldPass::ApplyMaterial(const Material& material, unsigned work) {
 }
 
 void WorldPass::FlushMeshes() {
-  if (mMaterial) mBatcher.Flush(*mMeshProgram);
+  if (mMaterial) mBatcher.Flush();
   mMaterial = nullptr;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/battle/gauges/battle_enemy_hp_view.h"
 
+#include "battle/session/battle_hud.h"
 #include "battle/weapons/utils.h"
 #include "core/language/language_util.h"
 #include "core/time/coroutine_util.h"
@@ -37,6 +38,30 @@ bool IsCrowded(const Node& bar) {
     const Ref<Node> other = root->Child(i);
     const Vec3 apart = other->LocalPosition() - bar.LocalPosition();
     if (other->IsActiveInTree() && std::abs(apart.x) < kNameRoom.x && std::abs(apart.y) < kNameRoom.y) return true;
+  }
+  return false;
+}
+
+/// The box of the words themselves, which are centred in a rectangle that may be wider and taller, in the space of
+/// the battle screen: the bars and the damage numbers are placed in it alike.
+Rect Inked(Text& text, Vec2 centre, float scale) {
+  const Vec2 half = Vec2(text.PreferredWidth().value_or(0), text.FontSize()) * scale * 0.5f;
+  return {centre - half, centre + half};
+}
+
+/// Whether a damage number hangs over the name, so that the two would read as one word.
+bool IsUnderNumber(const Node& bar, Text& name) {
+  const Ref<Node> numbers = Hud().GetHurtRoot();
+  if (!numbers) return false;
+  const Vec2 place = Vec2(bar.LocalPosition()) + name.GetComponent<UiRect>()->AnchoredPosition();
+  const Rect words = Inked(name, place, 1);
+  for (const Ref<Node>& number : numbers->Children()) {
+    if (!number->IsActiveInTree() || number->ChildCount() == 0) continue;
+    const Ref<Node> label = number->Child(0);
+    const Ref<Text> digits = label->GetComponent<Text>();
+    if (!digits) continue;
+    const float scale = number->LocalScale().x * label->LocalScale().x;
+    if (Inked(*digits, Vec2(number->LocalPosition()), scale).Overlaps(words)) return true;
   }
   return false;
 }
@@ -111,7 +136,7 @@ void BattleEnemyHPView::UpdatePos(float deltaTime) {
   GetNode()->SetLocalPosition(Utils::World2ScreenPos(PointAbove(*mTarget)));
   if (mActiveTime <= 0) return;
   KeepNameOnScreen();
-  NameText.SetActive(!IsCrowded(*GetNode()));
+  if (NameText) NameText.SetActive(!IsCrowded(*GetNode()) && !IsUnderNumber(*GetNode(), *NameText));
   mActiveTime -= deltaTime;
   if (mActiveTime <= 0) Hide();
 }

@@ -62,7 +62,7 @@ void PlayerBaseView::OnExpChange() {
 }
 
 void PlayerBaseView::OnEnergyChange() {
-  EnergyText->SetText(fmt::format("{}/{}", Player().Energy(), AppConst::MaxEnergy));
+  EnergyText->SetText(fmt::format("{}/{}", Player().ShownEnergy(), AppConst::MaxEnergy));
   const double wait = Player().EnergyTimeDelta();
   EnergyTimeText->SetText(wait == 0 ? ""
                                     : DateTimeUtil::SecondToStringNoDay(wait, DateTimeUtil::TimeLanguage::Symbol,
