@@ -231,8 +231,8 @@ QUARANTINE_TOWN = Chapter(
         Stage([{ZOMBIE: 5, DRONE: 2}, {THROWER_ZOMBIE: 2, BOMBER_ZOMBIE: 2, ZOMBIE: 5}],
               "sandbags 2.2 10.5 -6, lockers -2.2 11.5, jars 2.8 6.2, crates 4.6 12.5 -10", "square", "noon", strength=1.25),
         Stage([{GATLING: 1, ZOMBIE: 11, BOMBER_ZOMBIE: 2}], "barrier 2.1 11 -6, sandbags -2.2 10 5, tyres -2.8 6.5", "depot", fierceness=0.73, strength=1.35),
-        Stage([{SUV: 2, RIFLEMAN: 4}, {TRUCK: 1, SUV: 1, RIFLEMAN: 5, ROCKETEER: 1}], setting="outskirts", on_road=True, light="noon",
-              fierceness=0.95),
+        Stage([{SUV: 2, RIFLEMAN: 4}, {TRUCK: 1, SUV: 1, RIFLEMAN: 4, ROCKETEER: 1}], setting="outskirts", on_road=True, light="noon",
+              strength=1.15),
         Stage([{SPACESHIP: 1}], setting="outskirts", on_road=True, light="dusk", skills=0, escort={DRONE: 1}, fierceness=9.5, strength=2.9),
     ])
 
