@@ -108,10 +108,8 @@ void EnterWheel(Driver& driver) {
 void Spin(Driver& driver, float seconds) {
   for (const float end = Time::RealNow() + seconds; Time::RealNow() < end;) {
     for (const std::string_view button : {"GetButton", "DarwButton", "DarwByBuyDiamondButton"}) {
-      if (driver.FindTouchable(button)) {
-        driver.Tap(button);
-        break;
-      }
+      // A prize's window may come up over the wheel's button between finding it and the tap.
+      if (driver.FindTouchable(button) && driver.TryTap(button)) break;
     }
     driver.Wait(0.25f);
   }
