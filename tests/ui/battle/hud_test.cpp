@@ -220,6 +220,59 @@ TEST_F(HudTest, AnEnemysNameStepsAsideWhileADamageNumberHangsOverIt) {
   EXPECT_TRUE(bar->NameText->IsLive());
 }
 
+// Two names that would be written over each other, or run into each other, are not both shown: the older bar keeps
+// its name, and the newer one's waits. Names are wider than bars, so bars that stand well apart may still cross them.
+TEST_F(HudTest, TwoEnemiesNamesAreNeverWrittenOverEachOther) {
+  Enter(kRoomStage);
+  Stage().SetAICanShoot(true);
+  for (const Ref<Enemy>& enemy : Stage().GetAliveEnemy()) enemy->TakeDamage(EBehurtType::burn, 1);
+  Stage().SetAICanShoot(false);
+  for (const Ref<Node>& number : Hud().GetHurtRoot()->Children()) number->SetActive(false);
+  const std::vector<Ref<Node>> shown = UiSystem::FindVisible("EnemyBlood");
+  ASSERT_GE(shown.size(), 2u);
+  // The frontmost is the newest.
+  const Ref<BattleEnemyHPView> newer = shown[0]->GetComponent<BattleEnemyHPView>();
+  const Ref<BattleEnemyHPView> older = shown[1]->GetComponent<BattleEnemyHPView>();
+  for (const Ref<Node>& bar : shown) {
+    if (bar != newer->GetNode() && bar != older->GetNode()) bar->SetActive(false);
+  }
+
+  const Camera& camera = *Camera::Main();
+  const Ref<Node> here = Node::Create("Here"), there = Node::Create("There");
+  here->SetPosition(AnEnemy()->Position());
+  older->Init("Grenadier Sergeant", 100, 0, here, EnemyType::Normal, 1);
+  older->UpdateHp(50, 100);
+  Drive().Wait(0.1f);
+  ASSERT_TRUE(older->NameText->IsLive());
+  const Ref<UiRect> name = older->NameText->GetComponent<UiRect>();
+  const float pixels = name->ScreenBounds().Size().x / name->Size().x;
+  const float width = *older->NameText->PreferredWidth() * pixels;
+  const auto onScreen = [&](const Ref<Node>& mark) { return camera.WorldToScreenPoint(mark->Position() + kUp * 1.8f); };
+  // The older name stands near the left edge, so that the newer one has room on its right.
+  for (int step = 0; step < 4000 && onScreen(here).x > width * 0.6f; ++step)
+    here->SetPosition(here->Position() - camera.GetNode()->Right() * 0.01f);
+  // Apart on the screen, in shares of the name's width across and in pixels up.
+  for (const auto& [across, up, isShown] :
+       {std::tuple{0.6f, 0.f, false}, {1.f, 0.f, false}, {1.6f, 0.f, true}, {0.f, 90.f, true}}) {
+    there->SetPosition(here->Position());
+    for (int step = 0; step < 4000 && onScreen(there).x - onScreen(here).x < across * width + 2; ++step)
+      there->SetPosition(there->Position() + camera.GetNode()->Right() * 0.01f);
+    for (int step = 0; step < 4000 && onScreen(there).y - onScreen(here).y < up * pixels; ++step)
+      there->SetPosition(there->Position() + kUp * 0.01f);
+    newer->Init("Grenadier Sergeant", 100, 0, there, EnemyType::Normal, 1);
+    newer->UpdateHp(50, 100);
+    older->UpdateHp(50, 100);
+    Drive().Wait(0.1f);
+    EXPECT_TRUE(older->NameText->IsLive()) << across << " " << up;
+    EXPECT_EQ(newer->NameText->IsLive(), isShown) << across << " " << up;
+  }
+  older->Hide();
+  Drive().Wait(0.1f);
+  EXPECT_TRUE(newer->NameText->IsLive()) << "the older name has gone";
+  here->DestroyNow();
+  there->DestroyNow();
+}
+
 TEST_F(HudTest, TheBossBarWearsDownLayerByLayer) {
   Enter(kBossStage);
   Await([] { return Sees("BossHpView"); }, 10);

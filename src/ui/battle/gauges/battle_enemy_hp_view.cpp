@@ -19,6 +19,8 @@ constexpr float kAboveRotor = 0.8f;
 constexpr Vec2 kNameRoom{110, 36};
 /// Between a name and the edge of the screen.
 constexpr float kNameMargin = 8;
+/// The least room between two names that are shown side by side, so that they never read as one.
+constexpr float kNameGap = 8;
 constexpr Color kInk = Color::Hex(0x0b1020);
 constexpr Color kNormalHpColor = Color::Hex(0xee4101);
 constexpr Color kEliteHpColor = Color::Hex(0xee01da);
@@ -49,12 +51,32 @@ Rect Inked(Text& text, Vec2 centre, float scale) {
   return {centre - half, centre + half};
 }
 
+/// Where the words of a bar's name lie.
+Rect NameBox(const Node& bar, Text& name) {
+  return Inked(name, Vec2(bar.LocalPosition()) + name.GetComponent<UiRect>()->AnchoredPosition(), 1);
+}
+
+/// Whether the name would be written over, or run into, a name that an older bar shows: the older one keeps its
+/// place.
+bool IsOverName(const Node& bar, Text& name) {
+  Rect words = NameBox(bar, name);
+  words.min.x -= kNameGap;
+  words.max.x += kNameGap;
+  const Ref<Node> root = bar.Parent();
+  for (int i = 0; root->Child(i).Get() != &bar; ++i) {
+    const Ref<Node> other = root->Child(i);
+    const Ref<BattleEnemyHPView> view = other->IsActiveInTree() ? other->GetComponent<BattleEnemyHPView>() : nullptr;
+    if (view && view->NameText && view->NameText->IsLive() && NameBox(*other, *view->NameText).Overlaps(words))
+      return true;
+  }
+  return false;
+}
+
 /// Whether a damage number hangs over the name, so that the two would read as one word.
 bool IsUnderNumber(const Node& bar, Text& name) {
   const Ref<Node> numbers = Hud().GetHurtRoot();
   if (!numbers) return false;
-  const Vec2 place = Vec2(bar.LocalPosition()) + name.GetComponent<UiRect>()->AnchoredPosition();
-  const Rect words = Inked(name, place, 1);
+  const Rect words = NameBox(bar, name);
   for (const Ref<Node>& number : numbers->Children()) {
     if (!number->IsActiveInTree() || number->ChildCount() == 0) continue;
     const Ref<Node> label = number->Child(0);
@@ -136,7 +158,10 @@ void BattleEnemyHPView::UpdatePos(float deltaTime) {
   GetNode()->SetLocalPosition(Utils::World2ScreenPos(PointAbove(*mTarget)));
   if (mActiveTime <= 0) return;
   KeepNameOnScreen();
-  if (NameText) NameText.SetActive(!IsCrowded(*GetNode()) && !IsUnderNumber(*GetNode(), *NameText));
+  if (NameText) {
+    NameText.SetActive(!IsCrowded(*GetNode()) && !IsOverName(*GetNode(), *NameText) &&
+                       !IsUnderNumber(*GetNode(), *NameText));
+  }
   mActiveTime -= deltaTime;
   if (mActiveTime <= 0) Hide();
 }
