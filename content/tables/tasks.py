@@ -63,6 +63,11 @@ COINS = ((2, 0), (24, 100), (72, 280))
 GEMS = (60, 300, 680, 1280)
 
 
+def describe(condition, target):
+    """The text of a task: a target of one has its own, which English words in the singular."""
+    return f"TaskText{condition}_One" if target == 1 else f"TaskText{condition}"
+
+
 def task_rows():
     for kind, rows in enumerate((DAILY, WEEKLY, MONTHLY), 1):
         for place, (condition, target, weight, link, unlock, value, rewards) in enumerate(rows, 1):
@@ -70,7 +75,7 @@ def task_rows():
                 "id": kind * 1000 + place,
                 "taskIcon": "",
                 "taskType": kind,
-                "taskDescribe": f"TaskText{condition}",
+                "taskDescribe": describe(condition, target),
                 "weight": weight,
                 "unlock": unlock,
                 "unlockValue": value,

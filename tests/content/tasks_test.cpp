@@ -1,8 +1,12 @@
 // Holds the task table to what the task rules presume.
 
+#include <regex>
+
+#include "base/text/format.h"
 #include "core/config/app_const.h"
 #include "data/hall_jump.h"
 #include "data/tables/shop_rows.h"
+#include "data/tables/text_rows.h"
 #include "platform/shop/player_task_proxy.h"
 #include "support/game/player_data_test.h"
 
@@ -31,6 +35,18 @@ TEST_F(TaskTables, EveryRowCanBeCountedShownAndPaid) {
     EXPECT_TRUE(link == JumpType::None || link == JumpType::Chapter || link == JumpType::Equip ||
                 link == JumpType::FangZhi || link == JumpType::FreeDiamond || link == JumpType::ShopSupply)
         << row.linkTo;
+  }
+}
+
+// The count stands in the sentence, where English puts it, and a count of one is said in the singular: never "Open
+// supply chests: 1" nor "Defeat 1 bosses".
+TEST_F(TaskTables, EveryTaskSaysItsCountAsASentenceDoes) {
+  static const std::regex kOneOfMany(R"(\b1 (\w+ )*\w+s\b)");
+  for (const auto& [id, row] : Tables().CfgTask.Dic) {
+    ASSERT_TRUE(Tables().CfgLanguage.Has(row.taskDescribe)) << id;
+    const std::string text = Format(Tables().CfgLanguage[row.taskDescribe]->English, row.conditionCount.front());
+    EXPECT_EQ(text.find(':'), std::string::npos) << id << ": " << text;
+    EXPECT_FALSE(std::regex_search(text, kOneOfMany)) << id << ": " << text;
   }
 }
 
