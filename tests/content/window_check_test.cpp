@@ -97,6 +97,23 @@ TEST_F(LegibilityTest, TheAuditNamesEachKindOfFault) {
     title->SetText(text);
     EXPECT_THAT(AuditScreen(*dialog), testing::ElementsAre(HasSubstr(fault))) << text;
   }
+  // Two counts side by side read as one number unless a space stands between them.
+  title->SetText("21");
+  const Ref<Node> second = title->GetNode()->Clone(title->GetNode()->Parent());
+  second->GetComponent<Text>()->SetText("24");
+  const Ref<UiRect> place = second->GetComponent<UiRect>();
+  const Vec2 at = place->AnchoredPosition();
+  const float width = *title->PreferredWidth();
+  for (const auto& [apart, fault] : {std::pair{0.5f, "lies over"}, {1.05f, "runs into"}, {2.f, ""}}) {
+    place->SetAnchoredPosition(at + Vec2(width * apart, 0));
+    const std::vector<std::string> faults = AuditScreen(*dialog);
+    if (*fault) {
+      EXPECT_THAT(faults, testing::ElementsAre(HasSubstr(fault))) << apart;
+    } else {
+      EXPECT_THAT(faults, IsEmpty()) << apart;
+    }
+  }
+  second->DestroyNow();
   title->SetText("");
   dialog->FindDescendant("CloseButton")->GetComponent<UiRect>()->SetAnchoredPosition({100, 0});
   dialog->FindDescendant("AbortButton")->DestroyNow();

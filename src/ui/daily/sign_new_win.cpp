@@ -39,20 +39,21 @@ class SignNewItem : public UIComponent {
   void SetData(uint32_t index) {
     const uint32_t signId = Sign().GetSignIdByIndex(index);
     SignDaysText->SetText(Format(LanguageUtil::GetLanguage("SignDate_01"), index + 1));
-    if (const SignInData* row = Tables().CfgSignIn[static_cast<int>(signId)]) {
-      Item->UpdateData(BaseItem{row->itemID, Decimal(row->itemCount)});
-      ItemNameText->SetText(LanguageUtil::GetLanguage(LogicUtil::GetItemNameKey(row->itemID)));
-    }
-    SetLook(SignedCanvasGroup, Sign().CheckIsSignByIndex(index));
+    bool isSigned = Sign().CheckIsSignByIndex(index);
     bool isHighlighted = false;
     if (Sign().CheckIsTodaySignIndex(index)) {
       const bool canSign = Sign().CheckTodayCanSignNormalOrExtra();
-      SetLook(SignedCanvasGroup, !canSign);
+      isSigned = !canSign;
       isHighlighted = canSign;
     } else if (!Sign().CheckTodayCanSignNormalOrExtra()) {
       isHighlighted = Sign().CheckIsShowNextDaySignHighLight(index);
     }
+    SetLook(SignedCanvasGroup, isSigned);
     SignedTodayCanvasGroup->SetAlpha(isHighlighted ? 1 : 0);
+    // A signed day's mark takes the place of the reward's name.
+    const SignInData* row = Tables().CfgSignIn[static_cast<int>(signId)];
+    if (row) Item->UpdateData(BaseItem{row->itemID, Decimal(row->itemCount)});
+    ItemNameText->SetText(row && !isSigned ? LanguageUtil::GetLanguage(LogicUtil::GetItemNameKey(row->itemID)) : "");
   }
 
   Vec3 Position() const { return GetNode()->GetComponent<UiRect>()->WorldCenter(); }

@@ -1,6 +1,7 @@
 #include "ui/mail/mail_win.h"
 
 #include <cmath>
+#include <utility>
 
 #include "base/text/format.h"
 #include "core/config/app_const.h"
@@ -72,14 +73,18 @@ class MailItemView : public LoopItemView {
 /// The panel of one opened mail.
 class SingleMailView : public UIComponent {
  public:
-  void Show(int mailId, Delegate<void(int)> take) {
+  /// `list` is what the panel covers, which is hidden while it is open.
+  void Show(int mailId, Delegate<void(int)> take, Ref<Node> list) {
     mGetAdjunctAction = std::move(take);
+    mList = std::move(list);
     Root.SetActive(true);
+    if (mList) mList->SetActive(false);
     FillData(mailId);
   }
 
   void Hide() {
     Root.SetActive(false);
+    if (const Ref<Node> list = std::exchange(mList, nullptr)) list->SetActive(true);
     mGetAdjunctAction = {};
     mId = 0;
   }
@@ -139,6 +144,7 @@ class SingleMailView : public UIComponent {
 
   int mId = 0;
   Delegate<void(int)> mGetAdjunctAction;
+  Ref<Node> mList;
   Widget<Node> Root{this, "Root"};
   Widget<Node> HaveAdjunctRoot{this, "HaveAdjunctRoot"};
   Widget<Node> DontAdjunctRoot{this, "DontAdjunctRoot"};
@@ -217,7 +223,10 @@ void MailWin::UpdateButton() {
   view.DeleAllButton.SetActive(hasMails && !Mails().IsNeedLook());
 }
 
-void MailWin::OpenMail(int mailId) { mUIRes()->SingleMail->Show(mailId, {this, &MailWin::OnClickGetAdjunctSingle}); }
+void MailWin::OpenMail(int mailId) {
+  MailBhvr& view = *mUIRes();
+  view.SingleMail->Show(mailId, {this, &MailWin::OnClickGetAdjunctSingle}, view.ScrollRect.GetNode());
+}
 
 void MailWin::OnClickGetAdjunctSingle(int mailId) {
   Mails().ChangeMailStatus({mailId}, {MailStatus::GetReward}, {this, [this, mailId] { PlayGetAdjunct({mailId}); }});

@@ -5,6 +5,7 @@
 
 #include "base/text/text.h"
 #include "core/language/language_util.h"
+#include "core/windows/ui_behavior.h"
 #include "data/save/client_data_manager.h"
 #include "engine/scene/device/application.h"
 #include "engine/scene/engine.h"
@@ -74,9 +75,54 @@ class Audit {
     }
   }
 
+  /// Notes a line of a text as it lands on the screen, less what a mask or a scrolled list hides of it.
+  void NoteLine(const Node& node, const Text& text, const Rect& area) {
+    Rect onScreen = ScreenRect(node, area);
+    for (const Node* above = node.Parent().Get(); above; above = above->Parent().Get()) {
+      const Ref<UiRect> rect = above->GetComponent<UiRect>();
+      if (rect && (above->GetComponent<Mask>() || above->GetComponent<ScrollArea>())) {
+        onScreen = onScreen.Intersection(rect->ScreenBounds());
+      }
+    }
+    if (onScreen.IsEmpty() || text.GetText().empty()) return;
+    mLines.push_back({&node, node.GetComponentInParent<UIBehavior>().Get(), onScreen});
+  }
+
+  /// Two texts of one window on one row with less than a space between them read as one, and two that cross are
+  /// read as neither.
+  void CheckApart() {
+    for (size_t i = 0; i < mLines.size(); ++i) {
+      for (size_t j = i + 1; j < mLines.size(); ++j) {
+        const ShownLine &a = mLines[i], &b = mLines[j];
+        if (a.node == b.node || a.window != b.window) continue;
+        const float height = std::min(a.area.Size().y, b.area.Size().y);
+        const float rise = std::min(a.area.max.y, b.area.max.y) - std::max(a.area.min.y, b.area.min.y);
+        const float gap = std::max(a.area.min.x, b.area.min.x) - std::min(a.area.max.x, b.area.max.x);
+        if (rise < height * kSameRow || gap >= height * kSpace) continue;
+        const std::string fault = gap < 0 ? "lies over " : "runs into ";
+        if (mPairs.insert({a.node, b.node}).second) Report(*a.node, fault + b.node->Path());
+      }
+    }
+  }
+
   std::vector<std::string> faults;
 
  private:
+  struct ShownLine {
+    const Node* node;
+    const UIBehavior* window;
+    Rect area;
+  };
+  /// Shares of the lower line's height: how much two lines share to stand on one row, and the least room between
+  /// them, about a space.
+  static constexpr float kSameRow = 0.5f, kSpace = 0.2f;
+
+  static Rect ScreenRect(const Node& node, const Rect& area) {
+    const Vec2 a = Canvas::WorldToScreen(node.TransformPoint(Vec3(area.min, 0)));
+    const Vec2 b = Canvas::WorldToScreen(node.TransformPoint(Vec3(area.max, 0)));
+    return {glm::min(a, b), glm::max(a, b)};
+  }
+
   /// A key that has no row, one that was never looked up, or a placeholder or a tag that was left as it was.
   static bool IsRaw(const Text& text, const std::string& shown) {
     // A new player's name, such as "Player02328", looks like code but is his own.
@@ -94,6 +140,9 @@ class Audit {
   static bool IsNumber(const std::string& text) { return text.find_first_not_of("0123456789") == std::string::npos; }
 
   void Report(const Node& node, const std::string& fault) { faults.push_back(node.Path() + " " + fault); }
+
+  std::vector<ShownLine> mLines;
+  std::set<std::pair<const Node*, const Node*>> mPairs;
 };
 
 }  // namespace
@@ -107,12 +156,16 @@ std::vector<std::string> AuditScreen(Node& root) {
     if (!UiSystem::IsVisible(*node)) continue;
     if (const Ref<Text> text = node->GetComponent<Text>()) {
       audit.CheckText(*text);
-      for (const TextLine& line : text->Lines()) audit.CheckOnScreen(*node, line.area);
+      for (const TextLine& line : text->Lines()) {
+        audit.CheckOnScreen(*node, line.area);
+        audit.NoteLine(*node, *text, line.area);
+      }
     } else if (node->GetComponent<Pressable>() && !IsBackdrop(*node)) {
       audit.CheckLive(*node);
       audit.CheckOnScreen(*node, node->GetComponent<UiRect>()->LocalBounds());
     }
   }
+  audit.CheckApart();
   return audit.faults;
 }
 
