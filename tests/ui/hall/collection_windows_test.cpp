@@ -32,11 +32,6 @@ class CollectionWindowsTest : public HallFixture {
     for (const TuJianItemPtr& family : Bag().SelectItems()) ids.push_back(family->NameId);
     return ids;
   }
-  static void Wear(int equipId) {
-    PlayerEquipProxy& bag = *DB().PlayerEquipProxy;
-    bag.PushEquip(equipId, 1);
-    bag.Equip(bag.GetAllHaveEquipDic().back().first);
-  }
 };
 
 TEST_F(CollectionWindowsTest, TheTryOnReplacesAPieceOfTheSameTypeAndResetsToWhatIsWorn) {
