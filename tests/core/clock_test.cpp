@@ -85,7 +85,7 @@ TEST_F(ClockTest, LengthsOfTime) {
   const std::pair<std::string, const char*> cases[] = {
       {Util::SecondToString(3725, Symbol, Second), "01:02:05"},
       {Util::SecondToString(3725, Symbol, Minute), "01:02"},
-      {Util::SecondToString(3725, Character, Second), "1Key_Hour2Key_Minute5Key_Second"},
+      {Util::SecondToString(3725, Character, Second), "1Key_Hour 2Key_Minute 5Key_Second"},
       {Util::SecondToString(86400, Symbol, Second), "24:00:00"},
       {Util::SecondToString(90061, Symbol, Second), "1:01:01:01"},
       {Util::SecondToString(90061, Symbol, Mutant), "1:01:01"},

@@ -41,7 +41,8 @@ struct Span {
     for (int unit = first; unit <= last; ++unit) {
       fields.push_back(isClock ? ToText(Count(unit), unit == kDays ? "" : "D2") : Worded(unit));
     }
-    return Join(fields, isClock ? ":" : "");
+    // Words stand a space apart, as `TwoUnits` writes them: "20m 5s".
+    return Join(fields, isClock ? ":" : " ");
   }
 
   /// The first unit and, unless that is `last`, the one after it.
