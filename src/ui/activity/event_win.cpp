@@ -125,7 +125,9 @@ void SpringFestivalWin::UpdateStage() {
     const int plays = Activities().FreeTimes();
     view.MostRecord->SetText(Compact(best));
     view.FreeTimes.SetActive(plays > 0);
-    view.FreeTimes->SetText(Format(LanguageUtil::GetLanguage("SpringFestivalOutTimes"), kFestivalPlays - plays));
+    const int left = kFestivalPlays - plays;
+    view.FreeTimes->SetText(
+        Format(LanguageUtil::GetLanguage(left == 1 ? "SpringFestivalOutTimes_One" : "SpringFestivalOutTimes"), left));
     view.CorposeButtonText->SetText(LanguageUtil::GetLanguage("ActiveSpringActiveBattle"));
     view.StartChallengeButton.SetActive(plays == 0);
     view.ChallengeButton.SetActive(plays >= 1 && plays < kFestivalPlays);

@@ -127,6 +127,17 @@ TEST_F(ActivityTest, ARowIsClaimedByTouchAndTheSettlementDoublesOnce) {
   EXPECT_THAT(TakeErrors(), ::testing::IsEmpty());
 }
 
+TEST_F(ActivityTest, TheFestivalCountsThePlaysLeftTodayInWords) {
+  Enter(1002001);
+  for (const auto& [played, shown] : {std::pair{4, "2 plays left today"}, {5, "1 play left today"}}) {
+    while (Activities().FreeTimes() < played) Activities().ClickSetTimes();
+    GetWindow<MiniGameChangeWin>()->Enter(1);
+    Drive().Wait(1);
+    EXPECT_EQ(TextOf("FreeTimes"), shown);
+    PanelManager::Instance().ForceHideAll();
+  }
+}
+
 TEST_F(ActivityTest, TheUnlockPopUpFadesFliesItsIconAndThenShowsTheButton) {
   Enter(1002001);
   CloseSignIn();

@@ -106,7 +106,8 @@ class ShopLuckDrawView : public UIComponent {
 
   void SetLeftDrawNumToGetGoldReward() {
     const int left = Wheel().GetLeftDrawNumToGetGoldReward();
-    LeftDarwNumGetGoldRewardText->SetText(Format(LanguageUtil::GetLanguage("LuckDrawTips_01"), left));
+    LeftDarwNumGetGoldRewardText->SetText(
+        Format(LanguageUtil::GetLanguage(left == 1 ? "LuckDrawTips_01_One" : "LuckDrawTips_01"), left));
     SetSlider(left);
   }
 

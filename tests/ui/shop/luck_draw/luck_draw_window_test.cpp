@@ -4,10 +4,12 @@
 
 #include <array>
 
+#include "base/text/format.h"
 #include "battle/idle/luck_draw/player_luck_draw_proxy.h"
 #include "battle/progression/player_chapter_proxy.h"
 #include "core/config/app_const.h"
 #include "core/events/event_manager.h"
+#include "core/language/language_util.h"
 #include "data/guide/player_guide_proxy.h"
 #include "data/items/player_base_proxy.h"
 #include "data/save/client_data_manager.h"
@@ -209,6 +211,30 @@ TEST_F(LuckDrawWindowTest, TheChipLessonLeadsFromTheShopToAFreeDrawOfTheSecondPr
     EXPECT_EQ(Gold() - before, 2 * kGoldPerOrder) << "the second prize, for nothing";
     EXPECT_EQ(PlayerRecord().DailyLuckDrawNum, lesson.videosWatched);
     EXPECT_EQ(DB().PlayerBaseProxy->RealDiamond(), diamonds);
+  }
+}
+
+TEST_F(LuckDrawWindowTest, TheGrandPrizesCountdownSaysTheLastDrawInTheSingular) {
+  using enum LanguageUtil::LanguageType;
+  for (const auto& [drawn, english] : {std::pair{0, "Grand prize within 10 draws"},
+                                       {8, "Grand prize within 2 draws"},
+                                       {9, "Grand prize on the next draw"}}) {
+    mOptions.prepare = [drawn] {
+      ClientDataManager& saves = ClientDataManager::Instance();
+      saves.Init();
+      PlayerRecord().LuckDrawBottomIndexNumList = fmt::format("0|0|0|0|0|0|0|{}", drawn);
+      saves.SaveClientData();
+      saves.Clear();
+    };
+    Kill();
+    LaunchAndSignIn();
+    Drive().Wait(0.5f);
+    CloseSignIn();
+    Hall().ShowShopPage(ShopType::LuckDraw);
+    Drive().Wait(0.5f);
+    const std::string key = drawn == 9 ? "LuckDrawTips_01_One" : "LuckDrawTips_01";
+    EXPECT_EQ(Format(LanguageUtil::GetLanguage(key, English), 10 - drawn), english);
+    EXPECT_EQ(TextOf("LeftDarwNumGetGoldRewardText"), Format(LanguageUtil::GetLanguage(key), 10 - drawn)) << drawn;
   }
 }
 
