@@ -177,7 +177,7 @@ TEST_F(EquipDetail, TheHiddenButtonsLeadToComparingAndToDecomposingOnePiece) {
   EXPECT_TRUE(Shown("EquipButton"));
 
   PressHidden("DecomposeButton");
-  EXPECT_EQ(Read("Gold/CountText"), "500");
+  EXPECT_EQ(Read("Gold/CountText"), "x500") << "as every other count reads";
   Tap({"DecomposeButton"});
   EXPECT_EQ(std::tuple(Equips().CountEquips(kRiflePlus), Gold(), Held(kRifleBlueprint)),
             std::tuple(0, Decimal(500), 2));

@@ -110,7 +110,7 @@ void DeComposeWin::OnShow() {
   Window::OnShow();
   for (const BaseItem& item : DB().PlayerEquipProxy->GetDeComposeRewards(Spare({mSelectUid}))) {
     const bool isGold = item.id == AppConst::GoldId;
-    (isGold ? mUIRes()->GoldText : mUIRes()->StuffText)->SetText(StringUtil::FormatNumberToString(item.value));
+    (isGold ? mUIRes()->GoldText : mUIRes()->StuffText)->SetText("x" + StringUtil::FormatNumberToString(item.value));
     if (!isGold) mUIRes()->MaterialImage.Show(item.id);
   }
 }
