@@ -1,6 +1,7 @@
 #include "battle/enemies/enemy.h"
 #include "battle/progression/player_chapter_proxy.h"
 #include "battle/progression/skills/player_battle_skill_proxy.h"
+#include "battle/weapons/effects/hurt_ui_effect.h"
 #include "battle/weapons/guns/near_weapon_com.h"
 #include "battle/weapons/weapon_property.h"
 #include "core/language/language_util.h"
@@ -276,6 +277,34 @@ TEST_F(HudTest, TwoEnemiesNamesAreNeverWrittenOverEachOther) {
   EXPECT_TRUE(newer->NameText->IsLive()) << "the older name has gone";
   here->DestroyNow();
   there->DestroyNow();
+}
+
+// Numbers of hits in quick succession at one place would come to rest over each other, and "21" beside "24" would read
+// "2124": each new one jumps clear of those that still hang there.
+TEST_F(HudTest, DamageNumbersOfQuickHitsComeToRestApart) {
+  Enter(kRoomStage);
+  const Ref<Node> root = Hud().GetHurtRoot();
+  for (const Ref<Node>& number : root->Children()) number->SetActive(false);
+  const Ref<Node> target = AnEnemy()->GetNode();
+  for (const int damage : {21, 24, 21, 24, 1024}) {
+    ASSERT_TRUE(HurtUICache::Instance().Spawn(*target, damage, EBehurtType::body, 1));
+    Drive().Wait(0.05f);
+  }
+  Drive().Wait(0.2f);
+  std::vector<Rect> shown;
+  for (const Ref<Node>& number : root->Children()) {
+    const Ref<Text> digits = number->GetComponentInChildren<Text>();
+    if (number->IsActiveInTree() && digits) shown.push_back(digits->GetComponent<UiRect>()->ScreenBounds());
+  }
+  ASSERT_EQ(shown.size(), 5u);
+  for (size_t i = 0; i < shown.size(); ++i) {
+    for (size_t j = i + 1; j < shown.size(); ++j) {
+      const Rect a = shown[i], b = shown[j];
+      const bool sameRows = a.min.y < b.max.y && b.min.y < a.max.y;
+      const bool sameColumns = a.min.x < b.max.x && b.min.x < a.max.x;
+      EXPECT_FALSE(sameRows && sameColumns) << i << " and " << j;
+    }
+  }
 }
 
 TEST_F(HudTest, TheBossBarWearsDownLayerByLayer) {

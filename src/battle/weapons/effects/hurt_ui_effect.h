@@ -13,9 +13,12 @@ class HurtUIEffect : public EffectBase {
   void InitText(int hurtNum, const Node& follow);
 
   void OnUpdate() override;
+  /// Where the number comes to rest once its jump is over, in the battle screen's space.
+  Vec2 RestingPlace() const;
 
  private:
   void Place();
+  void KeepClearOfOthers();
 
   Vec3 mFollowPos{0.f};
   Vec2 mJumpSpeed{0.f};
