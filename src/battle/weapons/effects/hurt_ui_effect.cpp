@@ -26,24 +26,14 @@ constexpr float kFallSpeed = 100.f;
 /// never read as "2124".
 constexpr float kNumberGap = 0.25f;
 
-/// The box of a number's digits were it centred at `place`, in the battle screen's space.
-Rect DigitsAt(const Node& number, Vec2 place) {
-  const Ref<Text> digits = number.GetComponentInChildren<Text>();
-  if (!digits) return {place, place};
-  const float scale = number.LocalScale().x * digits->GetNode()->LocalScale().x;
-  const Vec2 half = Vec2(digits->PreferredWidth().value_or(0), digits->FontSize()) * scale * 0.5f;
-  return {place - half, place + half};
-}
-
 }  // namespace
 
 KESTROW_COMPONENT(HurtUIEffect);
 
 void HurtUIEffect::InitText(int hurtNum, const Node& follow) {
   mFollowPos = follow.Position();
-  if (const auto text = GetNode()->GetComponentInChildren<Text>()) {
-    text->SetText(StringUtil::FormatNumberToString(Decimal(hurtNum)));
-  }
+  const Ref<Text> text = GetNode()->GetComponentInChildren<Text>();
+  if (text) text->SetText(StringUtil::FormatNumberToString(Decimal(hurtNum)));
 
   const Player* soldier = Game::Soldier();
   const float farness = soldier ? Distance(mFollowPos, soldier->Position()) / kFarDistance : 0.f;
@@ -53,14 +43,17 @@ void HurtUIEffect::InitText(int hurtNum, const Node& follow) {
   mJumpSpeed = {sideways, reach - std::abs(sideways)};
   mOffset = Vec2(0.f);
   mUseTime = 0.f;
-  GetNode()->SetLocalScale(Vec3(Lerp(1.f, 0.6f, farness)));
+  const float scale = Lerp(1.f, 0.6f, farness);
+  GetNode()->SetLocalScale(Vec3(scale));
+  mHalfSize = text ? Vec2(text->PreferredWidth().value_or(0), text->FontSize()) * scale * 0.5f : Vec2(0.f);
   Place();
   KeepClearOfOthers();
 }
 
-Vec2 HurtUIEffect::RestingPlace() const {
+Rect HurtUIEffect::RestingBox() const {
   const float jumpLeft = std::max(kJumpSeconds - mUseTime, 0.f);
-  return Vec2(GetNode()->LocalPosition()) + mJumpSpeed * jumpLeft * kJumpScale;
+  const Vec2 place = Vec2(GetNode()->LocalPosition()) + mJumpSpeed * jumpLeft * kJumpScale;
+  return {place - mHalfSize, place + mHalfSize};
 }
 
 // The number jumps higher until the place where it comes to rest is clear of every number that still hangs there or
@@ -70,15 +63,16 @@ void HurtUIEffect::KeepClearOfOthers() {
   if (!root) return;
   std::vector<Rect> others;
   for (const Ref<Node>& child : root->Children()) {
-    const Ref<HurtUIEffect> other = child.Get() != GetNode().Get() ? child->GetComponent<HurtUIEffect>() : nullptr;
+    if (!child->IsActive() || child.Get() == GetNode().Get()) continue;
+    const Ref<HurtUIEffect> other = child->GetComponent<HurtUIEffect>();
     if (!other || !other->IsLive()) continue;
     // What it still covers: where it rests, and the way down that it falls from there.
-    Rect path = DigitsAt(*child, other->RestingPlace());
+    Rect path = other->RestingBox();
     path.min.y -= kFallSpeed * std::max(other->LifeTime - std::max(other->mUseTime, kFallStart), 0.f);
     others.push_back(path);
   }
   for (size_t pass = 0; pass <= others.size(); ++pass) {
-    const Rect mine = DigitsAt(*GetNode(), RestingPlace());
+    const Rect mine = RestingBox();
     const float gap = mine.Size().y * kNumberGap;
     const Rect room{mine.min - gap, mine.max + gap};
     const auto blocking = std::ranges::find_if(others, [&](const Rect& other) { return other.Overlaps(room); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/bounds.h"
 #include "battle/session/actors/hurt_types.h"
 #include "core/pools/effect_cache.h"
 
@@ -13,8 +14,8 @@ class HurtUIEffect : public EffectBase {
   void InitText(int hurtNum, const Node& follow);
 
   void OnUpdate() override;
-  /// Where the number comes to rest once its jump is over, in the battle screen's space.
-  Vec2 RestingPlace() const;
+  /// The box of its digits where the number comes to rest once its jump is over, in the battle screen's space.
+  Rect RestingBox() const;
 
  private:
   void Place();
@@ -23,6 +24,8 @@ class HurtUIEffect : public EffectBase {
   Vec3 mFollowPos{0.f};
   Vec2 mJumpSpeed{0.f};
   Vec2 mOffset{0.f};
+  /// Half the size of its digits at rest.
+  Vec2 mHalfSize{0.f};
   float mUseTime = 0.f;
 };
 
