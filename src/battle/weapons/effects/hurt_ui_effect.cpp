@@ -47,7 +47,8 @@ void HurtUIEffect::InitText(int hurtNum, const Node& follow) {
   GetNode()->SetLocalScale(Vec3(scale));
   mHalfSize = text ? Vec2(text->PreferredWidth().value_or(0), text->FontSize()) * scale * 0.5f : Vec2(0.f);
   Place();
-  KeepClearOfOthers();
+  // It springs up larger than it rests, and keeps clear of the others at that size.
+  KeepClearOfOthers(text ? std::max(text->GetNode()->LocalScale().x, 1.f) : 1.f);
 }
 
 Rect HurtUIEffect::RestingBox() const {
@@ -58,7 +59,7 @@ Rect HurtUIEffect::RestingBox() const {
 
 // The number jumps higher until the place where it comes to rest is clear of every number that still hangs there or
 // will fall through it. It draws nothing more from the random source, so a battle's later draws are what they were.
-void HurtUIEffect::KeepClearOfOthers() {
+void HurtUIEffect::KeepClearOfOthers(float pop) {
   const Ref<Node> root = GetNode()->Parent();
   if (!root) return;
   std::vector<Rect> others;
@@ -72,7 +73,9 @@ void HurtUIEffect::KeepClearOfOthers() {
     others.push_back(path);
   }
   for (size_t pass = 0; pass <= others.size(); ++pass) {
-    const Rect mine = RestingBox();
+    const Rect rest = RestingBox();
+    const Vec2 half = rest.Size() * 0.5f * pop;
+    const Rect mine{rest.Center() - half, rest.Center() + half};
     const float gap = mine.Size().y * kNumberGap;
     const Rect room{mine.min - gap, mine.max + gap};
     const auto blocking = std::ranges::find_if(others, [&](const Rect& other) { return other.Overlaps(room); });

@@ -19,7 +19,8 @@ class HurtUIEffect : public EffectBase {
 
  private:
   void Place();
-  void KeepClearOfOthers();
+  /// `pop`: how much larger than at rest the number springs up.
+  void KeepClearOfOthers(float pop);
 
   Vec3 mFollowPos{0.f};
   Vec2 mJumpSpeed{0.f};
