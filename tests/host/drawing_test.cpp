@@ -353,6 +353,37 @@ TEST_F(DrawingTest, LargeSceneryHandsOverOnlyTheFacesTurnedToTheEyeAndLooksTheSa
   EXPECT_TRUE(std::ranges::equal(mPicture->Pixels(), apart->Pixels()));
 }
 
+TEST_F(DrawingTest, LargeSceneryThatReachesOutOfSightHandsOverOnlyWhatIsInSightAndLooksTheSame) {
+  // A row of cubes across the view, most of them beyond its sides, first as cubes of their own and then as one mesh
+  // whose triangles make a single chunk.
+  constexpr int kCubes = 70;
+  const auto at = [](int i) { return Vec3(2.0f * static_cast<float>(i - kCubes / 2) + 0.3f, 1, 0); };
+  std::vector<Ref<Node>> cubes;
+  for (int i = 0; i < kCubes; ++i) cubes.push_back(AddCube(at(i), Color::Hex(0x336699)));
+  Draw();
+  const std::shared_ptr<Texture> apart = mPicture;
+  const RenderStats before = mRenderer.Stats();
+  for (const Ref<Node>& cube : cubes) cube->DestroyNow();
+
+  Mesh::Part row;
+  for (int i = 0; i < kCubes; ++i) {
+    const Mesh::Part& cube = Mesh::Cube()->Parts()[0];
+    for (const uint32_t index : cube.indices) row.indices.push_back(index + static_cast<uint32_t>(row.vertices.size()));
+    for (MeshVertex vertex : cube.vertices) {
+      vertex.position += at(i);
+      row.vertices.push_back(vertex);
+    }
+  }
+  const auto mesh = std::make_shared<const Mesh>(std::vector{std::move(row)});
+  ASSERT_GT(mesh->Parts()[0].vertices.size(), 1500u);
+  ASSERT_EQ(mesh->Chunks().size(), 1u);
+  const Ref<Node> node = AddCube({0, 0, 0}, Color::Hex(0x336699));
+  node->GetComponent<MeshRenderer>()->mesh = mesh;
+  Draw(2);
+  EXPECT_EQ(mRenderer.Stats().triangles, before.triangles);
+  EXPECT_TRUE(std::ranges::equal(mPicture->Pixels(), apart->Pixels()));
+}
+
 TEST_F(DrawingTest, WhatIsKeptFromFrameToFrameIsDrawnAsADrawingAfreshWouldBe) {
   // Large scenery in chunks, small things gathered into runs, and a shadow; each change follows frames alike, in which
   // the runs and the posed items are kept.

@@ -164,7 +164,8 @@ void WorldPass::DrawMesh(const MeshItem& item, unsigned work) {
     FlushMeshes();
     ApplyMaterial(*item.material, work);
   }
-  mBatcher.Add(item, *mMeshProgram, item.material->doubleSided ? Vec4(0.0f) : mList->GetView().focus);
+  const CameraView& view = mList->GetView();
+  mBatcher.Add(item, *mMeshProgram, item.material->doubleSided ? Vec4(0.0f) : view.focus, &view);
 }
 
 // What lies beside the shadow map is lit all over, and what lies wholly before the fog is clear of it: the programs
