@@ -4,6 +4,7 @@
 
 #include "engine/assets/template.h"
 #include "engine/render/camera.h"
+#include "engine/render/effects/decal.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/render/scene_lighting.h"
@@ -382,6 +383,24 @@ TEST_F(DrawingTest, LargeSceneryThatReachesOutOfSightHandsOverOnlyWhatIsInSightA
   Draw(2);
   EXPECT_EQ(mRenderer.Stats().triangles, before.triangles);
   EXPECT_TRUE(std::ranges::equal(mPicture->Pixels(), apart->Pixels()));
+}
+
+TEST_F(DrawingTest, ASpriteOutOfSightHandsTheRasteriserNothing) {
+  Draw();
+  const RenderStats without = mRenderer.Stats();
+  const Ref<Node> track = Node::Create("track");
+  track->AddComponent<Decal>();
+  track->SetPosition({0, 1, 0});
+  Draw();
+  ASSERT_EQ(mRenderer.Stats().triangles, without.triangles + 2);
+  // Beside the view, behind the eye and below the view.
+  for (const Vec3& place : {Vec3(30, 1, 0), Vec3(0, 2, -20), Vec3(0, -20, 0)}) {
+    SCOPED_TRACE(testing::Message() << "at " << place.x << ' ' << place.y << ' ' << place.z);
+    track->SetPosition(place);
+    Draw();
+    EXPECT_EQ(mRenderer.Stats().triangles, without.triangles);
+    EXPECT_EQ(mRenderer.Stats().drawCalls, without.drawCalls);
+  }
 }
 
 TEST_F(DrawingTest, WhatIsKeptFromFrameToFrameIsDrawnAsADrawingAfreshWouldBe) {

@@ -144,6 +144,8 @@ void WorldPass::DrawTranslucent(Items items) {
   glEnable(GL_BLEND);
   auto mesh = items.begin();
   for (const DrawList::SpriteItem& run : sprites) {
+    // A run whose sprites were all out of sight has nothing to draw, and splits no call.
+    if (run.vertexCount == 0) continue;
     for (; mesh != items.end() && depthOf(*mesh) >= run.depth; ++mesh) {
       FlushSprites();
       DrawMesh(**mesh, WorkOf(**mesh));
