@@ -155,12 +155,7 @@ def armoury(site):
 # The ramp road of the vehicle stages.
 
 def _road(site, middle=0.0):
-    steps = 8
-    zs = [PLATE_LENGTH * (i / steps - 0.5) for i in range(steps + 1)]
-    site.put(nature.ground, 0, middle, 0, [HALF_ROAD * i / 2 for i in range(-2, 3)], zs, lambda x, z: FLAGSTONE_DARK, mesh="flat")
-    for side in SIDES:
-        beyond = sorted(side * x for x in (HALF_ROAD, 10, 24, 60, 220))
-        site.put(nature.ground, 0, middle, 0, beyond, zs[::2], lambda x, z: CRAG, mesh="flat")
+    site.road(middle, 8, HALF_ROAD, FLAGSTONE_DARK, (HALF_ROAD, 10, 24, 60, 220), lambda x, z: CRAG)
     site.scatter(nature.rock, 10, (9, 20), (middle - 30, middle + 30), 1.5, CRAG, mirror=True, mesh="flat", scale=(0.6, 2))
 
 

@@ -18,18 +18,17 @@ def _water(x, _):
 
 def _road(site, middle=0.0, rails=((-0.5, 0.5),), is_flooded=False):
     """One plate's length of road and roadside. `rails` are the stretches that have guard rails, as shares of it."""
-    steps = 16
-    zs = [PLATE_LENGTH * (i / steps - 0.5) for i in range(steps + 1)]
-    site.put(nature.ground, 0, middle, 0, [HALF_ROAD * i / 2 for i in range(-2, 3)], zs, lambda x, z: ASPHALT, mesh="flat")
-    for side in (-1, 1):
-        shore, beyond = (sorted(side * x for x in xs) for xs in ((HALF_ROAD, 7.5, 9.5), (9.5, 13, 24, 60, 220)))
-        site.put(nature.ground, 0, middle, 0, shore, zs[::2], lambda x, z: EARTH, mesh="flat")
+    def roadside(side, zs):
+        # Beyond the shoulder: dry land, or the flood.
+        beyond = sorted(side * x for x in (9.5, 13, 24, 60, 220))
         site.put(nature.ground, 0, middle, 0, beyond, zs[::2], _water if is_flooded else lambda x, z: EARTH, mesh="flat")
         for z in zs[1::2]:
             site.put(surfaces.stripe, side * (HALF_ROAD - 0.5), middle + z, 0, 0.18, PLATE_LENGTH / 8, "#ffd23f", mesh="flat")
             site.put(surfaces.stripe, side * 1.75, middle + z, 0, 0.16, 3.6, CHALK, mesh="flat")
         for start, end in rails:
             site.put(works.guard_rail, side * (HALF_ROAD + 0.2), middle + PLATE_LENGTH * (start + end) / 2, 0, PLATE_LENGTH * (end - start))
+
+    zs = site.road(middle, 16, HALF_ROAD, ASPHALT, (HALF_ROAD, 7.5, 9.5), lambda x, z: EARTH, roadside)
     along = (middle + zs[0] + 2, middle + zs[-1] - 2)
     site.scatter(nature.patch, 14, (-4.6, 4.6), along, 0.45, "#9a96a1", mesh="flat", scale=(0.5, 1.6))
     if is_flooded:

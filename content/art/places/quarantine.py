@@ -151,14 +151,12 @@ def depot(site):
 
 
 def _road(site, middle=0.0, cars=2):
-    steps = 16
-    zs = [PLATE_LENGTH * (i / steps - 0.5) for i in range(steps + 1)]
-    site.put(nature.ground, 0, middle, 0, [HALF_ROAD * i / 2 for i in range(-2, 3)], zs, lambda x, z: TARMAC, mesh="flat")
-    for side in SIDES:
-        beyond = sorted(side * x for x in (HALF_ROAD, 8, 14, 30, 80, 220))
-        site.put(nature.ground, 0, middle, 0, beyond, zs[::2], lambda x, z: mix(VERGE, MUD, min(abs(x) / 40, 1)), mesh="flat")
+    def hazard_marks(side, zs):
         for z in zs[1::2]:
             site.put(surfaces.stripe, side * 1.6, middle + z, 0, 0.16, 3.2, HAZARD, mesh="flat")
+
+    site.road(middle, 16, HALF_ROAD, TARMAC, (HALF_ROAD, 8, 14, 30, 80, 220),
+              lambda x, z: mix(VERGE, MUD, min(abs(x) / 40, 1)), hazard_marks)
     for i in range(cars):
         z = middle + PLATE_LENGTH * ((i + 0.5) / cars - 0.5)
         site.put(wrecked_car, (-1) ** i * 7.5, z, 70 * (-1) ** i, mesh="flat")

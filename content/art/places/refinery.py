@@ -150,14 +150,11 @@ def loading_bay(site):
 # The service road of the vehicle stages.
 
 def _road(site, middle=0.0):
-    steps = 8
-    zs = [PLATE_LENGTH * (i / steps - 0.5) for i in range(steps + 1)]
-    site.put(nature.ground, 0, middle, 0, [HALF_ROAD * i / 2 for i in range(-2, 3)], zs, lambda x, z: ASPHALT, mesh="flat")
-    for side in SIDES:
-        beyond = sorted(side * x for x in (HALF_ROAD, 9, 20, 60, 220))
-        site.put(nature.ground, 0, middle, 0, beyond, zs[::2], lambda x, z: DUST, mesh="flat")
+    def lane_marks(side, zs):
         for z in zs[1::2]:
             site.put(surfaces.stripe, side * 1.75, middle + z, 0, 0.16, 3.6, palette.WHITE, mesh="flat")
+
+    site.road(middle, 8, HALF_ROAD, ASPHALT, (HALF_ROAD, 9, 20, 60, 220), lambda x, z: DUST, lane_marks)
     site.scatter(nature.patch, 10, (-4.6, 4.6), (middle - 30, middle + 30), 0.6, OILY, mesh="flat", scale=(0.5, 1.6))
 
 

@@ -67,6 +67,18 @@ class Site:
         zs = [-220, -70, -25, -10, *range(-5, 24, 2), 26, 30, 36, 45, 60, 90, 140, 240]
         self.put(nature.ground, 0, 0, 0, [-x for x in reversed(xs)] + xs, zs, color_at, mesh="flat")
 
+    def road(self, middle, steps, half_width, surface, verge_seams, verge, along_side=lambda side, zs: None):
+        """One plate's length of a vehicle stage's road, centred at z = `middle` and cut into `steps` across: the road,
+        `half_width` to either side, in `surface`, and on each side the ground beyond it, with its seams
+        `verge_seams` metres out and painted by `verge(x, z)`, then what `along_side(side, zs)` adds on that side.
+        Answers the plate's lines across, from its middle."""
+        zs = [PLATE_LENGTH * (i / steps - 0.5) for i in range(steps + 1)]
+        self.put(nature.ground, 0, middle, 0, [half_width * i / 2 for i in range(-2, 3)], zs, lambda x, z: surface, mesh="flat")
+        for side in (-1, 1):
+            self.put(nature.ground, 0, middle, 0, sorted(side * x for x in verge_seams), zs[::2], verge, mesh="flat")
+            along_side(side, zs)
+        return zs
+
     def skyline(self, draw, distance, radii, heights, color, step=17):
         """A ring of landforms, closest together straight ahead."""
         for angle in [*range(-60, 61, step), *range(85, 290, 2 * step)]:

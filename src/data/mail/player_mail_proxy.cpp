@@ -51,6 +51,9 @@ std::optional<std::vector<BaseItem>> ReadAttachments(const Json& value) {
 
 void ToastRefusal(const std::string& code) { UITools::ShowToastByErrorCodeEx101(code); }
 
+/// A request that got no answer shows its failure's code.
+void ToastFailure(ServerCode code) { ToastRefusal(std::to_string(static_cast<int>(code))); }
+
 }  // namespace
 
 KESTROW_PROXY(PlayerMailProxy);
@@ -140,8 +143,7 @@ void PlayerMailProxy::ReadSingle(const std::vector<int>& ids, Action callback) {
     Events().Trigger(EventName::EVENT_MAIL_CHANGE);
     callback();
   };
-  ServerDB::Instance().SendReadSingleMail(
-      id, {this, onReply}, {this, [](ServerCode code) { ToastRefusal(std::to_string(static_cast<int>(code))); }});
+  ServerDB::Instance().SendReadSingleMail(id, {this, onReply}, {this, &ToastFailure});
 }
 
 void PlayerMailProxy::ChangeMailStatus(const std::vector<int>& ids, const std::vector<MailStatus>& statuses,
@@ -154,8 +156,7 @@ void PlayerMailProxy::ChangeMailStatus(const std::vector<int>& ids, const std::v
     Events().Trigger(EventName::EVENT_MAIL_CHANGE);
     callback();
   };
-  ServerDB::Instance().SendMailStatus(
-      changes, {this, onReply}, {this, [](ServerCode code) { ToastRefusal(std::to_string(static_cast<int>(code))); }});
+  ServerDB::Instance().SendMailStatus(changes, {this, onReply}, {this, &ToastFailure});
 }
 
 void PlayerMailProxy::Delete(const std::vector<int>& ids, Action callback) {
@@ -172,8 +173,7 @@ void PlayerMailProxy::Delete(const std::vector<int>& ids, Action callback) {
     Events().Trigger(EventName::EVENT_MAIL_CHANGE);
     callback();
   };
-  ServerDB::Instance().SendMailStatus(
-      changes, {this, onReply}, {this, [](ServerCode code) { ToastRefusal(std::to_string(static_cast<int>(code))); }});
+  ServerDB::Instance().SendMailStatus(changes, {this, onReply}, {this, &ToastFailure});
 }
 
 void PlayerMailProxy::ApplyStatuses(const std::vector<std::pair<int, MailStatus>>& changes) {

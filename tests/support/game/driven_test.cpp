@@ -4,7 +4,9 @@
 #include <iostream>
 #include <sstream>
 
+#include "core/windows/panel_manager.h"
 #include "driver/script.h"
+#include "engine/ui/text.h"
 
 namespace kestrow {
 
@@ -16,6 +18,13 @@ DrivenTest::DrivenTest() {
 }
 
 DrivenTest::~DrivenTest() { Quit(); }
+
+std::string DrivenTest::ToastText() {
+  const UIBehavior* toast = PanelManager::Instance().GetWindow(ViewName::Toast)->Behavior();
+  const Ref<Text> text =
+      toast && toast->GetNode()->IsActive() ? toast->GetNode()->GetComponentInChildren<Text>() : nullptr;
+  return text ? text->GetText() : "";
+}
 
 void DrivenTest::Launch() {
   Quit();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "driver/driver.h"
 
@@ -26,6 +27,8 @@ class DrivenTest : public ::testing::Test {
   /// Runs commands of kestrow-drive, one a line.
   void Run(const std::string& script);
   std::vector<std::string> TakeErrors() { return std::exchange(mDriver->Errors(), {}); }
+  /// The text of the toast that shows now; empty when none does.
+  static std::string ToastText();
 
   TemporaryFolder mDataFolder;
   DriverOptions mOptions;

@@ -48,10 +48,7 @@ std::string PhoneTest::TextOf(std::string_view widget) {
 
 std::string PhoneTest::Toast() {
   Drive().Wait(0.1f);
-  const UIBehavior* toast = PanelManager::Instance().GetWindow(ViewName::Toast)->Behavior();
-  const Ref<Text> text =
-      toast && toast->GetNode()->IsActive() ? toast->GetNode()->GetComponentInChildren<Text>() : nullptr;
-  return text ? text->GetText() : "";
+  return ToastText();
 }
 
 }  // namespace kestrow

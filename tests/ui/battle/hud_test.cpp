@@ -40,6 +40,19 @@ class HudTest : public HudFixture {
     }
     return names;
   }
+
+  /// An enemy of the room, grazed by a burn, and the health bar that the hit brought up over it.
+  struct HurtEnemy {
+    Ref<Enemy> enemy;
+    Ref<BattleEnemyHPView> bar;
+  };
+  static HurtEnemy GrazeAnEnemy() {
+    Stage().SetAICanShoot(true);
+    const Ref<Enemy> enemy = AnEnemy();
+    enemy->TakeDamage(EBehurtType::burn, 1);
+    Stage().SetAICanShoot(false);
+    return {enemy, Seen("EnemyBlood")->GetComponent<BattleEnemyHPView>()};
+  }
 };
 
 TEST_F(HudTest, TheWeaponButtonsChangeReloadAndCountRounds) {
@@ -166,11 +179,7 @@ TEST_F(HudTest, AnEnemysBarShowsForThreeSecondsAfterAHit) {
 // Near an edge of the screen the name slides inwards, and the bar stays over the enemy.
 TEST_F(HudTest, AnEnemysNameStaysInsideTheScreenAtItsEdges) {
   Enter(kRoomStage);
-  Stage().SetAICanShoot(true);
-  const Ref<Enemy> enemy = AnEnemy();
-  enemy->TakeDamage(EBehurtType::burn, 1);
-  Stage().SetAICanShoot(false);
-  const Ref<BattleEnemyHPView> bar = Seen("EnemyBlood")->GetComponent<BattleEnemyHPView>();
+  const auto [enemy, bar] = GrazeAnEnemy();
   const Camera& camera = *Camera::Main();
   const float width = static_cast<float>(Screen::Size().x);
   for (const float side : {1.f, -1.f}) {
@@ -196,11 +205,7 @@ TEST_F(HudTest, AnEnemysNameStaysInsideTheScreenAtItsEdges) {
 // until the number has gone.
 TEST_F(HudTest, AnEnemysNameStepsAsideWhileADamageNumberHangsOverIt) {
   Enter(kRoomStage);
-  Stage().SetAICanShoot(true);
-  const Ref<Enemy> enemy = AnEnemy();
-  enemy->TakeDamage(EBehurtType::burn, 1);
-  Stage().SetAICanShoot(false);
-  const Ref<BattleEnemyHPView> bar = Seen("EnemyBlood")->GetComponent<BattleEnemyHPView>();
+  const auto [enemy, bar] = GrazeAnEnemy();
   for (const Ref<Node>& number : Hud().GetHurtRoot()->Children()) number->SetActive(false);
   Drive().Wait(0.1f);
   ASSERT_TRUE(bar->NameText->IsLive());

@@ -32,18 +32,6 @@ class CollectionWindowsTest : public HallFixture {
     for (const TuJianItemPtr& family : Bag().SelectItems()) ids.push_back(family->NameId);
     return ids;
   }
-  std::string Toast() {
-    Drive().Wait(0.1f);
-    const UIBehavior* toast = PanelManager::Instance().GetWindow(ViewName::Toast)->Behavior();
-    const Ref<Text> text =
-        toast && toast->GetNode()->IsActive() ? toast->GetNode()->GetComponentInChildren<Text>() : nullptr;
-    return text ? text->GetText() : "";
-  }
-  static void Wear(int equipId) {
-    PlayerEquipProxy& bag = *DB().PlayerEquipProxy;
-    bag.PushEquip(equipId, 1);
-    bag.Equip(bag.GetAllHaveEquipDic().back().first);
-  }
 };
 
 TEST_F(CollectionWindowsTest, TheTryOnReplacesAPieceOfTheSameTypeAndResetsToWhatIsWorn) {
@@ -75,7 +63,8 @@ TEST_F(CollectionWindowsTest, AFamilyLeadsToItsChapterOnlyOnceItIsReached) {
   OpenCollection();
   GetWindow<TuJianEquipWin>()->ShowByLook(1000104);  // found in chapter 1002
   Run("until TuJianEquipWin 2\nwait 0.5\ntap EnterButton1\nwait 0.3");
-  EXPECT_EQ(Toast(), "Opens once you reach chapter 2");
+  Drive().Wait(0.1f);
+  EXPECT_EQ(ToastText(), "Opens once you reach chapter 2");
   EXPECT_TRUE(Drive().IsShown("TuJianEquipWin"));
 
   GetWindow<TuJianEquipWin>()->ForceHide();

@@ -20,7 +20,6 @@ class EquipDetail : public EquipmentFixture {
   static std::string Read(std::string_view path) {
     return UiSystem::FindVisible(path).at(0)->GetComponent<Text>()->GetText();
   }
-  static std::string Toast() { return Shown(ViewNameText(ViewName::Toast))->GetComponentInChildren<Text>()->GetText(); }
 
   void Open(int64_t uid) {
     Detail().ForceHide();
@@ -50,7 +49,7 @@ TEST_F(EquipDetail, ALevelCostsGoldAndMaterialUpToTheCap) {
   Grant(kGold, 5000);
   Tap({"LevelUpButton2"});
   EXPECT_EQ(RifleLevel(), 10);
-  EXPECT_EQ(Toast(), "This gear is at its top level");
+  EXPECT_EQ(ToastText(), "This gear is at its top level");
 }
 
 TEST_F(EquipDetail, AdvisedToUpgradeTheFingerPointsAtTheUpgradeOrElseAtTheWayOut) {
@@ -142,7 +141,7 @@ TEST_F(EquipDetail, AShortageOffersAVideoForTheMaterialFirstUntilTheDaysAreUsedU
   for (int i = 0; i < 4; ++i) Free().UseFreeCount(FreeLevelUpKind::Stuff);
   Open(1);
   Tap({"LevelUpButton2"});
-  EXPECT_EQ(Toast(), "Not enough upgrade materials");
+  EXPECT_EQ(ToastText(), "Not enough upgrade materials");
 
   const Override freeButton(AppConst::VideoFreeUpgradeEquip, true);
   Grant(kRifleBlueprint, 1);

@@ -16,12 +16,6 @@ class HallFigureTest : public HallFixture {
     mHall = Scenes::FindOfType<HallLogic>();
   }
 
-  static void Wear(int equipId) {
-    PlayerEquipProxy& bag = *DB().PlayerEquipProxy;
-    bag.PushEquip(equipId, 1);
-    bag.Equip(bag.GetAllHaveEquipDic().back().first);
-  }
-
   const RoleObjectData& Figure() const { return mHall->EquipData(); }
 
   Ref<HallLogic> mHall;

@@ -2,6 +2,7 @@
 
 #include "app/entry.h"
 #include "core/windows/panel_manager.h"
+#include "data/equipment/player_equip_proxy.h"
 #include "data/game_db.h"
 #include "data/tables/game_config_manager.h"
 #include "data/tables/stage_rows.h"
@@ -67,6 +68,13 @@ class HallFixture : public DrivenTest {
     stage.id = chapter.startStage = chapter.endStage = id * 1000 + 1;
     AddRow(Tables().CfgChapter, chapter);
     AddRow(Tables().CfgChapterStage, stage);
+  }
+
+  /// Gives the player a piece of gear and puts it on.
+  static void Wear(int equipId) {
+    PlayerEquipProxy& bag = *DB().PlayerEquipProxy;
+    bag.PushEquip(equipId, 1);
+    bag.Equip(bag.GetAllHaveEquipDic().back().first);
   }
 
   static std::string TextOf(std::string_view name) {

@@ -144,6 +144,11 @@ void EnemyPersonAI::SideStep() {
   mEnemy->Dodge({this, [this] { Set(kDodging, 0); }}, kSideStep);
 }
 
+void EnemyPersonAI::RaiseKill() const {
+  Events().Trigger(EventName::EVENT_KILL_ACTIVE_ENEMY, static_cast<EnemyType>(mEnemyData->enemyType),
+                   mEnemyData->score);
+}
+
 void EnemyPersonAI::Dead() {
   mOnDead(*mEnemy);
   StopBehaviorTree();

@@ -99,6 +99,8 @@ class EnemyPersonAI : public AIBase {
 
   void UpdateEnemyState() override;
   virtual void Dead();
+  /// Announces the kill, with the enemy's score, for the points of the event stages.
+  void RaiseKill() const;
   /// The HP has crossed a mark at which it staggers.
   virtual void OnStagger();
   virtual void BeHurtted();

@@ -67,6 +67,28 @@ double PayWithin(std::initializer_list<Span> spans, float rate) {
   return amount;
 }
 
+/// The moments that the offline income is counted between: now, when the game last stood still, the last claim, and
+/// the end of the automatic mode.
+struct OfflineClock {
+  double now;
+  double saved;
+  double lastPick;
+  double autoEnd;
+};
+
+OfflineClock ReadOfflineClock() {
+  return {Now(), Store().GetDouble(KVKey::GetOfflineTime), PlayerRecord().PrevPickFangZhiReward,
+          PlayerRecord().AutoSkillEndTime};
+}
+
+/// With the automatic mode over before the game stood still: the seconds since the last claim, or since the game
+/// stood still if the claim is under an hour old, and never more than the eight hours.
+double OfflineSecondsWithoutAuto(const OfflineClock& clock) {
+  double idle = clock.now - clock.lastPick;
+  if (idle <= 3600) idle = clock.now - clock.saved;
+  return std::min(idle, AppConst::FangZhiGoldMaxTime);
+}
+
 }  // namespace
 
 KESTROW_PROXY(PlayerFangZhiProxy);
@@ -187,10 +209,8 @@ BaseItem PlayerFangZhiProxy::GetExpReward() const {
 
 BaseItem PlayerFangZhiProxy::GetOfflineGold() const {
   if (GetFangZhiTime() <= 0) return {AppConst::GoldId, 0};
-  const double now = Now();
-  const double saved = Store().GetDouble(KVKey::GetOfflineTime);
-  const double lastPick = PlayerRecord().PrevPickFangZhiReward;
-  const double autoEnd = PlayerRecord().AutoSkillEndTime;
+  const OfflineClock clock = ReadOfflineClock();
+  const auto [now, saved, lastPick, autoEnd] = clock;
   const double second = std::nearbyint(now);
   const float automatic = Mini().GetAutoSkillAddition()[0];
   const float running = Mini().GetTimeNowSkillAddition()[0];
@@ -198,9 +218,7 @@ BaseItem PlayerFangZhiProxy::GetOfflineGold() const {
   const float rate = StageRow().dropGold;
   double amount = 0;
   if (autoEnd <= saved) {
-    double idle = now - lastPick;
-    if (idle <= 3600) idle = now - saved;
-    amount = std::min(idle, AppConst::FangZhiGoldMaxTime) * firstCase * rate;
+    amount = OfflineSecondsWithoutAuto(clock) * firstCase * rate;
   } else if (autoEnd >= second) {
     amount = PayWithin({{saved - lastPick, firstCase}, {now - saved, automatic + 1}}, rate);
   } else {
@@ -212,17 +230,13 @@ BaseItem PlayerFangZhiProxy::GetOfflineGold() const {
 
 BaseItem PlayerFangZhiProxy::GetOfflineExp() const {
   if (GetFangZhiTime() <= 0) return {AppConst::ExpId, 0};
-  const double now = Now();
-  const double saved = Store().GetDouble(KVKey::GetOfflineTime);
-  const double lastPick = PlayerRecord().PrevPickFangZhiReward;
-  const double autoEnd = PlayerRecord().AutoSkillEndTime;
+  const OfflineClock clock = ReadOfflineClock();
+  const auto [now, saved, lastPick, autoEnd] = clock;
   const float automatic = Mini().GetAutoSkillAddition()[1] + 1;
   const float rate = StageRow().dropExp;
   double amount = 0;
   if (autoEnd <= saved) {
-    double idle = now - lastPick;
-    if (idle <= 3600) idle = now - saved;
-    amount = std::min(idle, AppConst::FangZhiGoldMaxTime) * rate;
+    amount = OfflineSecondsWithoutAuto(clock) * rate;
   } else if (autoEnd >= now) {
     amount = PayWithin({{saved - lastPick, 1}, {now - saved, automatic}}, rate);
   } else {

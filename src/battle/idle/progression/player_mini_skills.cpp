@@ -25,6 +25,12 @@ void Add(Bonuses& sum, const Bonuses& more) {
   for (size_t slot = 0; slot < sum.size(); ++slot) sum[slot] += more[slot];
 }
 
+/// Adds only the gold and exp slots, which are all that the automatic mode and the passive skills sum.
+void AddGoldAndExp(Bonuses& sum, const Bonuses& more) {
+  sum[0] += more[0];
+  sum[1] += more[1];
+}
+
 }  // namespace
 
 PlayerMiniProxy::SkillMap& PlayerMiniProxy::MapOf(int skillId) {
@@ -98,23 +104,14 @@ Bonuses PlayerMiniProxy::GetTimeNowSkillAddition() const {
 
 Bonuses PlayerMiniProxy::GetAutoSkillAddition() const {
   Bonuses sum{};
-  for (const auto& [id, skill] : mManualSkillMap) {
-    sum[0] += skill->AutoSkillAddition[0];
-    sum[1] += skill->AutoSkillAddition[1];
-  }
-  for (const auto& [id, skill] : mPassivitySkillMap) {
-    sum[0] += skill->CurrentSkillAddition[0];
-    sum[1] += skill->CurrentSkillAddition[1];
-  }
+  for (const auto& [id, skill] : mManualSkillMap) AddGoldAndExp(sum, skill->AutoSkillAddition);
+  for (const auto& [id, skill] : mPassivitySkillMap) AddGoldAndExp(sum, skill->CurrentSkillAddition);
   return sum;
 }
 
 Bonuses PlayerMiniProxy::GetPassivitySkillAddition() const {
   Bonuses sum{};
-  for (const auto& [id, skill] : mPassivitySkillMap) {
-    sum[0] += skill->CurrentSkillAddition[0];
-    sum[1] += skill->CurrentSkillAddition[1];
-  }
+  for (const auto& [id, skill] : mPassivitySkillMap) AddGoldAndExp(sum, skill->CurrentSkillAddition);
   return sum;
 }
 

@@ -120,8 +120,7 @@ void FangZhiWin::RewardsDisplay() {
   view.TitleText->SetText(LanguageUtil::GetLanguage("FangZhiTitle"));
   view.MaxChapterText->SetText(IdleStageText("FangzhiTips_01"));
   view.FangZhiTotalTime->SetText(IdleTimeText());
-  view.TuJianText->SetText(IdleBonusText(Income().HandleBookAddition()));
-  view.TianFuText->SetText(IdleBonusText(Income().PerksAddition()));
+  ShowIdleBonuses(view);
   view.GoldEachTimeText->SetText(rates.gold);
   view.EnergyText->SetText(rates.exp);
 }

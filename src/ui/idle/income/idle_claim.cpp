@@ -63,6 +63,12 @@ std::string IdleBonusText(float share) {
   return LanguageUtil::GetLanguage("TuJianAddition") + "+" + ToText(share * 100, "F0") + "%";
 }
 
+IdleBonuses CurrentIdleBonuses() {
+  const PlayerFangZhiProxy& income = *DB().PlayerFangZhiProxy;
+  return {IdleBonusText(income.HandleBookAddition()), IdleBonusText(income.PerksAddition()),
+          LanguageUtil::GetLanguage("FangZhiTuJianText"), LanguageUtil::GetLanguage("FangZhiTianFuText")};
+}
+
 std::string IdleRateText(float perHour) {
   return Format(LanguageUtil::GetLanguage("eachHour"), "+" + ToText(perHour, "N0"));
 }

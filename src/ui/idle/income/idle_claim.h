@@ -29,8 +29,44 @@ void GrantIdleRewards(const std::vector<BaseItem>& items, std::string_view reaso
 /// "Bonus+15%": a share shown in percent with no decimals.
 std::string IdleBonusText(float share);
 
+/// The collection's and the talents' bonuses to the idle income, as bonus texts, with their labels.
+struct IdleBonuses {
+  std::string collection;
+  std::string talents;
+  std::string collectionLabel;
+  std::string talentsLabel;
+};
+IdleBonuses CurrentIdleBonuses();
+/// Shows the bonuses on a view's `TuJianText` and `TianFuText`, and their labels on `TuJianAddText` and
+/// `TianFuAddText` where the view has those.
+template <class View>
+void ShowIdleBonuses(View& view) {
+  const IdleBonuses bonuses = CurrentIdleBonuses();
+  view.TuJianText->SetText(bonuses.collection);
+  view.TianFuText->SetText(bonuses.talents);
+  if constexpr (requires { view.TuJianAddText; }) {
+    view.TuJianAddText->SetText(bonuses.collectionLabel);
+    view.TianFuAddText->SetText(bonuses.talentsLabel);
+  }
+}
+
 /// The idle stage's rate an hour, "+2160/h".
 std::string IdleRateText(float perHour);
+
+/// What an idle stage drops a second.
+struct IdleDrops {
+  float gold;
+  float exp;
+};
+/// Shows on a view's `LastTimeGold` and `LastTimeExp` what the idle stage paid an hour before it moved on, and on
+/// `CurrentGold` and `CurrentExp` what it pays now, without bonuses.
+template <class View>
+void ShowIdleRateChange(View& view, IdleDrops before, IdleDrops now) {
+  view.LastTimeGold->SetText(IdleRateText(before.gold * 3600));
+  view.LastTimeExp->SetText(IdleRateText(before.exp * 3600));
+  view.CurrentGold->SetText(IdleRateText(now.gold * 3600));
+  view.CurrentExp->SetText(IdleRateText(now.exp * 3600));
+}
 
 /// Gold and exp an hour, as rate texts.
 struct IdleRates {

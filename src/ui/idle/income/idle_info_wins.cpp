@@ -48,8 +48,7 @@ void FangZhiMessageWin::Additions() {
   const FangZhiStageData& row = stage.row;
   view.GoldEachTimeText->SetText(IdleRateText(row.dropGold * 3600));
   view.EnergyText->SetText(IdleRateText(row.dropExp * 3600));
-  view.TuJianText->SetText(IdleBonusText(DB().PlayerFangZhiProxy->HandleBookAddition()));
-  view.TianFuText->SetText(IdleBonusText(DB().PlayerFangZhiProxy->PerksAddition()));
+  ShowIdleBonuses(view);
   const std::string place = Format(LanguageUtil::GetLanguage("FangZhiMessagePrograme"), stage.chapter, stage.step);
   view.RecieveAddtionText->SetText(Format(LanguageUtil::GetLanguage("BestChapterRecored"), place));
 }

@@ -94,10 +94,7 @@ void OfflineFangZhiWin::ShowTexts() {
   const IdleRates rates = IdleRatesWith(DB().PlayerMiniProxy->GetAutoSkillAddition());
   view.FangZhiTimeText->SetText(Format(LanguageUtil::GetLanguage("fangZhiTime"), IdleTimeText()));
   view.RecieveAddtionText->SetText(IdleStageText("FangzhiTips_01"));
-  view.TuJianAddText->SetText(LanguageUtil::GetLanguage("FangZhiTuJianText"));
-  view.TianFuAddText->SetText(LanguageUtil::GetLanguage("FangZhiTianFuText"));
-  view.TuJianText->SetText(IdleBonusText(Income().HandleBookAddition()));
-  view.TianFuText->SetText(IdleBonusText(Income().PerksAddition()));
+  ShowIdleBonuses(view);
   view.GoldEachTimeText->SetText(rates.gold);
   view.EnergyText->SetText(rates.exp);
 }

@@ -69,13 +69,9 @@ void QuicklyRewardWin::OnShow() {
   view.RecieveButton.SetActive(true);
   view.DoubleButton.SetActive(false);
   DiamondText();
-  view.TuJianAddText->SetText(LanguageUtil::GetLanguage("FangZhiTuJianText"));
-  view.TuJianText->SetText(IdleBonusText(Income().HandleBookAddition()));
-  view.TianFuAddText->SetText(LanguageUtil::GetLanguage("FangZhiTianFuText"));
+  ShowIdleBonuses(view);
   view.TitleText->SetText(LanguageUtil::GetLanguage("FangZhiQRTitile"));
-  view.TianFuText->SetText(IdleBonusText(Income().PerksAddition()));
-  view.LoopVerticalScroll->SetCount(static_cast<int>(mItems.size()));
-  view.LoopVerticalScroll->Refill();
+  Refill(*view.LoopVerticalScroll, mItems.size());
   Window::OnShow();
 }
 

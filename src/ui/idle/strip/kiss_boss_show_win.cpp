@@ -56,14 +56,10 @@ void KissBossShowWin::OnShow() {
   const int current = std::max(DB().PlayerMiniProxy->GetCurrentFangZhiIndex(), 2);
   const FangZhiStageData& now = Tables().CfgFangZhiStage.At(current);
   const FangZhiStageData& before = Tables().CfgFangZhiStage.At(current - 1);
-  view.LastTimeGold->SetText(IdleRateText(before.dropGold * 3600));
-  view.LastTimeExp->SetText(IdleRateText(before.dropExp * 3600));
-  view.CurrentGold->SetText(IdleRateText(now.dropGold * 3600));
-  view.CurrentExp->SetText(IdleRateText(now.dropExp * 3600));
+  ShowIdleRateChange(view, {before.dropGold, before.dropExp}, {now.dropGold, now.dropExp});
   DB().PlayerFangZhiProxy->GetMiniGameStage(CheckNum);
   Rewards = Granted();
-  view.loopVerticalScroll->SetCount(static_cast<int>(Rewards.size()));
-  view.loopVerticalScroll->Refill();
+  Refill(*view.loopVerticalScroll, Rewards.size());
   Window::OnShow();
 }
 

@@ -36,11 +36,7 @@ void QuiklyKissBossWin::QuicklyBattleAddition() {
   const PlayerKVProxy& store = *DB().PlayerKVProxy;
   const float gold = ParseOr(store.Get(KVKey::MiniGameBeforeAddSpeedRewards), now.dropGold);
   const float exp = ParseOr(store.Get(KVKey::MiniGameBeforeExpAddSpeedRewards), now.dropExp);
-  QuiklyKissBossBhvr& view = *mUIRes();
-  view.LastTimeGold->SetText(IdleRateText(gold * 3600));
-  view.LastTimeExp->SetText(IdleRateText(exp * 3600));
-  view.CurrentGold->SetText(IdleRateText(now.dropGold * 3600));
-  view.CurrentExp->SetText(IdleRateText(now.dropExp * 3600));
+  ShowIdleRateChange(*mUIRes(), {gold, exp}, {now.dropGold, now.dropExp});
 }
 
 }  // namespace kestrow

@@ -62,7 +62,6 @@ class LuckDrawWindowTest : public HallFixture {
     return before;
   }
 
-  static std::string Toast() { return Shown(ViewNameText(ViewName::Toast))->GetComponentInChildren<Text>()->GetText(); }
   static PlayerLuckDrawProxy& Wheel() { return *DB().PlayerLuckDrawProxy; }
   static Decimal Gold() { return DB().PlayerBaseProxy->RealGold(); }
   /// Whether a gold amount is one prize of the wheel.
@@ -107,7 +106,7 @@ TEST_F(LuckDrawWindowTest, ThreeVideoDrawsThenDiamondsEachSpinningToOnePrizeAfte
   EXPECT_EQ(TextOf("PriceText"), "100");
   Drive().Tap("DarwByBuyDiamondButton");
   Drive().Wait(0.5f);
-  EXPECT_EQ(Toast(), "Not enough diamonds");
+  EXPECT_EQ(ToastText(), "Not enough diamonds");
   EXPECT_FALSE(Drive().IsShown("ObstructTouchWin")) << "a refused draw leaves the wheel usable";
 
   DB().PlayerBaseProxy->AddDiamond(100, false);

@@ -28,7 +28,6 @@ class OfferSectionsTest : public HallFixture {
     Drive().Wait(2);  // the sign-in's gold lands
   }
 
-  static std::string Toast() { return Shown(ViewNameText(ViewName::Toast))->GetComponentInChildren<Text>()->GetText(); }
   static PlayerShopEquipmentProxy& Gear() { return *DB().PlayerShopEquipmentProxy; }
   void CloseReward() {
     ASSERT_TRUE(Drive().IsShown("CommonRewardNewWin"));
@@ -52,7 +51,7 @@ TEST_F(OfferSectionsTest, GearSellsByVideoAndDiamondsAndShowsItsMarks) {
 
   DB().PlayerBaseProxy->CostDiamond(DB().PlayerBaseProxy->RealDiamond());
   Run("tap OfferBuyButton\n wait 0.2");
-  EXPECT_EQ(Toast(), "Not enough diamonds");
+  EXPECT_EQ(ToastText(), "Not enough diamonds");
   const auto sold = [] {
     std::vector<int> slots;
     for (int slot = 1; slot < PlayerShopEquipmentProxy::kSlots; ++slot) {
@@ -85,7 +84,7 @@ TEST_F(OfferSectionsTest, TheFreeGoldPackGoesGreyAfterTwoVideosUntilMidnight) {
   EXPECT_FALSE(Shown("GoldFreeButton"));
   EXPECT_EQ(TextOf("FreeTimeOnGrayBtnText"), "Free (0/2)");
   Run("tap GoldFreeGrayButton\n wait 0.2");
-  EXPECT_EQ(Toast(), "None left today");
+  EXPECT_EQ(ToastText(), "None left today");
   Events().Trigger(EventName::EVENT_ZERO_REFRESH);
   Drive().Wait(0.2f);
   EXPECT_EQ(TextOf("FreeTimeText"), "Free (2/2)") << "redrawn without reopening the tab";

@@ -23,7 +23,6 @@ class ShopTabTest : public HallFixture {
 
   static PlayerChestProxy& Chests() { return *DB().PlayerChestProxy; }
   static Ref<Node> Cell(std::string_view name) { return Shown(name); }
-  static std::string Toast() { return Shown(ViewNameText(ViewName::Toast))->GetComponentInChildren<Text>()->GetText(); }
   /// Redraws the section as the shop does when a chest may have changed.
   void Refresh() {
     Events().Trigger(EventName::EVENT_REFRESH_SHOP_SUPPLY);
@@ -51,7 +50,7 @@ TEST_F(ShopTabTest, TheVideoChestCountsDownItsDayThenOnlyToasts) {
   Refresh();
   EXPECT_FALSE(Shown("WatchButton"));
   Run("tap GrayButton\n wait 0.2");
-  EXPECT_EQ(Toast(), "None left today");
+  EXPECT_EQ(ToastText(), "None left today");
   Drive().Tap(Cell("SuperSupplyView"));
   Drive().Wait(kVideoTime);
   EXPECT_FALSE(Drive().IsShown("SupplyRewardWin")) << "a spent video chest asks for no video";

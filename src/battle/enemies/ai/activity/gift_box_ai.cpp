@@ -5,8 +5,6 @@
 #include "battle/session/player/person_control.h"
 #include "battle/session/player/player.h"
 #include "battle/session/stage/airdrop_manager.h"
-#include "core/events/event_name.h"
-#include "data/tables/enemy_rows.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 
@@ -42,8 +40,7 @@ void AIGiftBox::DeadByHit() {
 }
 
 void AIGiftBox::Dead() {
-  Events().Trigger(EventName::EVENT_KILL_ACTIVE_ENEMY, static_cast<EnemyType>(mEnemyData->enemyType),
-                   mEnemyData->score);
+  RaiseKill();
   EnemyPersonAI::Dead();
 }
 

@@ -51,8 +51,7 @@ void AIHolidayMonster::Run2End() {
 }
 
 void AIHolidayMonster::Dead() {
-  Events().Trigger(EventName::EVENT_KILL_ACTIVE_ENEMY, static_cast<EnemyType>(mEnemyData->enemyType),
-                   mEnemyData->score);
+  RaiseKill();
   EnemyPersonAI::Dead();
 }
 

@@ -94,11 +94,6 @@ void ZombieAI::Sidestep() {
   mEnemy->Warp({position.x > 0 ? position.x - step : position.x + step, position.y, position.z});
 }
 
-void ZombieAI::RaiseKill() const {
-  Events().Trigger(EventName::EVENT_KILL_ACTIVE_ENEMY, static_cast<EnemyType>(mEnemyData->enemyType),
-                   mEnemyData->score);
-}
-
 void ZombieAI::Dead() {
   RaiseKill();
   EnemyPersonAI::Dead();

@@ -27,7 +27,6 @@ class ZombieAI : public EnemyPersonAI {
   void FindTarget() override;
   /// Announces its kill for the points of the event stages.
   void Dead() override;
-  void RaiseKill() const;
   /// Whether the stage lets it attack; if not the cycle goes back to its start. Its pose is reset either way.
   bool ReadyToStrike();
   bool IsStanding() const;
