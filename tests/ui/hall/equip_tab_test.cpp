@@ -163,7 +163,7 @@ TEST_F(EquipTab, TheAutoplayerComposesWearsAndStrengthensAndItIsAllThereAfterARe
 }
 
 TEST_F(EquipTab, TheAutoplayerDragsTheBagToAStackBeyondItsEdge) {
-  Equips().Equip(GrantPiece(kFineRifle));
+  Wear(kFineRifle);
   // Finer stacks of every other kind fill the grid's first rows; the plain blueprints come last.
   for (int kind = 2; kind <= 6; ++kind) {
     for (int quality = 1; quality <= 5; ++quality) Grant(60000 + kind * 100 + quality);
