@@ -51,6 +51,9 @@ def census_run(command, count, what):
     """Runs a kestrow-soak leak hunt and judges it. After the tenth round, handlers and timers may not rise above the
     most the first ten rounds had, and neither the heap nor any kind of object may keep rising; a kind that is met for the first time late in the
     run, and then stays, is no growth."""
+    if count <= SETTLED:
+        print(f"a hunt needs more than {SETTLED} rounds, as the first {SETTLED} fill the pools and caches")
+        return 1
     run = subprocess.run([BUILD / "kestrow-soak", *command, str(count)], text=True, stdout=subprocess.PIPE)
     rounds = [json.loads(line) for line in run.stdout.splitlines()]
     print(f"  {what:>6}  " + "  ".join(f"{name:>9}" for name in GROWING) + "      kinds")
