@@ -191,7 +191,7 @@ OPEN_COAST = Chapter(
               "noon", strength=1.2, fierceness=0.45),
         Stage([{GUNBOAT: 3, PATROL_BOAT: 1, RIFLEMAN: 9}], setting="stacks", on_road=True, light="noon", fierceness=0.34, strength=1.3),
         Stage([{MEDICAL_DOCTOR: 1, RIFLEMAN: 7, SKIFF_L: 1}], "lockers -2.3 11, sandbags 2.1 9.5 -6, drum 2.8 6.2, crate -2.6 6.5 20",
-              "cliff_battery", fierceness=0.4, strength=1.5),
+              "cliff_battery", fierceness=0.45, strength=1.5),
         Stage([{DODGER: 3, DODGE_DRONE: 1}, {SNIPER: 1, ROBOT_THROWER: 1, RIFLEMAN: 4}],
               "sandbags 2.2 10.5 -6, barrier -2.1 9.5 8, jars -2.8 6.2, wall -2.4 12.5 5", "radar_point", "noon", fierceness=0.4, strength=1.15),
         Stage([{PATROL_BOAT: 2, GUNBOAT: 3, RIFLEMAN: 11, ROCKETEER: 1}], setting="cliffs", on_road=True, fierceness=0.43, strength=1.4),
@@ -204,7 +204,7 @@ OPEN_COAST = Chapter(
               "sandbags -2.3 11 -6, sandbags 2.2 10 8, barrier 0.3 12.6, drum 2.7 6.2", "cliff_battery", "storm", fierceness=0.19),
         Stage([{ROBOT_THROWER: 1, RIFLEMAN: 11, RUNNER: 2}],
               "barrier -2.2 10.5 4, sandbags 2.3 9 -8, lockers 0.2 12.8, wall 2.4 12 -5, jars 2.8 6.2", "radar_point", fierceness=0.52, strength=1.15),
-        Stage([{HOVERCRAFT_LR: 1}], setting="stacks", on_road=True, light="storm", skills=0, escort={DRONE: 2}, strength=2.8, fierceness=4.6),
+        Stage([{HOVERCRAFT_LR: 1}], setting="stacks", on_road=True, light="storm", skills=0, escort={DRONE: 2}, strength=2.8, fierceness=5.3),
     ])
 
 # The walker, the bomber and the thrower come in one at a time; the saucer waits over the road out.
