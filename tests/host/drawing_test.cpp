@@ -4,6 +4,7 @@
 
 #include "engine/assets/template.h"
 #include "engine/render/camera.h"
+#include "engine/render/effects/decal.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/render/scene_lighting.h"
@@ -351,6 +352,55 @@ TEST_F(DrawingTest, LargeSceneryHandsOverOnlyTheFacesTurnedToTheEyeAndLooksTheSa
   // Of each cube, the front and the top, as before.
   EXPECT_EQ(mRenderer.Stats().triangles, before.triangles);
   EXPECT_TRUE(std::ranges::equal(mPicture->Pixels(), apart->Pixels()));
+}
+
+TEST_F(DrawingTest, LargeSceneryThatReachesOutOfSightHandsOverOnlyWhatIsInSightAndLooksTheSame) {
+  // A row of cubes across the view, most of them beyond its sides, first as cubes of their own and then as one mesh
+  // whose triangles make a single chunk.
+  constexpr int kCubes = 70;
+  const auto at = [](int i) { return Vec3(2.0f * static_cast<float>(i - kCubes / 2) + 0.3f, 1, 0); };
+  std::vector<Ref<Node>> cubes;
+  for (int i = 0; i < kCubes; ++i) cubes.push_back(AddCube(at(i), Color::Hex(0x336699)));
+  Draw();
+  const std::shared_ptr<Texture> apart = mPicture;
+  const RenderStats before = mRenderer.Stats();
+  for (const Ref<Node>& cube : cubes) cube->DestroyNow();
+
+  Mesh::Part row;
+  for (int i = 0; i < kCubes; ++i) {
+    const Mesh::Part& cube = Mesh::Cube()->Parts()[0];
+    for (const uint32_t index : cube.indices) row.indices.push_back(index + static_cast<uint32_t>(row.vertices.size()));
+    for (MeshVertex vertex : cube.vertices) {
+      vertex.position += at(i);
+      row.vertices.push_back(vertex);
+    }
+  }
+  const auto mesh = std::make_shared<const Mesh>(std::vector{std::move(row)});
+  ASSERT_GT(mesh->Parts()[0].vertices.size(), 1500u);
+  ASSERT_EQ(mesh->Chunks().size(), 1u);
+  const Ref<Node> node = AddCube({0, 0, 0}, Color::Hex(0x336699));
+  node->GetComponent<MeshRenderer>()->mesh = mesh;
+  Draw(2);
+  EXPECT_EQ(mRenderer.Stats().triangles, before.triangles);
+  EXPECT_TRUE(std::ranges::equal(mPicture->Pixels(), apart->Pixels()));
+}
+
+TEST_F(DrawingTest, ASpriteOutOfSightHandsTheRasteriserNothing) {
+  Draw();
+  const RenderStats without = mRenderer.Stats();
+  const Ref<Node> track = Node::Create("track");
+  track->AddComponent<Decal>();
+  track->SetPosition({0, 1, 0});
+  Draw();
+  ASSERT_EQ(mRenderer.Stats().triangles, without.triangles + 2);
+  // Beside the view, behind the eye and below the view.
+  for (const Vec3& place : {Vec3(30, 1, 0), Vec3(0, 2, -20), Vec3(0, -20, 0)}) {
+    SCOPED_TRACE(testing::Message() << "at " << place.x << ' ' << place.y << ' ' << place.z);
+    track->SetPosition(place);
+    Draw();
+    EXPECT_EQ(mRenderer.Stats().triangles, without.triangles);
+    EXPECT_EQ(mRenderer.Stats().drawCalls, without.drawCalls);
+  }
 }
 
 TEST_F(DrawingTest, WhatIsKeptFromFrameToFrameIsDrawnAsADrawingAfreshWouldBe) {

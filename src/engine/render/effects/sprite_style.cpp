@@ -60,6 +60,8 @@ void SpriteStyle::AddSprite(DrawList& list, const Vec3& center, const Vec3& righ
   const Color32 paint = PaintAt(list, center, color);
   if (paint == Color32{0, 0, 0, 0}) return;
   const std::array corners{center - right + up, center + right + up, center + right - up, center - right - up};
+  // A track or a spark out of sight costs the rasteriser its corners all the same.
+  if (list.GetView().MissesAll(corners)) return;
   // Cut to what the cell shows, a large sprite costs the rasteriser only its visible pixels.
   std::optional<SpriteOutline> outline;
   if (sheet) {

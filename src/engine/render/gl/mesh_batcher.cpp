@@ -71,6 +71,15 @@ std::vector<uint32_t> FindSpots(std::span<const MeshVertex> vertices) {
   return spots;
 }
 
+/// Whether the box lies wholly within every plane of the view.
+bool IsWithin(const CameraView& view, const Bounds& box) {
+  const Vec3 center = box.Center();
+  const Vec3 half = box.Size() * 0.5f;
+  return std::ranges::all_of(view.planes, [&](const Vec4& plane) {
+    return glm::dot(Vec3(plane), center) - glm::dot(glm::abs(Vec3(plane)), half) + plane.w >= 0.0f;
+  });
+}
+
 void Pose(const DrawList::MeshItem& item, Vec3* points) {
   const std::span<const MeshVertex> vertices = item.mesh->Parts()[item.chunk->part].vertices;
   if (item.pose.size() == 1) {
@@ -150,9 +159,9 @@ bool MeshBatcher::Gathers(const DrawList::MeshItem& item) const {
   return mKind == Stream::Whole || IsGatheredUpTo(item, kMostGatheredPositions);
 }
 
-void MeshBatcher::Add(const DrawList::MeshItem& item, Program& program, const Vec4& focus) {
+void MeshBatcher::Add(const DrawList::MeshItem& item, Program& program, const Vec4& focus, const CameraView* view) {
   if (Gathers(item)) {
-    Gather(item, focus);
+    Gather(item, focus, view);
     const size_t vertexSize = mKind == Stream::Whole ? sizeof(MeshVertex) : sizeof(Vec3);
     if (mVertexCount * vertexSize > kBytesPerCall) Flush();
     return;
@@ -161,7 +170,7 @@ void MeshBatcher::Add(const DrawList::MeshItem& item, Program& program, const Ve
   mDevice.Draw(mDevice.GeometryOf(*item.mesh, item.chunk->part), item.chunk->firstIndex, item.chunk->indexCount);
 }
 
-void MeshBatcher::Gather(const DrawList::MeshItem& item, const Vec4& focus) {
+void MeshBatcher::Gather(const DrawList::MeshItem& item, const Vec4& focus, const CameraView* view) {
   const Mesh::Part& part = item.mesh->Parts()[item.chunk->part];
   const std::span<const Vec3> points = mPosed.Of(item, mKeeps && item.shown);
   // Between items every vertex is without a place, so that a chunk of a large part sets back only what it used.
@@ -181,12 +190,15 @@ void MeshBatcher::Gather(const DrawList::MeshItem& item, const Vec4& focus) {
   const auto first = static_cast<uint32_t>(mVertexCount);
   uint32_t next = first;
   const Vec3 eye(focus);
+  // Only an item that reaches out of sight, as a long wall or the ground does, has triangles to test.
+  const CameraView* partlySeen = view && !IsWithin(*view, item.worldBounds) ? view : nullptr;
 
   // Culling here costs a CPU rasteriser far less than shading the corners of a triangle that it then throws away.
   for (const uint32_t* triangle = corners; triangle < corners + indexCount; triangle += 3) {
     const Vec3& origin = points[triangle[0]];
     const Vec3 front = glm::cross(points[triangle[1]] - origin, points[triangle[2]] - origin);
     if (glm::dot(front, eye - origin * focus.w) < 0.0f) continue;
+    if (partlySeen && partlySeen->MissesAll(std::array{origin, points[triangle[1]], points[triangle[2]]})) continue;
     for (int i = 0; i < 3; ++i) {
       const uint32_t corner = whole ? triangle[i] : spots[triangle[i]];
       if (places[corner] == kNoPlace) {

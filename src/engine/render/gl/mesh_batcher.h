@@ -68,8 +68,9 @@ class MeshBatcher {
   bool Gathers(const DrawList::MeshItem& item) const;
 
   /// Draws the item with the program in use, now or at the next `Flush`.
-  /// Only the triangles that face `focus` are gathered; negate it for the others, and make it zero for all.
-  void Add(const DrawList::MeshItem& item, Program& program, const Vec4& focus);
+  /// Only the triangles that face `focus` are gathered; negate it for the others, and make it zero for all. With
+  /// `view`, a triangle that lies wholly out of its sight is left out too.
+  void Add(const DrawList::MeshItem& item, Program& program, const Vec4& focus, const CameraView* view = nullptr);
 
   /// Draws what was gathered with the program in use. Call it before any state changes.
   void Flush();
@@ -78,7 +79,7 @@ class MeshBatcher {
   /// For each vertex of a part, the first of its vertices that lies on the same spot and follows the same joint.
   using Spots = std::vector<uint32_t>;
 
-  void Gather(const DrawList::MeshItem& item, const Vec4& focus);
+  void Gather(const DrawList::MeshItem& item, const Vec4& focus, const CameraView* view);
   /// What a positions stream takes of each vertex: vertices that differ only in what depth leaves out become one.
   std::span<const uint32_t> SpotsOf(const DrawList::MeshItem& item);
 

@@ -144,6 +144,8 @@ void WorldPass::DrawTranslucent(Items items) {
   glEnable(GL_BLEND);
   auto mesh = items.begin();
   for (const DrawList::SpriteItem& run : sprites) {
+    // A run whose sprites were all out of sight has nothing to draw, and splits no call.
+    if (run.vertexCount == 0) continue;
     for (; mesh != items.end() && depthOf(*mesh) >= run.depth; ++mesh) {
       FlushSprites();
       DrawMesh(**mesh, WorkOf(**mesh));
@@ -164,7 +166,8 @@ void WorldPass::DrawMesh(const MeshItem& item, unsigned work) {
     FlushMeshes();
     ApplyMaterial(*item.material, work);
   }
-  mBatcher.Add(item, *mMeshProgram, item.material->doubleSided ? Vec4(0.0f) : mList->GetView().focus);
+  const CameraView& view = mList->GetView();
+  mBatcher.Add(item, *mMeshProgram, item.material->doubleSided ? Vec4(0.0f) : view.focus, &view);
 }
 
 // What lies beside the shadow map is lit all over, and what lies wholly before the fog is clear of it: the programs
