@@ -162,5 +162,26 @@ TEST_F(EquipTab, TheAutoplayerComposesWearsAndStrengthensAndItIsAllThereAfterARe
   EXPECT_TRUE(Equips().GetCanStrengthenEquip().empty());
 }
 
+TEST_F(EquipTab, TheAutoplayerDragsTheBagToAStackBeyondItsEdge) {
+  Wear(kFineRifle);
+  // Finer stacks of every other kind fill the grid's first rows; the plain blueprints come last.
+  for (int kind = 2; kind <= 6; ++kind) {
+    for (int quality = 1; quality <= 5; ++quality) Grant(60000 + kind * 100 + quality);
+  }
+  Grant(kRifleBlueprint, 5);
+  ASSERT_TRUE(ImproveGear(Drive()));
+  EXPECT_EQ(Held(kRifleBlueprint), 0);
+  EXPECT_FALSE(Drive().IsShown("EquipComposeWin"));
+}
+
+TEST_F(EquipTab, TheAutoplayerGoesBackFromTheChipPanelToTheWorkbench) {
+  const Override firstSlotOpen(AppConst::EquipChipUnlock, "1001,1002,1002,1002,1002");
+  Tap({"EquipToggle", "SwitchToChipButton"});
+  ASSERT_TRUE(Shown("ChipRoot"));
+  Grant(kRifle, 3);
+  ASSERT_TRUE(ImproveGear(Drive()));
+  EXPECT_EQ(Worn(EquipType::MainWeapon)->EquipId(), kRiflePlus);
+}
+
 }  // namespace
 }  // namespace kestrow

@@ -4,6 +4,7 @@
 #include "data/guide/player_guide_proxy.h"
 #include "driver/driver.h"
 #include "engine/ui/controls/recycling_list.h"
+#include "engine/ui/layout/ui_rect.h"
 #include "engine/ui/ui_system.h"
 
 namespace kestrow {
@@ -11,6 +12,11 @@ namespace {
 
 constexpr float kPatience = 4;
 constexpr float kThinkingTime = 0.2f;
+// A list is dragged a third of its length at most at a time, from its middle, so that the finger stays on it.
+constexpr int kMostDrags = 12;
+constexpr float kDragShare = 0.3f;
+constexpr int kDragFrames = 12;
+constexpr float kSettleTime = 0.6f;
 
 bool IsInGuide() { return DB().PlayerGuideProxy->IsInGuide(); }
 
@@ -40,11 +46,50 @@ bool Hand::TapIfThere(std::string_view name, float patience) {
 
 bool Hand::TapCell(std::string_view listName, int index) {
   Await([&] { return mDriver.FindTouchable(listName) != nullptr; });
-  const Ref<Node> cell = mDriver.FindTouchable(listName)->GetComponent<RecyclingList>()->CellAt(index);
-  if (!mDriver.TouchPoint(cell)) return false;
-  mDriver.Tap(cell);
-  mDriver.Wait(kThinkingTime);
-  return true;
+  const Ref<Node> listNode = mDriver.FindTouchable(listName);
+  const Ref<RecyclingList> list = listNode->GetComponent<RecyclingList>();
+  if (index < 0 || index >= list->Count()) return false;
+  // A cell beyond the edge of the list still stands on the screen, but a finger there touches the window behind it.
+  for (int drag = 0; drag <= kMostDrags; ++drag) {
+    const Rect sight = listNode->GetComponent<UiRect>()->ScreenBounds();
+    const Ref<Node> cell = list->CellAt(index);
+    const std::optional<Vec2> place = CellPlace(*list, index);
+    if (!place) return false;
+    if (cell && sight.Contains(*place) && mDriver.TouchPoint(cell)) {
+      mDriver.Tap(cell);
+      mDriver.Wait(kThinkingTime);
+      return true;
+    }
+    // The content follows the finger: it is drawn from where the cell stands towards the middle of the list.
+    const Vec2 reach = sight.Size() * kDragShare;
+    DragList(sight.Center(), glm::clamp(sight.Center() - *place, -reach, reach));
+  }
+  return false;
+}
+
+std::optional<Vec2> Hand::CellPlace(const RecyclingList& list, int index) {
+  if (const Ref<Node> cell = list.CellAt(index)) return cell->GetComponent<UiRect>()->ScreenBounds().Center();
+  // Out of sight: beyond the first or the last of those in sight, along the way that the rows run.
+  std::vector<std::pair<int, Vec2>> shown;
+  for (int row = 0; row < list.Count(); ++row) {
+    if (const Ref<Node> cell = list.CellAt(row))
+      shown.emplace_back(row, cell->GetComponent<UiRect>()->ScreenBounds().Center());
+  }
+  if (shown.size() < 2) return std::nullopt;
+  const auto& [firstRow, first] = shown.front();
+  const auto& [lastRow, last] = shown.back();
+  const Vec2 step = (last - first) / static_cast<float>(lastRow - firstRow);
+  return index < firstRow ? first + step * static_cast<float>(index - firstRow)
+                          : last + step * static_cast<float>(index - lastRow);
+}
+
+void Hand::DragList(Vec2 from, Vec2 way) {
+  mDriver.Press(mDriver.Flip(from));
+  for (int frame = 1; frame <= kDragFrames; ++frame) {
+    mDriver.Move(mDriver.Flip(from + way * (static_cast<float>(frame) / kDragFrames)));
+  }
+  mDriver.Release();
+  mDriver.Wait(kSettleTime);
 }
 
 void Hand::Close(std::string_view window) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "engine/scene/node.h"
@@ -8,6 +9,7 @@
 namespace kestrow {
 
 class Driver;
+class RecyclingList;
 
 /// The autoplayer's finger in the hall: it waits for what it means to touch as a player waits for a window to open,
 /// and gives up when a tutorial or a pop-up takes the screen over.
@@ -23,7 +25,7 @@ class Hand {
   /// Taps the widget when it can be reached within a moment; false when none shows. Throws `Interrupted` when one
   /// shows but something covers it.
   bool TapIfThere(std::string_view name, float patience = kGlance);
-  /// False for a cell that is out of sight.
+  /// Drags the list until that row is in sight, as far as it takes, and taps it; false for a row that it has not.
   bool TapCell(std::string_view listName, int index);
   /// Closes that window by its close button.
   void Close(std::string_view window);
@@ -42,6 +44,11 @@ class Hand {
 
  private:
   static constexpr float kGlance = 0.5f;
+
+  /// The middle of that row on the screen, or where it would stand when it is out of sight.
+  static std::optional<Vec2> CellPlace(const RecyclingList& list, int index);
+  /// Drags a list from that point by that way, in the units of its screen bounds, and lets it come to rest.
+  void DragList(Vec2 from, Vec2 way);
 
   Driver& mDriver;
 };

@@ -54,6 +54,8 @@ class Outfitter {
   void Run() {
     if (!HasGearToImprove()) return;
     mHand.Tap("EquipToggle");
+    // A tutorial may have left the tab on its chip panel, where the workbench is out of reach.
+    if (Hand::Sees("SwitchChipToEquipButton")) mHand.Tap("SwitchChipToEquipButton");
     if (Compose().IsHaveCanComposeEquip()) ComposeAll();
     for (const EquipType slot : kGearSlots) {
       if (HasBetterPiece(slot)) WearBest(slot);
