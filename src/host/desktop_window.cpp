@@ -16,6 +16,11 @@
 extern "C" int dlclose(void*) { return 0; }
 // On a desktop with no session bus, SDL drops the error that the bus library hands it.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
+// The sanitizer's own record of the thread-local blocks that libraries opened later get on demand goes wrong for one
+// of the graphics driver's, and the leak check at the end then scans a range of addresses that does not exist and
+// crashes. Without that record the check still scans every thread's stack, its static thread-local storage and the
+// heap.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 #endif
 
 namespace kestrow {
