@@ -187,11 +187,11 @@ ENEMIES = {
     # Its pods show the second weapon and fire the third; its guns show the third and fire the second.
     TRANSPORT_SHIP: boss("dropship", "transportShip", [CORE_GUN, MOUNT_GUN, MOUNT_ROCKETS], 380, 24, 0.8, 3.2,
                          targetSummon=f"{RIFLEMAN};{RUNNER}"),
-    HOVERCRAFT_L: boss("hovercraft_l", "hovercraftL", [MOUNT_GUN, GRENADE_TUBE], 320, 26, 0.8, 3,
+    HOVERCRAFT_L: boss("hovercraft_l", "hovercraftL", [MOUNT_GUN, GRENADE_TUBE], 384, 26, 0.8, 3,
                        targetSummon=f"{RIFLEMAN};{RUNNER}"),
     HOVERCRAFT_R: boss("hovercraft_r", "hovercraftR", [MOUNT_GUN, ROBOT_BAY], 320, 26, 0.8, 3,
                        targetSummon=f"{BOMB_ROBOT};{RIFLEMAN};{RUNNER}"),
-    HOVERCRAFT_LR: boss("hovercraft_lr", "hovercraftLR", [MOUNT_GUN, GRENADE_TUBE, ROBOT_BAY], 240, 24, 0.8, 3.2,
+    HOVERCRAFT_LR: boss("hovercraft_lr", "hovercraftLR", [MOUNT_GUN, GRENADE_TUBE, ROBOT_BAY], 373, 24, 0.8, 3.2,
                         targetSummon=f"{BOMB_ROBOT};{RIFLEMAN};{DODGER}"),
     # The skiffs land two soldiers before they first throw. Nobody calls one to his side.
     SKIFF_L: enemy("skiff_l", "hovercraftLN", [GRENADE_TUBE], 90, 90, 0.6, 3.6, inMission=0, createType=SKIFF, injureTimes=0,

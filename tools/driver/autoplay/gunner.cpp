@@ -3,6 +3,7 @@
 #include "base/text/text.h"
 #include "battle/enemies/enemy.h"
 #include "battle/session/actors/game_level.h"
+#include "battle/session/camera/assisted_aiming.h"
 #include "battle/session/camera/battle_front_sight.h"
 #include "battle/session/camera/camera_manager.h"
 #include "battle/session/game.h"
@@ -139,6 +140,10 @@ void Gunner::ChooseTarget() {
   if (candidates.empty()) {
     candidates = MarksOfUnfollowedMachines(camera.GetAllEnemy());
     std::erase_if(candidates, isOutOfReach);
+  }
+  // What flies in to blow up, a bomb robot or a rocket, is shot first, as a careful player does.
+  if (std::ranges::any_of(candidates, [](const Ref<Node>& node) { return IsThreat(*node); })) {
+    std::erase_if(candidates, [](const Ref<Node>& node) { return !IsThreat(*node); });
   }
   if (std::ranges::count(candidates, mTarget) > 0) return;
 
