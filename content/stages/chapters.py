@@ -169,7 +169,7 @@ RIVER_DELTA = Chapter(
               "reed_bank", "dusk", fierceness=0.48, strength=1.45),
         Stage([{GUNBOAT: 5, PATROL_BOAT: 1, RIFLEMAN: 12, ROCKETEER: 1}], setting="open_reach", on_road=True, light="dusk", fierceness=0.62, strength=1.45),
         Stage([{GATLING: 1, SKIFF_R: 1, RIFLEMAN: 12}], "lockers -2.2 10 4, wall 2.3 11.5, crate -2.6 6.5 -15, tyres 2.8 7",
-              "ferry_landing", "dusk", fierceness=0.46, strength=1.25),
+              "ferry_landing", "dusk", fierceness=0.46, strength=1.1),
         Stage([{SKIFF_L: 1, RUNNER: 6}, {SHIELD: 1, RIFLEMAN: 6, DRONE: 1}],
               "barrier 2.1 9.5 -6, sandbags -2.2 11.5 5, drum 2.7 6.2, crates 4.6 12 -10", "mangrove_creek", fierceness=0.78, strength=1.2),
         Stage([{HOVERCRAFT_L: 1}], setting="open_reach", on_road=True, light="dusk", skills=0, escort={DRONE: 2}, fierceness=5.2, strength=3),
@@ -233,7 +233,7 @@ QUARANTINE_TOWN = Chapter(
         Stage([{GATLING: 1, ZOMBIE: 11, BOMBER_ZOMBIE: 2}], "barrier 2.1 11 -6, sandbags -2.2 10 5, tyres -2.8 6.5", "depot", fierceness=0.73, strength=1.35),
         Stage([{SUV: 2, RIFLEMAN: 4}, {TRUCK: 1, SUV: 1, RIFLEMAN: 4, ROCKETEER: 1}], setting="outskirts", on_road=True, light="noon",
               strength=1.15),
-        Stage([{SPACESHIP: 1}], setting="outskirts", on_road=True, light="dusk", skills=0, escort={DRONE: 1}, fierceness=7.2, strength=3.2),
+        Stage([{SPACESHIP: 1}], setting="outskirts", on_road=True, light="dusk", skills=0, escort={DRONE: 1}, fierceness=7.2, strength=2.9),
     ])
 
 # The two event stages, outside the main line and reached from their activities. The zombie mode counts its steps and
