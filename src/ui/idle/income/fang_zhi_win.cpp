@@ -55,8 +55,7 @@ KESTROW_COMPONENT(FangZhiBhvr);
 KESTROW_WINDOW(FangZhiWin, InComeLay);
 
 EventTable FangZhiWin::ListenEvents() {
-  return {{EventName::EVENT_FANGZHI_DATA_CHANGE, {this, &FangZhiWin::UpdateData}},
-          {EventName::EVENT_APPLICATION_RESUME, {this, &FangZhiWin::UnDisPlay}}};
+  return {{EventName::EVENT_FANGZHI_DATA_CHANGE, {this, &FangZhiWin::UpdateData}}, ClosesWhenStale(*this)};
 }
 
 void FangZhiWin::OnSetBehavior() {
@@ -182,10 +181,6 @@ void FangZhiWin::ShowQuicklyRewards() {
     Income().GetLevel();
   }
   GetWindow<QuicklyRewardWin>()->ShowByRewards(Income().GetQRecieve());
-}
-
-void FangZhiWin::UnDisPlay(double secondsAway) {
-  if (secondsAway >= kAwayCloses) Hide();
 }
 
 void FangZhiWin::CancelTimers() {

@@ -26,6 +26,8 @@ namespace kestrow {
 namespace {
 
 constexpr float kLateFlight = 1;
+/// Seconds away from the app after which a window that pays idle rewards closes on the return.
+constexpr double kAwayCloses = 1800;
 
 void FlyLater(int id, const Decimal& count, bool toEquipTab) {
   CoroutineUtil::StartDelayExec(kLateFlight, [id, count, toEquipTab] {
@@ -103,6 +105,13 @@ std::string IdleTimeText() {
 void Refill(LoopList& list, size_t count) {
   list.SetCount(static_cast<int>(count));
   list.Refill();
+}
+
+EventBinding IdleClaimWindow::ClosesWhenStale(UIWindow& window) {
+  EventFunc closeWhenStale(&window, [&window](double secondsAway) {
+    if (secondsAway >= kAwayCloses) window.Hide();
+  });
+  return {EventName::EVENT_APPLICATION_RESUME, std::move(closeWhenStale)};
 }
 
 void IdleClaimWindow::ShowLevelUp() {

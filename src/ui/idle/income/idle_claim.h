@@ -7,12 +7,14 @@
 #include <string_view>
 #include <vector>
 
+#include "core/events/event_manager.h"
 #include "data/items/base_item.h"
 
 namespace kestrow {
 
 struct FangZhiStageData;
 class LoopList;
+class UIWindow;
 
 /// How a claim of idle rewards shows itself.
 struct IdleFlights {
@@ -100,9 +102,9 @@ class IdleClaimWindow {
   void ResetCheck() { CheckLvlUp = false; }
 
  protected:
-  /// After so many seconds away from the app, a window that pays idle rewards closes on the return: what it showed
-  /// has gone stale.
-  static constexpr double kAwayCloses = 1800;
+  /// Closes `window` on a return after half an hour or more away from the app: what a window that pays idle rewards
+  /// showed has gone stale by then.
+  static EventBinding ClosesWhenStale(UIWindow& window);
 
   /// After a claim: a level that rose since `mPrevLevel` opens the level-up window.
   void ShowLevelUp();

@@ -52,8 +52,7 @@ KESTROW_WINDOW(OfflineFangZhiWin, OfflineReward);
                                      [] { GetWindow<OfflineFangZhiWin>()->ImdShow(); }, ViewName::OfflineReward});
 
 EventTable OfflineFangZhiWin::ListenEvents() {
-  return {{EventName::EVENT_FANGZHI_DATA_CHANGE, {this, &OfflineFangZhiWin::UpdateData}},
-          {EventName::EVENT_APPLICATION_RESUME, {this, &OfflineFangZhiWin::UnDisPlay}}};
+  return {{EventName::EVENT_FANGZHI_DATA_CHANGE, {this, &OfflineFangZhiWin::UpdateData}}, ClosesWhenStale(*this)};
 }
 
 void OfflineFangZhiWin::OnSetBehavior() {
@@ -135,10 +134,6 @@ void OfflineFangZhiWin::Finish() {
   }
   ShowLevelUp();
   if (DB().PlayerBaseProxy->Level() > kActivityLevel) Events().Trigger(EventName::EVENT_OFFLINEFANGZHI_LEVEL_ACTIVITY);
-}
-
-void OfflineFangZhiWin::UnDisPlay(double secondsAway) {
-  if (secondsAway >= kAwayCloses) Hide();
 }
 
 void OfflineFangZhiWin::OnHide() {
