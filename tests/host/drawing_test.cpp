@@ -40,6 +40,9 @@ class DrawingTest : public EngineTest {
     return mPicture->At(pixel.x, kSize.y - 1 - pixel.y);
   }
 
+  /// On the last picture, the ground at that point is clearly darker than open ground that no shadow reaches.
+  bool IsShaded(Vec3 point) const { return Seen(point).r + 40 < Seen({0, 0, -5}).r; }
+
   Ref<Node> AddCube(Vec3 position, const Color& color) {
     const Ref<Node> node = Node::Create("cube");
     node->SetPosition(position);
@@ -60,41 +63,38 @@ class DrawingTest : public EngineTest {
 
 TEST_F(DrawingTest, AShadowFollowsWhatHadStoodStillAndGoesWithIt) {
   const Vec3 left(-2, 0, 0), right(2, 0, 0);
-  const auto isShaded = [&](Vec3 point) { return Seen(point).r + 40 < Seen({0, 0, -5}).r; };
   Draw(30);
-  EXPECT_TRUE(isShaded(left) && !isShaded(right));
+  EXPECT_TRUE(IsShaded(left) && !IsShaded(right));
 
   mYard->Find("slab")->SetPosition({2, 3, 0});
   Draw();
-  EXPECT_TRUE(!isShaded(left) && isShaded(right));
+  EXPECT_TRUE(!IsShaded(left) && IsShaded(right));
 
   mYard->Find("slab")->SetActive(false);
   Draw();
-  EXPECT_TRUE(!isShaded(left) && !isShaded(right));
+  EXPECT_TRUE(!IsShaded(left) && !IsShaded(right));
 }
 
 TEST_F(DrawingTest, WhereNothingHasStoodStillYetAMovingShadowLeavesNoTrace) {
   const Vec3 left(-2, 0, 0), right(2, 0, 0);
-  const auto isShaded = [&](Vec3 point) { return Seen(point).r + 40 < Seen({0, 0, -5}).r; };
   // In the first frames nothing counts as still, so the whole map is drawn anew each frame.
   Draw();
-  EXPECT_TRUE(isShaded(left) && !isShaded(right));
+  EXPECT_TRUE(IsShaded(left) && !IsShaded(right));
 
   mYard->Find("slab")->SetPosition({2, 3, 0});
   Draw();
-  EXPECT_TRUE(!isShaded(left) && isShaded(right));
+  EXPECT_TRUE(!IsShaded(left) && IsShaded(right));
 }
 
 TEST_F(DrawingTest, BesideGroundThatScrollsByOnlyWhatStandsStillIsKeptAndEveryShadowIsWhereItsCasterIsNow) {
   const Ref<Node> ground = mYard->Find("ground"), slab = mYard->Find("slab");
-  const auto isShaded = [&](Vec3 point) { return Seen(point).r + 40 < Seen({0, 0, -5}).r; };
   const auto scroll = [&](int frames) {
     for (int frame = 0; frame < frames; ++frame) {
       for (const Ref<Node>& node : {ground, slab}) node->SetPosition(node->Position() + Vec3(0, 0, 0.1f));
       Draw();
       // Beside it, and where it was some frames ago, the ground is lit.
       const float z = slab->Position().z;
-      ASSERT_TRUE(isShaded({-2, 0, z}) && !isShaded({2, 0, z}) && !isShaded({-2, 0, z - 2.6f})) << "frame " << frame;
+      ASSERT_TRUE(IsShaded({-2, 0, z}) && !IsShaded({2, 0, z}) && !IsShaded({-2, 0, z - 2.6f})) << "frame " << frame;
     }
   };
   // Everything slides along as a road does, so nothing is kept.
@@ -102,11 +102,11 @@ TEST_F(DrawingTest, BesideGroundThatScrollsByOnlyWhatStandsStillIsKeptAndEverySh
   // A sign that has never moved is kept once it has stood for a while; the road's shadows go on moving past it.
   AddCube({1, 3, -3}, kWhite);
   scroll(25);
-  EXPECT_TRUE(isShaded({1, 0, -3}));
+  EXPECT_TRUE(IsShaded({1, 0, -3}));
   slab->SetPosition(slab->Position() + Vec3(0, 0, -3));
   Draw();
-  EXPECT_TRUE(isShaded({-2, 0, slab->Position().z}) && !isShaded({-2, 0, slab->Position().z + 3}));
-  EXPECT_TRUE(isShaded({1, 0, -3}));
+  EXPECT_TRUE(IsShaded({-2, 0, slab->Position().z}) && !IsShaded({-2, 0, slab->Position().z + 3}));
+  EXPECT_TRUE(IsShaded({1, 0, -3}));
 }
 
 TEST_F(DrawingTest, AMovingCasterOutOfSightStillShadowsWhatIsInSightAndOnlyThat) {
@@ -116,19 +116,18 @@ TEST_F(DrawingTest, AMovingCasterOutOfSightStillShadowsWhatIsInSightAndOnlyThat)
   slab->SetPosition({6.5f, 5, 0});
   slab->SetLocalScale({1, 0.5f, 4});
   const Vec3 shadow(1.5f, 0, 0), beside(-2, 0, 0);
-  const auto isShaded = [&](Vec3 point) { return Seen(point).r + 40 < Seen({0, 0, -5}).r; };
   for (const float x : {6.0f, 7.0f})
     ASSERT_GT(Camera::Main()->WorldToViewportPoint({x, 5, -2}).x, 1.0f) << "the slab is out of sight";
   Draw();
-  EXPECT_TRUE(isShaded(shadow) && !isShaded(beside));
+  EXPECT_TRUE(IsShaded(shadow) && !IsShaded(beside));
 
   // Once its shadow falls where the eye sees nothing, and then back, the picture is as if it had never left.
   slab->SetPosition({30, 5, 0});
   Draw();
-  EXPECT_TRUE(!isShaded(shadow) && !isShaded(beside));
+  EXPECT_TRUE(!IsShaded(shadow) && !IsShaded(beside));
   slab->SetPosition({6.5f, 5, 0});
   Draw();
-  EXPECT_TRUE(isShaded(shadow) && !isShaded(beside));
+  EXPECT_TRUE(IsShaded(shadow) && !IsShaded(beside));
 }
 
 TEST_F(DrawingTest, BesideWhatStandsStillThingsThatMoveApartLeaveNoShadowWhereTheyWere) {
@@ -136,7 +135,6 @@ TEST_F(DrawingTest, BesideWhatStandsStillThingsThatMoveApartLeaveNoShadowWhereTh
   const Ref<Node> right = AddCube({2, 3, 0}, kWhite);
   right->SetLocalScale({2, 0.5f, 4});
   AddCube({0, 3, -4}, kWhite);
-  const auto isShaded = [&](Vec3 point) { return Seen(point).r + 40 < Seen({0, 0, -5}).r; };
   // Once all three have stood for a while, two of them move off in opposite ways, with the third still kept.
   Draw(25);
   for (int frame = 0; frame < 12; ++frame) {
@@ -144,10 +142,10 @@ TEST_F(DrawingTest, BesideWhatStandsStillThingsThatMoveApartLeaveNoShadowWhereTh
     right->SetPosition(right->Position() - Vec3(0, 0, 0.2f));
     Draw();
     const float leftZ = left->Position().z, rightZ = right->Position().z;
-    ASSERT_TRUE(isShaded({-2, 0, leftZ}) && isShaded({2, 0, rightZ}) && isShaded({0, 0, -4})) << "frame " << frame;
+    ASSERT_TRUE(IsShaded({-2, 0, leftZ}) && IsShaded({2, 0, rightZ}) && IsShaded({0, 0, -4})) << "frame " << frame;
     if (frame >= 10) {
-      ASSERT_FALSE(isShaded({-2, 0, leftZ - 2.2f})) << "frame " << frame;
-      ASSERT_FALSE(isShaded({2, 0, rightZ + 2.2f})) << "frame " << frame;
+      ASSERT_FALSE(IsShaded({-2, 0, leftZ - 2.2f})) << "frame " << frame;
+      ASSERT_FALSE(IsShaded({2, 0, rightZ + 2.2f})) << "frame " << frame;
     }
   }
 }
@@ -237,10 +235,9 @@ TEST_F(DrawingTest, PartsOfAFigureThatShareASpotInTheMeshEachCastAShadowWhereThe
     figure->bones.push_back(Node::Create("bone"));
     figure->bones.back()->SetPosition(at);
   }
-  const auto isShaded = [&](Vec3 point) { return Seen(point).r + 40 < Seen({0, 0, -5}).r; };
   for (const int frames : {1, 30}) {
     Draw(frames);
-    EXPECT_TRUE(isShaded({-2, 0, 0}) && isShaded({2, 0, 0}) && !isShaded({0, 0, 0})) << "after " << frames << " frames";
+    EXPECT_TRUE(IsShaded({-2, 0, 0}) && IsShaded({2, 0, 0}) && !IsShaded({0, 0, 0})) << "after " << frames << " frames";
   }
 }
 
