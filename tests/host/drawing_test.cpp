@@ -43,6 +43,21 @@ class DrawingTest : public EngineTest {
   /// On the last picture, the ground at that point is clearly darker than open ground that no shadow reaches.
   bool IsShaded(Vec3 point) const { return Seen(point).r + 40 < Seen({0, 0, -5}).r; }
 
+  /// One mesh part of `count` cubes, the corners of cube i (from 0) moved to `place(corner, i)`.
+  static Mesh::Part CubesInOnePart(int count, const std::function<Vec3(Vec3, int)>& place) {
+    Mesh::Part part;
+    const Mesh::Part& cube = Mesh::Cube()->Parts()[0];
+    for (int i = 0; i < count; ++i) {
+      for (const uint32_t index : cube.indices)
+        part.indices.push_back(index + static_cast<uint32_t>(part.vertices.size()));
+      for (MeshVertex vertex : cube.vertices) {
+        vertex.position = place(vertex.position, i);
+        part.vertices.push_back(vertex);
+      }
+    }
+    return part;
+  }
+
   Ref<Node> AddCube(Vec3 position, const Color& color) {
     const Ref<Node> node = Node::Create("cube");
     node->SetPosition(position);
@@ -154,17 +169,9 @@ TEST_F(DrawingTest, CopiesOfOneMeshAreEachDrawnAndShadowedWhereTheyStand) {
   // Scenery in chunks and a figure of two joints, each twice: the second copy takes the first's mesh, or one of its
   // own made alike, which must look the same.
   const auto sceneryMesh = [] {
-    Mesh::Part row;
-    for (int i = 0; i < 200; ++i) {
-      const Mesh::Part& cube = Mesh::Cube()->Parts()[0];
-      for (const uint32_t index : cube.indices)
-        row.indices.push_back(index + static_cast<uint32_t>(row.vertices.size()));
-      for (MeshVertex vertex : cube.vertices) {
-        vertex.position = vertex.position * 0.3f + Vec3(static_cast<float>(i % 8), 0, static_cast<float>(i / 8)) * 0.4f;
-        row.vertices.push_back(vertex);
-      }
-    }
-    return std::make_shared<const Mesh>(std::vector{std::move(row)});
+    return std::make_shared<const Mesh>(std::vector{CubesInOnePart(200, [](Vec3 corner, int i) {
+      return corner * 0.3f + Vec3(static_cast<float>(i % 8), 0, static_cast<float>(i / 8)) * 0.4f;
+    })});
   };
   const auto figureMesh = [] {
     Mesh::Part body(Mesh::Cube()->Parts()[0]);
@@ -333,15 +340,7 @@ TEST_F(DrawingTest, LargeSceneryHandsOverOnlyTheFacesTurnedToTheEyeAndLooksTheSa
   const RenderStats before = mRenderer.Stats();
   for (const Ref<Node>& cube : cubes) cube->DestroyNow();
 
-  Mesh::Part row;
-  for (int i = 1; i <= kCubes; ++i) {
-    const Mesh::Part& cube = Mesh::Cube()->Parts()[0];
-    for (const uint32_t index : cube.indices) row.indices.push_back(index + static_cast<uint32_t>(row.vertices.size()));
-    for (MeshVertex vertex : cube.vertices) {
-      vertex.position += Vec3(0, 1, i);
-      row.vertices.push_back(vertex);
-    }
-  }
+  Mesh::Part row = CubesInOnePart(kCubes, [](Vec3 corner, int i) { return corner + Vec3(0, 1, i + 1); });
   ASSERT_GT(row.vertices.size(), 1500u);
   const Ref<Node> node = AddCube({0, 0, 0}, Color::Hex(0x336699));
   node->GetComponent<MeshRenderer>()->mesh = std::make_shared<const Mesh>(std::vector{std::move(row)});
@@ -363,16 +362,8 @@ TEST_F(DrawingTest, LargeSceneryThatReachesOutOfSightHandsOverOnlyWhatIsInSightA
   const RenderStats before = mRenderer.Stats();
   for (const Ref<Node>& cube : cubes) cube->DestroyNow();
 
-  Mesh::Part row;
-  for (int i = 0; i < kCubes; ++i) {
-    const Mesh::Part& cube = Mesh::Cube()->Parts()[0];
-    for (const uint32_t index : cube.indices) row.indices.push_back(index + static_cast<uint32_t>(row.vertices.size()));
-    for (MeshVertex vertex : cube.vertices) {
-      vertex.position += at(i);
-      row.vertices.push_back(vertex);
-    }
-  }
-  const auto mesh = std::make_shared<const Mesh>(std::vector{std::move(row)});
+  const auto mesh = std::make_shared<const Mesh>(
+      std::vector{CubesInOnePart(kCubes, [&](Vec3 corner, int i) { return corner + at(i); })});
   ASSERT_GT(mesh->Parts()[0].vertices.size(), 1500u);
   ASSERT_EQ(mesh->Chunks().size(), 1u);
   const Ref<Node> node = AddCube({0, 0, 0}, Color::Hex(0x336699));
@@ -404,18 +395,11 @@ TEST_F(DrawingTest, WhatIsKeptFromFrameToFrameIsDrawnAsADrawingAfreshWouldBe) {
   // Large scenery in chunks, small things gathered into runs, and a shadow; each change follows frames alike, in which
   // the runs and the posed items are kept.
   const auto rowOf = [](float lift) {
-    Mesh::Part row;
-    for (int i = 1; i <= 80; ++i) {
-      const Mesh::Part& cube = Mesh::Cube()->Parts()[0];
-      for (const uint32_t index : cube.indices)
-        row.indices.push_back(index + static_cast<uint32_t>(row.vertices.size()));
-      for (MeshVertex vertex : cube.vertices) {
-        vertex.position +=
-            Vec3(static_cast<float>(i % 3) - 1, lift + static_cast<float>(i % 2), static_cast<float>(i) * 0.3f);
-        row.vertices.push_back(vertex);
-      }
-    }
-    return std::make_shared<const Mesh>(std::vector{std::move(row)});
+    return std::make_shared<const Mesh>(std::vector{CubesInOnePart(80, [lift](Vec3 corner, int i) {
+      const int n = i + 1;
+      return corner +
+             Vec3(static_cast<float>(n % 3) - 1, lift + static_cast<float>(n % 2), static_cast<float>(n) * 0.3f);
+    })});
   };
   const Ref<Node> row = AddCube({0, 0, 0}, Color::Hex(0x336699));
   row->GetComponent<MeshRenderer>()->mesh = rowOf(0);
