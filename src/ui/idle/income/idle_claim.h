@@ -93,7 +93,8 @@ std::string IdleTimeText();
 /// Shows the first `count` rows of the list's source.
 void Refill(LoopList& list, size_t count);
 
-/// What the windows that pay idle rewards share: whether one shows, and the level-up that a claim may bring.
+/// What the windows that pay idle rewards share: whether one shows, the level-up that a claim may bring, and closing
+/// once what they show has gone stale.
 class IdleClaimWindow {
  public:
   bool FangZhiShow() const { return mFzShow; }
