@@ -105,12 +105,12 @@ void FangZhiWin::Refresh() {
 
 void FangZhiWin::UpdateData() {
   mRewards = Income().CombineGoldAndEnergyReward();
-  if (mUIRes()) Refill(*mUIRes()->LoopVerticalScroll, mRewards.size());
+  if (mUIRes()) mUIRes()->LoopVerticalScroll->RefillWith(mRewards.size());
 }
 
 void FangZhiWin::UpdataEquipData() {
   EquipRewards = Income().GetAllEquip();
-  Refill(*mUIRes()->HorizentalEquipScroll, EquipRewards.size());
+  mUIRes()->HorizentalEquipScroll->RefillWith(EquipRewards.size());
 }
 
 void FangZhiWin::RewardsDisplay() {

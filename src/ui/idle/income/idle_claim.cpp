@@ -7,7 +7,6 @@
 #include "core/language/language_util.h"
 #include "core/time/coroutine_util.h"
 #include "core/util/date_time_util.h"
-#include "core/windows/loop_item_view.h"
 #include "core/windows/panel_manager.h"
 #include "data/game_db.h"
 #include "data/items/item_rules.h"
@@ -100,11 +99,6 @@ std::string IdleStageText(std::string_view key) {
 std::string IdleTimeText() {
   return DateTimeUtil::SecondToString(std::max(DB().PlayerFangZhiProxy->GetFangZhiTime(), 0.0),
                                       DateTimeUtil::TimeLanguage::Symbol, DateTimeUtil::TimePrecision::Mutant);
-}
-
-void Refill(LoopList& list, size_t count) {
-  list.SetCount(static_cast<int>(count));
-  list.Refill();
 }
 
 EventBinding IdleClaimWindow::ClosesWhenStale(UIWindow& window) {

@@ -13,7 +13,6 @@
 namespace kestrow {
 
 struct FangZhiStageData;
-class LoopList;
 class UIWindow;
 
 /// How a claim of idle rewards shows itself.
@@ -90,8 +89,6 @@ IdleStage CurrentIdleStage();
 std::string IdleStageText(std::string_view key);
 /// The idle time as the windows show it: never below zero, and with hours from an hour on.
 std::string IdleTimeText();
-/// Shows the first `count` rows of the list's source.
-void Refill(LoopList& list, size_t count);
 
 /// What the windows that pay idle rewards share: whether one shows, the level-up that a claim may bring, and closing
 /// once what they show has gone stale.

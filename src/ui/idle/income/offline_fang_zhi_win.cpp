@@ -80,12 +80,12 @@ void OfflineFangZhiWin::OnShow() {
 
 void OfflineFangZhiWin::UpdateData() {
   if (mClaimMark) mRewards = Income().CombineOfflineReward();
-  if (mUIRes()) Refill(*mUIRes()->LoopVerticalScroll, mRewards.size());
+  if (mUIRes()) mUIRes()->LoopVerticalScroll->RefillWith(mRewards.size());
 }
 
 void OfflineFangZhiWin::UpdataEquipData() {
   EquipRewards = Income().GetAllEquip();
-  Refill(*mUIRes()->HorizentalEquipScroll, EquipRewards.size());
+  mUIRes()->HorizentalEquipScroll->RefillWith(EquipRewards.size());
 }
 
 void OfflineFangZhiWin::ShowTexts() {

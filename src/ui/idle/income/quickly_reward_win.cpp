@@ -69,7 +69,7 @@ void QuicklyRewardWin::OnShow() {
   DiamondText();
   ShowIdleBonuses(view);
   view.TitleText->SetText(LanguageUtil::GetLanguage("FangZhiQRTitile"));
-  Refill(*view.LoopVerticalScroll, mItems.size());
+  view.LoopVerticalScroll->RefillWith(mItems.size());
   Window::OnShow();
 }
 
