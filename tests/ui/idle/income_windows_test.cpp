@@ -162,12 +162,6 @@ TEST_F(IdleWindowsTest, TheQuickButtonWaitsOutItsFiveMinutesAndTheDaysSix) {
   }
 }
 
-}  // namespace
-}  // namespace kestrow
-
-namespace kestrow {
-namespace {
-
 class IdleLevelUpTest : public HallFixture {};
 
 TEST_F(IdleLevelUpTest, AClaimThatRaisesTheLevelLeavesTheTutorialCheckToTheLevelUpWindow) {
@@ -185,12 +179,6 @@ TEST_F(IdleLevelUpTest, AClaimThatRaisesTheLevelLeavesTheTutorialCheckToTheLevel
   EXPECT_FALSE(Drive().IsShown("LevelUpWin"));
   EXPECT_FALSE(GetWindow<FangZhiWin>()->mIsLvlUp());
 }
-
-}  // namespace
-}  // namespace kestrow
-
-namespace kestrow {
-namespace {
 
 class IdleReturnTest : public HallFixture {};
 
