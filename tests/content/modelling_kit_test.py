@@ -184,6 +184,36 @@ class FiguresTest(unittest.TestCase):
                     self.assertLess(count(copy), count(mesh) * 0.7)
                     self.assertEqual(level["pixels"], rig.COARSER[0][1])
 
+    def test_an_enemys_gun_is_drawn_square_edged_from_a_coarser_copy_while_it_stands_small(self):
+        fine, coarse = Model(), Model(detail=2)
+        for model in (fine, coarse):
+            model.box((0.1, 0.3, 0.05), RED, 0.01)
+            model.prism([(0, 0), (0.2, 0), (0.1, 0.15)], 0.04, RED, 0.008)
+        self.assertEqual(coarse.triangles(), 12 + 8)
+        self.assertEqual(coarse.bounds(), fine.bounds())
+
+        for kind in ("rifle", "smg", "sniper", "gatling", "rocket"):
+            with self.subTest(kind):
+                document, _ = read_glb(registry.make(f"Models/Weapons/enemy_{kind}.glb"))
+                meshes = document["meshes"]
+
+                def count(mesh):
+                    return sum(document["accessors"][p["indices"]]["count"] // 3 for p in mesh["primitives"])
+
+                shown = [meshes[node["mesh"]] for node in document["nodes"] if "mesh" in node]
+                self.assertTrue(shown)
+                for mesh in shown:
+                    (level,) = mesh["extras"]["coarser"]
+                    copy = meshes[level["mesh"]]
+                    self.assertEqual([p["material"] for p in copy["primitives"]],
+                                     [p["material"] for p in mesh["primitives"]])
+                    self.assertLessEqual(count(copy), count(mesh))
+                self.assertLess(sum(count(meshes[m["extras"]["coarser"][0]["mesh"]]) for m in shown),
+                                sum(count(m) for m in shown) * 0.7)
+        # The player's own gun is always near the camera.
+        document, _ = read_glb(registry.make("Models/Weapons/rifle_a.glb"))
+        self.assertFalse(any("extras" in mesh for mesh in document["meshes"]))
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -98,6 +98,9 @@ TEST_F(ClockTest, LengthsOfTime) {
       {Util::SecondToStringForTreasureChests(90060), "25Key_Hour 01Key_Minute"},
       {Util::SecondToStringNoDayNoHour(7200), "120Key_Minute"},
       {Util::SecondToStringNoSecond(300), "05Key_Minute"},
+      {Util::SecondToStringNoSecond(59), "Key_UnderAMinute"},
+      {Util::SecondToStringNoDayNoSecond(30), "Key_UnderAMinute"},
+      {Util::SecondToStringNoDayNoSecond(3660), "01Key_Hour 01Key_Minute"},
       {Util::DateTimeToString(DateTime(2025, 3, 3, 9, 5, 7)), "2025-03-03  09:05 "}};
   for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
 }

@@ -40,6 +40,24 @@ class DrawingTest : public EngineTest {
     return mPicture->At(pixel.x, kSize.y - 1 - pixel.y);
   }
 
+  /// On the last picture, the ground at that point is clearly darker than open ground that no shadow reaches.
+  bool IsShaded(Vec3 point) const { return Seen(point).r + 40 < Seen({0, 0, -5}).r; }
+
+  /// One mesh part of `count` cubes, the corners of cube i (from 0) moved to `place(corner, i)`.
+  static Mesh::Part CubesInOnePart(int count, const std::function<Vec3(Vec3, int)>& place) {
+    Mesh::Part part;
+    const Mesh::Part& cube = Mesh::Cube()->Parts()[0];
+    for (int i = 0; i < count; ++i) {
+      for (const uint32_t index : cube.indices)
+        part.indices.push_back(index + static_cast<uint32_t>(part.vertices.size()));
+      for (MeshVertex vertex : cube.vertices) {
+        vertex.position = place(vertex.position, i);
+        part.vertices.push_back(vertex);
+      }
+    }
+    return part;
+  }
+
   Ref<Node> AddCube(Vec3 position, const Color& color) {
     const Ref<Node> node = Node::Create("cube");
     node->SetPosition(position);
@@ -60,41 +78,38 @@ class DrawingTest : public EngineTest {
 
 TEST_F(DrawingTest, AShadowFollowsWhatHadStoodStillAndGoesWithIt) {
   const Vec3 left(-2, 0, 0), right(2, 0, 0);
-  const auto isShaded = [&](Vec3 point) { return Seen(point).r + 40 < Seen({0, 0, -5}).r; };
   Draw(30);
-  EXPECT_TRUE(isShaded(left) && !isShaded(right));
+  EXPECT_TRUE(IsShaded(left) && !IsShaded(right));
 
   mYard->Find("slab")->SetPosition({2, 3, 0});
   Draw();
-  EXPECT_TRUE(!isShaded(left) && isShaded(right));
+  EXPECT_TRUE(!IsShaded(left) && IsShaded(right));
 
   mYard->Find("slab")->SetActive(false);
   Draw();
-  EXPECT_TRUE(!isShaded(left) && !isShaded(right));
+  EXPECT_TRUE(!IsShaded(left) && !IsShaded(right));
 }
 
 TEST_F(DrawingTest, WhereNothingHasStoodStillYetAMovingShadowLeavesNoTrace) {
   const Vec3 left(-2, 0, 0), right(2, 0, 0);
-  const auto isShaded = [&](Vec3 point) { return Seen(point).r + 40 < Seen({0, 0, -5}).r; };
   // In the first frames nothing counts as still, so the whole map is drawn anew each frame.
   Draw();
-  EXPECT_TRUE(isShaded(left) && !isShaded(right));
+  EXPECT_TRUE(IsShaded(left) && !IsShaded(right));
 
   mYard->Find("slab")->SetPosition({2, 3, 0});
   Draw();
-  EXPECT_TRUE(!isShaded(left) && isShaded(right));
+  EXPECT_TRUE(!IsShaded(left) && IsShaded(right));
 }
 
 TEST_F(DrawingTest, BesideGroundThatScrollsByOnlyWhatStandsStillIsKeptAndEveryShadowIsWhereItsCasterIsNow) {
   const Ref<Node> ground = mYard->Find("ground"), slab = mYard->Find("slab");
-  const auto isShaded = [&](Vec3 point) { return Seen(point).r + 40 < Seen({0, 0, -5}).r; };
   const auto scroll = [&](int frames) {
     for (int frame = 0; frame < frames; ++frame) {
       for (const Ref<Node>& node : {ground, slab}) node->SetPosition(node->Position() + Vec3(0, 0, 0.1f));
       Draw();
       // Beside it, and where it was some frames ago, the ground is lit.
       const float z = slab->Position().z;
-      ASSERT_TRUE(isShaded({-2, 0, z}) && !isShaded({2, 0, z}) && !isShaded({-2, 0, z - 2.6f})) << "frame " << frame;
+      ASSERT_TRUE(IsShaded({-2, 0, z}) && !IsShaded({2, 0, z}) && !IsShaded({-2, 0, z - 2.6f})) << "frame " << frame;
     }
   };
   // Everything slides along as a road does, so nothing is kept.
@@ -102,11 +117,11 @@ TEST_F(DrawingTest, BesideGroundThatScrollsByOnlyWhatStandsStillIsKeptAndEverySh
   // A sign that has never moved is kept once it has stood for a while; the road's shadows go on moving past it.
   AddCube({1, 3, -3}, kWhite);
   scroll(25);
-  EXPECT_TRUE(isShaded({1, 0, -3}));
+  EXPECT_TRUE(IsShaded({1, 0, -3}));
   slab->SetPosition(slab->Position() + Vec3(0, 0, -3));
   Draw();
-  EXPECT_TRUE(isShaded({-2, 0, slab->Position().z}) && !isShaded({-2, 0, slab->Position().z + 3}));
-  EXPECT_TRUE(isShaded({1, 0, -3}));
+  EXPECT_TRUE(IsShaded({-2, 0, slab->Position().z}) && !IsShaded({-2, 0, slab->Position().z + 3}));
+  EXPECT_TRUE(IsShaded({1, 0, -3}));
 }
 
 TEST_F(DrawingTest, AMovingCasterOutOfSightStillShadowsWhatIsInSightAndOnlyThat) {
@@ -116,19 +131,18 @@ TEST_F(DrawingTest, AMovingCasterOutOfSightStillShadowsWhatIsInSightAndOnlyThat)
   slab->SetPosition({6.5f, 5, 0});
   slab->SetLocalScale({1, 0.5f, 4});
   const Vec3 shadow(1.5f, 0, 0), beside(-2, 0, 0);
-  const auto isShaded = [&](Vec3 point) { return Seen(point).r + 40 < Seen({0, 0, -5}).r; };
   for (const float x : {6.0f, 7.0f})
     ASSERT_GT(Camera::Main()->WorldToViewportPoint({x, 5, -2}).x, 1.0f) << "the slab is out of sight";
   Draw();
-  EXPECT_TRUE(isShaded(shadow) && !isShaded(beside));
+  EXPECT_TRUE(IsShaded(shadow) && !IsShaded(beside));
 
   // Once its shadow falls where the eye sees nothing, and then back, the picture is as if it had never left.
   slab->SetPosition({30, 5, 0});
   Draw();
-  EXPECT_TRUE(!isShaded(shadow) && !isShaded(beside));
+  EXPECT_TRUE(!IsShaded(shadow) && !IsShaded(beside));
   slab->SetPosition({6.5f, 5, 0});
   Draw();
-  EXPECT_TRUE(isShaded(shadow) && !isShaded(beside));
+  EXPECT_TRUE(IsShaded(shadow) && !IsShaded(beside));
 }
 
 TEST_F(DrawingTest, BesideWhatStandsStillThingsThatMoveApartLeaveNoShadowWhereTheyWere) {
@@ -136,7 +150,6 @@ TEST_F(DrawingTest, BesideWhatStandsStillThingsThatMoveApartLeaveNoShadowWhereTh
   const Ref<Node> right = AddCube({2, 3, 0}, kWhite);
   right->SetLocalScale({2, 0.5f, 4});
   AddCube({0, 3, -4}, kWhite);
-  const auto isShaded = [&](Vec3 point) { return Seen(point).r + 40 < Seen({0, 0, -5}).r; };
   // Once all three have stood for a while, two of them move off in opposite ways, with the third still kept.
   Draw(25);
   for (int frame = 0; frame < 12; ++frame) {
@@ -144,10 +157,10 @@ TEST_F(DrawingTest, BesideWhatStandsStillThingsThatMoveApartLeaveNoShadowWhereTh
     right->SetPosition(right->Position() - Vec3(0, 0, 0.2f));
     Draw();
     const float leftZ = left->Position().z, rightZ = right->Position().z;
-    ASSERT_TRUE(isShaded({-2, 0, leftZ}) && isShaded({2, 0, rightZ}) && isShaded({0, 0, -4})) << "frame " << frame;
+    ASSERT_TRUE(IsShaded({-2, 0, leftZ}) && IsShaded({2, 0, rightZ}) && IsShaded({0, 0, -4})) << "frame " << frame;
     if (frame >= 10) {
-      ASSERT_FALSE(isShaded({-2, 0, leftZ - 2.2f})) << "frame " << frame;
-      ASSERT_FALSE(isShaded({2, 0, rightZ + 2.2f})) << "frame " << frame;
+      ASSERT_FALSE(IsShaded({-2, 0, leftZ - 2.2f})) << "frame " << frame;
+      ASSERT_FALSE(IsShaded({2, 0, rightZ + 2.2f})) << "frame " << frame;
     }
   }
 }
@@ -156,17 +169,9 @@ TEST_F(DrawingTest, CopiesOfOneMeshAreEachDrawnAndShadowedWhereTheyStand) {
   // Scenery in chunks and a figure of two joints, each twice: the second copy takes the first's mesh, or one of its
   // own made alike, which must look the same.
   const auto sceneryMesh = [] {
-    Mesh::Part row;
-    for (int i = 0; i < 200; ++i) {
-      const Mesh::Part& cube = Mesh::Cube()->Parts()[0];
-      for (const uint32_t index : cube.indices)
-        row.indices.push_back(index + static_cast<uint32_t>(row.vertices.size()));
-      for (MeshVertex vertex : cube.vertices) {
-        vertex.position = vertex.position * 0.3f + Vec3(static_cast<float>(i % 8), 0, static_cast<float>(i / 8)) * 0.4f;
-        row.vertices.push_back(vertex);
-      }
-    }
-    return std::make_shared<const Mesh>(std::vector{std::move(row)});
+    return std::make_shared<const Mesh>(std::vector{CubesInOnePart(200, [](Vec3 corner, int i) {
+      return corner * 0.3f + Vec3(static_cast<float>(i % 8), 0, static_cast<float>(i / 8)) * 0.4f;
+    })});
   };
   const auto figureMesh = [] {
     Mesh::Part body(Mesh::Cube()->Parts()[0]);
@@ -237,10 +242,9 @@ TEST_F(DrawingTest, PartsOfAFigureThatShareASpotInTheMeshEachCastAShadowWhereThe
     figure->bones.push_back(Node::Create("bone"));
     figure->bones.back()->SetPosition(at);
   }
-  const auto isShaded = [&](Vec3 point) { return Seen(point).r + 40 < Seen({0, 0, -5}).r; };
   for (const int frames : {1, 30}) {
     Draw(frames);
-    EXPECT_TRUE(isShaded({-2, 0, 0}) && isShaded({2, 0, 0}) && !isShaded({0, 0, 0})) << "after " << frames << " frames";
+    EXPECT_TRUE(IsShaded({-2, 0, 0}) && IsShaded({2, 0, 0}) && !IsShaded({0, 0, 0})) << "after " << frames << " frames";
   }
 }
 
@@ -336,15 +340,7 @@ TEST_F(DrawingTest, LargeSceneryHandsOverOnlyTheFacesTurnedToTheEyeAndLooksTheSa
   const RenderStats before = mRenderer.Stats();
   for (const Ref<Node>& cube : cubes) cube->DestroyNow();
 
-  Mesh::Part row;
-  for (int i = 1; i <= kCubes; ++i) {
-    const Mesh::Part& cube = Mesh::Cube()->Parts()[0];
-    for (const uint32_t index : cube.indices) row.indices.push_back(index + static_cast<uint32_t>(row.vertices.size()));
-    for (MeshVertex vertex : cube.vertices) {
-      vertex.position += Vec3(0, 1, i);
-      row.vertices.push_back(vertex);
-    }
-  }
+  Mesh::Part row = CubesInOnePart(kCubes, [](Vec3 corner, int i) { return corner + Vec3(0, 1, i + 1); });
   ASSERT_GT(row.vertices.size(), 1500u);
   const Ref<Node> node = AddCube({0, 0, 0}, Color::Hex(0x336699));
   node->GetComponent<MeshRenderer>()->mesh = std::make_shared<const Mesh>(std::vector{std::move(row)});
@@ -366,16 +362,8 @@ TEST_F(DrawingTest, LargeSceneryThatReachesOutOfSightHandsOverOnlyWhatIsInSightA
   const RenderStats before = mRenderer.Stats();
   for (const Ref<Node>& cube : cubes) cube->DestroyNow();
 
-  Mesh::Part row;
-  for (int i = 0; i < kCubes; ++i) {
-    const Mesh::Part& cube = Mesh::Cube()->Parts()[0];
-    for (const uint32_t index : cube.indices) row.indices.push_back(index + static_cast<uint32_t>(row.vertices.size()));
-    for (MeshVertex vertex : cube.vertices) {
-      vertex.position += at(i);
-      row.vertices.push_back(vertex);
-    }
-  }
-  const auto mesh = std::make_shared<const Mesh>(std::vector{std::move(row)});
+  const auto mesh = std::make_shared<const Mesh>(
+      std::vector{CubesInOnePart(kCubes, [&](Vec3 corner, int i) { return corner + at(i); })});
   ASSERT_GT(mesh->Parts()[0].vertices.size(), 1500u);
   ASSERT_EQ(mesh->Chunks().size(), 1u);
   const Ref<Node> node = AddCube({0, 0, 0}, Color::Hex(0x336699));
@@ -407,18 +395,11 @@ TEST_F(DrawingTest, WhatIsKeptFromFrameToFrameIsDrawnAsADrawingAfreshWouldBe) {
   // Large scenery in chunks, small things gathered into runs, and a shadow; each change follows frames alike, in which
   // the runs and the posed items are kept.
   const auto rowOf = [](float lift) {
-    Mesh::Part row;
-    for (int i = 1; i <= 80; ++i) {
-      const Mesh::Part& cube = Mesh::Cube()->Parts()[0];
-      for (const uint32_t index : cube.indices)
-        row.indices.push_back(index + static_cast<uint32_t>(row.vertices.size()));
-      for (MeshVertex vertex : cube.vertices) {
-        vertex.position +=
-            Vec3(static_cast<float>(i % 3) - 1, lift + static_cast<float>(i % 2), static_cast<float>(i) * 0.3f);
-        row.vertices.push_back(vertex);
-      }
-    }
-    return std::make_shared<const Mesh>(std::vector{std::move(row)});
+    return std::make_shared<const Mesh>(std::vector{CubesInOnePart(80, [lift](Vec3 corner, int i) {
+      const int n = i + 1;
+      return corner +
+             Vec3(static_cast<float>(n % 3) - 1, lift + static_cast<float>(n % 2), static_cast<float>(n) * 0.3f);
+    })});
   };
   const Ref<Node> row = AddCube({0, 0, 0}, Color::Hex(0x336699));
   row->GetComponent<MeshRenderer>()->mesh = rowOf(0);

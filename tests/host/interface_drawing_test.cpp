@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "host/desktop_window.h"
 #include "support/engine/engine_test.h"
+#include "support/engine/pixels.h"
 
 namespace kestrow {
 namespace {
@@ -55,7 +56,7 @@ class InterfaceDrawingTest : public EngineTest {
     int most = 0;
     for (size_t i = 0; i < a.Pixels().size(); ++i) {
       const Color32 x = a.Pixels()[i], y = b.Pixels()[i];
-      most = std::max({most, std::abs(x.r - y.r), std::abs(x.g - y.g), std::abs(x.b - y.b)});
+      most = std::max(most, ColorDistance(x, y));
     }
     return most;
   }
@@ -163,11 +164,8 @@ TEST_F(InterfaceDrawingTest, AWriteToAPictureThatKeepsNoPixelsShowsWhereItFallsA
   // The middles of the icon's left and right quarters, above the badge. Filtering mixes in a little of the other.
   const int top = kSize.y * 20 / 1200, side = kSize.x * 100 / 640, left = kSize.x * 20 / 640;
   const int y = top + side / 10;
-  const auto distance = [](Color32 a, Color32 b) {
-    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-  };
-  EXPECT_LE(distance(drawn->At(left + side / 4, y), green), 8);
-  EXPECT_LE(distance(drawn->At(left + side * 3 / 4, y), blue), 8);
+  EXPECT_LE(ColorDistance(drawn->At(left + side / 4, y), green), 8);
+  EXPECT_LE(ColorDistance(drawn->At(left + side * 3 / 4, y), blue), 8);
 }
 
 TEST_F(InterfaceDrawingTest, ABlankPictureShowsWhatIsWrittenToItAndIsClearElsewhereWithoutKeepingPixels) {
@@ -185,13 +183,10 @@ TEST_F(InterfaceDrawingTest, ABlankPictureShowsWhatIsWrittenToItAndIsClearElsewh
   EXPECT_FALSE(blank->IsBlank());
   const int top = kSize.y * 20 / 1200, side = kSize.x * 100 / 640, left = kSize.x * 20 / 640;
   const int y = top + side / 10;
-  const auto distance = [](Color32 a, Color32 b) {
-    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-  };
-  EXPECT_LE(distance(drawn->At(left + side / 4, y), green), 8);
+  EXPECT_LE(ColorDistance(drawn->At(left + side / 4, y), green), 8);
   // Filtering mixes in a little of the green half.
-  EXPECT_LE(distance(drawn->At(left + side * 3 / 4, y), clear->At(left + side * 3 / 4, y)), 8);
-  EXPECT_GT(distance(drawn->At(left + side / 4, y), clear->At(left + side / 4, y)), 40);
+  EXPECT_LE(ColorDistance(drawn->At(left + side * 3 / 4, y), clear->At(left + side * 3 / 4, y)), 8);
+  EXPECT_GT(ColorDistance(drawn->At(left + side / 4, y), clear->At(left + side / 4, y)), 40);
 }
 
 TEST_F(InterfaceDrawingTest, TextStillDrawsOnADeviceMadeAfterItsPagesLetTheirPixelsGo) {

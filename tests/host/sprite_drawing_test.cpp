@@ -5,6 +5,7 @@
 #include "engine/render/texture.h"
 #include "host/desktop_window.h"
 #include "support/engine/engine_test.h"
+#include "support/engine/pixels.h"
 
 namespace kestrow {
 namespace {
@@ -79,7 +80,7 @@ class SpriteDrawingTest : public EngineTest, public ::testing::WithParamInterfac
     Comparison result{.cutTriangles = cutTriangles};
     for (size_t i = 0; i < whole->Pixels().size(); ++i) {
       const Color32 a = whole->Pixels()[i], b = cut->Pixels()[i];
-      const int difference = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+      const int difference = ColorDistance(a, b);
       result.most = std::max(result.most, difference);
       result.changed += difference > 0;
     }

@@ -8,6 +8,7 @@
 #include "battle/progression/player_chapter_proxy.h"
 #include "battle/session/game.h"
 #include "battle/session/game_play.h"
+#include "core/language/language_util.h"
 #include "core/windows/panel_manager.h"
 #include "data/activity/player_activity_proxy.h"
 #include "data/equipment/equip_rules.h"
@@ -63,6 +64,12 @@ class ArrivalLessonTest : public DrivenTest {
     const std::vector<Ref<Node>> boxes = UiSystem::FindVisible("TargetBox");
     ASSERT_TRUE(!boxes.empty() && boxes.front()->ChildCount() > 0);
     Drive().Tap(boxes.front()->Child(0));
+  }
+
+  /// What the lesson's overlay says.
+  static std::string Talk() {
+    const std::vector<Ref<Node>> talks = UiSystem::FindVisible("TalkText");
+    return talks.empty() ? "(none)" : talks.front()->GetComponent<Text>()->GetText();
   }
 
   static PlayerGuideProxy& Guide() { return *DB().PlayerGuideProxy; }
@@ -129,9 +136,11 @@ TEST_F(ArrivalLessonTest, TheDeltaOpensTheChipsThroughTheWheel) {
   EXPECT_FALSE(LogicUtil::CheckChipUnlock(EquipType::Chip2));
   ASSERT_TRUE(IsAt(GuideType::Chip, 1)) << Step();
   ASSERT_TRUE(Guide().IsInGuide());
+  EXPECT_EQ(Talk(), LanguageUtil::GetLanguage("GuideTalkChip1"));
   Run("tap ShopToggle\nwait 1");
   ASSERT_TRUE(IsAt(GuideType::Chip, 2)) << Step();
   ASSERT_TRUE(Guide().IsInGuide()) << "at the draw button";
+  EXPECT_EQ(Talk(), LanguageUtil::GetLanguage("GuideTalkChip2"));
   Run("tap DarwButton\nwait 8");
   ASSERT_TRUE(IsAt(GuideType::Chip, 3)) << Step();
   EXPECT_EQ(PlayerRecord().DailyLuckDrawNum, 0) << "the lesson's draw is free";

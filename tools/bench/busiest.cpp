@@ -2,16 +2,13 @@
 
 #include <fmt/format.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <array>
-#include <functional>
 #include <iostream>
 #include <memory>
 
 #include "battle/session/game.h"
 #include "battle/session/game_play.h"
+#include "bench/apart.h"
 #include "core/config/app_const.h"
 #include "data/tables/game_config_manager.h"
 #include "data/tables/stage_rows.h"
@@ -56,37 +53,6 @@ Heaviest PlayStage(int chapterId, int step) {
   return most;
 }
 
-/// Runs `work` in a process of its own, so that a game that falls over is reported and passed over, and so that each
-/// game starts from nothing. `work` writes its answer, of `size` bytes, through the descriptor that it is given.
-bool Apart(const std::function<void(int)>& work, void* answer, size_t size) {
-  int channel[2];
-  if (pipe(channel) != 0) return false;
-  const pid_t child = fork();
-  if (child == 0) {
-    close(channel[0]);
-    try {
-      work(channel[1]);
-    } catch (const std::exception& error) {
-      std::cerr << "kestrow-bench: " << error.what() << '\n';
-      std::_Exit(1);
-    }
-    std::_Exit(0);
-  }
-  close(channel[1]);
-  size_t heard = 0;
-  for (ssize_t got = 1; child > 0 && heard < size && got > 0; heard += static_cast<size_t>(std::max<ssize_t>(got, 0))) {
-    got = read(channel[0], static_cast<char*>(answer) + heard, size - heard);
-  }
-  close(channel[0]);
-  int status = 1;
-  const bool ended = child > 0 && waitpid(child, &status, 0) == child && status == 0;
-  return heard == size && ended;
-}
-
-void Send(int to, const void* bytes, size_t size) {
-  if (write(to, bytes, size) != static_cast<ssize_t>(size)) throw std::runtime_error("the answer could not be sent");
-}
-
 constexpr size_t kMostStages = 4096;
 
 struct StageList {
@@ -109,9 +75,9 @@ bool FindBusiest(int share, int shares) {
         list->stages[list->count++] = {row.chapterId, row.stepId};
       }
     }
-    Send(to, list.get(), sizeof *list);
+    SendAnswer(to, list.get(), sizeof *list);
   };
-  if (!Apart(read, list.get(), sizeof *list)) return false;
+  if (!RunApart(read, list.get(), sizeof *list)) return false;
   std::vector stages(list->stages.begin(), list->stages.begin() + static_cast<ptrdiff_t>(list->count));
   std::ranges::sort(stages);
   bool all = true;
@@ -122,9 +88,9 @@ bool FindBusiest(int share, int shares) {
     Heaviest stage;
     const auto play = [&](int to) {
       const Heaviest most = PlayStage(chapterId, step);
-      Send(to, &most, sizeof most);
+      SendAnswer(to, &most, sizeof most);
     };
-    if (!Apart(play, &stage, sizeof stage)) {
+    if (!RunApart(play, &stage, sizeof stage)) {
       std::cerr << "kestrow-bench: stage " << chapterId << '-' << step << " could not be played to its end\n";
       all = false;
       continue;

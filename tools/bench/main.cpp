@@ -1,6 +1,4 @@
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <array>
 #include <chrono>
@@ -9,6 +7,7 @@
 #include <optional>
 #include <string_view>
 
+#include "bench/apart.h"
 #include "bench/busiest.h"
 #include "bench/scenes.h"
 #include "driver/driver.h"
@@ -161,31 +160,15 @@ double Measure(const BenchScene& scene, double floorMs, const BenchOptions& benc
 /// Each scene has a process of its own, so that its memory figure owes nothing to the scenes before it. Returns the
 /// median frame, or nothing when the scene failed.
 std::optional<double> MeasureApart(const BenchScene& scene, double floorMs, const BenchOptions& bench) {
-  int channel[2];
-  if (pipe(channel) != 0) return std::nullopt;
-  const pid_t child = fork();
-  if (child == 0) {
-    close(channel[0]);
-    try {
-      if (bench.undrawn) {
-        MeasureUndrawn(scene);
-        std::exit(0);
-      }
-      const double median = Measure(scene, floorMs, bench);
-      if (write(channel[1], &median, sizeof median) != sizeof median) std::exit(1);
-    } catch (const std::exception& error) {
-      std::cerr << "kestrow-bench: " << scene.name << ": " << error.what() << '\n';
-      std::exit(1);
-    }
-    std::exit(0);
-  }
-  close(channel[1]);
   double median = 0;
-  const bool heard = bench.undrawn || (child > 0 && read(channel[0], &median, sizeof median) == sizeof median);
-  close(channel[0]);
-  int status = 1;
-  const bool ended = child > 0 && waitpid(child, &status, 0) == child && status == 0;
-  return heard && ended ? std::optional(median) : std::nullopt;
+  const auto measure = [&](int to) {
+    if (bench.undrawn) return MeasureUndrawn(scene);
+    median = Measure(scene, floorMs, bench);
+    SendAnswer(to, &median, sizeof median);
+  };
+  // Played without drawing, a scene prints its figures and answers nothing.
+  const bool isMeasured = RunApart(measure, &median, bench.undrawn ? 0 : sizeof median, scene.name);
+  return isMeasured ? std::optional(median) : std::nullopt;
 }
 
 }  // namespace

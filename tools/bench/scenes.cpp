@@ -58,9 +58,7 @@ void FlickThroughBag(Driver& driver, float seconds) {
   constexpr int kFlickFrames = 12;
   const Vec2 from = driver.ScreenSize() * Vec2(0.5f, 0.85f), to = driver.ScreenSize() * Vec2(0.5f, 0.65f);
   for (const float end = Time::RealNow() + seconds; Time::RealNow() < end;) {
-    driver.Press(from);
-    for (int frame = 1; frame <= kFlickFrames; ++frame) driver.Move(Lerp(from, to, float(frame) / kFlickFrames));
-    driver.Release();
+    driver.Drag(from, to - from, kFlickFrames);
     driver.Wait(0.3f);
   }
 }
@@ -91,9 +89,7 @@ void ScrollShop(Driver& driver, float seconds) {
   for (int drag = 0; Time::RealNow() < end; ++drag) {
     const bool down = drag / kDragsEachWay % 2 == 0;
     const Vec2 from = down ? low : high, to = down ? high : low;
-    driver.Press(from);
-    for (int frame = 1; frame <= kDragFrames; ++frame) driver.Move(Lerp(from, to, float(frame) / kDragFrames));
-    driver.Release();
+    driver.Drag(from, to - from, kDragFrames);
     driver.Wait(0.4f);
   }
 }

@@ -165,6 +165,12 @@ void Driver::Release() {
   Step();
 }
 
+void Driver::Drag(Vec2 from, Vec2 way, int frames) {
+  Press(from);
+  for (int frame = 1; frame <= frames; ++frame) Move(from + way * (static_cast<float>(frame) / frames));
+  Release();
+}
+
 void Driver::Type(std::string_view text) {
   Input::Type({TextEvent::Kind::Insert, std::string(text)});
   Step();

@@ -84,6 +84,8 @@ class Driver {
   void Press(Vec2 point);
   void Move(Vec2 point);
   void Release();
+  /// Presses at `from`, moves by `way` in `frames` even steps, a frame each, and lets go.
+  void Drag(Vec2 from, Vec2 way, int frames);
   void Type(std::string_view text);
   void Back();
   /// From the title, through the consent if that is asked for, until the game has loaded.

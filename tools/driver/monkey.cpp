@@ -50,9 +50,7 @@ class Monkey {
     const Vec2 from = AnyPoint();
     const Vec2 to = Lerp(from, AnyPoint(), mRandom.Value());
     const int frames = mRandom.Range(2, 50);
-    mDriver.Press(from);
-    for (int frame = 1; frame <= frames; ++frame) mDriver.Move(Lerp(from, to, static_cast<float>(frame) / frames));
-    mDriver.Release();
+    mDriver.Drag(from, to - from, frames);
   }
 
   Driver& mDriver;

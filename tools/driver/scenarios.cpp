@@ -1,7 +1,6 @@
 #include "driver/scenarios.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>

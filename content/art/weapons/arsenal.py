@@ -30,6 +30,9 @@ WEAPONS = {
 _ENEMY_WEAPONS = {"rifle": guns.carbine, "smg": guns.machine_pistol, "sniper": guns.hunting_rifle,
                   "gatling": guns.rotary_gun, "rocket": guns.rocket_tube}
 _LEFT_WRIST = rig.wrist(rig.FORE_GRIP, rig.FORE_GRIP_TURN)
+# An enemy's gun stands about half as high on the screen as the figure that holds it, and is drawn square-edged while
+# its bevels would be well under a pixel wide.
+_ENEMY_COARSER = ((2, 60),)
 
 
 def _sockets(m, reach, height=BORE):
@@ -87,5 +90,12 @@ def muzzle(m):
 
 for _key, (_shape, _finish) in WEAPONS.items():
     model(f"Models/Weapons/{_key}", _shape, _finish)(weapon)
+
+
+def enemy_weapon(m, shape):
+    m.coarser = _ENEMY_COARSER
+    weapon(m, shape, _HOSTILE, arms=False)
+
+
 for _key, _shape in _ENEMY_WEAPONS.items():
-    model(f"Models/Weapons/enemy_{_key}", _shape, _HOSTILE, arms=False)(weapon)
+    model(f"Models/Weapons/enemy_{_key}", _shape)(enemy_weapon)

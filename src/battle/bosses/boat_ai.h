@@ -15,7 +15,7 @@ class AIBoatBOSS : public BossAI {
   const EnemyWeaponData* GetWeaponData() const override;
 
  private:
-  /// What `_fireSelectNum` holds: the side or the middle gun in use.
+  /// What `mFireSelectNum` holds: the side or the middle gun in use.
   enum Selection { kLeft = 0, kMiddle = 1, kRight = 2 };
 
   void Init() override;

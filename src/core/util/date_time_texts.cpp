@@ -18,7 +18,6 @@ struct UnitInfo {
 };
 constexpr UnitInfo kUnits[] = {{86400, "Key_Day"}, {3600, "Key_Hour"}, {60, "Key_Minute"}, {1, "Key_Second"}};
 constexpr uint32_t kDaysShownFrom = 90000;
-constexpr char kUnderAMinute[] = "1分钟";
 
 /// A length of time, told from its `first` unit down: that one is not limited by the unit above it.
 struct Span {
@@ -54,6 +53,9 @@ struct Span {
   int first;
 };
 
+/// Where the seconds are not shown, a wait of less than one minute is told as one.
+std::string UnderAMinute() { return LanguageUtil::GetLanguage("Key_UnderAMinute"); }
+
 }  // namespace
 
 std::string DateTimeUtil::SecondToString(double sec, TimeLanguage language, TimePrecision precision) {
@@ -73,7 +75,7 @@ std::string DateTimeUtil::SecondToStringForTreasureChests(double sec) {
 }
 
 std::string DateTimeUtil::SecondToStringNoDayNoSecond(double sec) {
-  return sec < 60 ? kUnderAMinute : Span(sec, kHours, kMinutes).TwoUnits(kMinutes);
+  return sec < 60 ? UnderAMinute() : Span(sec, kHours, kMinutes).TwoUnits(kMinutes);
 }
 
 std::string DateTimeUtil::SecondToStringNoDayNoHour(double sec) {
@@ -82,7 +84,7 @@ std::string DateTimeUtil::SecondToStringNoDayNoHour(double sec) {
 }
 
 std::string DateTimeUtil::SecondToStringNoSecond(double sec) {
-  return sec < 60 ? kUnderAMinute : Span(sec, kDays, kMinutes).TwoUnits(kMinutes);
+  return sec < 60 ? UnderAMinute() : Span(sec, kDays, kMinutes).TwoUnits(kMinutes);
 }
 
 std::string DateTimeUtil::SecondToStringForDay(double sec) {

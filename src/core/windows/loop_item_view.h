@@ -51,6 +51,12 @@ class LoopList : public RecyclingList {
   /// Call before the list is filled.
   void SetSource(RowSource source, Ref<EventMangerBase> partEvents = nullptr);
 
+  /// Shows the first `count` rows of the source afresh, from the first.
+  void RefillWith(size_t count) {
+    SetCount(static_cast<int>(count));
+    Refill();
+  }
+
   /// Shows a copy of these rows, from the first.
   template <class Row>
   void ShowRows(std::vector<Row> rows) {

@@ -1,6 +1,7 @@
 #include "engine/scene/node.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/io/console.h"
 #include "engine/scene/engine.h"
@@ -227,8 +228,19 @@ void Node::MarkActive() {
   for (const auto& child : mChildren) child->MarkActive();
 }
 
+// A pooled effect or number is woken on every hit, so a refresh gathers the components into one list that all
+// refreshes share rather than into a new one. A hook may wake or end another tree, which refreshes in turn: each call
+// works on the stretch that it added at the list's end, and gives that back however it leaves.
 void Node::RefreshComponents() {
-  for (const Ref<Component>& component : GetComponentsInChildren<Component>()) {
+  thread_local std::vector<Ref<Component>> found;
+  struct Stretch {
+    size_t first = found.size();
+    ~Stretch() { found.resize(first); }
+  } stretch;
+  Walk([](const Node& node) { node.Collect(found); }, Search::ActiveOnly);
+  const size_t last = found.size();
+  for (size_t i = stretch.first; i < last; ++i) {
+    const Ref<Component> component = found[i];  // A copy: a nested refresh may move the list.
     if (!component) continue;
     if (!component->mNode->mIsActiveInTree) component->StopAllRoutines();
     component->Refresh();

@@ -26,8 +26,9 @@ struct TextLine {
   size_t letterCount = 0;
 };
 
-/// Words in a rectangle: wrapped, and shrunk as far as `minFontSize` where they would not fit. They may hold
-/// `<color=#rrggbb>` and `<a href=key>`; switch the markup off for text that comes from outside the game.
+/// Words in a rectangle: wrapped, and shrunk where they would not fit, as far as the layout's `minFont` or else to
+/// about two thirds of their size. They may hold `<color=#rrggbb>` and `<a href=key>`; switch the markup off for text
+/// that comes from outside the game.
 class Text : public Graphic {
  public:
   /// A link was tapped; the argument is its key.

@@ -19,11 +19,17 @@ namespace kestrow {
 namespace {
 
 constexpr int kRewardCells = 4;
-const Color kBelow{255 / 255.f, 77 / 255.f, 76 / 255.f, 1}, kReached{58 / 255.f, 220 / 255.f, 76 / 255.f, 1};
+/// The score in red until it reaches the row's, then in green, and the row's in the quiet colour: "40/220".
+constexpr char kScore[] = "<color=#ff4d4c>{0}</color><color=#9fb2d9>/{1}</color>",
+               kReachedScore[] = "<color=#3adc4c>{0}</color><color=#9fb2d9>/{1}</color>";
 
 PlayerActivityProxy& Activities() { return *DB().PlayerActivityProxy; }
 
 std::string Compact(int value) { return StringUtil::ToNumberString(Decimal(value)); }
+
+std::string Score(int score, int goal, bool isReached) {
+  return Format(isReached ? kReachedScore : kScore, Compact(score), Compact(goal));
+}
 
 std::vector<BaseItem> GetRewardBaseItems(int id) {
   return Activities().GetTodayRewards(PlayerActivityProxy::TypeOfRow(id), id);
@@ -63,7 +69,6 @@ class ActivityRowBase : public LoopItemView {
 
   int mId = 0;
   Widget<Text> CurrentIngot{this, "CurrentIngot"};
-  Widget<Text> ConditionIngot{this, "ConditionIngot"};
   Widget<Node> CantArriveBtn{this, "CantArriveBtn"};
   Widget<Button> CanGetBtn{this, "CanGetBtn"};
   Widget<Node> GetRewardsBtn{this, "GetRewardsBtn"};
@@ -75,9 +80,7 @@ class ActivityRowBase : public LoopItemView {
 class ChunjieItem : public ActivityRowBase {
  protected:
   void Fill(const ActivityItem& row) override {
-    CurrentIngot->SetColor(row.curValue < row.maxValue ? kBelow : kReached);
-    CurrentIngot->SetText(Compact(row.curValue));
-    ConditionIngot->SetText("/" + Compact(row.maxValue));
+    CurrentIngot->SetText(Score(row.curValue, row.maxValue, row.curValue >= row.maxValue));
     TodayGet->SetText(Format(LanguageUtil::GetLanguage("SpringFestivalTodayRanUp"), Compact(row.maxValue)));
     if (const ActivityBaseData* base = Tables().CfgActivityBase.Find(PlayerActivityProxy::Chosen().activityId))
       UITools::FillIcon(base->pointIcon, TodayScoreIcon.Get());
@@ -92,9 +95,8 @@ class ChunjieItem : public ActivityRowBase {
 class CorposeRewardItem : public ActivityRowBase {
  protected:
   void Fill(const ActivityItem& row) override {
-    CurrentIngot->SetColor(row.Status == ActivityStatus::Doing ? kBelow : kReached);
-    CurrentIngot->SetText(Compact(Activities().GetBestPoint(ActivityType::Zombie)));
-    ConditionIngot->SetText("/" + Compact(row.maxValue));
+    CurrentIngot->SetText(
+        Score(Activities().GetBestPoint(ActivityType::Zombie), row.maxValue, row.Status != ActivityStatus::Doing));
     SingleLimitReward->SetText(Format(LanguageUtil::GetLanguage("ActivityZombie01"), Compact(row.maxValue)));
   }
 

@@ -288,6 +288,11 @@ void HallWin::DoTrain() {
 
 bool HallWin::CheckGuide() {
   if (!IsActive()) return false;
+  // As the queue waits for a lesson, a lesson waits for a window of the queue, or it would stand over it.
+  if (const Ref<PlayerBeginProxy> queue = DB().PlayerBeginProxy; queue && queue->IsShowingQueuedWindow()) {
+    queue->WhenShownWindowCloses({this, [this] { CheckGuide(); }});
+    return false;
+  }
   PlayerGuideProxy& guide = *DB().PlayerGuideProxy;
   guide.UnLockGuide();
   for (const TabStep& row : kTabSteps) {

@@ -98,6 +98,18 @@ TEST_F(ActivityTest, ARowIsClaimedByTouchAndTheSettlementDoublesOnce) {
   const int before = DB().PlayerStuffProxy->GetCount(material);
   Activities().AddPoint(ActivityType::Zombie, 200);
   Drive().Wait(0.5f);
+  // The day's best against the row's, as one figure: green once it is reached, red below.
+  const auto score = [](const Ref<Node>& row) {
+    std::string shown;
+    std::vector<Color> colors;
+    for (const Letter& letter : row->FindDescendant("CurrentIngot")->GetComponent<Text>()->Letters()) {
+      shown += static_cast<char>(letter.code);
+      colors.push_back(letter.color.value_or(Color()));
+    }
+    return shown + (colors.front().g > colors.front().r ? " green" : " red");
+  };
+  EXPECT_EQ(score(Shown("CanGetBtn")->Parent()->Parent()), "200/120 green");
+  EXPECT_EQ(score(Shown("CantArriveBtn")->Parent()->Parent()), "200/380 red");
   Drive().Tap("CanGetBtn");
   Drive().Wait(1);
   EXPECT_EQ(StatusOf(ActivityType::Zombie, 120), Status::GetReward);

@@ -1,6 +1,9 @@
 #include "core/config/app_const.h"
+#include "core/language/language_util.h"
 #include "data/hall_jump.h"
 #include "driver/autoplay/outfitter.h"
+#include "engine/ui/layout/ui_rect.h"
+#include "engine/ui/text.h"
 #include "engine/ui/widgets.h"
 #include "support/game/override.h"
 #include "ui/hall/equipment_fixture.h"
@@ -112,6 +115,23 @@ TEST_F(EquipTab, ChipsAreWornOnlyInOpenSlots) {
   EXPECT_FALSE(Shown("EquipButton"));
   EXPECT_EQ(UiSystem::FindVisible("LockText").at(0)->GetComponent<Text>()->GetText(),
             "Clear chapter 2 to use this chip");
+}
+
+// The labels of the buttons at the soldier's feet are drawn at their own size, in every language, not shrunk to fit.
+TEST_F(EquipTab, TheButtonsAtTheSoldiersFeetHaveRoomForTheirLabels) {
+  using enum LanguageUtil::LanguageType;
+  for (const LanguageUtil::LanguageType language : {English, Chinese, TraditionalChinese}) {
+    SCOPED_TRACE(static_cast<int>(language));
+    mOptions.language = language;
+    Enter(1002001);
+    Tap({"EquipToggle"});
+    for (const char* name : {"SwitchToSkinButton", "SwitchToChipButton", "TuJianButton", "BatchDecomposeButton"}) {
+      const Ref<Node> button = Shown(name);
+      ASSERT_TRUE(button) << name;
+      Text& label = *button->GetComponentsInChildren<Text>().at(0);
+      EXPECT_LE(*label.PreferredWidth(), label.GetComponent<UiRect>()->Size().x) << name << ": " << label.GetText();
+    }
+  }
 }
 
 TEST_F(EquipTab, LeavingTheTabAtAnyMomentLowersTheTouchBlocker) {

@@ -111,14 +111,15 @@ TEST_F(IdleWindowsTest, TheIdleWindowPaysWhatIsPendingAtTheClaimOnce) {
 
 TEST_F(IdleWindowsTest, AReturnAfterHalfAnHourClosesTheWindowsUnclaimed) {
   for (const auto& [away, isClosed] : {std::pair{1799.0, false}, std::pair{1800.0, true}}) {
+    GetWindow<OfflineFangZhiWin>()->ImdShow();
     GetWindow<FangZhiWin>()->Show();
     GetWindow<QuicklyRewardWin>()->ShowByRewards(Income().GetQRecieve());
     Drive().Wait(1);
     const Decimal before = Gold();
     Events().Trigger(EventName::EVENT_APPLICATION_RESUME, away);
     Drive().Wait(1);
-    EXPECT_EQ(Drive().IsShown("FangZhiWin"), !isClosed) << away;
-    EXPECT_EQ(Drive().IsShown("QuicklyRewardWin"), !isClosed) << away;
+    for (const char* window : {"OfflineFangZhiWin", "FangZhiWin", "QuicklyRewardWin"})
+      EXPECT_EQ(Drive().IsShown(window), !isClosed) << window << " " << away;
     EXPECT_EQ(Gold(), before);
     EXPECT_EQ(Income().getCount, 0);
     PanelManager::Instance().ForceHideAll();
@@ -161,12 +162,6 @@ TEST_F(IdleWindowsTest, TheQuickButtonWaitsOutItsFiveMinutesAndTheDaysSix) {
   }
 }
 
-}  // namespace
-}  // namespace kestrow
-
-namespace kestrow {
-namespace {
-
 class IdleLevelUpTest : public HallFixture {};
 
 TEST_F(IdleLevelUpTest, AClaimThatRaisesTheLevelLeavesTheTutorialCheckToTheLevelUpWindow) {
@@ -184,12 +179,6 @@ TEST_F(IdleLevelUpTest, AClaimThatRaisesTheLevelLeavesTheTutorialCheckToTheLevel
   EXPECT_FALSE(Drive().IsShown("LevelUpWin"));
   EXPECT_FALSE(GetWindow<FangZhiWin>()->mIsLvlUp());
 }
-
-}  // namespace
-}  // namespace kestrow
-
-namespace kestrow {
-namespace {
 
 class IdleReturnTest : public HallFixture {};
 

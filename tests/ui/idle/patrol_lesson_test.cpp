@@ -66,6 +66,23 @@ TEST_F(PatrolLessonTest, TheTutorialLeadsFromThePatrolTabThroughAQuickPatrolToTh
   EXPECT_TRUE(IsAt(GuideType::Perks, 1)) << "on to the talents";
 }
 
+// The sign-in came up through the hall's queue before the chapter passed opened the lesson: the lesson waits for it
+// to close, as the queue waits for a lesson, and then shows.
+TEST_F(PatrolLessonTest, TheLessonWaitsForAWindowOfThePopUpQueue) {
+  Guide().SetCurrent(GuideType::OpenChest, 4);
+  PlayerRecord().LastSignTime -= 86'400;
+  Main::Instance()->Reload();
+  Run("wait 1\nuntil HallWin\nwait 1");
+  ASSERT_TRUE(Drive().IsShown("SignNewWin")) << "a new day's sign-in";
+  Guide().SetCurrent(GuideType::FangZhi, 1);
+  EXPECT_FALSE(Hall().CheckGuide());
+  Drive().Wait(1);
+  EXPECT_FALSE(Guide().IsInGuide()) << "not over the sign-in";
+  Run("wait 2\ntap CloseButton\nwait 1");
+  EXPECT_FALSE(Drive().IsShown("SignNewWin"));
+  EXPECT_TRUE(IsAt(GuideType::FangZhi, 1));
+}
+
 // A lesson lifts its target over the overlay; the row that it leaves keeps its room, so that nothing beside it moves.
 TEST_F(PatrolLessonTest, ALiftedTargetLeavesItsRowAsItWas) {
   Run("tap TaskToggle\nwait 2");

@@ -56,13 +56,15 @@ class _Writer:
         # Shapes made outside any node get a node of their own, the scene's first.
         self.nodes = [node for node in model.root.walk() if node is not model.root or node.faces]
         self.index = {node: i for i, node in enumerate(self.nodes)}
-        # For each skin, its nodes in the coarser copies, and how high on the screen each may stand.
+        # For each skin, or in a model without skins each node with faces, its nodes in the coarser copies, and how high
+        # on the screen each may stand.
         self.coarser = {}
+        skinned = any(node.joints for node in model.root.walk())
         for copy, pixels in coarser:
             for node, twin in zip(model.root.walk(), copy.root.walk(), strict=True):
                 if node.name != twin.name:
                     raise ValueError(f"a coarser copy has {twin.name!r} in the place of {node.name!r}")
-                if node.joints and node.faces:
+                if node.faces and (node.joints or not skinned):
                     self.coarser.setdefault(node, []).append((twin, pixels))
 
     def add(self, table, entry, shared=False):
@@ -181,5 +183,6 @@ class _Writer:
 
 def encode(model, coarser=()):
     """The bytes of a .glb file; the same model always gives the same bytes. `coarser` holds (copy, pixels) pairs:
-    copies of the model made at less detail, whose skins stand in for its own below that height on the screen."""
+    copies of the model made at less detail, whose skins (or, in a model without skins, whose meshes) stand in for its
+    own below that height on the screen."""
     return _Writer(model, coarser).write()

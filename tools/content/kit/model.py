@@ -45,7 +45,8 @@ class Model(Shapes):
     """Shapes go to the current node, through the current transform; `with` blocks change either for a while.
 
     A model that sets `coarser` to ((detail, pixels), ...) is made again at each detail (see Shapes), and the game draws
-    its skins from that copy while they stand less than `pixels` high on the screen.
+    its skins from that copy while they stand less than `pixels` high on the screen; a model without skins, each of
+    its meshes.
     """
 
     def __init__(self, detail=0):

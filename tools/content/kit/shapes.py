@@ -66,7 +66,9 @@ class Shapes:
     """The shape-making half of a Model, which supplies `at` and `face`.
 
     `detail` 0 is the model as written. A far figure is drawn from the same model made with `detail` 1, where round
-    shapes have about half their sides and bands, each as wide on average as before, and hulls square corners.
+    shapes have about half their sides and bands, each as wide on average as before, and hulls square corners. At
+    `detail` 2, for things far smaller than a figure, such as the gun in its hands, boxes, prisms and cylinders lose
+    their bevels too.
     """
 
     detail = 0
@@ -85,7 +87,7 @@ class Shapes:
     def box(self, size, color, bevel=0.0, taper=1.0, lean=(0, 0), **place):
         """`taper` scales the top (one factor, or one each for x and z); `lean` shifts it along x and z."""
         width, height, depth = size
-        bevel = min(bevel, min(size) * 0.49)
+        bevel = min(bevel, min(size) * 0.49) if self.detail < 2 else 0.0
         top_x, top_z = _pair(taper)
 
         def ring(y, inset):
@@ -129,7 +131,7 @@ class Shapes:
         """`taper` scales the top; 0 makes a cone."""
         h, top = height / 2, radius * taper
         profile = [(-h, radius), (h, top)]
-        if bevel:
+        if bevel and self.detail < 2:
             profile = [(-h, radius - bevel), (bevel - h, radius), (h - bevel, top), (h, max(top - bevel, 0))]
         self.lathe(profile, color, sides, **place)
 
@@ -159,6 +161,7 @@ class Shapes:
             outline.reverse()
         lift = {"x": lambda u, v, w: (-w, v, u), "y": lambda u, v, w: (u, -w, v), "z": lambda u, v, w: (u, v, w)}[axis]
         h = thickness / 2
+        bevel = bevel if self.detail < 2 else 0.0
         cap = _inset(outline, bevel) if bevel else outline
         levels = ((cap, -h), (outline, bevel - h), (outline, h - bevel), (cap, h)) if bevel else ((cap, -h), (cap, h))
         rings = [[lift(u, v, w) for u, v in points] for points, w in levels]

@@ -93,10 +93,6 @@ void Autoplayer::PassChapter(int chapterId) {
   PlayUntil([&] { return IsAtRestInHall() && HasPassed(chapterId); }, kChapterPatience);
 }
 
-void Autoplayer::PassMainLine() {
-  PlayUntil([&] { return IsAtRestInHall() && HasPassed(DB().PlayerChapterProxy->EasyMaxChapter()); }, kChapterPatience);
-}
-
 bool Autoplayer::HasPassed(int chapterId) const {
   if (Seam<ChapterProgress>::Get().IsChapterComplete(chapterId)) return true;
   // A chapter off the main line keeps the record at its first stage until it is won, and then at its last.

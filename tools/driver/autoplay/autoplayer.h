@@ -33,8 +33,6 @@ class Autoplayer {
   void PlayToHall();
   /// Until that chapter is passed and the hall is shown again.
   void PassChapter(int chapterId);
-  /// Until the last chapter of the main line is passed and the hall is shown again.
-  void PassMainLine();
   /// Plays on for that long, and leaves the finger where it is.
   void PlayFor(float seconds);
   /// Plays on, starting battles of the furthest chapter from the hall, until `goal` holds.

@@ -179,6 +179,8 @@ bool Gunner::Press(std::string_view button) {
   return true;
 }
 
+namespace {
+
 bool IsInTraining() {
   const GamePlay* stage = Game::Stage();
   return stage && stage->CurChapterId() == AppConst::TrainChapterId;
@@ -190,6 +192,8 @@ std::optional<int> ShownRounds(std::string_view button, std::string_view state) 
   if (shown.empty()) return std::nullopt;
   return TryParse<int>(std::string_view(shown.front()->GetComponent<Text>()->GetText()).substr(1));
 }
+
+}  // namespace
 
 // A player whose gun has run dry, with a well-filled one at hand, takes that one rather than wait for the reload: a
 // main gun's magazine, not a special weapon's few rounds.

@@ -83,14 +83,12 @@ std::optional<Vec2> Hand::CellPlace(const RecyclingList& list, int index) {
                           : last + step * static_cast<float>(index - lastRow);
 }
 
-void Hand::DragList(Vec2 from, Vec2 way) {
-  mDriver.Press(mDriver.Flip(from));
-  for (int frame = 1; frame <= kDragFrames; ++frame) {
-    mDriver.Move(mDriver.Flip(from + way * (static_cast<float>(frame) / kDragFrames)));
-  }
-  mDriver.Release();
+void Hand::Drag(Vec2 from, Vec2 way) {
+  mDriver.Drag(from, way, kDragFrames);
   mDriver.Wait(kSettleTime);
 }
+
+void Hand::DragList(Vec2 from, Vec2 way) { Drag(mDriver.Flip(from), {way.x, -way.y}); }
 
 void Hand::Close(std::string_view window) {
   Tap("CloseButton");

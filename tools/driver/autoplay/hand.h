@@ -40,6 +40,10 @@ class Hand {
   /// Whether that widget, or a widget of that name inside it, shows.
   static bool Shows(const Ref<Node>& widget, std::string_view part = {});
 
+  /// Drags from that point by that way, in the driver's coordinates, in one steady stroke, and lets what moved come to
+  /// rest.
+  void Drag(Vec2 from, Vec2 way);
+
   Driver& driver() { return mDriver; }
 
  private:

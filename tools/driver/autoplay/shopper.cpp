@@ -17,22 +17,15 @@ namespace {
 
 constexpr int kMostDrags = 8;
 constexpr float kDragShare = 0.3f;
-constexpr int kDragFrames = 12;
-constexpr float kSettleTime = 0.6f;
 constexpr float kSpinPatience = 12;
 constexpr int kOffers = 4;
 
 /// Drags the shop's list a little, up or down, well clear of its buttons.
 void Drag(Hand& hand, bool isTowardsTheEnd) {
-  Driver& driver = hand.driver();
-  const Vec2 screen = driver.ScreenSize();
+  const Vec2 screen = hand.driver().ScreenSize();
   const Vec2 from{screen.x * 0.03f, screen.y * (isTowardsTheEnd ? 0.7f : 0.4f)};
   const Vec2 way{0, screen.y * kDragShare * (isTowardsTheEnd ? -1.0f : 1.0f)};
-  driver.Press(from);
-  for (int frame = 1; frame <= kDragFrames; ++frame)
-    driver.Move(from + way * (static_cast<float>(frame) / kDragFrames));
-  driver.Release();
-  driver.Wait(kSettleTime);
+  hand.Drag(from, way);
 }
 
 /// Scrolls until a finger reaches the widget: first on towards the end of the list, then back.

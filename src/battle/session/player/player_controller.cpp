@@ -33,7 +33,14 @@ void PlayerController::OnFrame() {
   if (!finger) MouseDown = false;
   if ((Target && Target->IsWin()) || Game::IsPaused()) return;
 
-  if (finger && !UiSystem::IsOverWidget(finger->position)) {
+  // A hold that goes on does the same over a widget as off one: it moves the aim. The hit test is then left out, though
+  // not the layout pass that it would have brought up to date.
+  const bool isHoldGoingOn =
+      finger && finger->phase != TouchPhase::Began && !finger->IsLifted() && InHold && !mIsNewTouch && MouseDown;
+  if (isHoldGoingOn) {
+    UiSystem::UpdateLayout();
+    Follow(finger->position);
+  } else if (finger && !UiSystem::IsOverWidget(finger->position)) {
     MouseDown = !finger->IsLifted();
     if (finger->phase == TouchPhase::Began) {
       mTimer = 0.f;

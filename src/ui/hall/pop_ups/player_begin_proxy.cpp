@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "battle/progression/player_battle_proxy.h"
 #include "core/events/event_manager.h"
+#include "core/windows/panel_manager.h"
+#include "core/windows/ui_window.h"
 #include "data/game_db.h"
 #include "data/guide/player_guide_proxy.h"
 
@@ -44,6 +47,7 @@ void PlayerBeginProxy::Init() {
 
 void PlayerBeginProxy::Uninit() {
   mQueue.clear();
+  mOnShownClosed = {};
   Events().Unregister(EventName::EVENT_GAME_ENTER_HALL, {this, &PlayerBeginProxy::OnEnterHall});
   Events().Unregister(EventName::EVENT_GAME_HALL_READY, {this, &PlayerBeginProxy::OnHallReady});
   OnRelogin();
@@ -85,6 +89,8 @@ void PlayerBeginProxy::OnUIHide(ViewName name) {
   const auto queued = std::ranges::find(mQueue, name, &BeginEntry::view);
   if (queued == mQueue.end()) return;
   mQueue.erase(queued);
+  // A lesson that waited for the window goes first: the queue then waits for it in turn.
+  if (const Action closed = std::exchange(mOnShownClosed, {})) closed();
   if (mQueue.empty()) {
     mIsBeginActive = false;
   } else {
@@ -94,6 +100,12 @@ void PlayerBeginProxy::OnUIHide(ViewName name) {
 
 void PlayerBeginProxy::TryToBreak() {
   if (mIsBeginActive) mQueue.clear();
+}
+
+bool PlayerBeginProxy::IsShowingQueuedWindow() const {
+  if (!mIsBeginActive || mQueue.empty()) return false;
+  const UIWindow* window = PanelManager::Instance().GetWindow(mQueue.front().view);
+  return window && window->IsActive();
 }
 
 void PlayerBeginProxy::ReplaceViewName(ViewName old, ViewName now) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/delegate.h"
 #include "core/windows/view_name.h"
 #include "data/data_interface.h"
 
@@ -45,6 +46,12 @@ class PlayerBeginProxy : public DataInterface {
   void TryToBreak();
   /// The queue then waits for the window `now` in place of the first queued `old`.
   void ReplaceViewName(ViewName old, ViewName now);
+  /// A window that the running queue opened is on the screen. A lesson that would start now would stand over it, and
+  /// waits for it to close instead.
+  bool IsShowingQueuedWindow() const;
+  /// Runs once, when the queued window that is shown has closed, before the queue opens its next; it replaces an action
+  /// given before.
+  void WhenShownWindowCloses(Action action) { mOnShownClosed = std::move(action); }
 
  private:
   void Push(BeginBatch batch);
@@ -55,6 +62,7 @@ class PlayerBeginProxy : public DataInterface {
 
   bool mIsBeginActive = false;
   std::vector<BeginEntry> mQueue;
+  Action mOnShownClosed;
 };
 
 }  // namespace kestrow

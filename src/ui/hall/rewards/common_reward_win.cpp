@@ -17,10 +17,7 @@ KESTROW_WINDOW(CommonRewardWin, CommonReward);
 void CommonRewardWin::ShowByReward(std::vector<BaseItem> items, Action get) {
   mItems = std::move(items);
   mGetAction = std::move(get);
-  Show([this](UIWindow&) {
-    mUIRes()->ScrollRect->SetCount(static_cast<int>(mItems.size()));
-    mUIRes()->ScrollRect->Refill();
-  });
+  Show([this](UIWindow&) { mUIRes()->ScrollRect->RefillWith(mItems.size()); });
 }
 
 void CommonRewardWin::OnSetBehavior() {

@@ -147,8 +147,7 @@ void DecomposeBatchWin1::RefreshView() {
   std::erase_if(mWaitForDecomposeEquips,
                 [this](int64_t uid) { return !Contains(mCurShowQualityList, QualityOf(uid)); });
   LoopList& list = *mUIRes()->BagScrollRect;
-  list.SetCount(static_cast<int>(mTBI.size()));
-  list.Refill();
+  list.RefillWith(mTBI.size());
   const auto first =
       mCurShowQualityList.empty() ? mTBI.end() : std::ranges::find(mTBI, mCurShowQualityList.back(), QualityOf);
   if (first != mTBI.end()) {

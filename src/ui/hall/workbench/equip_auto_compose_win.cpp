@@ -70,8 +70,7 @@ void EquipAutoComposeWin::OnShow() {
 }
 
 void EquipAutoComposeWin::ShowProposals() {
-  mUIRes()->ItemScroll->SetCount(static_cast<int>(DB().PlayerEquipComposeProxy->CurCanAutoComposeList.size()));
-  mUIRes()->ItemScroll->Refill();
+  mUIRes()->ItemScroll->RefillWith(DB().PlayerEquipComposeProxy->CurCanAutoComposeList.size());
 }
 
 void EquipAutoComposeWin::OnOpenAniComplete() {

@@ -55,8 +55,7 @@ KESTROW_COMPONENT(FangZhiBhvr);
 KESTROW_WINDOW(FangZhiWin, InComeLay);
 
 EventTable FangZhiWin::ListenEvents() {
-  return {{EventName::EVENT_FANGZHI_DATA_CHANGE, {this, &FangZhiWin::UpdateData}},
-          {EventName::EVENT_APPLICATION_RESUME, {this, &FangZhiWin::UnDisPlay}}};
+  return {{EventName::EVENT_FANGZHI_DATA_CHANGE, {this, &FangZhiWin::UpdateData}}, ClosesWhenStale(*this)};
 }
 
 void FangZhiWin::OnSetBehavior() {
@@ -106,12 +105,12 @@ void FangZhiWin::Refresh() {
 
 void FangZhiWin::UpdateData() {
   mRewards = Income().CombineGoldAndEnergyReward();
-  if (mUIRes()) Refill(*mUIRes()->LoopVerticalScroll, mRewards.size());
+  if (mUIRes()) mUIRes()->LoopVerticalScroll->RefillWith(mRewards.size());
 }
 
 void FangZhiWin::UpdataEquipData() {
   EquipRewards = Income().GetAllEquip();
-  Refill(*mUIRes()->HorizentalEquipScroll, EquipRewards.size());
+  mUIRes()->HorizentalEquipScroll->RefillWith(EquipRewards.size());
 }
 
 void FangZhiWin::RewardsDisplay() {
@@ -182,10 +181,6 @@ void FangZhiWin::ShowQuicklyRewards() {
     Income().GetLevel();
   }
   GetWindow<QuicklyRewardWin>()->ShowByRewards(Income().GetQRecieve());
-}
-
-void FangZhiWin::UnDisPlay(double secondsAway) {
-  if (secondsAway >= kAwayCloses) Hide();
 }
 
 void FangZhiWin::CancelTimers() {

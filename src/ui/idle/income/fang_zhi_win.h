@@ -37,7 +37,6 @@ class FangZhiWin : public Window<FangZhiBhvr>, public IdleClaimWindow {
   void OnClickSingleButton();
   void OnClickQuicklyButton();
   void ShowQuicklyRewards();
-  void UnDisPlay(double secondsAway);
   void CancelTimers();
 
   std::vector<BaseItem> mRewards;

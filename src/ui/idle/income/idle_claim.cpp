@@ -7,7 +7,6 @@
 #include "core/language/language_util.h"
 #include "core/time/coroutine_util.h"
 #include "core/util/date_time_util.h"
-#include "core/windows/loop_item_view.h"
 #include "core/windows/panel_manager.h"
 #include "data/game_db.h"
 #include "data/items/item_rules.h"
@@ -26,6 +25,8 @@ namespace kestrow {
 namespace {
 
 constexpr float kLateFlight = 1;
+/// Seconds away from the app after which a window that pays idle rewards closes on the return.
+constexpr double kAwayCloses = 1800;
 
 void FlyLater(int id, const Decimal& count, bool toEquipTab) {
   CoroutineUtil::StartDelayExec(kLateFlight, [id, count, toEquipTab] {
@@ -100,9 +101,11 @@ std::string IdleTimeText() {
                                       DateTimeUtil::TimeLanguage::Symbol, DateTimeUtil::TimePrecision::Mutant);
 }
 
-void Refill(LoopList& list, size_t count) {
-  list.SetCount(static_cast<int>(count));
-  list.Refill();
+EventBinding IdleClaimWindow::ClosesWhenStale(UIWindow& window) {
+  EventFunc closeWhenStale(&window, [&window](double secondsAway) {
+    if (secondsAway >= kAwayCloses) window.Hide();
+  });
+  return {EventName::EVENT_APPLICATION_RESUME, std::move(closeWhenStale)};
 }
 
 void IdleClaimWindow::ShowLevelUp() {

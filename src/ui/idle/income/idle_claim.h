@@ -7,12 +7,13 @@
 #include <string_view>
 #include <vector>
 
+#include "core/events/event_manager.h"
 #include "data/items/base_item.h"
 
 namespace kestrow {
 
 struct FangZhiStageData;
-class LoopList;
+class UIWindow;
 
 /// How a claim of idle rewards shows itself.
 struct IdleFlights {
@@ -88,10 +89,9 @@ IdleStage CurrentIdleStage();
 std::string IdleStageText(std::string_view key);
 /// The idle time as the windows show it: never below zero, and with hours from an hour on.
 std::string IdleTimeText();
-/// Shows the first `count` rows of the list's source.
-void Refill(LoopList& list, size_t count);
 
-/// What the windows that pay idle rewards share: whether one shows, and the level-up that a claim may bring.
+/// What the windows that pay idle rewards share: whether one shows, the level-up that a claim may bring, and closing
+/// once what they show has gone stale.
 class IdleClaimWindow {
  public:
   bool FangZhiShow() const { return mFzShow; }
@@ -100,9 +100,9 @@ class IdleClaimWindow {
   void ResetCheck() { CheckLvlUp = false; }
 
  protected:
-  /// After so many seconds away from the app, a window that pays idle rewards closes on the return: what it showed
-  /// has gone stale.
-  static constexpr double kAwayCloses = 1800;
+  /// Closes `window` on a return after half an hour or more away from the app: what a window that pays idle rewards
+  /// showed has gone stale by then.
+  static EventBinding ClosesWhenStale(UIWindow& window);
 
   /// After a claim: a level that rose since `mPrevLevel` opens the level-up window.
   void ShowLevelUp();

@@ -52,8 +52,7 @@ KESTROW_WINDOW(OfflineFangZhiWin, OfflineReward);
                                      [] { GetWindow<OfflineFangZhiWin>()->ImdShow(); }, ViewName::OfflineReward});
 
 EventTable OfflineFangZhiWin::ListenEvents() {
-  return {{EventName::EVENT_FANGZHI_DATA_CHANGE, {this, &OfflineFangZhiWin::UpdateData}},
-          {EventName::EVENT_APPLICATION_RESUME, {this, &OfflineFangZhiWin::UnDisPlay}}};
+  return {{EventName::EVENT_FANGZHI_DATA_CHANGE, {this, &OfflineFangZhiWin::UpdateData}}, ClosesWhenStale(*this)};
 }
 
 void OfflineFangZhiWin::OnSetBehavior() {
@@ -81,12 +80,12 @@ void OfflineFangZhiWin::OnShow() {
 
 void OfflineFangZhiWin::UpdateData() {
   if (mClaimMark) mRewards = Income().CombineOfflineReward();
-  if (mUIRes()) Refill(*mUIRes()->LoopVerticalScroll, mRewards.size());
+  if (mUIRes()) mUIRes()->LoopVerticalScroll->RefillWith(mRewards.size());
 }
 
 void OfflineFangZhiWin::UpdataEquipData() {
   EquipRewards = Income().GetAllEquip();
-  Refill(*mUIRes()->HorizentalEquipScroll, EquipRewards.size());
+  mUIRes()->HorizentalEquipScroll->RefillWith(EquipRewards.size());
 }
 
 void OfflineFangZhiWin::ShowTexts() {
@@ -135,10 +134,6 @@ void OfflineFangZhiWin::Finish() {
   }
   ShowLevelUp();
   if (DB().PlayerBaseProxy->Level() > kActivityLevel) Events().Trigger(EventName::EVENT_OFFLINEFANGZHI_LEVEL_ACTIVITY);
-}
-
-void OfflineFangZhiWin::UnDisPlay(double secondsAway) {
-  if (secondsAway >= kAwayCloses) Hide();
 }
 
 void OfflineFangZhiWin::OnHide() {

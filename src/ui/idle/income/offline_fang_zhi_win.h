@@ -35,7 +35,6 @@ class OfflineFangZhiWin : public Window<OfflineFangZhiBhvr>, public IdleClaimWin
   void OnClickSingleButton();
   void OnClickDoubleButton();
   void Finish();
-  void UnDisPlay(double secondsAway);
 
   std::vector<BaseItem> mRewards;
   std::vector<BaseItem> EquipRewards;

@@ -50,9 +50,7 @@ void QuicklyRewardWin::ShowByRewards(std::vector<BaseItem> items, Action get) {
   Show();
 }
 
-EventTable QuicklyRewardWin::ListenEvents() {
-  return {{EventName::EVENT_APPLICATION_RESUME, {this, &QuicklyRewardWin::UnDisPlay}}};
-}
+EventTable QuicklyRewardWin::ListenEvents() { return {ClosesWhenStale(*this)}; }
 
 void QuicklyRewardWin::OnSetBehavior() {
   QuicklyRewardBhvr& view = *mUIRes();
@@ -71,7 +69,7 @@ void QuicklyRewardWin::OnShow() {
   DiamondText();
   ShowIdleBonuses(view);
   view.TitleText->SetText(LanguageUtil::GetLanguage("FangZhiQRTitile"));
-  Refill(*view.LoopVerticalScroll, mItems.size());
+  view.LoopVerticalScroll->RefillWith(mItems.size());
   Window::OnShow();
 }
 
@@ -116,10 +114,6 @@ void QuicklyRewardWin::GetDoubleButton() {
   DB().PlayerVideoProxy->ShowVideo(EVideoType::QuickDoubleGain, [this] {
     if (Take(2, kDoubleEquipmentFlights)) Hide();
   });
-}
-
-void QuicklyRewardWin::UnDisPlay(double secondsAway) {
-  if (secondsAway >= kAwayCloses) Hide();
 }
 
 void QuicklyRewardWin::OnHide() {

@@ -32,7 +32,6 @@ class QuicklyRewardWin : public Window<QuicklyRewardBhvr>, public IdleClaimWindo
   void GetDoubleButton();
   /// Counts the reward and grants it `times` over; false when this showing has claimed already.
   bool Take(int times, size_t equipmentPlaces);
-  void UnDisPlay(double secondsAway);
 
   std::vector<BaseItem> mItems;
   Action mGetAction;

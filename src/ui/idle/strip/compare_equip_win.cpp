@@ -36,8 +36,7 @@ void CompareEquipWin::OnSetBehavior() {
 
 void CompareEquipWin::OnShow() {
   CompareEquipBhvr& view = *mUIRes();
-  view.LoopVerticalScroll->SetCount(static_cast<int>(Rewards.size()));
-  view.LoopVerticalScroll->Refill();
+  view.LoopVerticalScroll->RefillWith(Rewards.size());
   Window::OnShow();
 }
 

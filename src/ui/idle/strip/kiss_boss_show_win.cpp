@@ -59,7 +59,7 @@ void KissBossShowWin::OnShow() {
   ShowIdleRateChange(view, {before.dropGold, before.dropExp}, {now.dropGold, now.dropExp});
   DB().PlayerFangZhiProxy->GetMiniGameStage(CheckNum);
   Rewards = Granted();
-  Refill(*view.loopVerticalScroll, Rewards.size());
+  view.loopVerticalScroll->RefillWith(Rewards.size());
   Window::OnShow();
 }
 

@@ -86,8 +86,7 @@ class LuckDrawProbabilityView : public UIComponent {
   }
 
   void SetScroll() {
-    InfoScroll->SetCount(static_cast<int>(DB().PlayerLuckDrawProxy->LuckDarwItemList().size()));
-    InfoScroll->Refill();
+    InfoScroll->RefillWith(DB().PlayerLuckDrawProxy->LuckDarwItemList().size());
     InfoScroll->ScrollToCell(0, kScrollSpeed);
   }
 

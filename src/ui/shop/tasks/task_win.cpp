@@ -194,8 +194,7 @@ void TaskWin::RefreshTasks(TaskType type) {
   mNextRefreshTime = Tasks().GetNextRefreshTime(type);
   view.LoopVerticalScroll.GetNode()->GetComponent<UiRect>()->SetSize(
       {kListWidth, type == TaskType::Daily ? kDailyListHeight : kLongListHeight});
-  view.LoopVerticalScroll->SetCount(static_cast<int>(Tasks().GetDatasByType(type)->size()));
-  view.LoopVerticalScroll->Refill();
+  view.LoopVerticalScroll->RefillWith(Tasks().GetDatasByType(type)->size());
   OnTick();
 }
 

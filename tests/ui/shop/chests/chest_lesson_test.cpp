@@ -1,4 +1,5 @@
 #include "battle/progression/player_chapter_proxy.h"
+#include "core/language/language_util.h"
 #include "data/equipment/player_equip_proxy.h"
 #include "data/guide/player_guide_proxy.h"
 #include "data/items/player_base_proxy.h"
@@ -37,17 +38,22 @@ class TaughtHallTest : public ChestLessonTest {
 
 TEST_F(ChestLessonTest, TheLessonLeadsByTouchFromTheShopToTheTutorialChestsRewardsWhichStay) {
   ASSERT_TRUE(DB().PlayerGuideProxy->IsInGuide());
+  Drive().Wait(0.5f);
+  // Each step says what the finger points at.
+  EXPECT_EQ(TextOf("TalkText"), LanguageUtil::GetLanguage("GuideTalkOpenChest1"));
   Run("tap ShopToggle\n wait 0.5");
   ASSERT_EQ(Hall().CurChildViewType(), HallChildViewType::Shop);
   ASSERT_TRUE(DB().PlayerGuideProxy->IsCurrentStep(GuideType::OpenChest, 2));
   ASSERT_TRUE(Shown("HandBox"));
   const Rect button = Shown("WatchButton")->GetComponent<UiRect>()->ScreenBounds();
   EXPECT_TRUE(button.Contains(Canvas::WorldToScreen(Shown("HandBox")->Position()))) << "the finger is on the button";
+  EXPECT_EQ(TextOf("TalkText"), LanguageUtil::GetLanguage("GuideTalkOpenChest2"));
   Run("tap WatchButton\n wait 0.5");
   ASSERT_TRUE(Drive().IsShown("SupplyRewardWin")) << "the tutorial's chest wants no video";
   EXPECT_EQ(TextOf("SupplyItemNumText"), "5/5");
   for (int tap = 0; tap < 6; ++tap) Run("tap BoxButton\n wait 1.3");
   ASSERT_TRUE(DB().PlayerGuideProxy->IsCurrentStep(GuideType::OpenChest, 3));
+  EXPECT_EQ(TextOf("TalkText"), LanguageUtil::GetLanguage("GuideTalkOpenChest3"));
   Run("tap CloseButton\n wait 1.5");
   EXPECT_TRUE(DB().PlayerGuideProxy->IsFinish());
   EXPECT_FALSE(Drive().IsShown("SupplyRewardWin"));
