@@ -193,8 +193,8 @@ OPEN_COAST = Chapter(
         Stage([{MEDICAL_DOCTOR: 1, RIFLEMAN: 7, SKIFF_L: 1}], "lockers -2.3 11, sandbags 2.1 9.5 -6, drum 2.8 6.2, crate -2.6 6.5 20",
               "cliff_battery", fierceness=0.38, strength=1.5),
         Stage([{DODGER: 3, DODGE_DRONE: 1}, {SNIPER: 1, ROBOT_THROWER: 1, RIFLEMAN: 4}],
-              "sandbags 2.2 10.5 -6, barrier -2.1 9.5 8, jars -2.8 6.2, wall -2.4 12.5 5", "radar_point", "noon", fierceness=0.33, strength=1.25),
-        Stage([{PATROL_BOAT: 2, GUNBOAT: 3, RIFLEMAN: 11, ROCKETEER: 1}], setting="cliffs", on_road=True, fierceness=0.36, strength=1.4),
+              "sandbags 2.2 10.5 -6, barrier -2.1 9.5 8, jars -2.8 6.2, wall -2.4 12.5 5", "radar_point", "noon", fierceness=0.3, strength=1.25),
+        Stage([{PATROL_BOAT: 2, GUNBOAT: 3, RIFLEMAN: 11, ROCKETEER: 1}], setting="cliffs", on_road=True, fierceness=0.31, strength=1.4),
         Stage([{MAD_DOCTOR: 1, GATLING: 1, RIFLEMAN: 9}], "wall 2.1 10 -4, sandbags -2.2 11.5 6, tyres 2.7 6, cone -1.3 5.5", "beach",
               "storm", strength=1.55, fierceness=0.3),
         Stage([{SKIFF_L: 1, SKIFF_R: 1, RUNNER: 4, RIFLEMAN: 7, SHIELD: 1}], "barrier 2.2 11 -5, lockers -2.2 10, drums -2.8 6.5 15, crate 2.6 6.5 -15",
@@ -204,7 +204,7 @@ OPEN_COAST = Chapter(
               "sandbags -2.3 11 -6, sandbags 2.2 10 8, barrier 0.3 12.6, drum 2.7 6.2", "cliff_battery", "storm", fierceness=0.19),
         Stage([{ROBOT_THROWER: 1, RIFLEMAN: 11, RUNNER: 2}],
               "barrier -2.2 10.5 4, sandbags 2.3 9 -8, lockers 0.2 12.8, wall 2.4 12 -5, jars 2.8 6.2", "radar_point", fierceness=0.52, strength=1.15),
-        Stage([{HOVERCRAFT_LR: 1}], setting="stacks", on_road=True, light="storm", skills=0, escort={DRONE: 2}, strength=1.8, fierceness=5.1),
+        Stage([{HOVERCRAFT_LR: 1}], setting="stacks", on_road=True, light="storm", skills=0, escort={DRONE: 2}, strength=1.7, fierceness=5.1),
     ])
 
 # The walker, the bomber and the thrower come in one at a time; the saucer waits over the road out.
@@ -233,7 +233,7 @@ QUARANTINE_TOWN = Chapter(
         Stage([{GATLING: 1, ZOMBIE: 11, BOMBER_ZOMBIE: 2}], "barrier 2.1 11 -6, sandbags -2.2 10 5, tyres -2.8 6.5", "depot", fierceness=0.73, strength=1.35),
         Stage([{SUV: 2, RIFLEMAN: 4}, {TRUCK: 1, SUV: 1, RIFLEMAN: 4, ROCKETEER: 1}], setting="outskirts", on_road=True, light="noon",
               strength=1.15),
-        Stage([{SPACESHIP: 1}], setting="outskirts", on_road=True, light="dusk", skills=0, escort={DRONE: 1}, fierceness=7.2, strength=2.9),
+        Stage([{SPACESHIP: 1}], setting="outskirts", on_road=True, light="dusk", skills=0, escort={DRONE: 1}, fierceness=7.2, strength=2.8),
     ])
 
 # The two event stages, outside the main line and reached from their activities. The zombie mode counts its steps and
