@@ -1,5 +1,7 @@
 #include "ui/collection/skin_windows.h"
 
+#include <cmath>
+
 #include "base/text/format.h"
 #include "core/config/app_const.h"
 #include "core/language/language_util.h"
@@ -32,7 +34,9 @@ std::string PropertyName(int property) {
   return row ? LanguageUtil::GetLanguage(row->nameKey) : "";
 }
 
-std::string Plus(float percent, std::string_view style) { return "+" + ToText(percent, style) + "%"; }
+/// "+5%", "+1.5%": a bonus in percent to the hundredth, without trailing zeros, so that every line of the window reads
+/// alike.
+std::string Plus(float percent) { return "+" + ToText(std::round(percent * 100) / 100) + "%"; }
 
 /// The bonus property of a weapon's type, which a weapon without a skin gets nothing of.
 int WeaponTypeProperty(EquipType weapon) {
@@ -47,11 +51,11 @@ int WeaponTypeProperty(EquipType weapon) {
 void ShowWeaponLine(EquipType skin, EquipType weapon, Text& name, Text& value) {
   if (const EquipmentTransformationData* line = FirstLine(skin)) {
     name.SetText(PropertyName(line->propertyId));
-    value.SetText(Plus(line->addition * 100, "F2"));
+    value.SetText(Plus(line->addition * 100));
     return;
   }
   name.SetText(PropertyName(WeaponTypeProperty(weapon)));
-  value.SetText(Plus(0, ""));
+  value.SetText(Plus(0));
 }
 
 }  // namespace
@@ -72,7 +76,7 @@ class SuitIllustratedItems : public LoopItemView {
     const int suitId = index + 1;
     const SuitData* suit = Tables().CfgSuit.Find(suitId);
     if (!suit) return;
-    SuitName->SetText(suit->name);
+    SuitName->SetText(LanguageUtil::GetLanguage(suit->name));
     const std::vector<int> pieces = PlayerSuitIllustratedProxy::mTotalEquipSuitId(suitId);
     for (int i = 0; i < kSuitPieces; ++i) {
       const bool has = i < std::ssize(pieces);
@@ -148,7 +152,7 @@ void FashionAdditionWin::GetFashionAddition() {
   ShowWeaponLine(EquipType::MainWeaponSkin, EquipType::MainWeapon, *view.MainWeaponAddNameText,
                  *view.MainWeaponAddText);
   ShowWeaponLine(EquipType::SubWeaponSkin, EquipType::SubWeapon, *view.SubWeaponAddNameText, *view.SubWeaponAddText);
-  view.OtherAddText->SetText(Plus(OtherAddition(), "F2"));
+  view.OtherAddText->SetText(Plus(OtherAddition()));
 }
 
 void SuitIllustratedWin::OnSetBehavior() { mUIRes()->CloseButton->OnClick.Add(this, &SuitIllustratedWin::Hide); }

@@ -64,6 +64,16 @@ TEST_F(HallTest, ABattleIsRefusedWithoutEnergyAndIsPaidForOnce) {
                Drive().IsShown("ObstructTouchWin"));
 }
 
+TEST_F(HallTest, TheEnergyShowsItsRefillCapUntilRewardsLiftItAbove) {
+  Enter(1002001);
+  for (const auto& [energy, shown] : {std::pair{4, "4/25"}, std::pair{25, "25/25"}, std::pair{85, "85"}}) {
+    SetEnergy(0);
+    LogicUtil::AddItem(kEnergy, energy, "");
+    Drive().Wait(0.2f);
+    EXPECT_EQ(TextOf("EnergyText"), shown) << energy;
+  }
+}
+
 TEST_F(HallTest, TheFirstChapterCanBePlayedOnAnyEnergy) {
   Enter();
   SetEnergy(2);
