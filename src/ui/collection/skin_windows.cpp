@@ -1,5 +1,6 @@
 #include "ui/collection/skin_windows.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/text/format.h"
@@ -14,6 +15,7 @@
 #include "data/game_db.h"
 #include "data/tables/equipment_rows.h"
 #include "data/tables/game_config_manager.h"
+#include "engine/ui/layout/ui_rect.h"
 #include "engine/ui/widgets.h"
 
 namespace kestrow {
@@ -22,6 +24,8 @@ namespace {
 constexpr EquipProperty kNoWeaponProperty = EquipProperty::WeaponAttack;
 constexpr int kSuitPieces = 4;
 constexpr int kSuitLines = 3;
+// The codex's authored suit cards (its layout): the list is as tall as its cards, up to its authored height.
+constexpr float kSuitCardHeight = 330, kSuitCardGap = 12, kSuitListPadding = 6, kSuitListHeight = 640;
 
 const EquipmentTransformationData* FirstLine(EquipType type) {
   const EquipItemPtr worn = DB().PlayerEquipProxy->GetCurrentEquipByType(type);
@@ -160,6 +164,10 @@ void SuitIllustratedWin::OnSetBehavior() { mUIRes()->CloseButton->OnClick.Add(th
 void SuitIllustratedWin::OnShow() {
   UIWindow::OnShow();
   LoopList& list = *mUIRes()->mSuitScroll;
+  const int suits = std::max(1, PlayerSuitIllustratedProxy::GetSuitsNum());
+  const float height =
+      kSuitCardHeight * static_cast<float>(suits) + kSuitCardGap * static_cast<float>(suits - 1) + 2 * kSuitListPadding;
+  list.GetComponent<UiRect>()->SetHeight(std::min(height, kSuitListHeight));
   list.SetCount(PlayerSuitIllustratedProxy::GetSuitsNum());
   list.SetSource([](int index) { return std::any(index); });
   list.Refill();

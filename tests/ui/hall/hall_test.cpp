@@ -214,7 +214,7 @@ TEST_F(TalentTabTest, ATalentIsLearntByTouchAndKept) {
   Drive().Tap(Shown("Points")->Child(0));
   Run("tap BtnStudy\n wait 0.2\n tap BtnStudy\n wait 0.2\n tap BtnStudy");
   EXPECT_EQ(DB().PlayerBaseProxy->Gold(), 0);
-  EXPECT_EQ(TextOf("ItemCostNum"), "<color=#AA0000>15</color>/1");
+  EXPECT_EQ(TextOf("ItemCostNum"), "<color=#ff7a5c>15</color>/1");
 
   Run("tap DefenseToggle");
   Reload();
