@@ -19,7 +19,7 @@ SKINS = [
 
 SUITS = [{
     "id": 1,
-    "name": "SuitDuneRaider",  # a key of the text table
+    "name": "Dune Raider",  # shown as it stands, in every language
     "warmer": [20000301],
     "shield": [21000301],
     "clothes": [22000301],

@@ -1,8 +1,5 @@
 #include "ui/collection/skin_windows.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "base/text/format.h"
 #include "core/config/app_const.h"
 #include "core/language/language_util.h"
@@ -15,7 +12,6 @@
 #include "data/game_db.h"
 #include "data/tables/equipment_rows.h"
 #include "data/tables/game_config_manager.h"
-#include "engine/ui/layout/ui_rect.h"
 #include "engine/ui/widgets.h"
 
 namespace kestrow {
@@ -24,8 +20,6 @@ namespace {
 constexpr EquipProperty kNoWeaponProperty = EquipProperty::WeaponAttack;
 constexpr int kSuitPieces = 4;
 constexpr int kSuitLines = 3;
-// The codex's authored suit cards (its layout): the list is as tall as its cards, up to its authored height.
-constexpr float kSuitCardHeight = 330, kSuitCardGap = 12, kSuitListPadding = 6, kSuitListHeight = 640;
 
 const EquipmentTransformationData* FirstLine(EquipType type) {
   const EquipItemPtr worn = DB().PlayerEquipProxy->GetCurrentEquipByType(type);
@@ -38,9 +32,7 @@ std::string PropertyName(int property) {
   return row ? LanguageUtil::GetLanguage(row->nameKey) : "";
 }
 
-/// "+5%", "+1.5%": a bonus in percent to the hundredth, without trailing zeros, so that every line of the window reads
-/// alike.
-std::string Plus(float percent) { return "+" + ToText(std::round(percent * 100) / 100) + "%"; }
+std::string Plus(float percent, std::string_view style) { return "+" + ToText(percent, style) + "%"; }
 
 /// The bonus property of a weapon's type, which a weapon without a skin gets nothing of.
 int WeaponTypeProperty(EquipType weapon) {
@@ -55,11 +47,11 @@ int WeaponTypeProperty(EquipType weapon) {
 void ShowWeaponLine(EquipType skin, EquipType weapon, Text& name, Text& value) {
   if (const EquipmentTransformationData* line = FirstLine(skin)) {
     name.SetText(PropertyName(line->propertyId));
-    value.SetText(Plus(line->addition * 100));
+    value.SetText(Plus(line->addition * 100, "F2"));
     return;
   }
   name.SetText(PropertyName(WeaponTypeProperty(weapon)));
-  value.SetText(Plus(0));
+  value.SetText(Plus(0, ""));
 }
 
 }  // namespace
@@ -80,7 +72,7 @@ class SuitIllustratedItems : public LoopItemView {
     const int suitId = index + 1;
     const SuitData* suit = Tables().CfgSuit.Find(suitId);
     if (!suit) return;
-    SuitName->SetText(LanguageUtil::GetLanguage(suit->name));
+    SuitName->SetText(suit->name);
     const std::vector<int> pieces = PlayerSuitIllustratedProxy::mTotalEquipSuitId(suitId);
     for (int i = 0; i < kSuitPieces; ++i) {
       const bool has = i < std::ssize(pieces);
@@ -156,7 +148,7 @@ void FashionAdditionWin::GetFashionAddition() {
   ShowWeaponLine(EquipType::MainWeaponSkin, EquipType::MainWeapon, *view.MainWeaponAddNameText,
                  *view.MainWeaponAddText);
   ShowWeaponLine(EquipType::SubWeaponSkin, EquipType::SubWeapon, *view.SubWeaponAddNameText, *view.SubWeaponAddText);
-  view.OtherAddText->SetText(Plus(OtherAddition()));
+  view.OtherAddText->SetText(Plus(OtherAddition(), "F2"));
 }
 
 void SuitIllustratedWin::OnSetBehavior() { mUIRes()->CloseButton->OnClick.Add(this, &SuitIllustratedWin::Hide); }
@@ -164,10 +156,6 @@ void SuitIllustratedWin::OnSetBehavior() { mUIRes()->CloseButton->OnClick.Add(th
 void SuitIllustratedWin::OnShow() {
   UIWindow::OnShow();
   LoopList& list = *mUIRes()->mSuitScroll;
-  const int suits = std::max(1, PlayerSuitIllustratedProxy::GetSuitsNum());
-  const float height =
-      kSuitCardHeight * static_cast<float>(suits) + kSuitCardGap * static_cast<float>(suits - 1) + 2 * kSuitListPadding;
-  list.GetComponent<UiRect>()->SetHeight(std::min(height, kSuitListHeight));
   list.SetCount(PlayerSuitIllustratedProxy::GetSuitsNum());
   list.SetSource([](int index) { return std::any(index); });
   list.Refill();

@@ -82,8 +82,8 @@ TEST_F(CollectionWindowsTest, TheSkinBonusWindowSumsTheWornOutfitAndFace) {
   Wear(kRifleSkin);
   PanelManager::Instance().GetWindow(ViewName::FashionAddition)->Show();
   Drive().Wait(0.5f);
-  EXPECT_EQ(TextOf("OtherAddText"), "+7%") << "health +5% and crit +2%";
-  EXPECT_EQ(TextOf("MainWeaponAddText"), "+3%");
+  EXPECT_EQ(TextOf("OtherAddText"), "+7.00%") << "health +5% and crit +2%";
+  EXPECT_EQ(TextOf("MainWeaponAddText"), "+3.00%");
   EXPECT_EQ(TextOf("SubWeaponAddText"), "+0%") << "no skin on the sub weapon";
   EXPECT_EQ(TextOf("SubWeaponAddNameText"), "Shotgun damage");
 }

@@ -64,16 +64,6 @@ TEST_F(HallTest, ABattleIsRefusedWithoutEnergyAndIsPaidForOnce) {
                Drive().IsShown("ObstructTouchWin"));
 }
 
-TEST_F(HallTest, TheEnergyShowsItsRefillCapUntilRewardsLiftItAbove) {
-  Enter(1002001);
-  for (const auto& [energy, shown] : {std::pair{4, "4/25"}, std::pair{25, "25/25"}, std::pair{85, "85"}}) {
-    SetEnergy(0);
-    LogicUtil::AddItem(kEnergy, energy, "");
-    Drive().Wait(0.2f);
-    EXPECT_EQ(TextOf("EnergyText"), shown) << energy;
-  }
-}
-
 TEST_F(HallTest, TheFirstChapterCanBePlayedOnAnyEnergy) {
   Enter();
   SetEnergy(2);
@@ -214,7 +204,7 @@ TEST_F(TalentTabTest, ATalentIsLearntByTouchAndKept) {
   Drive().Tap(Shown("Points")->Child(0));
   Run("tap BtnStudy\n wait 0.2\n tap BtnStudy\n wait 0.2\n tap BtnStudy");
   EXPECT_EQ(DB().PlayerBaseProxy->Gold(), 0);
-  EXPECT_EQ(TextOf("ItemCostNum"), "<color=#ff7a5c>15</color>/1");
+  EXPECT_EQ(TextOf("ItemCostNum"), "<color=#AA0000>15</color>/1");
 
   Run("tap DefenseToggle");
   Reload();

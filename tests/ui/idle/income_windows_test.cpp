@@ -133,7 +133,6 @@ TEST_F(IdleWindowsTest, AQuickRewardIsTakenOnceAShowingByEitherButton) {
     const Decimal before = Gold();
     GetWindow<QuicklyRewardWin>()->ShowByRewards(list);
     Drive().Wait(1);
-    EXPECT_FALSE(Shown("TuJianText") || Shown("TianFuText")) << "no bonus raises a quick reward, so none is listed";
     Drive().Tap(button);
     Drive().Wait(1);
     EXPECT_EQ(Income().getCount, taken + 1) << button;

@@ -60,9 +60,8 @@ std::optional<std::string> LockReasonOf(const TalentData& talent) {
   return Format(LanguageUtil::GetLanguage("talent_05"), NameOf(*needed));
 }
 
-/// A cost that the stock does not cover is in the theme's danger red, which reads on the dark panel.
 std::string CostText(const Decimal& cost, const Decimal& owned) {
-  return fmt::format("<color={}>{}</color>/{}", owned >= cost ? "#FFFFFF" : "#ff7a5c", StringUtil::ToNumberString(cost),
+  return fmt::format("<color={}>{}</color>/{}", owned >= cost ? "#FFFFFF" : "#AA0000", StringUtil::ToNumberString(cost),
                      StringUtil::ToNumberString(owned));
 }
 

@@ -1,7 +1,6 @@
 #include "ui/hall/top_bar/player_base_view.h"
 
 #include <fmt/core.h>
-#include <string>
 
 #include "core/config/app_const.h"
 #include "core/language/language_util.h"
@@ -63,10 +62,7 @@ void PlayerBaseView::OnExpChange() {
 }
 
 void PlayerBaseView::OnEnergyChange() {
-  // Rewards may lift energy above the level that it refills to; the cap is shown only while energy is below it.
-  const int energy = Player().ShownEnergy();
-  EnergyText->SetText(energy > AppConst::MaxEnergy ? std::to_string(energy)
-                                                   : fmt::format("{}/{}", energy, AppConst::MaxEnergy));
+  EnergyText->SetText(fmt::format("{}/{}", Player().ShownEnergy(), AppConst::MaxEnergy));
   const double wait = Player().EnergyTimeDelta();
   EnergyTimeText->SetText(wait == 0 ? ""
                                     : DateTimeUtil::SecondToStringNoDay(wait, DateTimeUtil::TimeLanguage::Symbol,

@@ -33,6 +33,10 @@ struct QuicklyRewardBhvr : UIBehavior {
   Widget<Button> CloseButton{this, "CloseButton"};
   Widget<Button> RecieveButton{this, "RecieveButton"};
   Widget<Text> RecieveButtonText{this, "RecieveButtonText"};
+  Widget<Text> TuJianText{this, "TuJianText"};
+  Widget<Text> TianFuText{this, "TianFuText"};
+  Widget<Text> TuJianAddText{this, "TuJianAddText"};
+  Widget<Text> TianFuAddText{this, "TianFuAddText"};
   Widget<LoopList> LoopVerticalScroll{this, "LoopVerticalScroll"};
   Widget<Button> DoubleButton{this, "DoubleButton"};
 };
@@ -63,6 +67,7 @@ void QuicklyRewardWin::OnShow() {
   view.RecieveButton.SetActive(true);
   view.DoubleButton.SetActive(false);
   DiamondText();
+  ShowIdleBonuses(view);
   view.TitleText->SetText(LanguageUtil::GetLanguage("FangZhiQRTitile"));
   view.LoopVerticalScroll->RefillWith(mItems.size());
   Window::OnShow();

@@ -12,8 +12,8 @@ namespace kestrow {
 
 struct QuicklyRewardBhvr;
 
-/// Shows a quick reward, which the collection and talent bonuses do not raise, and pays it: the receive button and the
-/// close button both take it, once a showing, and count it among the day's six.
+/// Shows a quick reward and pays it: the receive button and the close button both take it, once a showing, and count
+/// it among the day's six.
 class QuicklyRewardWin : public Window<QuicklyRewardBhvr>, public IdleClaimWindow {
  public:
   std::string UIPath() const override { return "Builds/fangzhi/kuaisushouyi"; }
