@@ -84,16 +84,13 @@ PixelBand PixelsOf(const Rect& area, Vec2i screen) {
 /// The cameras' scenes pile up in a surface, which is smoothed onto the window when an interface has to go over it.
 class Renderer::Frame {
  public:
-  Frame()
+  explicit Frame(bool oneContext)
       : smoothing(device.drawsOnTheCpu ? Smoothing::Filter : Smoothing::Multisample),
-        mWorldPass(device),
+        mWorldPass(device, oneContext),
         mCanvasPass(device),
         mCopyProgram(kScreenVertexShader, kCopyFragmentShader),
         mEdgeProgram(kScreenVertexShader, kEdgeFragmentShader) {
-    glFrontFace(GL_CW);
-    glDepthFunc(GL_LEQUAL);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDisable(GL_DITHER);
+    SetContextDefaults();
   }
 
   void Draw() {
@@ -112,6 +109,8 @@ class Renderer::Frame {
   Device device;
   Smoothing smoothing;
   Vec2i size{1};
+
+  bool DrawsShadowsAside() const { return mWorldPass.DrawsShadowsAside(); }
 
  private:
   void Collect(const Camera& camera) {
@@ -304,7 +303,7 @@ class Renderer::Frame {
   size_t mCanvasCount = 0;
 };
 
-Renderer::Renderer() : mFrame(std::make_unique<Frame>()) {}
+Renderer::Renderer(bool oneContext) : mFrame(std::make_unique<Frame>(oneContext)) {}
 
 Renderer::~Renderer() = default;
 
@@ -334,5 +333,7 @@ void Renderer::SetSmoothing(Smoothing smoothing) { mFrame->smoothing = smoothing
 void Renderer::TimePasses(bool timed) { mFrame->device.timesPasses = timed; }
 
 const RenderStats& Renderer::Stats() const { return mFrame->device.stats; }
+
+bool Renderer::DrawsShadowsAside() const { return mFrame->DrawsShadowsAside(); }
 
 }  // namespace kestrow
