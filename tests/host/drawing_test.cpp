@@ -503,56 +503,6 @@ TEST_F(DrawingTest, WhatACameraIsLeftOfTheScreenIsDrawnAsTheWholeScreenWouldBeAn
   EXPECT_EQ(mRenderer.Stats().triangles, 0);
 }
 
-TEST_F(DrawingTest, ShadowsDrawnOnASecondContextLookAsThoseDrawnOnThePicturesOwn) {
-  // Figures that turn and a field of lit cubes that drifts, too large to count as small, cast shadows each frame onto
-  // one another and onto what stands still, whose shadows are kept. The figures and the field take programs of their
-  // own, and the field is handed to the rasteriser in several parts, so that the picture is begun in each of the ways
-  // that may read the shadows while they are still in progress.
-  if (!mRenderer.DrawsShadowsAside()) GTEST_SKIP() << "no second context can be made here";
-  Renderer one(/*oneContext=*/true);
-  ASSERT_FALSE(one.DrawsShadowsAside());
-
-  Mesh::Part body(Mesh::Cube()->Parts()[0]);
-  const size_t half = body.vertices.size();
-  for (const uint32_t index : Mesh::Cube()->Parts()[0].indices)
-    body.indices.push_back(index + static_cast<uint32_t>(half));
-  for (size_t i = 0; i < half; ++i) {
-    body.vertices.push_back(body.vertices[i]);
-    body.vertices.back().position.y += 1.2f;
-    body.vertices.back().joint = 1;
-  }
-  const auto figureMesh = std::make_shared<const Mesh>(std::vector{std::move(body)}, std::vector<Mat4>(2, Mat4(1.0f)));
-  std::vector<Ref<Node>> bones;
-  for (int i = 0; i < 12; ++i) {
-    const Ref<SkinnedRenderer> figure = Node::Create("figure")->AddComponent<SkinnedRenderer>();
-    figure->mesh = figureMesh;
-    figure->SetMaterial(std::make_shared<Material>());
-    for (const float lift : {1.0f, 2.2f}) {
-      bones.push_back(Node::Create("bone"));
-      bones.back()->SetPosition({static_cast<float>(i % 4) * 1.5f - 2.5f, lift, static_cast<float>(i / 4) * 1.5f - 3});
-      figure->bones.push_back(bones.back());
-    }
-  }
-  const Ref<Node> field = AddCube({0, 0, 0}, kWhite);
-  const Ref<MeshRenderer> fieldRenderer = field->GetComponent<MeshRenderer>();
-  fieldRenderer->OwnMaterial().shading = Shading::Lit;
-  fieldRenderer->mesh = std::make_shared<const Mesh>(std::vector{CubesInOnePart(1600, [](Vec3 corner, int i) {
-    return corner * 0.2f + Vec3(static_cast<float>(i % 40) * 0.25f - 5, 0.1f + static_cast<float>(i % 3) * 0.3f,
-                                static_cast<float>(i / 40) * 0.25f - 5);
-  })});
-  ASSERT_GT(fieldRenderer->mesh->Chunks().size(), 2u);
-
-  for (int frame = 0; frame < 40; ++frame) {
-    for (size_t i = 0; i < bones.size(); ++i)
-      bones[i]->SetEuler({0, static_cast<float>(frame * 7) + 20.0f * static_cast<float>(i), 10});
-    field->SetPosition({0.01f * static_cast<float>(frame), 0, 0});
-    Draw();
-    one.DrawFrame(kSize.x, kSize.y);
-    ASSERT_TRUE(std::ranges::equal(mPicture->Pixels(), one.ReadPixels()->Pixels())) << "frame " << frame;
-  }
-  EXPECT_EQ(mRenderer.Stats().drawCalls, one.Stats().drawCalls);
-}
-
 TEST_F(DrawingTest, PassesAreTimedOnlyWhenAsked) {
   const auto total = [&] {
     double sum = 0;

@@ -84,13 +84,16 @@ PixelBand PixelsOf(const Rect& area, Vec2i screen) {
 /// The cameras' scenes pile up in a surface, which is smoothed onto the window when an interface has to go over it.
 class Renderer::Frame {
  public:
-  explicit Frame(bool oneContext)
+  Frame()
       : smoothing(device.drawsOnTheCpu ? Smoothing::Filter : Smoothing::Multisample),
-        mWorldPass(device, oneContext),
+        mWorldPass(device),
         mCanvasPass(device),
         mCopyProgram(kScreenVertexShader, kCopyFragmentShader),
         mEdgeProgram(kScreenVertexShader, kEdgeFragmentShader) {
-    SetContextDefaults();
+    glFrontFace(GL_CW);
+    glDepthFunc(GL_LEQUAL);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DITHER);
   }
 
   void Draw() {
@@ -109,8 +112,6 @@ class Renderer::Frame {
   Device device;
   Smoothing smoothing;
   Vec2i size{1};
-
-  bool DrawsShadowsAside() const { return mWorldPass.DrawsShadowsAside(); }
 
  private:
   void Collect(const Camera& camera) {
@@ -303,7 +304,7 @@ class Renderer::Frame {
   size_t mCanvasCount = 0;
 };
 
-Renderer::Renderer(bool oneContext) : mFrame(std::make_unique<Frame>(oneContext)) {}
+Renderer::Renderer() : mFrame(std::make_unique<Frame>()) {}
 
 Renderer::~Renderer() = default;
 
@@ -333,7 +334,5 @@ void Renderer::SetSmoothing(Smoothing smoothing) { mFrame->smoothing = smoothing
 void Renderer::TimePasses(bool timed) { mFrame->device.timesPasses = timed; }
 
 const RenderStats& Renderer::Stats() const { return mFrame->device.stats; }
-
-bool Renderer::DrawsShadowsAside() const { return mFrame->DrawsShadowsAside(); }
 
 }  // namespace kestrow

@@ -31,10 +31,8 @@ struct RenderStats {
 /// an OpenGL ES 3 context is current, and destroy it before that context. The window needs no depth buffer.
 class Renderer {
  public:
-  /// Picks the best smoothing that the device can afford. The sun's shadows are drawn on a second context that shares
-  /// the current one's objects, on a thread of its own, where one can be made; with `oneContext` they never are.
-  /// Throws when a shader does not compile.
-  explicit Renderer(bool oneContext = false);
+  /// Picks the best smoothing that the device can afford. Throws when a shader does not compile.
+  Renderer();
   ~Renderer();
 
   /// Draws one frame into the window's back buffer, whose size in pixels is given.
@@ -53,9 +51,6 @@ class Renderer {
 
   /// Of the last frame.
   const RenderStats& Stats() const;
-
-  /// Whether the shadows are drawn on a second context.
-  bool DrawsShadowsAside() const;
 
  private:
   class Frame;

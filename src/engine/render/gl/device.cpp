@@ -87,10 +87,10 @@ MeshGeometry::MeshGeometry()
                                     {2, GL_FLOAT, offsetof(MeshVertex, uv)},
                                     {4, GL_UNSIGNED_BYTE, offsetof(MeshVertex, color)}}) {}
 
-Device::Device(bool ownsTextures) : drawsOnTheCpu(DrawsOnTheCpu()), mWhite(std::make_shared<Texture>(1, 1)) {
+Device::Device() : drawsOnTheCpu(DrawsOnTheCpu()), mWhite(std::make_shared<Texture>(1, 1)) {
   const Color32 white;
   mWhite->Write(0, 0, 1, {&white, 1});
-  if (ownsTextures) Texture::NoteNewDevice();
+  Texture::NoteNewDevice();
 }
 
 void Device::BeginFrame() {
@@ -121,17 +121,11 @@ void Device::Draw(const Geometry& geometry, size_t firstIndex, size_t indexCount
   // A CPU rasteriser's threads idle until a flush hands them the triangles that this one has prepared.
   if (!drawsOnTheCpu || mIndicesDrawn - mIndicesHandedOver < kIndicesPerHandOver) return;
   mIndicesHandedOver = mIndicesDrawn;
-  Await();
   glFlush();
-}
-
-void Device::Await() {
-  if (const std::function<void()> wait = std::exchange(mAwaited, nullptr)) wait();
 }
 
 void Device::MarkPass(std::optional<RenderPass> pass) {
   if (!timesPasses) return;
-  Await();
   glFinish();
   // The processor time of the whole process, which counts the rasteriser's threads and not whatever else shares the
   // machine.

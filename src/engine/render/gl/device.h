@@ -2,7 +2,6 @@
 
 #include <ctime>
 #include <deque>
-#include <functional>
 #include <optional>
 
 #include "engine/render/gl/device_cache.h"
@@ -18,12 +17,10 @@ struct MeshGeometry : Geometry {
   MeshGeometry();
 };
 
-/// What the passes of one context share: the device's copies of meshes and textures, and the count of draw calls.
+/// What the passes share: the device's copies of meshes and textures, and the count of draw calls.
 class Device {
  public:
-  /// Without `ownsTextures` it serves a second context, which draws no textures of its own: the first one's copies are
-  /// not made stale by it.
-  explicit Device(bool ownsTextures = true);
+  Device();
 
   /// Frees the copies of whatever has died, and zeroes the counts.
   void BeginFrame();
@@ -37,11 +34,6 @@ class Device {
 
   /// In this frame, by all passes.
   size_t IndicesDrawn() const { return mIndicesDrawn; }
-
-  /// Work on another context that what is drawn here reads: it is waited for, once, before what is drawn here is handed
-  /// over to the rasteriser, or when `Await` is called.
-  void SetAwaited(std::function<void()> wait) { mAwaited = std::move(wait); }
-  void Await();
 
   /// Draws one triangle over the whole viewport, for `kScreenVertexShader`.
   void DrawScreen();
@@ -61,7 +53,6 @@ class Device {
   size_t mIndicesDrawn = 0;
   size_t mIndicesHandedOver = 0;
   std::clock_t mLastMark = 0;
-  std::function<void()> mAwaited;
 };
 
 }  // namespace kestrow

@@ -25,14 +25,6 @@ using GlRenderbuffer = GlObject<glGenRenderbuffers, glDeleteRenderbuffers>;
 using GlTexture = GlObject<glGenTextures, glDeleteTextures>;
 using GlVertexArray = GlObject<glGenVertexArrays, glDeleteVertexArrays>;
 
-/// The state that every context of the renderer draws with, from when it is made.
-inline void SetContextDefaults() {
-  glFrontFace(GL_CW);
-  glDepthFunc(GL_LEQUAL);
-  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glDisable(GL_DITHER);
-}
-
 inline void SetCapability(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
 
 inline void BindTexture(int unit, GLuint texture) {

@@ -21,8 +21,8 @@ ShadowMap::Layer::Layer() {
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth, 0);
 }
 
-ShadowMap::ShadowMap(Device& device, PosedPoints& posed, bool keeps)
-    : mBatcher(device, MeshBatcher::Stream::Positions, &posed, keeps),
+ShadowMap::ShadowMap(Device& device, PosedPoints& posed)
+    : mBatcher(device, MeshBatcher::Stream::Positions, &posed, /*keeps=*/true),
       mProgram(kCasterVertexShader, kCasterFragmentShader),
       mPosedProgram(kCasterVertexShader, kCasterFragmentShader, "#define POSED") {}
 
@@ -51,7 +51,7 @@ void ShadowMap::Update(const DrawList& list, const CameraView& sun) {
     program->Set("uWorldToClip", sun.worldToClip);
   }
 
-  const Mat4 worldToShadow = WorldToShadow(sun);
+  const Mat4 worldToShadow = ClipToTexture() * sun.worldToClip;
   if (worldToShadow != mWorldToShadow || stillCasters != mStillCasters) {
     mWorldToShadow = worldToShadow;
     mStillCasters = std::move(stillCasters);
@@ -104,12 +104,10 @@ void ShadowMap::AddMovingBox(const Bounds& area) {
   mMovingBoxes.push_back(box);
 }
 
-Mat4 ShadowMap::WorldToShadow(const CameraView& sun) { return ClipToTexture() * sun.worldToClip; }
-
-bool ShadowMap::Reaches(const Mat4& worldToShadow, const Bounds& box) {
+bool ShadowMap::Reaches(const Bounds& box) const {
   // Surfaces look up the map from a little above themselves, and filtering reads a texel further.
   const Vec2 margin = 4.0f / Vec2(kSize);
-  const Bounds area = box.Transformed(worldToShadow);
+  const Bounds area = box.Transformed(mWorldToShadow);
   return area.max.x > margin.x && area.max.y > margin.y && area.min.x < 1.0f - margin.x && area.min.y < 1.0f - margin.y;
 }
 

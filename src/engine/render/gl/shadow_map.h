@@ -10,21 +10,20 @@ namespace kestrow {
 /// The sun's depth picture. What stands still is drawn into it once and kept; only what moves is added in each frame.
 class ShadowMap {
  public:
-  /// It poses the points it draws in `posed`; with `keeps`, it keeps them there for the passes that follow it.
-  ShadowMap(Device& device, PosedPoints& posed, bool keeps);
+  /// What it poses is kept in `posed` for the passes that follow it.
+  ShadowMap(Device& device, PosedPoints& posed);
 
-  /// Changes the bound framebuffer and the viewport. Reads only the list and its meshes, so that another thread may
-  /// read them too meanwhile.
+  /// Changes the bound framebuffer and the viewport.
   void Update(const DrawList& list, const CameraView& sun);
 
-  /// None before the first update; the same texture from then on.
+  /// None before the first update.
   GLuint DepthTexture() const { return mWhole ? GLuint(mWhole->depth) : 0; }
 
-  /// From the world to the texture's coordinates and depth, once it is updated for the sun.
-  static Mat4 WorldToShadow(const CameraView& sun);
+  /// From the world to the texture's coordinates and depth.
+  const Mat4& WorldToShadow() const { return mWorldToShadow; }
 
   /// False when the box lies so far beside the map that every point of it reads the map's empty rim, fully lit.
-  static bool Reaches(const Mat4& worldToShadow, const Bounds& box);
+  bool Reaches(const Bounds& box) const;
 
  private:
   struct Layer {

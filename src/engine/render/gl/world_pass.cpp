@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
-#include "engine/io/console.h"
 #include "engine/render/gl/shaders.h"
-#include "engine/render/gl/side_context.h"
 
 namespace kestrow {
 namespace {
@@ -41,110 +39,21 @@ bool LookAlike(const Material& a, const Material& b) {
   return look(a) == look(b);
 }
 
-/// Runs the job on the context's thread and waits for it.
-void RunAside(SideContext& context, std::function<void()> job) {
-  context.Start(std::move(job));
-  context.Wait();
-}
-
 }  // namespace
 
-struct WorldPass::Side {
-  explicit Side(std::unique_ptr<SideContext> made) : context(std::move(made)) {
-    try {
-      RunAside(*context, [this] {
-        SetContextDefaults();
-        device.emplace(/*ownsTextures=*/false);
-        // The points that this context poses are its own: nothing that the shadows pose is taken up by the picture.
-        shadowMap.emplace(*device, posed, /*keeps=*/false);
-      });
-    } catch (...) {
-      Free();
-      throw;
-    }
-  }
-
-  ~Side() {
-    try {
-      context->Wait();
-    } catch (...) {
-      // What the last frame's shadows threw was that frame's.
-    }
-    Free();
-  }
-
-  Side(const Side&) = delete;
-  Side& operator=(const Side&) = delete;
-
-  /// On the context's thread, as they were made.
-  void Free() {
-    RunAside(*context, [this] {
-      shadowMap.reset();
-      device.reset();
-    });
-  }
-
-  std::unique_ptr<SideContext> context;
-  // Made, used and freed on the context's thread.
-  std::optional<Device> device;
-  PosedPoints posed;
-  std::optional<ShadowMap> shadowMap;
-};
-
-WorldPass::WorldPass(Device& device, bool oneContext)
+WorldPass::WorldPass(Device& device)
     : mDevice(device),
       mBatcher(device, MeshBatcher::Stream::Whole, &mPosed),
+      mShadowMap(device, mPosed),
       mSkyProgram(kScreenVertexShader, kSkyFragmentShader),
       mSpriteProgram(kSpriteVertexShader, kSpriteFragmentShader, "#define TEXTURED"),
       mSpriteStream(sizeof(SpriteVertex), {{3, GL_FLOAT, offsetof(SpriteVertex, position)},
                                            {2, GL_FLOAT, offsetof(SpriteVertex, uv)},
-                                           {4, GL_UNSIGNED_BYTE, offsetof(SpriteVertex, color)}}) {
-  std::string why;
-  if (std::unique_ptr<SideContext> context = oneContext ? nullptr : SideContext::Make(why)) {
-    mSide = std::make_unique<Side>(std::move(context));
-    return;
-  }
-  if (static bool isTold = false; !oneContext && !std::exchange(isTold, true)) {
-    Console::Info("Shadows are drawn on the main thread: " + why + ".");
-  }
-  mShadowMap.emplace(device, mPosed, /*keeps=*/true);
-}
-
-WorldPass::~WorldPass() = default;
+                                           {4, GL_UNSIGNED_BYTE, offsetof(SpriteVertex, color)}}) {}
 
 void WorldPass::Prepare(const DrawList& list, const Lighting& lighting) {
-  // A frame that was cut short may have left its shadows in progress.
-  mDevice.Await();
   mPosed.Begin(list);
-  mShadowsRead = false;
-  if (!lighting.shadows) return;
-  const CameraView sun = lighting.SunView();
-  mWorldToShadow = ShadowMap::WorldToShadow(sun);
-  if (!mSide) {
-    mShadowMap->Update(list, sun);
-    mShadowTexture = mShadowMap->DepthTexture();
-    return;
-  }
-  Side& side = *mSide;
-  side.context->Start([&side, &list, sun] {
-    side.device->BeginFrame();
-    side.posed.Begin(list);
-    side.shadowMap->Update(list, sun);
-    side.posed.End();
-  });
-  mDevice.SetAwaited([this] { AwaitShadows(); });
-  // The first update makes the texture that the picture reads; and where passes are timed, each waits for the last.
-  if (mShadowTexture == 0 || mDevice.timesPasses) mDevice.Await();
-}
-
-void WorldPass::AwaitShadows() {
-  mSide->context->Wait();
-  mShadowTexture = mSide->shadowMap->DepthTexture();
-  mDevice.stats.drawCalls += mSide->device->stats.drawCalls;
-}
-
-void WorldPass::BeforeTexturesChange() {
-  if (mShadowsRead) mDevice.Await();
+  if (lighting.shadows) mShadowMap.Update(list, lighting.SunView());
 }
 
 void WorldPass::Draw(const DrawList& list, const Lighting& lighting, bool withSky) {
@@ -157,14 +66,11 @@ void WorldPass::Draw(const DrawList& list, const Lighting& lighting, bool withSk
     (item.material->IsTranslucent() ? translucent : opaque).push_back(&item);
   }
 
-  BindTexture(kDepthUnit, lighting.shadows ? mShadowTexture : 0);
-  mProgramInUse = nullptr;
+  BindTexture(kDepthUnit, lighting.shadows ? mShadowMap.DepthTexture() : 0);
   glEnable(GL_DEPTH_TEST);
   const size_t indicesBefore = mDevice.IndicesDrawn();
   mDevice.MarkPass();
   DrawOpaque(std::move(opaque));
-  // The sky and what covers are drawn with other programs.
-  mDevice.Await();
   mDevice.MarkPass(RenderPass::Opaque);
   if (withSky) DrawSky();
   mDevice.MarkPass(RenderPass::Sky);
@@ -172,8 +78,6 @@ void WorldPass::Draw(const DrawList& list, const Lighting& lighting, bool withSk
   mDevice.MarkPass(RenderPass::Translucent);
   glDepthMask(GL_TRUE);
   mDevice.stats.triangles += static_cast<int>((mDevice.IndicesDrawn() - indicesBefore) / 3);
-  // The list may change once this returns, and what is drawn next may hand over what read the shadows.
-  mDevice.Await();
   mPosed.End();
 }
 
@@ -220,7 +124,6 @@ void WorldPass::DrawSky() {
   };
   const Vec3 corner = towards(-1.0f, -1.0f);
   mSkyProgram.Use();
-  mProgramInUse = &mSkyProgram;
   mSkyProgram.Set("uCorner", corner);
   mSkyProgram.Set("uAcross", towards(1.0f, -1.0f) - corner);
   mSkyProgram.Set("uUpward", towards(-1.0f, 1.0f) - corner);
@@ -271,8 +174,7 @@ void WorldPass::DrawMesh(const MeshItem& item, unsigned work) {
 // without that work draw it for less and give the same colours.
 unsigned WorldPass::WorkOf(const MeshItem& item) const {
   const Material& material = *item.material;
-  const bool shadowed =
-      mLighting->shadows && material.shading == Shading::Lit && ShadowMap::Reaches(mWorldToShadow, item.worldBounds);
+  const bool shadowed = mLighting->shadows && material.shading == Shading::Lit && mShadowMap.Reaches(item.worldBounds);
   const bool fogged =
       material.fogged && FarthestDepth(mList->GetView(), item.worldBounds) > mLighting->fogStart - kFogMargin;
   return (shadowed ? kShadowed : 0) | (fogged ? kFogged : 0);
@@ -298,12 +200,9 @@ void WorldPass::ApplyMaterial(const Material& material, unsigned work) {
   const CameraView& view = mList->GetView();
   const Lighting& light = *mLighting;
   const bool additive = material.blend == Blend::Additive;
-  if (&program != mProgramInUse || textured) BeforeTexturesChange();
   program.Use();
-  mProgramInUse = &program;
-  mShadowsRead |= (variant & kShadowed) != 0;
   program.Set("uWorldToClip", view.worldToClip);
-  program.Set("uWorldToShadow", mWorldToShadow);
+  program.Set("uWorldToShadow", mShadowMap.WorldToShadow());
   program.Set("uEye", view.position);
   program.Set("uForward", view.forward);
   program.Set("uSunDirection", glm::normalize(light.sunDirection));
@@ -337,7 +236,6 @@ void WorldPass::FlushSprites() {
   AppendQuadIndices(mSpriteVertices.size(), indices);
   mSpriteStream.Upload(std::as_bytes(std::span(mSpriteVertices)), indices);
   mSpriteProgram.Use();
-  mProgramInUse = &mSpriteProgram;
   mSpriteProgram.Set("uWorldToClip", mList->GetView().worldToClip);
   mDevice.BindImage(mSpriteTexture);
   glDisable(GL_CULL_FACE);
