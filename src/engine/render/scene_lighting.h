@@ -28,6 +28,8 @@ struct Lighting {
 
   /// The sun's view of the shadow box.
   CameraView SunView() const;
+  /// How many of the shadow map's texels a metre across the sun's view spans, along the finer of its two sides.
+  float ShadowTexelsPerMetre() const;
 };
 
 /// Lights a scene. A camera uses the latest enabled one whose layer it sees, and without any the default light with no
