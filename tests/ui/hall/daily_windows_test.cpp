@@ -52,6 +52,15 @@ TEST_F(DailyWindowsTest, ClosingTheSignInSignsSingleAndItsExtraPaysTheDayAgain) 
   EXPECT_FALSE(Shown("SignRedPoint"));
 }
 
+TEST_F(DailyWindowsTest, TheSignInStaysStillWhenItsCloseHintShows) {
+  Run("tap SignButton\n wait 0.5");
+  ASSERT_FALSE(Shown("SignCloseHint"));
+  const Vec3 days = Shown("Days")->Position();
+  Run("wait 2");
+  EXPECT_TRUE(Shown("SignCloseHint") && Shown("CloseButton"));
+  EXPECT_EQ(Shown("Days")->Position(), days);
+}
+
 TEST_F(DailyWindowsTest, TheOnlineWindowShowsEachRowByItsState) {
   DB().PlayerKVProxy->SetFlag(KVKey::IsCountDailyOnlineTime);
   PlayerRecord().DailyOnlineTime = 1000;
