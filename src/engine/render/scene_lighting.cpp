@@ -10,8 +10,6 @@ namespace {
 
 /// How far towards the sun a thing may stand outside the shadow box and still darken it.
 constexpr float kCasterReach = 40.0f;
-/// The texels of the map that the renderer draws the shadows into: across the box's long side, and along it.
-const Vec2 kShadowTexels{1536.0f, 2048.0f};
 
 /// The sun's turn, with the box's long side upright in its view so that little of the map is wasted, and the half
 /// sizes of the box in that view.
@@ -36,7 +34,7 @@ CameraView Lighting::SunView() const {
 
 float Lighting::ShadowTexelsPerMetre() const {
   const Vec3 half = SunFrame(*this).second;
-  const Vec2 perMetre = kShadowTexels / glm::max(Vec2(half) * 2.0f, Vec2(1e-6f));
+  const Vec2 perMetre = Vec2(kShadowTexels) / glm::max(Vec2(half) * 2.0f, Vec2(1e-6f));
   return std::max(perMetre.x, perMetre.y);
 }
 
