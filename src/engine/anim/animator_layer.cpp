@@ -136,8 +136,11 @@ void AnimatorLayer::Sample(const Playhead& playhead, Pose& pose) const {
   }
 }
 
-void AnimatorLayer::Apply(Pose& pose) {
-  if (weight <= 0) return mShown.clear();
+const Pose& AnimatorLayer::Apply(Pose& pose, bool isTop) {
+  if (weight <= 0) {
+    mShown.clear();
+    return pose;
+  }
   if (IsBlending() && mPrevious.state) {
     mFrom = pose;
     Sample(mPrevious, mFrom);
@@ -148,11 +151,17 @@ void AnimatorLayer::Apply(Pose& pose) {
   Pose& shown = covers ? pose : mShown;
   Sample(mCurrent, shown);
   if (IsBlending()) BlendToward(shown, mFrom, mBlendLeft / mBlendLength);
-  if (covers) {
-    mShown = pose;
-  } else {
+  if (!covers) {
     BlendToward(pose, mShown, weight);
+    return pose;
   }
+  // Nothing above changes the pose, so the layer's copy can be the one shown; the caller fills `pose` afresh.
+  if (isTop) {
+    mShown.swap(pose);
+    return mShown;
+  }
+  mShown = pose;
+  return pose;
 }
 
 void AnimatorLayer::WriteFields() {

@@ -32,8 +32,9 @@ class AnimatorLayer {
   /// Whether the last `Advance` passed that moment of the current clip.
   bool Passed(float clipTime) const;
 
-  /// Lays the layer over `pose`.
-  void Apply(Pose& pose);
+  /// Lays the layer over `pose`, and answers the pose to show. A layer that covers and `isTop`, with no layer of any
+  /// weight above it, keeps what it shows by trading buffers with `pose` and answers its own; otherwise `pose`.
+  const Pose& Apply(Pose& pose, bool isTop);
   /// Writes the current clip's field tracks. Once the clip has ended, they are left to others.
   void WriteFields();
 
