@@ -50,9 +50,17 @@ class AnimatorLayer {
 
   void Sample(const Playhead& playhead, Pose& pose) const;
 
+  /// A bone track of a state's clip that the layer's mask lets through: its index, its bone and its group of keys.
+  struct Move {
+    size_t track;
+    size_t bone;
+    size_t group;
+  };
+
   const AnimatorController::Layer* mLayer;
   Ref<Node> mRoot;
-  std::vector<bool> mMovesBone;
+  /// For each state, in the order of its clip's tracks.
+  std::vector<std::vector<Move>> mMoves;
 
   Playhead mCurrent;
   /// Where the last `Advance` began; below 0 right after a state starts, so that an event at time 0 counts.
