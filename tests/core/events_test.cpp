@@ -45,6 +45,22 @@ TEST_F(EventsTest, ATriggerCallsTheHandlersThatWereThereWhenItBegan) {
   EXPECT_EQ(std::pair(leaving.calls, joining.calls), std::pair(1, 1));
 }
 
+TEST_F(EventsTest, AnEventWhoseHandlersHaveAllLeftTakesNewOnes) {
+  Listener first, second;
+  Events().Register("ping", {&first, &Listener::Count});
+  Events().Unregister("ping", {&first, &Listener::Count});
+  Events().Unregister("ping", {&first, &Listener::Count});
+  Events().Trigger("ping");
+  EXPECT_EQ(Events().HandlerCount(), 0u);
+
+  Events().Register("ping", {&second, &Listener::Count});
+  Events().Register("ping", [&] { Events().Unregister("ping", {&second, &Listener::Count}); });
+  Events().Trigger("ping");
+  Events().Trigger("ping");
+  EXPECT_EQ(std::pair(first.calls, second.calls), std::pair(0, 1));
+  EXPECT_EQ(Events().HandlerCount(), 1u);
+}
+
 TEST_F(EventsTest, ArgumentsAreUnpackedByTheSignatureAndAMismatchEndsTheTrigger) {
   std::vector<std::string> seen;
   Events().Register("load", [&](std::string_view text, float share, std::optional<float> seconds) {

@@ -205,6 +205,7 @@ class Enemy : public EnemyFighter {
 
   void OnSurvived(const Strike& strike);
   void OnKilled(const Blow& blow);
+  void EndStagger();
   void Flinch(std::string_view colliderName);
   Routine DelayLayerDefault(float seconds);
   void SetFrozen(bool frozen);
@@ -253,6 +254,9 @@ class Enemy : public EnemyFighter {
   RoutineHandle mDodge;
 
   bool mIsStaggering = false;
+  /// What the stagger under way calls at its end; `mEndStagger`, made once, is what ends it.
+  Action mStaggerDone;
+  Action mEndStagger{this, [this] { EndStagger(); }};
   bool mIsFreeze = false;
   bool mIsBlind = false;
 

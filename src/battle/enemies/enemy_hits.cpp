@@ -74,7 +74,8 @@ void Enemy::OnKilled(const Blow& blow) {
   if (body.stopsWhenKilled) StopAgent();
   if (!body.criesWhenKilled) return;
   Confirm(blow.isHead ? Confirmation::HeadKill : Confirmation::Kill);
-  BattleSounds::Play(ESoundGroup::NPCDeath, Position(), enemy_sound::kDeath);
+  static const std::string kDeathSound = enemy_sound::kDeath;
+  BattleSounds::Play(ESoundGroup::NPCDeath, Position(), kDeathSound);
 }
 
 void Enemy::Flinch(std::string_view colliderName) {
@@ -114,11 +115,14 @@ void Enemy::BeHurtted(Action done) {
   mAnimator.ReturnDefault();
   mAnimator.SetEnemyState(Be25Hurt);
   mIsStaggering = true;
-  After(Seconds(ClipTime("Be25Hurt")), [this, done] {
-    if (mIsDead) return;
-    done();
-    mIsStaggering = false;
-  });
+  mStaggerDone = std::move(done);
+  After(Seconds(ClipTime("Be25Hurt")), mEndStagger);
+}
+
+void Enemy::EndStagger() {
+  if (mIsDead) return;
+  mStaggerDone();
+  mIsStaggering = false;
 }
 
 void Enemy::TakeEffect(EffectType type, std::span<const float> args) {

@@ -20,14 +20,20 @@ void CheckHandler(std::string_view event, std::span<const std::string_view> carr
   }
 }
 
+EventMangerBase::Handlers& EventMangerBase::Writable(List& list) {
+  // A trigger that is running holds the list too, and goes on over the handlers that it began with.
+  if (list.use_count() > 1) list = std::make_shared<Handlers>(*list);
+  return *list;
+}
+
 EventMangerBase& EventMangerBase::Instance() { return SingleManger<EventMangerBase>::Instance(); }
 
 void EventMangerBase::Register(std::string_view name, EventFunc func) {
-  List& list = mHandlers[std::string(name)];
-  std::vector<EventFunc> handlers;
-  if (list) std::ranges::copy_if(*list, std::back_inserter(handlers), &EventFunc::IsAlive);
+  auto entry = mHandlers.find(name);
+  if (entry == mHandlers.end()) entry = mHandlers.emplace(std::string(name), std::make_shared<Handlers>()).first;
+  Handlers& handlers = Writable(entry->second);
+  std::erase_if(handlers, [](const EventFunc& handler) { return !handler.IsAlive(); });
   handlers.push_back(std::move(func));
-  list = std::make_shared<const std::vector<EventFunc>>(std::move(handlers));
 }
 
 void EventMangerBase::Register(const EventTable& table) {
@@ -36,16 +42,10 @@ void EventMangerBase::Register(const EventTable& table) {
 
 void EventMangerBase::Unregister(std::string_view name, const EventFunc& func) {
   const auto entry = mHandlers.find(name);
-  if (entry == mHandlers.end()) return;
-  std::vector<EventFunc> handlers = *entry->second;
-  const auto found = std::ranges::find(handlers, func);
-  if (found == handlers.end()) return;
-  handlers.erase(found);
-  if (handlers.empty()) {
-    mHandlers.erase(entry);
-  } else {
-    entry->second = std::make_shared<const std::vector<EventFunc>>(std::move(handlers));
-  }
+  if (entry == mHandlers.end() || std::ranges::find(*entry->second, func) == entry->second->end()) return;
+  // An emptied list stays, so that the event's next handler finds its place ready.
+  Handlers& handlers = Writable(entry->second);
+  handlers.erase(std::ranges::find(handlers, func));
 }
 
 void EventMangerBase::Unregister(const EventTable& table) {

@@ -76,8 +76,12 @@ class EventMangerBase : public Tracked {
     Dispatch(name, EventArgs(packed));
   }
 
-  /// A list is never changed in place, so a snapshot of it costs no copy.
-  using List = std::shared_ptr<const std::vector<EventFunc>>;
+  using Handlers = std::vector<EventFunc>;
+  /// A trigger holds the list that it runs over. While none does, a list is changed in place; otherwise a copy is
+  /// changed, so that a snapshot costs no copy and a handler leaving costs no allocation.
+  using List = std::shared_ptr<Handlers>;
+
+  static Handlers& Writable(List& list);
 
   std::map<std::string, List, std::less<>> mHandlers;
 };

@@ -192,8 +192,16 @@ void Animator::CollectEvents(const AnimatorLayer& layer, std::vector<ClipEvent>&
 void Animator::ApplyPose(Playback& playback) {
   if (playback.bones.empty()) return;
   playback.pose = playback.rest;
-  for (AnimatorLayer& layer : playback.layers) layer.Apply(playback.pose);
-  playback.Show(playback.pose);
+  std::vector<AnimatorLayer>& layers = playback.layers;
+  // Layers of no weight leave the pose alone, so the top one that has weight may hand back its own copy of it.
+  size_t top = layers.size();
+  while (top > 0 && layers[top - 1].weight <= 0) --top;
+  const Pose* shown = &playback.pose;
+  for (size_t i = 0; i < layers.size(); ++i) {
+    const Pose& answer = layers[i].Apply(playback.pose, i + 1 == top);
+    if (i < top) shown = &answer;
+  }
+  playback.Show(*shown);
   for (const Arm& arm : mArms) {
     if (arm.hand && arm.goal && arm.weight > 0) ReachFor(*arm.hand, *arm.goal, arm.weight);
   }

@@ -49,7 +49,14 @@ void Add(const BoneTrack& track, const Curve::Span& span, const Curve::Span& fir
 
 AnimatorLayer::AnimatorLayer(const AnimatorController::Layer& layer, Ref<Node> root, std::span<const Ref<Node>> bones)
     : weight(layer.weight), mLayer(&layer), mRoot(root) {
-  for (const Ref<Node>& bone : bones) mMovesBone.push_back(bone && (layer.mask.empty() || IsMasked(bone, layer.mask)));
+  std::vector<bool> movesBone;
+  for (const Ref<Node>& bone : bones) movesBone.push_back(bone && (layer.mask.empty() || IsMasked(bone, layer.mask)));
+  for (const State& state : layer.states) {
+    std::vector<Move>& moves = mMoves.emplace_back();
+    for (size_t i = 0; i < state.trackBones.size(); ++i) {
+      if (movesBone[state.trackBones[i]]) moves.push_back({i, state.trackBones[i], state.trackKeys[i]});
+    }
+  }
   Enter(0, 0);
 }
 
@@ -124,20 +131,21 @@ void AnimatorLayer::Sample(const Playhead& playhead, Pose& pose) const {
     mSpans[group] = keys.Locate(time);
     if (mLayer->isAdditive) mSpans[groups + group] = keys.Locate(0);
   }
-  for (size_t i = 0; i < state.trackBones.size(); ++i) {
-    const size_t bone = state.trackBones[i];
-    if (!mMovesBone[bone]) continue;
-    const size_t group = state.trackKeys[i];
-    if (mLayer->isAdditive) {
-      Add(tracks[i], mSpans[group], mSpans[groups + group], pose[bone]);
-    } else {
-      Override(tracks[i], mSpans[group], pose[bone]);
+  const std::vector<Move>& moves = mMoves[static_cast<size_t>(&state - mLayer->states.data())];
+  if (mLayer->isAdditive) {
+    for (const Move& move : moves) {
+      Add(tracks[move.track], mSpans[move.group], mSpans[groups + move.group], pose[move.bone]);
     }
+  } else {
+    for (const Move& move : moves) Override(tracks[move.track], mSpans[move.group], pose[move.bone]);
   }
 }
 
-void AnimatorLayer::Apply(Pose& pose) {
-  if (weight <= 0) return mShown.clear();
+const Pose& AnimatorLayer::Apply(Pose& pose, bool isTop) {
+  if (weight <= 0) {
+    mShown.clear();
+    return pose;
+  }
   if (IsBlending() && mPrevious.state) {
     mFrom = pose;
     Sample(mPrevious, mFrom);
@@ -148,11 +156,17 @@ void AnimatorLayer::Apply(Pose& pose) {
   Pose& shown = covers ? pose : mShown;
   Sample(mCurrent, shown);
   if (IsBlending()) BlendToward(shown, mFrom, mBlendLeft / mBlendLength);
-  if (covers) {
-    mShown = pose;
-  } else {
+  if (!covers) {
     BlendToward(pose, mShown, weight);
+    return pose;
   }
+  // Nothing above changes the pose, so the layer's copy can be the one shown; the caller fills `pose` afresh.
+  if (isTop) {
+    mShown.swap(pose);
+    return mShown;
+  }
+  mShown = pose;
+  return pose;
 }
 
 void AnimatorLayer::WriteFields() {

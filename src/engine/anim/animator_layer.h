@@ -32,8 +32,9 @@ class AnimatorLayer {
   /// Whether the last `Advance` passed that moment of the current clip.
   bool Passed(float clipTime) const;
 
-  /// Lays the layer over `pose`.
-  void Apply(Pose& pose);
+  /// Lays the layer over `pose`, and answers the pose to show. A layer that covers and `isTop`, with no layer of any
+  /// weight above it, keeps what it shows by trading buffers with `pose` and answers its own; otherwise `pose`.
+  const Pose& Apply(Pose& pose, bool isTop);
   /// Writes the current clip's field tracks. Once the clip has ended, they are left to others.
   void WriteFields();
 
@@ -49,9 +50,17 @@ class AnimatorLayer {
 
   void Sample(const Playhead& playhead, Pose& pose) const;
 
+  /// A bone track of a state's clip that the layer's mask lets through: its index, its bone and its group of keys.
+  struct Move {
+    size_t track;
+    size_t bone;
+    size_t group;
+  };
+
   const AnimatorController::Layer* mLayer;
   Ref<Node> mRoot;
-  std::vector<bool> mMovesBone;
+  /// For each state, in the order of its clip's tracks.
+  std::vector<std::vector<Move>> mMoves;
 
   Playhead mCurrent;
   /// Where the last `Advance` began; below 0 right after a state starts, so that an event at time 0 counts.

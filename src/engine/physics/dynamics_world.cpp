@@ -23,6 +23,11 @@ constexpr float kFriction = 0.9f;
 constexpr float kLinearDamping = 0.05f;
 constexpr float kAngularDamping = 0.6f;
 constexpr float kMinMass = 0.01f;
+/// A body that has moved slower than these for `kTimeToSettle` seconds, together with every body joined to it, is put
+/// to sleep until something moves it: a fallen figure that lies still costs no more steps.
+constexpr float kSettledSpeed = 0.15f;
+constexpr float kSettledSpin = 1.f;
+constexpr float kTimeToSettle = 0.3f;
 
 btVector3 ToBullet(const Vec3& v) { return {v.x, v.y, v.z}; }
 btQuaternion ToBullet(const Quat& q) { return {q.x, q.y, q.z, q.w}; }
@@ -85,6 +90,8 @@ struct DynamicsWorld::Simulation {
   Simulation() {
     world.setGravity({0.f, -Physics::kGravity, 0.f});
     world.setForceUpdateAllAabbs(false);
+    // The library keeps this for every world; this is the only one.
+    gDeactivationTime = kTimeToSettle;
   }
 
   ~Simulation() {
@@ -129,6 +136,8 @@ struct DynamicsWorld::Simulation {
     info.m_friction = kFriction;
     info.m_linearDamping = kLinearDamping;
     info.m_angularDamping = kAngularDamping;
+    info.m_linearSleepingThreshold = kSettledSpeed;
+    info.m_angularSleepingThreshold = kSettledSpin;
     body.body = std::make_unique<btRigidBody>(info);
     body.written = node.WorldMatrix();
     const bool solid = obstacleLayers.Has(node.Layer());

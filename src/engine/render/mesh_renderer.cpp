@@ -1,8 +1,10 @@
 #include "engine/render/mesh_renderer.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/render/frame/draw_list.h"
+#include "engine/render/scene_lighting.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 
@@ -12,9 +14,12 @@ namespace {
 // Each change in what counts as still redraws all still shadows, so whatever has moved once must rest for long.
 constexpr int kFramesUntilStill = 20;
 constexpr int kFramesUntilStillAgain = 300;
-/// A shadow's edge is softened over a couple of the map's texels, which are larger than the screen's pixels, so a
-/// shadow shows what a figure of this share of its height would.
+/// A shadow's edge is softened over a couple of the map's texels, so a shadow shows what a figure of this share of its
+/// height would: of its height in texels, or on the screen where the texels are finer than the screen's pixels.
 constexpr float kShadowDetailShare = 0.5f;
+/// Where one texel spans more of the screen's pixels than this, as on a figure near the camera, each texel that a
+/// coarser caster would cover or leave moves the shadow's edge by a step that shows, so the screen decides alone.
+constexpr float kMostPixelsPerTexel = 1.5f;
 
 }  // namespace
 
@@ -42,7 +47,12 @@ void ModelRenderer::Submit(DrawList& list, std::span<const Mat4> pose, const Bou
   if (mesh->Coarser().empty()) return SubmitLevel(list, *mesh, pose, bounds, still, true, castsShadow);
   const float pixels = ScreenHeight(list.GetView(), list.PixelSize(), bounds);
   const size_t shown = mDetail.Choose(mesh->Coarser(), pixels);
-  const size_t shadow = castsShadow ? mShadowDetail.Choose(mesh->Coarser(), pixels * kShadowDetailShare) : shown;
+  // The shadow's size in the map is known only once the place's light has been drawn into the list, as it is before
+  // anything that walks in it.
+  const Lighting* light = list.lighting && list.lighting->shadows ? list.lighting : nullptr;
+  const float texels = light ? glm::length(bounds.Size()) * light->ShadowTexelsPerMetre() : pixels;
+  const float shadowPixels = pixels <= texels * kMostPixelsPerTexel ? std::min(pixels, texels) : pixels;
+  const size_t shadow = castsShadow ? mShadowDetail.Choose(mesh->Coarser(), shadowPixels * kShadowDetailShare) : shown;
   SubmitLevel(list, DetailChoice::MeshAt(*mesh, shown), pose, bounds, still, true, castsShadow && shadow == shown);
   if (shadow != shown) SubmitLevel(list, DetailChoice::MeshAt(*mesh, shadow), pose, bounds, still, false, true);
 }

@@ -25,9 +25,13 @@ struct Lighting {
   bool shadows = true;
   Vec3 shadowCenter{0.0f, 2.0f, 14.0f};
   Vec3 shadowSize{24.0f, 6.0f, 40.0f};
+  /// The texels of the map that the renderer draws the shadows into: across the box's long side, and along it.
+  static constexpr Vec2i kShadowTexels{1536, 2048};
 
   /// The sun's view of the shadow box.
   CameraView SunView() const;
+  /// How many of the shadow map's texels a metre across the sun's view spans, along the finer of its two sides.
+  float ShadowTexelsPerMetre() const;
 };
 
 /// Lights a scene. A camera uses the latest enabled one whose layer it sees, and without any the default light with no

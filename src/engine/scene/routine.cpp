@@ -1,6 +1,10 @@
 #include "engine/scene/routine.h"
 
+#include <array>
+#include <cstddef>
+#include <new>
 #include <optional>
+#include <utility>
 
 #include "engine/io/console.h"
 #include "engine/scene/component.h"
@@ -8,6 +12,53 @@
 #include "engine/scene/time.h"
 
 namespace kestrow {
+namespace {
+
+/// Blocks of memory by size, in steps of `kGrain`, kept as they are given back and handed out again before any is
+/// allocated. Routines run on the main thread alone. Under the address sanitizer every block is its own allocation, so
+/// that a use after its end is still caught.
+class Recycler {
+ public:
+  void* Take(std::size_t size) {
+    const std::size_t kind = KindOf(size);
+    if (kind >= kKinds || kIsChecked) return ::operator new(size);
+    Spare*& first = mSpare[kind];
+    if (!first) return ::operator new((kind + 1) * kGrain);
+    return std::exchange(first, first->next);
+  }
+
+  void Give(void* block, std::size_t size) noexcept {
+    const std::size_t kind = KindOf(size);
+    if (kind >= kKinds || kIsChecked) return ::operator delete(block);
+    mSpare[kind] = new (block) Spare{mSpare[kind]};
+  }
+
+ private:
+  struct Spare {
+    Spare* next;
+  };
+  static constexpr std::size_t kGrain = 64, kKinds = 16;
+#ifdef __SANITIZE_ADDRESS__
+  static constexpr bool kIsChecked = true;
+#else
+  static constexpr bool kIsChecked = false;
+#endif
+  static std::size_t KindOf(std::size_t size) { return size == 0 ? 0 : (size - 1) / kGrain; }
+
+  std::array<Spare*, kKinds> mSpare{};
+};
+
+/// Never destroyed, so that its blocks stay reachable and a routine ended during the exit still has somewhere to go.
+Recycler& Spares() {
+  static Recycler& spares = *new Recycler;
+  return spares;
+}
+
+}  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) { return Spares().Take(size); }
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept { Spares().Give(frame, size); }
 
 struct Operation::State {
   bool isDone = false;
@@ -39,6 +90,9 @@ void Operation::Finish() const {
 
 /// One started routine. It is retired when it ends or is stopped.
 struct RoutineTask : Tracked {
+  static void* operator new(std::size_t size) { return Spares().Take(size); }
+  static void operator delete(void* task, std::size_t size) noexcept { Spares().Give(task, size); }
+
   std::optional<Routine> root;
   /// The innermost of the routines that await each other.
   Routine::Frame current;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <memory>
@@ -72,6 +73,11 @@ class [[nodiscard]] Routine {
       void await_resume() const;
       Frame callee;
     };
+
+    /// A frame's memory is kept for the next routine once it ends, so that starting one allocates nothing in a battle
+    /// that has run as many side by side before.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* frame, std::size_t size) noexcept;
 
     Routine get_return_object() { return Routine(Frame::from_promise(*this)); }
     std::suspend_always initial_suspend() const noexcept { return {}; }

@@ -152,13 +152,21 @@ class PoseTest : public EngineTest {
 };
 
 TEST_F(PoseTest, StatesBlendAndAnInterruptedBlendGoesOnFromWhereItWas) {
-  mAnimator->Play("low");
-  EXPECT_EQ(After(0), Vec2(2, 2));
-  mAnimator->CrossFade("high", 1);
-  EXPECT_EQ(After(0.25f), Vec2(4, 4));
-  mAnimator->CrossFade("hipOnly", 1);
-  EXPECT_EQ(After(0), Vec2(4, 4));
-  EXPECT_EQ(After(1), Vec2(6, -1)) << "a bone that the clip lacks goes back to rest";
+  // Under an upper layer, and as the top layer, which keeps what it shows in another way.
+  for (const float upperWeight : {1.f, 0.f}) {
+    mAnimator->SetLayerWeight(1, upperWeight);
+    mAnimator->Play("low");
+    EXPECT_EQ(After(0), Vec2(2, 2)) << upperWeight;
+    mAnimator->CrossFade("high", 1);
+    EXPECT_EQ(After(0.25f), Vec2(4, 4)) << upperWeight;
+    mAnimator->CrossFade("hipOnly", 1);
+    EXPECT_EQ(After(0), Vec2(4, 4)) << upperWeight;
+    mAnimator->CrossFade("low", 1);
+    EXPECT_EQ(After(0), Vec2(4, 4)) << upperWeight << ": a blend interrupted before any frame starts where it was";
+    EXPECT_EQ(After(1), Vec2(2, 2)) << upperWeight;
+    mAnimator->CrossFade("hipOnly", 1);
+    EXPECT_EQ(After(1), Vec2(6, -1)) << upperWeight << ": a bone that the clip lacks goes back to rest";
+  }
 }
 
 TEST_F(PoseTest, AnUpperLayerMovesOnlyItsMaskByItsWeight) {

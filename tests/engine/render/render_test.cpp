@@ -5,6 +5,7 @@
 #include "engine/render/effects/particle_system.h"
 #include "engine/render/effects/ribbons.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/scene_lighting.h"
 #include "engine/render/texture.h"
 #include "engine/scene/time.h"
 #include "support/engine/engine_test.h"
@@ -146,6 +147,55 @@ TEST_F(RenderTest, AFarMeshIsDrawnAndCastsItsShadowCoarserWithoutFlickeringAtThe
   const float threshold = (changes[1].first + changes[2].first) / 2;
   at(threshold * 1.5f);
   for (int step = 0; step < 20; ++step) EXPECT_EQ(at(threshold * (step % 2 ? 1.04f : 0.96f)).shown, 1) << step;
+}
+
+TEST_F(RenderTest, AShadowIsCastCoarserWhereTheMapsTexelsCannotShowTheDetailButNotOnANearMesh) {
+  const CameraView view = Build(R"(<node><Camera fieldOfView="60"/></node>)")->GetComponent<Camera>()->GetView();
+  const std::span<const Mesh::Part> cube = Mesh::Cube()->Parts();
+  const auto fine = std::make_shared<Mesh>(std::vector(cube.begin(), cube.end()));
+  const std::shared_ptr<const Mesh> coarse = Mesh::Quad();
+  fine->SetCoarser({{coarse, 100}});
+
+  struct Case {
+    const char* name;
+    float distance;
+    bool lit;
+    bool shadows;
+    Vec3 shadowSize;
+    bool coarseShadow;
+  };
+  // The cube is 1.7 m across: about 190 pixels high at 9.5 m, and 900 at 2 m. A map over a 20 m street gives it some
+  // 140 texels, one over a 6 m room 440.
+  const Case cases[] = {
+      {"no light in the list", 9.5f, false, true, {}, false},
+      {"a street's shadow box", 9.5f, true, true, {20, 6, 20}, true},
+      {"a room's shadow box", 9.5f, true, true, {6, 3, 6}, false},
+      {"a street without shadows", 9.5f, true, false, {20, 6, 20}, false},
+      {"a street's shadow box, near the camera", 2, true, true, {20, 6, 20}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Ref<MeshRenderer> renderer = Node::Create("figure")->AddComponent<MeshRenderer>();
+    renderer->mesh = fine;
+    renderer->GetNode()->SetPosition({0, 0, c.distance});
+    Lighting light;
+    light.shadows = c.shadows;
+    light.shadowSize = c.shadowSize;
+    DrawList list;
+    list.Begin(view, Vec2(640, 1200));
+    if (c.lit) list.lighting = &light;
+    renderer->Draw(list);
+    int shownFine = 0, fineShadows = 0, coarseShadows = 0;
+    for (const DrawList::MeshItem& item : list.Meshes()) {
+      shownFine += item.shown && item.mesh == fine.get();
+      EXPECT_FALSE(item.shown && item.mesh == coarse.get());
+      if (item.castsShadow) (item.mesh == coarse.get() ? coarseShadows : fineShadows) += 1;
+    }
+    // What the camera is shown stays fine whatever the shadow does.
+    EXPECT_GT(shownFine, 0);
+    EXPECT_EQ(coarseShadows > 0, c.coarseShadow);
+    EXPECT_EQ(fineShadows > 0, !c.coarseShadow);
+  }
 }
 
 TEST(CanvasBatchTest, PiecesShareACallUnlessThatWouldChangeWhatLiesOnTop) {

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <array>
+
 #include "engine/scene/node.h"
 #include "engine/scene/time.h"
 #include "support/engine/engine_test.h"
@@ -32,7 +35,21 @@ struct Runner : Component {
     steps = -1;
   }
 
+  /// Keeps `value` in a small frame, or spread over a large one, for that many frames, and then notes what it kept.
+  Routine Keep(int value, int frames) {
+    const int small = value;
+    for (const Wait next = NextFrame(); frames > 0; --frames) co_await next;
+    kept.push_back(small);
+  }
+  Routine KeepLarge(int value, int frames) {
+    std::array<int, 300> large{};
+    large.fill(value);
+    for (const Wait next = NextFrame(); frames > 0; --frames) co_await next;
+    kept.push_back(std::ranges::count(large, value) == std::ssize(large) ? value : -value);
+  }
+
   int steps = 0;
+  std::vector<int> kept;
   std::shared_ptr<int> witness = std::make_shared<int>();
 };
 
@@ -51,6 +68,21 @@ TEST_F(RoutineTest, WaitsEndInTheRightFrame) {
     EXPECT_EQ(runner->steps, 2);
     EXPECT_FALSE(handle);
   }
+}
+
+TEST_F(RoutineTest, RoutinesThatEndAndBeginSideBySideKeepTheirOwnLocals) {
+  std::vector<int> expected;
+  for (int wave = 0; wave < 3; ++wave) {
+    for (int i = 1; i <= 6; ++i) {
+      const int value = wave * 10 + i;
+      runner->StartRoutine(i % 2 ? runner->Keep(value, i) : runner->KeepLarge(value, 7 - i));
+    }
+    RunFrames(7);
+  }
+  for (int wave = 0; wave < 3; ++wave) {
+    for (const int i : {1, 6, 3, 4, 2, 5}) expected.push_back(wave * 10 + i);
+  }
+  EXPECT_EQ(runner->kept, expected);
 }
 
 TEST_F(RoutineTest, OnlyScaledWaitsStandStillAtTimeScaleZero) {

@@ -121,11 +121,13 @@ void EnemyPersonAI::OnStagger() {
 
 void EnemyPersonAI::BeHurtted() {
   if (std::exchange(mIsBeHitting, true)) return;
-  mEnemy->BeHurtted({this, [this] {
-                       EndStagger();
-                       SetFireState(kReload);
-                     }});
-  After(Seconds(kLongestStagger), {this, &EnemyPersonAI::EndStagger});
+  mEnemy->BeHurtted(mRecoverFromStagger);
+  After(Seconds(kLongestStagger), mEndStagger);
+}
+
+void EnemyPersonAI::RecoverFromStagger() {
+  EndStagger();
+  SetFireState(kReload);
 }
 
 void EnemyPersonAI::EndStagger() {

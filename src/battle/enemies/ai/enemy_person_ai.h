@@ -166,10 +166,14 @@ class EnemyPersonAI : public AIBase {
   void OnMissionPause();
   bool IsStaggeredBy(int blood) const;
   void EndStagger();
+  void RecoverFromStagger();
   Vec3 DrawStandPoint(float halfWidth) const;
   void RecoverFromLostWay(Vec3 lastTry);
 
   Delegate<void(Enemy&)> mOnDead;
+  /// Made once, so that a stagger, which comes many times a frame in a crowd, allocates nothing for them.
+  Action mEndStagger{this, [this] { EndStagger(); }};
+  Action mRecoverFromStagger{this, [this] { RecoverFromStagger(); }};
   /// It aims this many times as long while the soldier can't see it.
   int mMidScare = 1;
   float mReloadTimePercent = 1;

@@ -1,12 +1,13 @@
 #include "engine/render/gl/shadow_map.h"
 
 #include "engine/render/gl/shaders.h"
+#include "engine/render/scene_lighting.h"
 
 namespace kestrow {
 namespace {
 
 /// The shadow box's long side lies upright in the map.
-const Vec2i kSize{1536, 2048};
+constexpr Vec2i kSize = Lighting::kShadowTexels;
 
 Mat4 ClipToTexture() { return glm::scale(glm::translate(Mat4(1.0f), Vec3(0.5f)), Vec3(0.5f)); }
 
