@@ -26,9 +26,11 @@ constexpr double kLargestOffset = 0.0005;
 
 /// One channel as numbers from -1 to 1.
 std::vector<double> Channel(const AudioClip& clip, int channel) {
+  std::vector<int16_t> room;
+  const std::span<const int16_t> held = clip.Samples(room);
   std::vector<double> samples;
-  for (size_t i = static_cast<size_t>(channel); i < clip.samples.size(); i += static_cast<size_t>(clip.channels)) {
-    samples.push_back(clip.samples[i] / 32767.0);
+  for (size_t i = static_cast<size_t>(channel); i < held.size(); i += static_cast<size_t>(clip.channels)) {
+    samples.push_back(held[i] / 32767.0);
   }
   return samples;
 }
@@ -154,7 +156,7 @@ TEST_P(SoundShardTest, EverySoundStaysUnderTheCeilingEndsWhereItFallsSilentAndHo
       }
       EXPECT_LE(std::abs(sum / static_cast<double>(samples.size())), kLargestOffset);
     }
-    const size_t frames = clip->samples.size() / static_cast<size_t>(clip->channels);
+    const size_t frames = clip->SampleCount() / static_cast<size_t>(clip->channels);
     EXPECT_LE(static_cast<double>(frames - 1 - lastHeard) / clip->rate, kLongestSilentTail);
   }
 }
@@ -168,7 +170,9 @@ TEST_F(SoundsTest, NoSoundIsAnothersCopy) {
   for (const std::string& path : paths) {
     const auto clip = Assets::Load<AudioClip>(path);
     ASSERT_TRUE(clip) << path;
-    const auto [owner, isNew] = owners.emplace(clip->samples, path);
+    std::vector<int16_t> room;
+    const std::span<const int16_t> samples = clip->Samples(room);
+    const auto [owner, isNew] = owners.emplace(std::vector(samples.begin(), samples.end()), path);
     EXPECT_TRUE(isNew) << path << " is the same as " << owner->second;
   }
 }

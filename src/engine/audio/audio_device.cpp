@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <span>
+#include <vector>
 
 #include "engine/audio/audio_clip.h"
 
@@ -127,9 +129,12 @@ class OpenAlDevice final : public AudioDevice {
     ALint state = 0, offset = 0;
     alGetSourcei(source, AL_SOURCE_STATE, &state);
     alGetSourcei(source, AL_SAMPLE_OFFSET, &offset);
-    const size_t frames = clip.samples.size() / static_cast<size_t>(clip.channels);
+    const size_t frames = clip.SampleCount() / static_cast<size_t>(clip.channels);
     const auto length = static_cast<size_t>(std::ceil(kFadeSeconds * static_cast<float>(clip.rate) * settings.pitch));
     if (state != AL_PLAYING || frames == 0 || length == 0) return;
+    std::vector<int16_t> room;
+    const std::span<const int16_t> samples = clip.Samples(room);
+    if (samples.size() != clip.SampleCount()) return;
     std::vector<int16_t> tail;
     for (size_t i = 0; i < length; ++i) {
       size_t frame = static_cast<size_t>(offset) + i;
@@ -137,7 +142,7 @@ class OpenAlDevice final : public AudioDevice {
       frame %= frames;
       const float share = 1 - static_cast<float>(i + 1) / static_cast<float>(length);
       for (int channel = 0; channel < clip.channels; ++channel) {
-        const int16_t sample = clip.samples[frame * static_cast<size_t>(clip.channels) + static_cast<size_t>(channel)];
+        const int16_t sample = samples[frame * static_cast<size_t>(clip.channels) + static_cast<size_t>(channel)];
         tail.push_back(static_cast<int16_t>(std::lround(sample * share)));
       }
     }
@@ -177,8 +182,10 @@ class OpenAlDevice final : public AudioDevice {
     ALuint& buffer = mBuffers[clip];
     if (buffer == 0) {
       alGenBuffers(1, &buffer);
-      alBufferData(buffer, clip->channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, clip->samples.data(),
-                   static_cast<ALsizei>(clip->samples.size() * sizeof(int16_t)), clip->rate);
+      std::vector<int16_t> room;
+      const std::span<const int16_t> samples = clip->Samples(room);
+      alBufferData(buffer, clip->channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                   static_cast<ALsizei>(samples.size_bytes()), clip->rate);
     }
     return buffer;
   }

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_mixer.h"
@@ -122,6 +126,64 @@ TEST_F(AudioTest, ASoundThatIsCutShortFadesOutInsteadOfClicking) {
     EXPECT_GT(fadeFrames, 0.004f);
     EXPECT_LT(fadeFrames, 0.011f);
   }
+}
+
+/// A mono WAV file of 16-bit samples.
+std::string WaveFile(int rate, const std::vector<int16_t>& samples) {
+  std::string bytes;
+  const auto put = [&bytes](auto number) { bytes.append(reinterpret_cast<const char*>(&number), sizeof number); };
+  const auto size = static_cast<uint32_t>(samples.size() * sizeof(int16_t));
+  bytes += "RIFF";
+  put(uint32_t{36} + size);
+  bytes += "WAVEfmt ";
+  put(uint32_t{16});
+  put(uint16_t{1});
+  put(uint16_t{1});
+  put(int32_t{rate});
+  put(int32_t{rate * 2});
+  put(uint16_t{2});
+  put(uint16_t{16});
+  bytes += "data";
+  put(size);
+  bytes.append(reinterpret_cast<const char*>(samples.data()), size);
+  return bytes;
+}
+
+TEST_F(AudioTest, ALongSoundIsNotHeldButIsHeardWholeAndFadesOutFromItsFile) {
+  // Twelve seconds of a low tone near full scale, whose first and last seconds are silent.
+  constexpr int kRate = 44100, kSeconds = 12;
+  std::vector<int16_t> tone(size_t{kRate} * kSeconds);
+  for (size_t i = kRate; i < tone.size() - kRate; ++i) tone[i] = static_cast<int16_t>(30000 * std::sin(0.03 * i));
+  UseContent({{"music.wav", WaveFile(kRate, tone)}});
+  const auto clip = Assets::Load<AudioClip>("music");
+  ASSERT_TRUE(clip);
+  EXPECT_TRUE(clip->samples.empty());
+  EXPECT_FLOAT_EQ(clip->Length(), kSeconds);
+  std::vector<int16_t> room;
+  EXPECT_TRUE(std::ranges::equal(clip->Samples(room), tone));
+
+  AudioSystem::Instance().SetDevice(AudioDevice::OpenLoopback());
+  AudioDevice& device = *AudioSystem::Instance().Device();
+  const Ref<AudioSource> source = Node::Create("source")->AddComponent<AudioSource>();
+  source->clip = clip;
+  source->Play();
+  RunFrames();
+  const auto peak = [](const std::vector<Vec2>& frames) {
+    return std::ranges::max(frames, {}, [](Vec2 frame) { return std::abs(frame.x); }).x;
+  };
+  EXPECT_LT(std::abs(peak(device.Listen(0.9f))), 1e-4f);
+  const std::vector<Vec2> playing = device.Listen(0.5f);
+  EXPECT_GT(std::abs(peak(playing)), 0.4f);
+
+  source->Stop();
+  RunFrames();
+  std::vector<Vec2> after = device.Listen(0.03f);
+  after.insert(after.begin(), playing.back());
+  EXPECT_LT(LargestStep(after), 0.05f);
+  // What was cut off is still heard for a few milliseconds, as it dies away.
+  const auto fade = std::vector(after.begin() + 1, after.begin() + std::lround(0.004f * AudioDevice::kLoopbackRate));
+  EXPECT_GT(std::abs(peak(fade)), 0.2f);
+  EXPECT_TRUE(TakeErrors().empty());
 }
 
 TEST_F(AudioTest, ABrokenFileIsRefused) {

@@ -6,6 +6,10 @@
 #include FT_GLYPH_H
 #include FT_STROKER_H
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
 #include <utility>
 
@@ -26,6 +30,18 @@ constexpr float kMissingAdvance = 0.5f;
 
 FT_F26Dot6 ToFixed(float pixels) { return std::lround(pixels * 64); }
 
+/// Reads the font's file where the face asks, into the face's own buffers: a file that is mapped whole stays resident
+/// wherever a glyph was looked up, which for the fallback came to megabytes.
+unsigned long ReadFile(FT_Stream stream, unsigned long offset, unsigned char* buffer, unsigned long count) {
+  const int file = static_cast<int>(stream->descriptor.value);
+  // A count of nought asks only whether the offset lies within the file.
+  if (count == 0) return offset > stream->size ? 1 : 0;
+  const ssize_t read = pread(file, buffer, count, static_cast<off_t>(offset));
+  return read < 0 ? 0 : static_cast<unsigned long>(read);
+}
+
+void CloseFile(FT_Stream stream) { close(static_cast<int>(stream->descriptor.value)); }
+
 }  // namespace
 
 struct Font::Faces {
@@ -41,16 +57,33 @@ struct Font::Faces {
   FT_Face Open(size_t index) {
     if (std::exchange(tried[index], true)) return faces[index];
     const FaceSource& source = kSources[index];
-    // Opened in place: the fallback is 20 MB, of which a few pages are ever read.
-    const std::string file = Engine::Config().contentFolder + "/" + std::string(source.path);
-    if (FT_New_Face(library, file.c_str(), source.indexInFile, &faces[index]))
-      Console::Error("The font " + std::string(source.path) + " can't be opened");
+    // Read in place: the fallback is 20 MB, of which a little is ever needed.
+    const std::string path = Engine::Config().contentFolder + "/" + std::string(source.path);
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat status {};
+    FT_StreamRec& stream = streams[index];
+    FT_Open_Args arguments{};
+    arguments.flags = FT_OPEN_STREAM;
+    arguments.stream = &stream;
+    if (file >= 0 && fstat(file, &status) == 0) {
+      stream.size = static_cast<unsigned long>(status.st_size);
+      stream.descriptor.value = file;
+      stream.read = ReadFile;
+      stream.close = CloseFile;
+      // On failure the face has closed the stream, and with it the file.
+      if (FT_Open_Face(library, &arguments, source.indexInFile, &faces[index])) faces[index] = nullptr;
+    } else if (file >= 0) {
+      close(file);
+    }
+    if (!faces[index]) Console::Error("The font " + std::string(source.path) + " can't be opened");
     return faces[index];
   }
 
   FT_Library library = nullptr;
   FT_Stroker stroker = nullptr;
   std::array<FT_Face, kSources.size()> faces{};
+  /// Each face reads its file through one of these, which outlive it.
+  std::array<FT_StreamRec, kSources.size()> streams{};
   std::array<bool, kSources.size()> tried{};
 };
 
