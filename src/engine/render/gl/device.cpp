@@ -93,10 +93,6 @@ Device::Device() : drawsOnTheCpu(DrawsOnTheCpu()), mWhite(std::make_shared<Textu
   Texture::NoteNewDevice();
 }
 
-Device::~Device() {
-  if (mHandedOver) glDeleteSync(mHandedOver);
-}
-
 void Device::BeginFrame() {
   mMeshes.Sweep();
   mTextures.Sweep();
@@ -122,14 +118,9 @@ void Device::Draw(const Geometry& geometry, size_t firstIndex, size_t indexCount
   geometry.Draw(firstIndex, indexCount);
   ++stats.drawCalls;
   mIndicesDrawn += indexCount;
-  // A CPU rasteriser's threads idle until a flush hands them the triangles that this one has prepared. Each piece
-  // handed over costs them a meeting of all their threads, so while they are still at the last one, which on a busy
-  // machine they often are, the triangles wait for the next draw instead.
+  // A CPU rasteriser's threads idle until a flush hands them the triangles that this one has prepared.
   if (!drawsOnTheCpu || mIndicesDrawn - mIndicesHandedOver < kIndicesPerHandOver) return;
-  if (mHandedOver && glClientWaitSync(mHandedOver, 0, 0) == GL_TIMEOUT_EXPIRED) return;
   mIndicesHandedOver = mIndicesDrawn;
-  if (mHandedOver) glDeleteSync(mHandedOver);
-  mHandedOver = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
   glFlush();
 }
 

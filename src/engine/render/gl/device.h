@@ -21,9 +21,6 @@ struct MeshGeometry : Geometry {
 class Device {
  public:
   Device();
-  ~Device();
-  Device(const Device&) = delete;
-  Device& operator=(const Device&) = delete;
 
   /// Frees the copies of whatever has died, and zeroes the counts.
   void BeginFrame();
@@ -55,8 +52,6 @@ class Device {
   GlVertexArray mNoAttributes;
   size_t mIndicesDrawn = 0;
   size_t mIndicesHandedOver = 0;
-  /// Signalled once the rasteriser has finished the last piece handed over.
-  GLsync mHandedOver = nullptr;
   std::clock_t mLastMark = 0;
 };
 
