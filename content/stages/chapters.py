@@ -191,20 +191,20 @@ OPEN_COAST = Chapter(
               "noon", strength=1.2, fierceness=0.45),
         Stage([{GUNBOAT: 3, PATROL_BOAT: 1, RIFLEMAN: 9}], setting="stacks", on_road=True, light="noon", fierceness=0.34, strength=1.3),
         Stage([{MEDICAL_DOCTOR: 1, RIFLEMAN: 7, SKIFF_L: 1}], "lockers -2.3 11, sandbags 2.1 9.5 -6, drum 2.8 6.2, crate -2.6 6.5 20",
-              "cliff_battery", fierceness=0.38, strength=1.5),
+              "cliff_battery", fierceness=0.34, strength=1.6),
         Stage([{DODGER: 3, DODGE_DRONE: 1}, {SNIPER: 1, ROBOT_THROWER: 1, RIFLEMAN: 4}],
               "sandbags 2.2 10.5 -6, barrier -2.1 9.5 8, jars -2.8 6.2, wall -2.4 12.5 5", "radar_point", "noon", fierceness=0.3, strength=1.25),
         Stage([{PATROL_BOAT: 2, GUNBOAT: 3, RIFLEMAN: 11, ROCKETEER: 1}], setting="cliffs", on_road=True, fierceness=0.31, strength=1.4),
         Stage([{MAD_DOCTOR: 1, GATLING: 1, RIFLEMAN: 9}], "wall 2.1 10 -4, sandbags -2.2 11.5 6, tyres 2.7 6, cone -1.3 5.5", "beach",
               "storm", strength=1.55, fierceness=0.3),
         Stage([{SKIFF_L: 1, SKIFF_R: 1, RUNNER: 4, RIFLEMAN: 7, SHIELD: 1}], "barrier 2.2 11 -5, lockers -2.2 10, drums -2.8 6.5 15, crate 2.6 6.5 -15",
-              "sea_wall", "storm", fierceness=0.2, strength=0.85),
+              "sea_wall", "storm", fierceness=0.2, strength=0.95),
         Stage([{PATROL_BOAT: 2, GUNBOAT: 4, RIFLEMAN: 14}], setting="swell", on_road=True, light="storm", fierceness=0.33, strength=1.3),
         Stage([{GRENADIER: 1, SNIPER_DRONE: 1, RIFLEMAN: 12, SKIFF_R: 1}],
               "sandbags -2.3 11 -6, sandbags 2.2 10 8, barrier 0.3 12.6, drum 2.7 6.2", "cliff_battery", "storm", fierceness=0.19),
         Stage([{ROBOT_THROWER: 1, RIFLEMAN: 11, RUNNER: 2}],
               "barrier -2.2 10.5 4, sandbags 2.3 9 -8, lockers 0.2 12.8, wall 2.4 12 -5, jars 2.8 6.2", "radar_point", fierceness=0.52, strength=1.15),
-        Stage([{HOVERCRAFT_LR: 1}], setting="stacks", on_road=True, light="storm", skills=0, escort={DRONE: 2}, strength=1.75, fierceness=5.1),
+        Stage([{HOVERCRAFT_LR: 1}], setting="stacks", on_road=True, light="storm", skills=0, escort={DRONE: 2}, strength=1.75, fierceness=5.9),
     ])
 
 # The walker, the bomber and the thrower come in one at a time; the saucer waits over the road out.
