@@ -25,4 +25,6 @@ FramePacer::Due FramePacer::Advance(double elapsedSeconds) {
 
 double FramePacer::SecondsToNextFrame() const { return std::max(kFrame - mOwed, 0.0); }
 
+bool FramePacer::IsDue(double elapsedSeconds) const { return mOwed + elapsedSeconds + kEarly >= kFrame; }
+
 }  // namespace kestrow

@@ -13,6 +13,8 @@ class FramePacer {
 
   Due Advance(double elapsedSeconds);
   double SecondsToNextFrame() const;
+  /// Whether `Advance` would give a frame once that much more time has passed.
+  bool IsDue(double elapsedSeconds) const;
 
  private:
   double mOwed = 0;

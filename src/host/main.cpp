@@ -73,9 +73,13 @@ void OutliveTheTerminal() {
   if (std::signal(SIGHUP, quit) == SIG_IGN) std::signal(SIGHUP, SIG_IGN);
 }
 
+/// A frame that is drawn while the next step is already due is shown only after that step and the start of its frame,
+/// which are worked out while the device finishes it. One that is drawn in time is shown at once: held through a wait,
+/// it would be shown late.
 void RunUntilQuit(Engine& engine, DesktopWindow& window, Renderer& renderer) {
   FramePacer pacer;
   bool isAway = false;
+  bool isFrameHeld = false;
   double lastTurn = SecondsSinceBoot();
   while (!Application::IsQuitRequested()) {
     window.PumpEvents();
@@ -90,9 +94,13 @@ void RunUntilQuit(Engine& engine, DesktopWindow& window, Renderer& renderer) {
       if (isAway) Input::Cancel();
       isAway ? Application::Leave() : Application::Return();
     }
-    if (due.frames > 0 || isAway) {
+    const bool draws = due.frames > 0 || isAway;
+    if (draws) renderer.PrepareFrame(Screen::Width(), Screen::Height());
+    if (std::exchange(isFrameHeld, false)) window.Present();
+    if (draws) {
       renderer.DrawFrame(Screen::Width(), Screen::Height());
-      window.Present();
+      isFrameHeld = !isAway && pacer.IsDue(SecondsSinceBoot() - lastTurn);
+      if (!isFrameHeld) window.Present();
     }
     if (due.frames == 0) std::this_thread::sleep_for(isAway ? kRedrawWhileAway : Duration(pacer.SecondsToNextFrame()));
   }

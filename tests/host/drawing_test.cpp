@@ -446,6 +446,36 @@ TEST_F(DrawingTest, WhatIsKeptFromFrameToFrameIsDrawnAsADrawingAfreshWouldBe) {
   }
 }
 
+TEST_F(DrawingTest, AFrameBegunBeforeTheOneBeforeIsShownShowsItsOwnStepAsADrawingAfreshWould) {
+  // Two casters move in every frame beside a sign that comes to be kept. Each frame is begun while the one before is
+  // still being finished, which is only then shown, as the game's loop does when it is behind.
+  const Ref<Node> slab = mYard->Find("slab");
+  const Ref<Node> cube = AddCube({1, 2, -3}, kWhite);
+  AddCube({-1, 3, -4}, kWhite);
+  const auto place = [&](int frame) {
+    slab->SetPosition({-3 + 0.25f * static_cast<float>(frame), 3, 0});
+    cube->SetPosition({1, 2, -3 + 0.2f * static_cast<float>(frame)});
+  };
+  constexpr int kFrames = 30;
+  std::vector<std::shared_ptr<Texture>> shown;
+  for (int frame = 0; frame < kFrames; ++frame) {
+    place(frame);
+    mRenderer.PrepareFrame(kSize.x, kSize.y);
+    mRenderer.Finish();
+    if (frame > 0) shown.push_back(mRenderer.ReadPixels());
+    mRenderer.DrawFrame(kSize.x, kSize.y);
+  }
+  mRenderer.Finish();
+  shown.push_back(mRenderer.ReadPixels());
+
+  for (int frame = 0; frame < kFrames; ++frame) {
+    place(frame);
+    Renderer afresh;
+    afresh.DrawFrame(kSize.x, kSize.y);
+    ASSERT_TRUE(std::ranges::equal(shown[frame]->Pixels(), afresh.ReadPixels()->Pixels())) << "frame " << frame;
+  }
+}
+
 TEST_F(DrawingTest, TheFogCoversWhatReachesIntoItAndNothingNearer) {
   // The fog starts 18 m ahead of the eye. A long bar reaches from near to 26 m ahead, with its middle before the fog.
   const Color red = Color::Hex(0xff0000);

@@ -34,6 +34,17 @@ TEST(FramePacerTest, JitterCostsNoFrameAndAStallIsSkipped) {
   EXPECT_NEAR(due.frames / 60.0 + due.skippedSeconds, 5, 1.0 / 60);
 }
 
+TEST(FramePacerTest, TellsWhetherAFrameIsDueAsAdvancingWouldGiveOne) {
+  for (const double owed : {0.0, 0.004, 0.012}) {
+    for (const double elapsed : {0.0, 0.008, 0.0124, 0.0126, 0.016, 0.017, 0.04}) {
+      FramePacer pacer;
+      pacer.Advance(1.0 / 60 + owed);
+      const bool due = pacer.IsDue(elapsed);
+      EXPECT_EQ(due, pacer.Advance(elapsed).frames > 0) << owed << " " << elapsed;
+    }
+  }
+}
+
 TEST(OptionsTest, AreRead) {
   const char* argv[] = {"kestrow", "--lang", "zh-tw", "--size", "480x900", "--data-dir", "a b"};
   Options options;

@@ -15,6 +15,7 @@
 #include "engine/io/file_system.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
+#include "engine/scene/device/application.h"
 #include "engine/scene/time.h"
 
 namespace kestrow {
@@ -127,19 +128,39 @@ double Measure(const BenchScene& scene, double floorMs, const BenchOptions& benc
   RenderStats most, sums;
   const std::string picture = bench.shots.empty() ? "" : fmt::format("{}/{}.png", bench.shots, scene.name);
   const auto pictureFrame = static_cast<size_t>(scene.pictureSecond * Time::kFramesPerSecond);
+  Renderer& renderer = driver.GetRenderer();
+  // A frame is measured from the moment the device finished the one before to the moment it finished this one, in the
+  // game's order: each step's logic and the start of its frame are worked out while the device finishes the frame
+  // before, which is then shown, and the rest of the step's frame is drawn.
+  std::optional<std::chrono::steady_clock::time_point> lastFinished;
+  double lastThreadMs = 0;
+  size_t steps = 0;
   driver.AroundFrame = [&](const std::function<void()>& runLogic) {
-    const double threadStart = ThreadMilliseconds();
     logic.push_back(MillisecondsOf(runLogic));
-    frames.push_back(logic.back() + MillisecondsOf([&] { driver.Draw(); }));
-    mainThread.push_back(ThreadMilliseconds() - threadStart);
-    const RenderStats& stats = driver.GetRenderer().Stats();
+    renderer.PrepareFrame(Screen::Width(), Screen::Height());
+    renderer.Finish();
+    const auto finished = std::chrono::steady_clock::now();
+    const double threadMs = ThreadMilliseconds();
+    if (lastFinished) {
+      frames.push_back(std::chrono::duration<double, std::milli>(finished - *lastFinished).count());
+      mainThread.push_back(threadMs - lastThreadMs);
+    }
+    lastFinished = finished;
+    lastThreadMs = threadMs;
+    renderer.DrawFrame(Screen::Width(), Screen::Height());
+    const RenderStats& stats = renderer.Stats();
     most.drawCalls = std::max(most.drawCalls, stats.drawCalls);
     most.triangles = std::max(most.triangles, stats.triangles);
     for (size_t pass = 0; pass < sums.passMs.size(); ++pass) sums.passMs[pass] += stats.passMs[pass];
-    // The frame just drawn, read outside the measured time and not drawn again.
-    if (!picture.empty() && pictureFrame > 0 && frames.size() == pictureFrame) SaveDrawnFrame(driver, picture);
+    // The frame just drawn, read outside the measured time and not drawn again: the span that holds the reading is
+    // left out.
+    if (!picture.empty() && pictureFrame > 0 && ++steps == pictureFrame) {
+      SaveDrawnFrame(driver, picture);
+      lastFinished.reset();
+    }
   };
   scene.play(driver, kMeasuredSeconds);
+  renderer.Finish();
   if (!driver.Errors().empty()) throw DriveError("errors were logged");
   driver.AroundFrame = nullptr;
   if (!picture.empty() && pictureFrame == 0) driver.Shot(picture);
@@ -206,6 +227,10 @@ int main(int argc, char** argv) {
     if (scene == all.end()) {
       std::cerr << "Usage: kestrow-bench [--shots FOLDER] [--passes | --no-render] [SCENE...] | --find-busiest [SHARE "
                    "SHARES]\n"
+                   "A frame is the time from the device finishing one frame to its finishing the next, with a step's "
+                   "logic inside it: as the game does when it is behind, each step's logic and the start of its frame "
+                   "(gathering and the shadow map) are worked out while the device finishes the frame before. The main "
+                   "thread's time is its processor time over that span. "
                    "Saves the last frame of each scene in FOLDER, as SCENE.png, when it is given. --passes adds the "
                    "processor time of each pass, the rasteriser's threads included, which the waits between the passes "
                    "make slower. --no-render plays each scene for a game minute without drawing and gives the game "

@@ -14,6 +14,7 @@ namespace kestrow {
 namespace {
 
 constexpr GLuint kWindow = 0;
+constexpr GLuint64 kSecond = 1'000'000'000;
 
 void Clear(const Color& color, GLbitfield buffers) {
   glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
@@ -96,22 +97,55 @@ class Renderer::Frame {
     glDisable(GL_DITHER);
   }
 
-  void Draw() {
+  ~Frame() {
+    if (mDrawn) glDeleteSync(mDrawn);
+  }
+
+  /// Begins a frame with what needs nothing that an earlier frame draws: what the first camera sees, posed, and the
+  /// sun's depth map for it.
+  void Prepare() {
     device.BeginFrame();
     mTargetSurfaces.Sweep();
     mSceneWaits = false;
     mWindowIsPainted = false;
     mCanvasCount = 0;
-    for (const Ref<Camera>& camera : Camera::InDrawingOrder()) {
-      Collect(*camera);
-      camera->target ? DrawToTarget(*camera) : DrawToWindow(*camera);
+    mCameras = Camera::InDrawingOrder();
+    if (!mCameras.empty()) {
+      const Camera& first = *mCameras.front();
+      Collect(first);
+      if (first.target || ShowsScene(first)) PrepareScene(first, /*isFirst=*/true);
+    }
+    isPrepared = true;
+  }
+
+  /// The rest of the frame, which `Prepare` has begun.
+  void Draw() {
+    for (size_t i = 0; i < mCameras.size(); ++i) {
+      const Camera& camera = *mCameras[i];
+      if (i > 0) Collect(camera);
+      camera.target ? DrawToTarget(camera) : DrawToWindow(camera);
     }
     ShowScene();
+    mCameras.clear();
+    isPrepared = false;
+    if (mDrawn) glDeleteSync(mDrawn);
+    mDrawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    // The device finishes the last pieces while the next step is worked out.
+    glFlush();
+  }
+
+  /// Until the device has finished the last frame drawn, though not what was prepared since.
+  void WaitUntilDrawn() {
+    if (!mDrawn) return;
+    while (glClientWaitSync(mDrawn, GL_SYNC_FLUSH_COMMANDS_BIT, kSecond) == GL_TIMEOUT_EXPIRED) {
+    }
+    glDeleteSync(std::exchange(mDrawn, nullptr));
   }
 
   Device device;
   Smoothing smoothing;
   Vec2i size{1};
+  bool isPrepared = false;
 
  private:
   void Collect(const Camera& camera) {
@@ -133,12 +167,18 @@ class Renderer::Frame {
     return PixelsOf(*camera.shownArea, size);
   }
 
+  bool HasScene(const Camera& camera) const {
+    return !mList.Meshes().empty() || !mList.Sprites().empty() || ClearOf(camera) == CameraClear::Sky;
+  }
+
+  /// Whether the camera draws a scene onto the window, for the list collected.
+  bool ShowsScene(const Camera& camera) const { return !ShownBand(camera).IsEmpty() && HasScene(camera); }
+
   void DrawToWindow(const Camera& camera) {
-    const bool hasScene = !mList.Meshes().empty() || !mList.Sprites().empty() || ClearOf(camera) == CameraClear::Sky;
     const PixelBand band = ShownBand(camera);
     if (band.IsEmpty()) {
       // The interface hides all of it; what it paints need not be drawn.
-    } else if (hasScene) {
+    } else if (HasScene(camera)) {
       const bool isFirst = !mSceneWaits;
       mHidden.clear();
       if (camera.shownArea && !camera.imagePass) {
@@ -181,17 +221,22 @@ class Renderer::Frame {
     return *surface;
   }
 
+  /// Poses what the camera sees and brings its shadows up to date. Changes the bound framebuffer.
+  void PrepareScene(const Camera& camera, bool isFirst) {
+    // A shadow map for each overlay would cost a frame's worth of time and show next to nothing.
+    mLighting = mList.lighting ? *mList.lighting : isFirst ? Lighting() : mLighting;
+    mLighting.shadows &= mList.lighting && camera.renderType == CameraRenderType::Base;
+    device.MarkPass();
+    mWorldPass.Prepare(mList, mLighting);
+    device.MarkPass(RenderPass::Shadows);
+    mIsScenePrepared = true;
+  }
+
   /// Draws only within `band`, and the filter's reach round it, of a surface the size of the window; the `hidden` boxes
   /// within it cost little.
   void DrawScene(const Camera& camera, const Surface& surface, bool isFirst, const PixelBand& band,
                  std::span<const PixelBand> hidden = {}) {
-    // A shadow map for each overlay would cost a frame's worth of time and show next to nothing.
-    Lighting lighting = mList.lighting ? *mList.lighting : isFirst ? Lighting() : mLastLighting;
-    lighting.shadows &= mList.lighting && camera.renderType == CameraRenderType::Base;
-    mLastLighting = lighting;
-    device.MarkPass();
-    mWorldPass.Prepare(mList, lighting);
-    device.MarkPass(RenderPass::Shadows);
+    if (!std::exchange(mIsScenePrepared, false)) PrepareScene(camera, isFirst);
 
     surface.Bind();
     const Vec2i surfaceSize = surface.Size();
@@ -217,7 +262,7 @@ class Renderer::Frame {
       drawn.Scissor();
       SetCapability(GL_SCISSOR_TEST, isCut);
     }
-    mWorldPass.Draw(mList, lighting, clear == CameraClear::Sky);
+    mWorldPass.Draw(mList, mLighting, clear == CameraClear::Sky);
     glDisable(GL_SCISSOR_TEST);
     if (camera.imagePass) ApplyImagePass(*camera.imagePass, surface);
   }
@@ -293,8 +338,11 @@ class Renderer::Frame {
   DeviceCache<Texture, std::optional<Surface>> mTargetSurfaces;
   GlFramebuffer mTargetFramebuffer;
 
+  std::vector<Ref<Camera>> mCameras;
   DrawList mList;
-  Lighting mLastLighting;
+  /// Of the scene being drawn, or the last one.
+  Lighting mLighting;
+  bool mIsScenePrepared = false;
   bool mSceneWaits = false;
   /// Of the scenes that wait in the window's surface.
   PixelBand mShownBand;
@@ -302,18 +350,24 @@ class Renderer::Frame {
   std::vector<PixelBand> mHidden;
   bool mWindowIsPainted = false;
   size_t mCanvasCount = 0;
+  GLsync mDrawn = nullptr;
 };
 
 Renderer::Renderer() : mFrame(std::make_unique<Frame>()) {}
 
 Renderer::~Renderer() = default;
 
-void Renderer::DrawFrame(int width, int height) {
+void Renderer::PrepareFrame(int width, int height) {
   mFrame->size = glm::max(Vec2i(width, height), 1);
+  mFrame->Prepare();
+}
+
+void Renderer::DrawFrame(int width, int height) {
+  if (!mFrame->isPrepared) PrepareFrame(width, height);
   mFrame->Draw();
 }
 
-void Renderer::Finish() { glFinish(); }
+void Renderer::Finish() { mFrame->WaitUntilDrawn(); }
 
 std::shared_ptr<Texture> Renderer::ReadPixels() {
   const Vec2i size = mFrame->size;

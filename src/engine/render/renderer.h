@@ -35,13 +35,20 @@ class Renderer {
   Renderer();
   ~Renderer();
 
-  /// Draws one frame into the window's back buffer, whose size in pixels is given.
+  /// Begins the next frame with what needs nothing of the window: it gathers what the first camera sees and draws the
+  /// sun's depth map for it into a texture that the frame before does not read. So this can be done while the device
+  /// still finishes that frame, which may then be shown. `DrawFrame` draws the rest, before anything in the scene
+  /// changes.
+  void PrepareFrame(int width, int height);
+
+  /// Draws one frame into the window's back buffer, whose size in pixels is given: the rest of the prepared one, or a
+  /// whole one.
   void DrawFrame(int width, int height);
 
-  /// Returns when the device has finished the frame.
+  /// Returns when the device has finished the last frame drawn, though not what was prepared after it.
   void Finish();
 
-  /// The picture of the last frame. Call it before the buffers are swapped.
+  /// The picture of the last frame drawn. Call it before the buffers are swapped.
   std::shared_ptr<Texture> ReadPixels();
 
   void SetSmoothing(Smoothing smoothing);

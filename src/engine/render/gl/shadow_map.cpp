@@ -28,7 +28,13 @@ ShadowMap::ShadowMap(Device& device, PosedPoints& posed)
       mPosedProgram(kCasterVertexShader, kCasterFragmentShader, "#define POSED") {}
 
 void ShadowMap::Update(const DrawList& list, const CameraView& sun) {
-  if (!mWhole) mWhole.emplace();
+  // Not the map that the last frame reads, which the device may not have finished with.
+  mLatest = 1 - mLatest;
+  std::optional<WholeLayer>& whole = mWholes[mLatest];
+  if (!whole) {
+    whole.emplace();
+    AddMovingBox(whole->movingBoxes, {kZero, kOne});
+  }
   std::vector<const DrawList::MeshItem*> still;
   std::vector<const DrawList::MeshItem*> moving;
   std::vector<StillCaster> stillCasters;
@@ -63,10 +69,13 @@ void ShadowMap::Update(const DrawList& list, const CameraView& sun) {
       glClear(GL_DEPTH_BUFFER_BIT);
       DrawCasters(still, sun);
     }
-    mMovingBoxes.clear();
-    AddMovingBox({kZero, kOne});
+    for (std::optional<WholeLayer>& layer : mWholes) {
+      if (!layer) continue;
+      layer->movingBoxes.clear();
+      AddMovingBox(layer->movingBoxes, {kZero, kOne});
+    }
   }
-  glBindFramebuffer(GL_FRAMEBUFFER, mWhole->framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, whole->framebuffer);
   if (mStillCasters.empty()) {
     // Clearing costs a CPU rasteriser next to nothing, where copying the whole map costs it more than drawing the
     // casters.
@@ -74,35 +83,36 @@ void ShadowMap::Update(const DrawList& list, const CameraView& sun) {
   } else {
     // Only where the moving things were drawn over the still ones is the still picture copied back.
     glBindFramebuffer(GL_READ_FRAMEBUFFER, mStill->framebuffer);
-    for (const TexelBox& box : mMovingBoxes) {
+    for (const TexelBox& box : whole->movingBoxes) {
       glBlitFramebuffer(box.low.x, box.low.y, box.high.x, box.high.y, box.low.x, box.low.y, box.high.x, box.high.y,
                         GL_DEPTH_BUFFER_BIT, GL_NEAREST);
     }
   }
   DrawCasters(moving, sun);
-  mMovingBoxes.clear();
-  for (const DrawList::MeshItem* caster : moving) AddMovingBox(caster->worldBounds.Transformed(worldToShadow));
+  whole->movingBoxes.clear();
+  for (const DrawList::MeshItem* caster : moving)
+    AddMovingBox(whole->movingBoxes, caster->worldBounds.Transformed(worldToShadow));
   glCullFace(GL_BACK);
 }
 
-void ShadowMap::AddMovingBox(const Bounds& area) {
+void ShadowMap::AddMovingBox(std::vector<TexelBox>& boxes, const Bounds& area) {
   // The texels that the area's triangles can touch, and one more on each side.
   const Vec2i low(glm::clamp(Vec2(area.min) * Vec2(kSize) - 1.0f, Vec2(0.0f), Vec2(kSize)));
   const Vec2i high(glm::clamp(Vec2(area.max) * Vec2(kSize) + 2.0f, Vec2(low), Vec2(kSize)));
   TexelBox box{low, high};
   if (box.Texels() == 0) return;
   // Boxes that lie over one another, as those of one figure's parts do, are copied as one where that copies less.
-  for (auto other = mMovingBoxes.begin(); other != mMovingBoxes.end();) {
+  for (auto other = boxes.begin(); other != boxes.end();) {
     const TexelBox both{glm::min(box.low, other->low), glm::max(box.high, other->high)};
     if (both.Texels() <= box.Texels() + other->Texels()) {
       box = both;
-      mMovingBoxes.erase(other);
-      other = mMovingBoxes.begin();
+      boxes.erase(other);
+      other = boxes.begin();
     } else {
       ++other;
     }
   }
-  mMovingBoxes.push_back(box);
+  boxes.push_back(box);
 }
 
 bool ShadowMap::Reaches(const Bounds& box) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -8,6 +9,7 @@
 namespace kestrow {
 
 /// The sun's depth picture. What stands still is drawn into it once and kept; only what moves is added in each frame.
+/// Two whole maps are drawn in turn, so that one update can be drawn while the device still reads the one before.
 class ShadowMap {
  public:
   /// What it poses is kept in `posed` for the passes that follow it.
@@ -16,8 +18,8 @@ class ShadowMap {
   /// Changes the bound framebuffer and the viewport.
   void Update(const DrawList& list, const CameraView& sun);
 
-  /// None before the first update.
-  GLuint DepthTexture() const { return mWhole ? GLuint(mWhole->depth) : 0; }
+  /// Of the last update; none before the first.
+  GLuint DepthTexture() const { return mWholes[mLatest] ? GLuint(mWholes[mLatest]->depth) : 0; }
 
   /// From the world to the texture's coordinates and depth.
   const Mat4& WorldToShadow() const { return mWorldToShadow; }
@@ -45,8 +47,13 @@ class ShadowMap {
     int64_t Texels() const { return int64_t(high.x - low.x) * (high.y - low.y); }
   };
 
-  /// Notes that the whole map differs from the still one within the area, in the map's coordinates.
-  void AddMovingBox(const Bounds& area);
+  /// A map that the passes read, with where it may differ from the still one; they do not overlap much.
+  struct WholeLayer : Layer {
+    std::vector<TexelBox> movingBoxes;
+  };
+
+  /// Notes that a whole map differs from the still one within the area, in the map's coordinates.
+  static void AddMovingBox(std::vector<TexelBox>& boxes, const Bounds& area);
   void DrawCasters(const std::vector<const DrawList::MeshItem*>& casters, const CameraView& sun);
 
   MeshBatcher mBatcher;
@@ -56,11 +63,11 @@ class ShadowMap {
   // Made when first needed: a screen of interface alone has no sun, a road that scrolls by keeps nothing, and each map
   // takes 6 MB.
   std::optional<Layer> mStill;
-  std::optional<Layer> mWhole;
+  std::array<std::optional<WholeLayer>, 2> mWholes;
+  /// The one drawn by the last update.
+  size_t mLatest = 0;
   std::vector<StillCaster> mStillCasters;
   Mat4 mWorldToShadow{0.0f};
-  /// Where the whole map may differ from the still one; they do not overlap much.
-  std::vector<TexelBox> mMovingBoxes;
 };
 
 }  // namespace kestrow
