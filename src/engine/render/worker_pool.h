@@ -38,10 +38,6 @@ class WorkerPool {
   /// Only the thread that started the batch may call it.
   void Await(size_t index);
 
-  /// Returns once task `index` has run, taking no task: for a task that needs what an earlier one made. A task is taken
-  /// only once all those before it are, so that the earlier one is under way.
-  void WaitFor(size_t index);
-
   /// Returns once every task of the batch has run; at once when it is known to have.
   void Finish();
 
@@ -54,6 +50,8 @@ class WorkerPool {
   };
 
   void Work(size_t thread);
+  /// Returns once task `index` has run, taking no task.
+  void WaitFor(size_t index);
   /// Takes the next task of the batch, if it is still the current one and has tasks left.
   bool Take(const Batch& batch, uint32_t& index);
   void Run(const Batch& batch, uint32_t index, size_t thread);

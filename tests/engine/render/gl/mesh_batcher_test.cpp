@@ -173,25 +173,22 @@ TEST_F(MeshGathererTest, AJobThatThePlanDoesNotHoldEndsItAndIsGatheredAsWithoutO
   }
 }
 
-TEST(WorkerPoolTest, RunsEachTaskOnceAndATaskMayWaitForAnEarlierOne) {
+TEST(WorkerPoolTest, RunsEachTaskOfEachBatchOnceWhateverThreadTakesIt) {
   struct Tasks {
-    WorkerPool* pool;
     std::vector<int> runs;
-    std::vector<size_t> sums;
+    std::vector<size_t> threads;
   };
   WorkerPool pool(3);
-  Tasks tasks{&pool, std::vector<int>(500), std::vector<size_t>(500)};
+  Tasks tasks{std::vector<int>(500), std::vector<size_t>(500)};
   for (int batch = 0; batch < 20; ++batch) {
     const size_t count = 100 + batch * 20;
     std::ranges::fill(tasks.runs, 0);
     pool.Start(
         count,
-        [](void* context, size_t index, size_t) {
+        [](void* context, size_t index, size_t thread) {
           auto& self = *static_cast<Tasks*>(context);
           ++self.runs[index];
-          // Each task sums what an earlier one found, which must have run by then.
-          if (index >= 7) self.pool->WaitFor(index - 7);
-          self.sums[index] = index + (index >= 7 ? self.sums[index - 7] : 0);
+          self.threads[index] = thread;
         },
         &tasks);
     pool.Await(count / 2);
@@ -199,9 +196,7 @@ TEST(WorkerPoolTest, RunsEachTaskOnceAndATaskMayWaitForAnEarlierOne) {
     pool.Finish();
     for (size_t i = 0; i < count; ++i) {
       ASSERT_EQ(tasks.runs[i], 1) << batch << " " << i;
-      size_t sum = 0;
-      for (size_t j = i % 7; j <= i; j += 7) sum += j;
-      ASSERT_EQ(tasks.sums[i], sum) << batch << " " << i;
+      ASSERT_LE(tasks.threads[i], pool.Workers()) << batch << " " << i;
     }
   }
 }
