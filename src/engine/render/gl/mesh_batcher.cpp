@@ -17,6 +17,9 @@ constexpr size_t kMostGatheredPositions = 4000;
 /// positions, which keeps a crowd's shadows to a few calls.
 constexpr size_t kBytesPerCall = 6000 * sizeof(MeshVertex);
 constexpr uint32_t kNoPlace = ~0u;
+/// The room that each thread gathers a plan into comes in blocks of this size at least: a few figures' worth.
+constexpr size_t kBlockVertices = 4096;
+constexpr size_t kBlockIndices = 3 * kBlockVertices;
 
 bool IsGatheredUpTo(const DrawList::MeshItem& item, size_t mostVertices) {
   const Mesh::Part& part = item.mesh->Parts()[item.chunk->part];
@@ -90,6 +93,71 @@ void Pose(const DrawList::MeshItem& item, Vec3* points) {
   for (const MeshVertex& vertex : vertices) *points++ = Turned(JointPose(item, vertex), vertex.position, 1.0f);
 }
 
+/// Where one item's vertices and triangles go: its vertices to one of the two, its indices counted from `first`.
+struct Destination {
+  MeshVertex* vertices = nullptr;
+  Vec3* positions = nullptr;
+  uint32_t* indices = nullptr;
+  uint32_t first = 0;
+};
+
+struct Gathered {
+  size_t vertices = 0;
+  size_t indices = 0;
+};
+
+/// Gathers the item's triangles that face `focus`, and that `view` may see, with the vertices that they use; with
+/// `spots`, the positions of each spot once. `places` holds no place for any vertex, before and after.
+Gathered GatherItem(const DrawList::MeshItem& item, std::span<const Vec3> points, const uint32_t* spots,
+                    const Vec4& focus, const CameraView* view, std::vector<uint32_t>& placesRoom,
+                    std::vector<uint32_t>& placedRoom, const Destination& to) {
+  const Mesh::Part& part = item.mesh->Parts()[item.chunk->part];
+  // Between items every vertex is without a place, so that a chunk of a large part sets back only what it used.
+  if (placesRoom.size() < part.vertices.size()) placesRoom.resize(part.vertices.size(), kNoPlace);
+  uint32_t* places = placesRoom.data();
+
+  const size_t indexCount = item.chunk->indexCount;
+  const uint32_t* corners = part.indices.data() + item.chunk->firstIndex;
+  uint32_t* indices = to.indices;
+  const bool whole = to.vertices != nullptr;
+  uint32_t* placed = RoomFor(placedRoom, std::min(part.vertices.size(), indexCount));
+  uint32_t next = 0;
+  const Vec3 eye(focus);
+  // Only an item that reaches out of sight, as a long wall or the ground does, has triangles to test.
+  const CameraView* partlySeen = view && !IsWithin(*view, item.worldBounds) ? view : nullptr;
+
+  // Culling here costs a CPU rasteriser far less than shading the corners of a triangle that it then throws away.
+  for (const uint32_t* triangle = corners; triangle < corners + indexCount; triangle += 3) {
+    const Vec3& origin = points[triangle[0]];
+    const Vec3 front = glm::cross(points[triangle[1]] - origin, points[triangle[2]] - origin);
+    if (glm::dot(front, eye - origin * focus.w) < 0.0f) continue;
+    if (partlySeen && partlySeen->MissesAll(std::array{origin, points[triangle[1]], points[triangle[2]]})) continue;
+    for (int i = 0; i < 3; ++i) {
+      const uint32_t corner = whole ? triangle[i] : spots[triangle[i]];
+      if (places[corner] == kNoPlace) {
+        places[corner] = next;
+        placed[next] = corner;
+        if (whole) {
+          const MeshVertex& vertex = part.vertices[corner];
+          to.vertices[next] = {points[corner], Turned(JointPose(item, vertex), vertex.normal, 0.0f), vertex.uv,
+                               vertex.color};
+        } else {
+          to.positions[next] = points[corner];
+        }
+        ++next;
+      }
+      *indices++ = to.first + places[corner];
+    }
+  }
+  for (const uint32_t corner : std::span(placed, next)) places[corner] = kNoPlace;
+  return {next, static_cast<size_t>(indices - to.indices)};
+}
+
+/// At most as many vertices as the item's chunk can use.
+size_t MostVerticesOf(const DrawList::MeshItem& item) {
+  return std::min(item.mesh->Parts()[item.chunk->part].vertices.size(), size_t{item.chunk->indexCount});
+}
+
 }  // namespace
 
 void PosedPoints::Begin(const DrawList& list) {
@@ -111,16 +179,23 @@ size_t PosedPoints::SplitHash::operator()(const Split& split) const {
 }
 
 std::span<const Vec3> PosedPoints::Of(const DrawList::MeshItem& item, bool keep) {
-  const Mesh::Part& part = item.mesh->Parts()[item.chunk->part];
-  const size_t count = part.vertices.size();
-  const std::less<const DrawList::MeshItem*> before;
-  const bool isListed =
-      !mItems.empty() && !before(&item, mItems.data()) && before(&item, mItems.data() + mItems.size());
-  if (!isListed) {
+  const size_t count = item.mesh->Parts()[item.chunk->part].vertices.size();
+  const Planned planned = Plan(item, keep);
+  if (planned.place == Planned::kNowhere) {
     Vec3* points = RoomFor(mScratch, count);
     Pose(item, points);
     return {points, count};
   }
+  if (planned.poses) PoseAt(item, planned.place);
+  return Kept(item, planned.place);
+}
+
+PosedPoints::Planned PosedPoints::Plan(const DrawList::MeshItem& item, bool keep) {
+  const Mesh::Part& part = item.mesh->Parts()[item.chunk->part];
+  const std::less<const DrawList::MeshItem*> before;
+  const bool isListed =
+      !mItems.empty() && !before(&item, mItems.data()) && before(&item, mItems.data() + mItems.size());
+  if (!isListed) return {};
   uint32_t& place = mPlaces[static_cast<size_t>(&item - mItems.data())];
   if (place == kNoPlace && item.chunk->indexCount != part.indices.size()) {
     // The other chunks of the part, drawn in this pass or the next, take up the same points.
@@ -128,29 +203,180 @@ std::span<const Vec3> PosedPoints::Of(const DrawList::MeshItem& item, bool keep)
     if (isNew) split->second = Keep(item);
     place = split->second;
   }
-  if (place != kNoPlace) return {mKept.data() + place, count};
-  if (!keep) {
-    Vec3* points = RoomFor(mScratch, count);
-    Pose(item, points);
-    return {points, count};
-  }
-  place = Keep(item);
-  return {mKept.data() + place, count};
+  if (place != kNoPlace) return {place, false};
+  if (!keep) return {};
+  place = Reserve(item);
+  return {place, true};
 }
 
+std::span<const Vec3> PosedPoints::Kept(const DrawList::MeshItem& item, uint32_t place) const {
+  return {mKept.data() + place, item.mesh->Parts()[item.chunk->part].vertices.size()};
+}
+
+void PosedPoints::PoseAt(const DrawList::MeshItem& item, uint32_t place) { Pose(item, mKept.data() + place); }
+
 uint32_t PosedPoints::Keep(const DrawList::MeshItem& item) {
+  const uint32_t place = Reserve(item);
+  PoseAt(item, place);
+  return place;
+}
+
+uint32_t PosedPoints::Reserve(const DrawList::MeshItem& item) {
   const size_t count = item.mesh->Parts()[item.chunk->part].vertices.size();
-  Pose(item, RoomFor(mKept, mKeptCount + count) + mKeptCount);
+  RoomFor(mKept, mKeptCount + count);
   const auto place = static_cast<uint32_t>(mKeptCount);
   mKeptCount += count;
   return place;
 }
 
-MeshBatcher::MeshBatcher(Device& device, Stream stream, PosedPoints* posed, bool keeps)
+MeshGatherer::MeshGatherer(Stream stream, PosedPoints& posed, bool keeps, WorkerPool* workers)
+    : mKind(stream),
+      mPosed(posed),
+      mKeeps(keeps),
+      mWorkers(workers),
+      mScratch(1 + (workers ? workers->Workers() : 0)) {}
+
+MeshGatherer::~MeshGatherer() { EndPlan(); }
+
+void MeshGatherer::Plan(std::span<const Job> jobs) {
+  EndPlan();
+  if (!mWorkers || mWorkers->Workers() == 0 || jobs.empty()) return;
+  // Another gatherer's plan may still read the posed points.
+  mWorkers->Finish();
+  mPlanned.resize(jobs.size());
+  for (size_t i = 0; i < jobs.size(); ++i) {
+    const DrawList::MeshItem& item = *jobs[i].item;
+    Planned& planned = mPlanned[i];
+    planned = {jobs[i], mPosed.Plan(item, mKeeps && item.shown)};
+    if (mKind == Stream::Positions) planned.spots = SpotsOf(item).data();
+  }
+  for (Scratch& scratch : mScratch) scratch.block = nullptr;
+  mBlocksTaken = 0;
+  mNextPlanned = 0;
+  mBatch = mWorkers->Start(mPlanned.size(), &MeshGatherer::RunPlanned, this);
+}
+
+void MeshGatherer::EndPlan() {
+  if (mPlanned.empty()) return;
+  // Once another plan has started, this one has run.
+  if (mWorkers->Current() == mBatch) mWorkers->Finish();
+  mPlanned.clear();
+  mNextPlanned = 0;
+}
+
+MeshGatherer::Block& MeshGatherer::RoomIn(Scratch& scratch, const DrawList::MeshItem& item) {
+  const size_t vertices = MostVerticesOf(item);
+  const size_t indices = item.chunk->indexCount;
+  const bool whole = mKind == Stream::Whole;
+  if (scratch.block && scratch.usedIndices + indices <= scratch.block->indices.size() &&
+      scratch.usedVertices + vertices <= (whole ? scratch.block->vertices.size() : scratch.block->positions.size())) {
+    return *scratch.block;
+  }
+  {
+    // What was gathered into the last block is read until the plan ends, so another one is taken.
+    const std::lock_guard lock(mBlocksMutex);
+    if (mBlocksTaken == mBlocks.size()) mBlocks.emplace_back();
+    scratch.block = &mBlocks[mBlocksTaken++];
+  }
+  Block& block = *scratch.block;
+  if (whole && block.vertices.size() < vertices) block.vertices.resize(std::max(vertices, kBlockVertices));
+  if (!whole && block.positions.size() < vertices) block.positions.resize(std::max(vertices, kBlockVertices));
+  if (block.indices.size() < indices) block.indices.resize(std::max(indices, kBlockIndices));
+  scratch.usedVertices = 0;
+  scratch.usedIndices = 0;
+  return block;
+}
+
+void MeshGatherer::RunPlanned(void* gatherer, size_t index, size_t thread) {
+  auto& self = *static_cast<MeshGatherer*>(gatherer);
+  Planned& planned = self.mPlanned[index];
+  Scratch& scratch = self.mScratch[thread];
+  const DrawList::MeshItem& item = *planned.job.item;
+  std::span<const Vec3> points;
+  if (planned.points.place == PosedPoints::Planned::kNowhere) {
+    const size_t count = item.mesh->Parts()[item.chunk->part].vertices.size();
+    Pose(item, RoomFor(scratch.points, count));
+    points = {scratch.points.data(), count};
+  } else {
+    if (planned.points.poses) self.mPosed.PoseAt(item, planned.points.place);
+    points = self.mPosed.Kept(item, planned.points.place);
+  }
+  Block& block = self.RoomIn(scratch, item);
+  const bool whole = self.mKind == Stream::Whole;
+  const Destination to{whole ? block.vertices.data() + scratch.usedVertices : nullptr,
+                       whole ? nullptr : block.positions.data() + scratch.usedVertices,
+                       block.indices.data() + scratch.usedIndices, 0};
+  const Gathered gathered =
+      GatherItem(item, points, planned.spots, planned.job.focus, planned.job.view, scratch.places, scratch.placed, to);
+  planned.vertices = to.vertices;
+  planned.positions = to.positions;
+  planned.indices = to.indices;
+  planned.vertexCount = gathered.vertices;
+  planned.indexCount = gathered.indices;
+  scratch.usedVertices += gathered.vertices;
+  scratch.usedIndices += gathered.indices;
+}
+
+void MeshGatherer::Add(const Job& job) {
+  const bool whole = mKind == Stream::Whole;
+  if (mNextPlanned < mPlanned.size() && mPlanned[mNextPlanned].job == job) {
+    if (mWorkers->Current() == mBatch) mWorkers->Await(mNextPlanned);
+    const Planned& planned = mPlanned[mNextPlanned];
+    if (whole) {
+      std::copy_n(planned.vertices, planned.vertexCount,
+                  RoomFor(mVertices, mVertexCount + planned.vertexCount) + mVertexCount);
+    } else {
+      std::copy_n(planned.positions, planned.vertexCount,
+                  RoomFor(mPositions, mVertexCount + planned.vertexCount) + mVertexCount);
+    }
+    const auto first = static_cast<uint32_t>(mVertexCount);
+    std::transform(planned.indices, planned.indices + planned.indexCount,
+                   RoomFor(mIndices, mIndexCount + planned.indexCount) + mIndexCount,
+                   [first](uint32_t index) { return first + index; });
+    mVertexCount += planned.vertexCount;
+    mIndexCount += planned.indexCount;
+    if (++mNextPlanned == mPlanned.size()) EndPlan();
+    return;
+  }
+  EndPlan();
+  if (mWorkers) mWorkers->Finish();
+  const DrawList::MeshItem& item = *job.item;
+  const std::span<const Vec3> points = mPosed.Of(item, mKeeps && item.shown);
+  const size_t mostVertices = MostVerticesOf(item);
+  const Destination to{whole ? RoomFor(mVertices, mVertexCount + mostVertices) + mVertexCount : nullptr,
+                       whole ? nullptr : RoomFor(mPositions, mVertexCount + mostVertices) + mVertexCount,
+                       RoomFor(mIndices, mIndexCount + item.chunk->indexCount) + mIndexCount,
+                       static_cast<uint32_t>(mVertexCount)};
+  // Depth alone needs only where a corner lies, so that corners on one spot share a vertex.
+  const uint32_t* spots = whole ? nullptr : SpotsOf(item).data();
+  const Gathered gathered =
+      GatherItem(item, points, spots, job.focus, job.view, mScratch[0].places, mScratch[0].placed, to);
+  mVertexCount += gathered.vertices;
+  mIndexCount += gathered.indices;
+}
+
+std::span<const std::byte> MeshGatherer::Vertices() const {
+  if (mKind == Stream::Whole) return std::as_bytes(std::span(mVertices.data(), mVertexCount));
+  return std::as_bytes(std::span(mPositions.data(), mVertexCount));
+}
+
+void MeshGatherer::Clear() {
+  mVertexCount = 0;
+  mIndexCount = 0;
+}
+
+std::span<const uint32_t> MeshGatherer::SpotsOf(const DrawList::MeshItem& item) {
+  std::vector<Spots>& parts =
+      mSpots.Get(*item.mesh, [&] { return std::make_unique<std::vector<Spots>>(item.mesh->Parts().size()); });
+  Spots& spots = parts[item.chunk->part];
+  if (spots.empty()) spots = FindSpots(item.mesh->Parts()[item.chunk->part].vertices);
+  return spots;
+}
+
+MeshBatcher::MeshBatcher(Device& device, Stream stream, PosedPoints* posed, bool keeps, WorkerPool* workers)
     : mDevice(device),
       mKind(stream),
-      mPosed(posed ? *posed : mOwnPosed),
-      mKeeps(keeps),
+      mGatherer(stream, posed ? *posed : mOwnPosed, keeps, workers),
       mPositionStream(sizeof(Vec3), {{3, GL_FLOAT, 0}}) {}
 
 bool MeshBatcher::IsSmall(const DrawList::MeshItem& item) { return IsGatheredUpTo(item, kMostSmallVertices); }
@@ -161,87 +387,23 @@ bool MeshBatcher::Gathers(const DrawList::MeshItem& item) const {
 
 void MeshBatcher::Add(const DrawList::MeshItem& item, Program& program, const Vec4& focus, const CameraView* view) {
   if (Gathers(item)) {
-    Gather(item, focus, view);
+    mGatherer.Add({&item, focus, view});
     const size_t vertexSize = mKind == Stream::Whole ? sizeof(MeshVertex) : sizeof(Vec3);
-    if (mVertexCount * vertexSize > kBytesPerCall) Flush();
+    if (mGatherer.VertexCount() * vertexSize > kBytesPerCall) Flush();
     return;
   }
   program.Set("uModel", item.pose.front());
   mDevice.Draw(mDevice.GeometryOf(*item.mesh, item.chunk->part), item.chunk->firstIndex, item.chunk->indexCount);
 }
 
-void MeshBatcher::Gather(const DrawList::MeshItem& item, const Vec4& focus, const CameraView* view) {
-  const Mesh::Part& part = item.mesh->Parts()[item.chunk->part];
-  const std::span<const Vec3> points = mPosed.Of(item, mKeeps && item.shown);
-  // Between items every vertex is without a place, so that a chunk of a large part sets back only what it used.
-  if (mPlaces.size() < part.vertices.size()) mPlaces.resize(part.vertices.size(), kNoPlace);
-  uint32_t* places = mPlaces.data();
-
-  const size_t indexCount = item.chunk->indexCount;
-  const size_t mostVertices = std::min(part.vertices.size(), indexCount);
-  const uint32_t* corners = part.indices.data() + item.chunk->firstIndex;
-  uint32_t* indices = RoomFor(mIndices, mIndexCount + indexCount) + mIndexCount;
-  const bool whole = mKind == Stream::Whole;
-  MeshVertex* vertices = whole ? RoomFor(mVertices, mVertexCount + mostVertices) : nullptr;
-  Vec3* positions = whole ? nullptr : RoomFor(mPositions, mVertexCount + mostVertices);
-  uint32_t* placed = RoomFor(mPlaced, mostVertices);
-  // Depth alone needs only where a corner lies, so that corners on one spot share a vertex.
-  const uint32_t* spots = whole ? nullptr : SpotsOf(item).data();
-  const auto first = static_cast<uint32_t>(mVertexCount);
-  uint32_t next = first;
-  const Vec3 eye(focus);
-  // Only an item that reaches out of sight, as a long wall or the ground does, has triangles to test.
-  const CameraView* partlySeen = view && !IsWithin(*view, item.worldBounds) ? view : nullptr;
-
-  // Culling here costs a CPU rasteriser far less than shading the corners of a triangle that it then throws away.
-  for (const uint32_t* triangle = corners; triangle < corners + indexCount; triangle += 3) {
-    const Vec3& origin = points[triangle[0]];
-    const Vec3 front = glm::cross(points[triangle[1]] - origin, points[triangle[2]] - origin);
-    if (glm::dot(front, eye - origin * focus.w) < 0.0f) continue;
-    if (partlySeen && partlySeen->MissesAll(std::array{origin, points[triangle[1]], points[triangle[2]]})) continue;
-    for (int i = 0; i < 3; ++i) {
-      const uint32_t corner = whole ? triangle[i] : spots[triangle[i]];
-      if (places[corner] == kNoPlace) {
-        places[corner] = next;
-        placed[next - first] = corner;
-        if (whole) {
-          const MeshVertex& vertex = part.vertices[corner];
-          vertices[next] = {points[corner], Turned(JointPose(item, vertex), vertex.normal, 0.0f), vertex.uv,
-                            vertex.color};
-        } else {
-          positions[next] = points[corner];
-        }
-        ++next;
-      }
-      *indices++ = places[corner];
-    }
-  }
-  for (const uint32_t corner : std::span(placed, next - first)) places[corner] = kNoPlace;
-  mVertexCount = next;
-  mIndexCount = static_cast<size_t>(indices - mIndices.data());
-}
-
-std::span<const uint32_t> MeshBatcher::SpotsOf(const DrawList::MeshItem& item) {
-  std::vector<Spots>& parts =
-      mSpots.Get(*item.mesh, [&] { return std::make_unique<std::vector<Spots>>(item.mesh->Parts().size()); });
-  Spots& spots = parts[item.chunk->part];
-  if (spots.empty()) spots = FindSpots(item.mesh->Parts()[item.chunk->part].vertices);
-  return spots;
-}
-
 void MeshBatcher::Flush() {
-  if (mKind == Stream::Positions) mSpots.Sweep();
-  if (mIndexCount == 0) return;
+  if (mKind == Stream::Positions) mGatherer.Sweep();
+  const std::span<const uint32_t> indices = mGatherer.Indices();
+  if (indices.empty()) return;
   Geometry& stream = mKind == Stream::Whole ? static_cast<Geometry&>(mStream) : mPositionStream;
-  const std::span<const uint32_t> indices(mIndices.data(), mIndexCount);
-  if (mKind == Stream::Whole) {
-    stream.Upload(std::as_bytes(std::span(mVertices.data(), mVertexCount)), indices);
-  } else {
-    stream.Upload(std::as_bytes(std::span(mPositions.data(), mVertexCount)), indices);
-  }
-  mDevice.Draw(stream, 0, mIndexCount);
-  mVertexCount = 0;
-  mIndexCount = 0;
+  stream.Upload(mGatherer.Vertices(), indices);
+  mDevice.Draw(stream, 0, indices.size());
+  mGatherer.Clear();
 }
 
 }  // namespace kestrow

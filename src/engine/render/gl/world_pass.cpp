@@ -1,6 +1,7 @@
 #include "engine/render/gl/world_pass.h"
 
 #include <algorithm>
+#include <thread>
 #include <tuple>
 
 #include "engine/render/gl/shaders.h"
@@ -18,6 +19,8 @@ constexpr unsigned kTextured = 4;
 constexpr unsigned kCovered = 8;
 /// Metres before the fog's start within which an item still takes the program with fog, for the rounding's sake.
 constexpr float kFogMargin = 0.05f;
+/// Threads that gather meshes beside the one that draws; a CPU rasteriser's threads want the other cores.
+constexpr size_t kGatheringWorkers = 3;
 
 /// How far ahead of the eye the box reaches.
 float FarthestDepth(const CameraView& view, const Bounds& box) {
@@ -43,7 +46,8 @@ bool LookAlike(const Material& a, const Material& b) {
 
 WorldPass::WorldPass(Device& device)
     : mDevice(device),
-      mBatcher(device, MeshBatcher::Stream::Whole, &mPosed),
+      mWorkers(std::min<size_t>(kGatheringWorkers, std::max(std::thread::hardware_concurrency(), 1u) - 1)),
+      mBatcher(device, MeshBatcher::Stream::Whole, &mPosed, false, &mWorkers),
       mShadowMap(device, mPosed),
       mSkyProgram(kScreenVertexShader, kSkyFragmentShader),
       mSpriteProgram(kSpriteVertexShader, kSpriteFragmentShader, "#define TEXTURED"),
@@ -78,6 +82,7 @@ void WorldPass::Draw(const DrawList& list, const Lighting& lighting, bool withSk
   mDevice.MarkPass(RenderPass::Translucent);
   glDepthMask(GL_TRUE);
   mDevice.stats.triangles += static_cast<int>((mDevice.IndicesDrawn() - indicesBefore) / 3);
+  mBatcher.EndPlan();
   mPosed.End();
 }
 
@@ -108,6 +113,9 @@ void WorldPass::DrawOpaque(Items items) {
     order.emplace_back(group, mList->GetView().DepthOf(item->worldBounds.Center()), item);
   }
   std::ranges::sort(order);
+  items.clear();
+  for (const auto& [group, depth, item] : order) items.push_back(item);
+  PlanMeshes(items);
 
   glDisable(GL_BLEND);
   for (const auto& [group, depth, item] : order)
@@ -140,6 +148,7 @@ void WorldPass::DrawTranslucent(Items items) {
   std::ranges::stable_sort(items, std::greater(), depthOf);
   std::vector<DrawList::SpriteItem> sprites(mList->Sprites().begin(), mList->Sprites().end());
   std::ranges::stable_sort(sprites, std::greater(), &DrawList::SpriteItem::depth);
+  PlanMeshes(items);
 
   glEnable(GL_BLEND);
   auto mesh = items.begin();
@@ -166,8 +175,19 @@ void WorldPass::DrawMesh(const MeshItem& item, unsigned work) {
     FlushMeshes();
     ApplyMaterial(*item.material, work);
   }
+  const MeshGatherer::Job job = JobOf(item);
+  mBatcher.Add(item, *mMeshProgram, job.focus, job.view);
+}
+
+void WorldPass::PlanMeshes(const Items& items) {
+  mJobs.clear();
+  for (const MeshItem* item : items) mJobs.push_back(JobOf(*item));
+  mBatcher.Plan(mJobs);
+}
+
+MeshGatherer::Job WorldPass::JobOf(const MeshItem& item) const {
   const CameraView& view = mList->GetView();
-  mBatcher.Add(item, *mMeshProgram, item.material->doubleSided ? Vec4(0.0f) : view.focus, &view);
+  return {&item, item.material->doubleSided ? Vec4(0.0f) : view.focus, &view};
 }
 
 // What lies beside the shadow map is lit all over, and what lies wholly before the fog is clear of it: the programs

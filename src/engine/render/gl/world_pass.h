@@ -29,6 +29,9 @@ class WorldPass {
   void DrawSky();
   void DrawTranslucent(Items items);
   void DrawMesh(const DrawList::MeshItem& item, unsigned work);
+  /// Starts gathering the items on the workers, to be drawn in this order.
+  void PlanMeshes(const Items& items);
+  MeshGatherer::Job JobOf(const DrawList::MeshItem& item) const;
   /// The bits of the program's work that depend on where the item lies.
   unsigned WorkOf(const DrawList::MeshItem& item) const;
   void ApplyMaterial(const Material& material, unsigned work);
@@ -36,6 +39,7 @@ class WorldPass {
   void FlushSprites();
 
   Device& mDevice;
+  WorkerPool mWorkers;
   PosedPoints mPosed;
   MeshBatcher mBatcher;
   ShadowMap mShadowMap;
@@ -53,6 +57,7 @@ class WorldPass {
   Program* mMeshProgram = nullptr;
   const Texture* mSpriteTexture = nullptr;
   std::vector<DrawList::SpriteVertex> mSpriteVertices;
+  std::vector<MeshGatherer::Job> mJobs;
 };
 
 }  // namespace kestrow
