@@ -115,24 +115,6 @@ class KitTest(unittest.TestCase):
         indices = sum(len(rows(p["indices"])) for p in document["meshes"][0]["primitives"])
         self.assertEqual(indices, 3 * sum(len(face.points) - 2 for face in kept))
 
-    def test_a_still_mesh_and_a_placed_copy_leave_out_the_faces_that_a_shape_closes_round(self):
-        def post_under_rail(m):
-            m.box((0.14, 0.7, 0.14), BLUE, at=(0, 0.35, 0))
-            m.box((0.22, 0.26, 4), RED, at=(0, 0.66, 0))
-
-        # Only the post's top lies wholly inside the rail; its sides reach out of it.
-        rail = build(post_under_rail)
-        self.assertEqual(len(rail.root.faces) - len(hidden.visible(rail.root)), 1)
-        document, rows = read_glb(gltf.encode(rail))
-        indices = sum(len(rows(p["indices"])) for p in document["meshes"][0]["primitives"])
-        self.assertEqual(indices, 3 * 2 * (12 - 1))
-
-        site = Model()
-        with site.node("near"):
-            site.place(rail, at=(5, 0, 0))
-            site.place(rail, at=(-5, 0, 0))
-        self.assertEqual(len(site.find("near").faces), 2 * (12 - 1))
-
 
 class FiguresTest(unittest.TestCase):
     def frames(self, clips, name):

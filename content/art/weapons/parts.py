@@ -2,7 +2,7 @@
 
 import dataclasses
 
-from kit import glow, mix, shade
+from kit import glow, shade
 from kit.palette import CHARCOAL, CYAN, GUNMETAL, RUBBER, STEEL
 
 BORE = 0.1
@@ -57,14 +57,8 @@ def magazine(m, f, z, length=0.17, depth=0.075, curve=0.045):
 
 def rail(m, f, start, end, y):
     m.box((0.026, 0.01, end - start), f.dark, at=(0, y + 0.004, (start + end) / 2))
-    ribs, rib = int((end - start) / 0.032), shade(f.body, 1.12)
-    if m.detail >= 2:
-        # Far smaller than a figure, the ribs stand less than a pixel apart: one strip over their span, half their shade.
-        span = (ribs - 1) * 0.032 + 0.016
-        m.box((0.034, 0.008, span), mix(rib, f.dark, 0.5), at=(0, y + 0.012, start + 0.008 + span / 2))
-        return
-    for step in range(ribs):
-        m.box((0.034, 0.008, 0.016), rib, at=(0, y + 0.012, start + 0.016 + step * 0.032))
+    for step in range(int((end - start) / 0.032)):
+        m.box((0.034, 0.008, 0.016), shade(f.body, 1.12), at=(0, y + 0.012, start + 0.016 + step * 0.032))
 
 
 def vents(m, color, start, count, width, y=BORE, pitch=0.04):

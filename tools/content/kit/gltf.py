@@ -111,9 +111,9 @@ class _Writer:
 
     def mesh(self, node, kinds=None):
         """`kinds` makes a coarser copy's primitives the same as those of the mesh that it stands in for."""
-        # Faces that lie inside a shape of their own bone, or of a node without bones, can never be seen, in any pose.
+        # A skin's faces that lie inside a shape of their own bone can never be seen, in any pose.
         groups = {False: [], True: []}
-        for face in hidden.visible(node):
+        for face in hidden.visible(node) if node.joints else node.faces:
             groups[isinstance(face.color, palette.Glow)].append(face)
         kinds = kinds or [glowing for glowing, faces in groups.items() if faces]
         if sorted(kinds) != sorted(glowing for glowing, faces in groups.items() if faces):

@@ -20,7 +20,7 @@ def visible(node):
     """The node's faces that may be seen.
 
     Only a shape on the face's own bone hides it, since a bone's faces keep their places among themselves whatever the
-    pose; in a node without bones, any of its shapes.
+    pose.
     """
     faces, hiders = node.faces, []
     for first, end in node.solids:

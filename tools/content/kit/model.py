@@ -3,7 +3,7 @@
 import contextlib
 import typing
 
-from . import hidden, linear
+from . import linear
 from .clip import Clip
 from .shapes import Shapes
 
@@ -139,10 +139,10 @@ class Model(Shapes):
             setattr(self.find(name), field, value)
 
     def faces(self):
-        """Every visible face, in the model's space: of the shown nodes, and none that a closed shape hides."""
+        """Every visible face, in the model's space."""
         worlds = {node: node.world() for node in self.root.walk()}
         return [Face(tuple(linear.apply(worlds[face.bone or node], p) for p in face.points), face.color)
-                for node in self.root.walk(hidden=False) for face in hidden.visible(node)]
+                for node in self.root.walk(hidden=False) for face in node.faces]
 
     def bounds(self):
         return linear.bounds(p for face in self.faces() for p in face.points)
