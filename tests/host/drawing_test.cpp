@@ -5,6 +5,8 @@
 #include "engine/assets/template.h"
 #include "engine/render/camera.h"
 #include "engine/render/effects/decal.h"
+#include "engine/render/gl/mesh_batcher.h"
+#include "engine/render/gl/shaders.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/render/scene_lighting.h"
@@ -317,11 +319,13 @@ TEST_F(DrawingTest, NearThingsHideFarOnesButNothingHidesAnOverlayWithAnySmoothin
 }
 
 TEST_F(DrawingTest, LikeThingsShareACallAndWhatIsOutOfSightIsNotDrawn) {
+  // From high enough that every top stands more than a pixel high.
+  mYard->Find("eye")->SetPosition({0, 6, -12});
   AddCube({0, 1, 0}, kBlack);
   Draw();
   const RenderStats before = mRenderer.Stats();
   for (int i = 1; i <= 50; ++i) {
-    AddCube({0, 1, i}, kBlack);
+    AddCube({0, 1, static_cast<float>(i) * 0.25f}, kBlack);
     AddCube({0, 1, -20 - i}, kBlack);
   }
   Draw();
@@ -552,6 +556,80 @@ TEST_F(DrawingTest, PassesAreTimedOnlyWhenAsked) {
   }
   EXPECT_GT(shadows, 0.0);
   EXPECT_GT(opaque, 0.0);
+}
+
+TEST(GatheringTest, ATriangleLeftOutForCoveringNoPixelsCentreWouldHaveDrawnNothing) {
+  // The world is laid out in the viewport's pixels, whose centres lie at halves.
+  const Vec2i size{64, 48};
+  DesktopWindow window{DesktopWindow::Mode::Offscreen, size};
+  const CameraView view(Vec3(0.0f), Quat(1.0f, 0.0f, 0.0f, 0.0f),
+                        glm::ortho(0.0f, float(size.x), 0.0f, float(size.y), -1.0f, 1.0f));
+
+  // Specks and slivers from a twentieth of a pixel to a few, and triangles with a corner or an edge a hair from a
+  // centre, on either side of it.
+  Mesh::Part part;
+  uint32_t seed = 11;
+  const auto random = [&](float low, float high) {
+    seed = seed * 1664525u + 1013904223u;
+    return low + (high - low) * static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+  };
+  const auto add = [&](Vec2 a, Vec2 b, Vec2 c) {
+    for (const Vec2& corner : {a, b, c}) {
+      part.indices.push_back(static_cast<uint32_t>(part.vertices.size()));
+      part.vertices.push_back({.position = Vec3(corner, 0.0f), .normal = {0, 0, 1}});
+    }
+  };
+  for (int i = 0; i < 250; ++i) {
+    const Vec2 at(random(2, float(size.x) - 2), random(2, float(size.y) - 2));
+    const float reach = random(0.05f, 2.5f), thin = random(0.02f, 1.0f);
+    const Vec2 along = glm::normalize(Vec2(random(-1, 1), random(-1, 1)) + Vec2(0.01f, 0.0f));
+    add(at, at + along * reach, at + (along + Vec2(-along.y, along.x) * thin) * reach * random(0.2f, 1.0f));
+  }
+  for (const float hair : {-0.03f, -0.01f, -0.002f, 0.0f, 0.002f, 0.01f, 0.03f}) {
+    for (int i = 0; i < 12; ++i) {
+      const Vec2 centre(std::floor(random(3, float(size.x) - 3)) + 0.5f,
+                        std::floor(random(3, float(size.y) - 3)) + 0.5f);
+      const Vec2 corner = centre + Vec2(hair, hair * 0.5f);
+      add(corner, corner + Vec2(0.3f, 0.1f), corner + Vec2(0.1f, 0.4f));
+      // An edge passing the centre by a hair: a sliver across it from the left to the right.
+      add(centre + Vec2(-0.6f, hair), centre + Vec2(0.6f, hair), centre + Vec2(0.0f, hair - 0.2f));
+    }
+  }
+  const auto mesh = std::make_shared<const Mesh>(std::vector{std::move(part)});
+  const Material material;
+  const Mat4 pose(1.0f);
+  const DrawList::MeshItem item{mesh.get(),
+                                &mesh->Chunks().front(),
+                                &material,
+                                std::span(&pose, 1),
+                                {Vec3(0.0f, 0.0f, -0.5f), Vec3(Vec2(size), 0.5f)}};
+
+  // Each triangle adds a little to every pixel whose centre it covers, so one left out wrongly lowers that pixel.
+  Device device;
+  MeshBatcher batcher(device);
+  Program program(kCasterVertexShader, "out vec4 oColor; void main() { oColor = vec4(8.0 / 255.0); }", "#define POSED");
+  program.Use();
+  program.Set("uWorldToClip", view.worldToClip);
+  glViewport(0, 0, size.x, size.y);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE);
+  const auto draw = [&](Vec2 pixels) {
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    device.BeginFrame();
+    batcher.Add(item, program, Vec4(0.0f), &view, pixels);
+    batcher.Flush();
+    std::vector<uint8_t> picture(size_t(size.x * size.y * 4));
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.data());
+    return std::pair(picture, device.IndicesDrawn() / 3);
+  };
+  const auto [every, drawn] = draw(Vec2(0.0f));
+  const auto [some, fewer] = draw(Vec2(size));
+  ASSERT_EQ(drawn, mesh->Parts()[0].indices.size() / 3);
+  EXPECT_LT(fewer, drawn * 3 / 4);
+  EXPECT_GT(std::ranges::count_if(every, [](uint8_t value) { return value > 0; }), 500);
+  EXPECT_TRUE(std::ranges::equal(some, every));
+  glDisable(GL_BLEND);
 }
 
 }  // namespace

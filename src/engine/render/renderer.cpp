@@ -262,7 +262,8 @@ class Renderer::Frame {
       drawn.Scissor();
       SetCapability(GL_SCISSOR_TEST, isCut);
     }
-    mWorldPass.Draw(mList, mLighting, clear == CameraClear::Sky);
+    mWorldPass.Draw(mList, mLighting, clear == CameraClear::Sky,
+                    surface.IsMultisampled() ? Vec2(0.0f) : Vec2(surfaceSize));
     glDisable(GL_SCISSOR_TEST);
     if (camera.imagePass) ApplyImagePass(*camera.imagePass, surface);
   }

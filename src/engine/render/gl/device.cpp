@@ -11,7 +11,9 @@
 namespace kestrow {
 namespace {
 
-constexpr size_t kIndicesPerHandOver = 3 * 5000;
+/// Handed over in steps this small, the rasteriser's threads finish a pass soon after its last call; in larger steps,
+/// a pass whose triangles come in a few calls would be rasterised only once it had all been prepared.
+constexpr size_t kIndicesPerHandOver = 3 * 2000;
 
 bool DrawsOnTheCpu() {
   const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));

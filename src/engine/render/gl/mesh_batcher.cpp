@@ -4,7 +4,10 @@
 #include <array>
 #include <bit>
 #include <functional>
+#include <limits>
 #include <unordered_map>
+
+#include <glm/gtc/matrix_access.hpp>
 
 namespace kestrow {
 namespace {
@@ -13,9 +16,9 @@ namespace {
 constexpr size_t kMostSmallVertices = 1500;
 /// Posing a vertex costs less than a call of its own, once the shading that a call saves is only depth.
 constexpr size_t kMostGatheredPositions = 4000;
-/// A stream of this size is drawn while it is still in the cache: 6,000 vertices of the whole layout, or 20,000 bare
-/// positions, which keeps a crowd's shadows to a few calls.
-constexpr size_t kBytesPerCall = 6000 * sizeof(MeshVertex);
+/// A stream of this size is drawn while it is still in the cache: 2,000 vertices of the whole layout, or about 6,700
+/// bare positions. Calls no larger let the device hand the rasteriser's threads their work often (see `Device::Draw`).
+constexpr size_t kBytesPerCall = 2000 * sizeof(MeshVertex);
 constexpr uint32_t kNoPlace = ~0u;
 /// The room that each thread gathers a plan into comes in blocks of this size at least: a few figures' worth.
 constexpr size_t kBlockVertices = 4096;
@@ -93,6 +96,93 @@ void Pose(const DrawList::MeshItem& item, Vec3* points) {
   for (const MeshVertex& vertex : vertices) *points++ = Turned(JointPose(item, vertex), vertex.position, 1.0f);
 }
 
+/// Tells the triangles that miss the centre of every pixel of a viewport, by more than rounding could move their
+/// corners, so that a rasteriser with one sample at each centre draws nothing of them. Far figures, guns and wheels are
+/// full of such triangles, and each costs a CPU rasteriser's driver as much as a large one.
+class CentreTest {
+ public:
+  /// Of the item whose posed points these are; tests nothing where `pixels` is zero. The room's `seen` holds where the
+  /// points fall on the viewport while it lasts, each worked out when a test first needs it.
+  CentreTest(const CameraView* view, Vec2 pixels, std::span<const Vec3> points, GatherRoom& room)
+      : mPixels(view ? pixels : Vec2(0.0f)), mPoints(points), mRoom(room) {
+    if (mPixels.x <= 0.0f) return;
+    if (mRoom.seen.size() < points.size()) mRoom.seen.resize(points.size(), Vec2(kUnknown));
+    mWorldToClip = view->worldToClip;
+    const auto reach = [&](int row) { return glm::length(Vec3(glm::row(mWorldToClip, row))); };
+    // How many pixels a step of one across the world moves a point at a distance of one, at most within the view.
+    mPixelsPerStep = std::max((reach(0) + reach(3)) * mPixels.x, (reach(1) + reach(3)) * mPixels.y) * 0.5f;
+  }
+  CentreTest(const CentreTest&) = delete;
+  CentreTest& operator=(const CentreTest&) = delete;
+
+  ~CentreTest() {
+    for (const uint32_t vertex : mRoom.seenVertices) mRoom.seen[vertex] = Vec2(kUnknown);
+    mRoom.seenVertices.clear();
+  }
+
+  /// Of the triangle with these corners, whose longest edge from the first is `longest` long, squared.
+  bool Misses(const uint32_t* corners, float longest) {
+    if (mPixels.x <= 0.0f) return false;
+    // A triangle that may stand more than a few pixels across is taken to cover a centre, and is spared the test.
+    const float w = glm::dot(Vec3(glm::row(mWorldToClip, 3)), mPoints[corners[0]]) + mWorldToClip[3][3];
+    if (longest * mPixelsPerStep * mPixelsPerStep > kMostPixels * kMostPixels * w * w) return false;
+    std::array<Vec2, 3> at;
+    for (size_t i = 0; i < 3; ++i) {
+      Vec2& seen = mRoom.seen[corners[i]];
+      if (std::isnan(seen.x)) {
+        seen = Seen(mPoints[corners[i]]);
+        mRoom.seenVertices.push_back(corners[i]);
+      }
+      // A corner at or behind the eye's plane would be clipped, which leaves a triangle near the eye large anyway.
+      if (std::isinf(seen.x)) return false;
+      at[i] = seen;
+    }
+    return MissesEveryCentre(at);
+  }
+
+ private:
+  /// A sliver longer than this may still pass between two rows of centres, as far kerbs and rails do.
+  static constexpr float kMostPixels = 32.0f;
+  static constexpr float kUnknown = std::numeric_limits<float>::quiet_NaN();
+
+  /// In pixels, with the centres at whole numbers; infinite for a point at or behind the eye's plane.
+  Vec2 Seen(const Vec3& point) const {
+    const Vec4 clip = mWorldToClip * Vec4(point, 1.0f);
+    if (clip.w < 1e-4f) return Vec2(std::numeric_limits<float>::infinity());
+    return (Vec2(clip) / clip.w * 0.5f + 0.5f) * mPixels - 0.5f;
+  }
+
+  static bool MissesEveryCentre(const std::array<Vec2, 3>& at) {
+    // Far more than the rasteriser's snapping of corners and the difference between its arithmetic and this.
+    constexpr float kSlack = 1.0f / 64.0f;
+    const Vec2 first = glm::ceil(glm::min(at[0], glm::min(at[1], at[2])) - kSlack);
+    const Vec2 last = glm::floor(glm::max(at[0], glm::max(at[1], at[2])) + kSlack);
+    if (first.x > last.x || first.y > last.y) return true;
+    // A thin sliver may pass between the few centres that its box holds; a larger triangle is taken to cover one.
+    if ((last.x - first.x + 1.0f) * (last.y - first.y + 1.0f) > 4.0f) return false;
+    const float turn = glm::sign((at[1].x - at[0].x) * (at[2].y - at[0].y) - (at[2].x - at[0].x) * (at[1].y - at[0].y));
+    for (float y = first.y; y <= last.y; ++y) {
+      for (float x = first.x; x <= last.x; ++x) {
+        bool inside = true;
+        for (size_t i = 0; i < 3 && inside; ++i) {
+          const Vec2 edge = at[(i + 1) % 3] - at[i];
+          const float side = turn * (edge.x * (y - at[i].y) - edge.y * (x - at[i].x));
+          // By at most the slack outside the edge: `side` is the distance times the edge's length.
+          inside = side >= -kSlack * (std::abs(edge.x) + std::abs(edge.y));
+        }
+        if (inside) return false;
+      }
+    }
+    return true;
+  }
+
+  Vec2 mPixels;
+  std::span<const Vec3> mPoints;
+  GatherRoom& mRoom;
+  Mat4 mWorldToClip{1.0f};
+  float mPixelsPerStep = 0.0f;
+};
+
 /// Where one item's vertices and triangles go: its vertices to one of the two, its indices counted from `first`.
 struct Destination {
   MeshVertex* vertices = nullptr;
@@ -106,32 +196,37 @@ struct Gathered {
   size_t indices = 0;
 };
 
-/// Gathers the item's triangles that face `focus`, and that `view` may see, with the vertices that they use; with
-/// `spots`, the positions of each spot once. `places` holds no place for any vertex, before and after.
-Gathered GatherItem(const DrawList::MeshItem& item, std::span<const Vec3> points, const uint32_t* spots,
-                    const Vec4& focus, const CameraView* view, std::vector<uint32_t>& placesRoom,
-                    std::vector<uint32_t>& placedRoom, const Destination& to) {
+/// Gathers the item's triangles that face the job's focus, and that its view may see, with the vertices that they use;
+/// with `spots`, the positions of each spot once. `places` holds no place for any vertex, before and after.
+Gathered GatherItem(const MeshGatherer::Job& job, std::span<const Vec3> points, const uint32_t* spots, GatherRoom& room,
+                    const Destination& to) {
+  const DrawList::MeshItem& item = *job.item;
+  const CameraView* view = job.view;
   const Mesh::Part& part = item.mesh->Parts()[item.chunk->part];
   // Between items every vertex is without a place, so that a chunk of a large part sets back only what it used.
-  if (placesRoom.size() < part.vertices.size()) placesRoom.resize(part.vertices.size(), kNoPlace);
-  uint32_t* places = placesRoom.data();
+  if (room.places.size() < part.vertices.size()) room.places.resize(part.vertices.size(), kNoPlace);
+  uint32_t* places = room.places.data();
 
   const size_t indexCount = item.chunk->indexCount;
   const uint32_t* corners = part.indices.data() + item.chunk->firstIndex;
   uint32_t* indices = to.indices;
   const bool whole = to.vertices != nullptr;
-  uint32_t* placed = RoomFor(placedRoom, std::min(part.vertices.size(), indexCount));
+  uint32_t* placed = RoomFor(room.placed, std::min(part.vertices.size(), indexCount));
   uint32_t next = 0;
+  const Vec4& focus = job.focus;
   const Vec3 eye(focus);
+  CentreTest centres(view, job.pixels, points, room);
   // Only an item that reaches out of sight, as a long wall or the ground does, has triangles to test.
   const CameraView* partlySeen = view && !IsWithin(*view, item.worldBounds) ? view : nullptr;
 
   // Culling here costs a CPU rasteriser far less than shading the corners of a triangle that it then throws away.
   for (const uint32_t* triangle = corners; triangle < corners + indexCount; triangle += 3) {
     const Vec3& origin = points[triangle[0]];
-    const Vec3 front = glm::cross(points[triangle[1]] - origin, points[triangle[2]] - origin);
-    if (glm::dot(front, eye - origin * focus.w) < 0.0f) continue;
-    if (partlySeen && partlySeen->MissesAll(std::array{origin, points[triangle[1]], points[triangle[2]]})) continue;
+    const Vec3 toSecond = points[triangle[1]] - origin, toThird = points[triangle[2]] - origin;
+    if (glm::dot(glm::cross(toSecond, toThird), eye - origin * focus.w) < 0.0f) continue;
+    const std::array at{origin, points[triangle[1]], points[triangle[2]]};
+    if (partlySeen && partlySeen->MissesAll(at)) continue;
+    if (centres.Misses(triangle, std::max(glm::dot(toSecond, toSecond), glm::dot(toThird, toThird)))) continue;
     for (int i = 0; i < 3; ++i) {
       const uint32_t corner = whole ? triangle[i] : spots[triangle[i]];
       if (places[corner] == kNoPlace) {
@@ -306,8 +401,7 @@ void MeshGatherer::RunPlanned(void* gatherer, size_t index, size_t thread) {
   const Destination to{whole ? block.vertices.data() + scratch.usedVertices : nullptr,
                        whole ? nullptr : block.positions.data() + scratch.usedVertices,
                        block.indices.data() + scratch.usedIndices, 0};
-  const Gathered gathered =
-      GatherItem(item, points, planned.spots, planned.job.focus, planned.job.view, scratch.places, scratch.placed, to);
+  const Gathered gathered = GatherItem(planned.job, points, planned.spots, scratch.room, to);
   planned.vertices = to.vertices;
   planned.positions = to.positions;
   planned.indices = to.indices;
@@ -349,8 +443,7 @@ void MeshGatherer::Add(const Job& job) {
                        static_cast<uint32_t>(mVertexCount)};
   // Depth alone needs only where a corner lies, so that corners on one spot share a vertex.
   const uint32_t* spots = whole ? nullptr : SpotsOf(item).data();
-  const Gathered gathered =
-      GatherItem(item, points, spots, job.focus, job.view, mScratch[0].places, mScratch[0].placed, to);
+  const Gathered gathered = GatherItem(job, points, spots, mScratch[0].room, to);
   mVertexCount += gathered.vertices;
   mIndexCount += gathered.indices;
 }
@@ -385,9 +478,10 @@ bool MeshBatcher::Gathers(const DrawList::MeshItem& item) const {
   return mKind == Stream::Whole || IsGatheredUpTo(item, kMostGatheredPositions);
 }
 
-void MeshBatcher::Add(const DrawList::MeshItem& item, Program& program, const Vec4& focus, const CameraView* view) {
+void MeshBatcher::Add(const DrawList::MeshItem& item, Program& program, const Vec4& focus, const CameraView* view,
+                      Vec2 pixels) {
   if (Gathers(item)) {
-    mGatherer.Add({&item, focus, view});
+    mGatherer.Add({&item, focus, view, pixels});
     const size_t vertexSize = mKind == Stream::Whole ? sizeof(MeshVertex) : sizeof(Vec3);
     if (mGatherer.VertexCount() * vertexSize > kBytesPerCall) Flush();
     return;

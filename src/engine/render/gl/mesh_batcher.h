@@ -63,6 +63,19 @@ class PosedPoints {
   std::vector<Vec3> mScratch;
 };
 
+/// Room that one thread gathers an item in, kept from item to item so that gathering allocates nothing once grown.
+/// Between items it holds nothing: no vertex has a place, and none has been seen.
+struct GatherRoom {
+  /// For each vertex of the item being gathered, its place in the item's vertices once it has one.
+  std::vector<uint32_t> places;
+  /// The vertices of the item that have a place, in the order of their places.
+  std::vector<uint32_t> placed;
+  /// Where each vertex of the item falls on the viewport, once a test of pixels' centres has needed it; NaN before.
+  std::vector<Vec2> seen;
+  /// The vertices that have been seen.
+  std::vector<uint32_t> seenVertices;
+};
+
 /// Gathers the posed vertices of mesh items, and those of their triangles that face the eye, into one stream in the
 /// order in which they are added. With workers, the items of a plan are gathered ahead on them, each into room of its
 /// own, and copied into the stream as they are added: the stream comes out the same, byte for byte.
@@ -78,6 +91,9 @@ class MeshGatherer {
     const DrawList::MeshItem* item = nullptr;
     Vec4 focus{0.0f};
     const CameraView* view = nullptr;
+    /// The size of the viewport that `view` is drawn on, when it holds one sample at each pixel's centre; zero
+    /// otherwise.
+    Vec2 pixels{0.0f};
     bool operator==(const Job&) const = default;
   };
 
@@ -119,10 +135,7 @@ class MeshGatherer {
 
   /// Room that one thread gathers in.
   struct Scratch {
-    /// For each vertex of the item being gathered, its place in the item's vertices once it has one.
-    std::vector<uint32_t> places;
-    /// The vertices of the item that have a place, in the order of their places.
-    std::vector<uint32_t> placed;
+    GatherRoom room;
     /// The posed points of an item that nobody keeps.
     std::vector<Vec3> points;
     /// The block being filled, and how much of it is.
@@ -196,8 +209,10 @@ class MeshBatcher {
 
   /// Draws the item with the program in use, now or at the next `Flush`.
   /// Only the triangles that face `focus` are gathered; negate it for the others, and make it zero for all. With
-  /// `view`, a triangle that lies wholly out of its sight is left out too.
-  void Add(const DrawList::MeshItem& item, Program& program, const Vec4& focus, const CameraView* view = nullptr);
+  /// `view`, a triangle that lies wholly out of its sight is left out too, and with `pixels` as well, the size of a
+  /// viewport with one sample at each pixel's centre, one that covers no centre: it would draw nothing.
+  void Add(const DrawList::MeshItem& item, Program& program, const Vec4& focus, const CameraView* view = nullptr,
+           Vec2 pixels = Vec2(0.0f));
 
   /// Starts gathering, on the workers, items that it gathers, which will be added in this order with these arguments;
   /// see `MeshGatherer::Plan`.

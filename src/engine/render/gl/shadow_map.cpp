@@ -127,7 +127,7 @@ void ShadowMap::DrawCasters(const std::vector<const DrawList::MeshItem*>& caster
   glEnable(GL_SCISSOR_TEST);
   mPosedProgram.Use();
   for (const DrawList::MeshItem* caster : casters) {
-    if (mBatcher.Gathers(*caster)) mBatcher.Add(*caster, mPosedProgram, -sun.focus);
+    if (mBatcher.Gathers(*caster)) mBatcher.Add(*caster, mPosedProgram, -sun.focus, &sun, Vec2(kSize));
   }
   mBatcher.Flush();
   mProgram.Use();

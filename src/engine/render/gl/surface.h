@@ -14,6 +14,7 @@ class Surface {
 
   bool Matches(Vec2i size, bool multisampled) const { return size == mSize && multisampled == mMultisampled; }
   Vec2i Size() const { return mSize; }
+  bool IsMultisampled() const { return mMultisampled; }
 
   /// Makes it the target of drawing.
   void Bind() const;

@@ -60,9 +60,10 @@ void WorldPass::Prepare(const DrawList& list, const Lighting& lighting) {
   if (lighting.shadows) mShadowMap.Update(list, lighting.SunView());
 }
 
-void WorldPass::Draw(const DrawList& list, const Lighting& lighting, bool withSky) {
+void WorldPass::Draw(const DrawList& list, const Lighting& lighting, bool withSky, Vec2 pixels) {
   mList = &list;
   mLighting = &lighting;
+  mPixels = pixels;
   Items opaque;
   Items translucent;
   for (const MeshItem& item : list.Meshes()) {
@@ -176,7 +177,7 @@ void WorldPass::DrawMesh(const MeshItem& item, unsigned work) {
     ApplyMaterial(*item.material, work);
   }
   const MeshGatherer::Job job = JobOf(item);
-  mBatcher.Add(item, *mMeshProgram, job.focus, job.view);
+  mBatcher.Add(item, *mMeshProgram, job.focus, job.view, job.pixels);
 }
 
 void WorldPass::PlanMeshes(const Items& items) {
@@ -187,7 +188,7 @@ void WorldPass::PlanMeshes(const Items& items) {
 
 MeshGatherer::Job WorldPass::JobOf(const MeshItem& item) const {
   const CameraView& view = mList->GetView();
-  return {&item, item.material->doubleSided ? Vec4(0.0f) : view.focus, &view};
+  return {&item, item.material->doubleSided ? Vec4(0.0f) : view.focus, &view, mPixels};
 }
 
 // What lies beside the shadow map is lit all over, and what lies wholly before the fog is clear of it: the programs

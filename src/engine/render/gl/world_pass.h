@@ -19,8 +19,9 @@ class WorldPass {
   /// Brings the list's shadows up to date; changes the bound framebuffer. Call it before `Draw`.
   void Prepare(const DrawList& list, const Lighting& lighting);
 
-  /// Draws into the bound framebuffer.
-  void Draw(const DrawList& list, const Lighting& lighting, bool withSky);
+  /// Draws into the bound framebuffer, whose viewport is `pixels` in size when it holds one sample at each pixel's
+  /// centre and zero otherwise.
+  void Draw(const DrawList& list, const Lighting& lighting, bool withSky, Vec2 pixels);
 
  private:
   using Items = std::vector<const DrawList::MeshItem*>;
@@ -52,6 +53,7 @@ class WorldPass {
   // The drawing in progress.
   const DrawList* mList = nullptr;
   const Lighting* mLighting = nullptr;
+  Vec2 mPixels{0.0f};
   const Material* mMaterial = nullptr;
   unsigned mWork = 0;
   Program* mMeshProgram = nullptr;
