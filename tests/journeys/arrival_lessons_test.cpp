@@ -94,6 +94,11 @@ TEST_F(ArrivalLessonTest, TheDamOpensTheEventsThenTheTasks) {
   Run("tap EnterGameButton\nwait 1");
   ASSERT_TRUE(Drive().IsShown("SpringFestivalWin"));
   ASSERT_TRUE(IsAt(GuideType::Activity, 4)) << Step();
+  // Lifted above the shade, the start button keeps the size of the grown window, not one it passed while opening.
+  const std::vector<Ref<Node>> lifted = UiSystem::FindVisible("StartChallengeButton");
+  const std::vector<Ref<Node>> list = UiSystem::FindVisible("ZombieList");
+  ASSERT_TRUE(!lifted.empty() && !list.empty());
+  EXPECT_NEAR(lifted.front()->WorldScale().x, list.front()->WorldScale().x, 1e-4f);
   Run("tap StartChallengeButton\nwait 1");
   ASSERT_TRUE(IsAt(GuideType::Activity, 5)) << Step();
   Autoplayer player(Drive());

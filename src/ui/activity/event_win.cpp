@@ -95,9 +95,14 @@ void SpringFestivalWin::OnShow() {
   GetLoopData();
   UpdateStage();
   OnVideoBtnShow();
+  InitGold();
+}
+
+void SpringFestivalWin::OnOpenAniComplete() {
+  Window::OnOpenAniComplete();
+  // Only now, as a button lifted above the lesson's shade keeps the size and place it has while the window grows.
   DB().PlayerGuideProxy->TryActiveGuideStep(GuideType::Activity, kStartStep,
                                             {mUIRes()->StartChallengeButton.GetNode()});
-  InitGold();
 }
 
 void SpringFestivalWin::GetLoopData() {

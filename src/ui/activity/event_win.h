@@ -24,6 +24,7 @@ class SpringFestivalWin : public Window<SpringFestivalBhvr> {
   EventTable ListenEvents() override;
   void OnSetBehavior() override;
   void OnShow() override;
+  void OnOpenAniComplete() override;
 
   void GetLoopData();
   void UpdateStage();
