@@ -120,7 +120,12 @@ class ShopLuckDrawView : public UIComponent {
 
   void SetPriceNum() {
     const std::string price = std::to_string(PlayerLuckDrawProxy::DrawOnceCostDiamondNum);
-    PriceText->SetText(price);
+    // The chip lesson's draw costs nothing, and the diamond button it may point at says so.
+    const bool isLessonDraw = DB().PlayerGuideProxy->IsCurrentStep(GuideType::Chip, kChipDrawStep);
+    PriceText->SetText(isLessonDraw ? LanguageUtil::GetLanguage("ShopFree") : price);
+    if (const Ref<Node> diamond = DarwByBuyDiamondButton.GetNode()->FindDescendant("Icon")) {
+      diamond->SetActive(!isLessonDraw);
+    }
     PriceGrayText->SetText(price);
   }
 

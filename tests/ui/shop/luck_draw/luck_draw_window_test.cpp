@@ -204,10 +204,22 @@ TEST_F(LuckDrawWindowTest, TheChipLessonLeadsFromTheShopToAFreeDrawOfTheSecondPr
     Run("tap ShopToggle\n wait 2");
     ASSERT_TRUE(DB().PlayerGuideProxy->IsCurrentStep(GuideType::Chip, 2)) << "the lesson waits for the draw";
     ASSERT_TRUE(DB().PlayerGuideProxy->IsInGuide()) << "and points at the draw button";
+    // Lifted above the lesson's shade, the button is no longer where the shop's other prices are.
+    const auto price = []() -> std::string {
+      const Ref<Node> button = Shown("DarwByBuyDiamondButton");
+      return button ? button->FindDescendant("PriceText")->GetComponent<Text>()->GetText() : "(hidden)";
+    };
+    const bool isDiamondButton = std::string_view(lesson.button) == "DarwByBuyDiamondButton";
+    if (isDiamondButton) {
+      EXPECT_EQ(price(), LanguageUtil::GetLanguage("ShopFree")) << "and says so";
+    }
     const Decimal before = Gold();
     const uint64_t diamonds = DB().PlayerBaseProxy->RealDiamond();
     Run(std::string("tap ") + lesson.button + "\n wait 7");
     EXPECT_TRUE(DB().PlayerGuideProxy->IsCurrentStep(GuideType::Chip, 3));
+    if (isDiamondButton) {
+      EXPECT_EQ(price(), "100") << "the next draw is paid";
+    }
     EXPECT_EQ(Gold() - before, 2 * kGoldPerOrder) << "the second prize, for nothing";
     EXPECT_EQ(PlayerRecord().DailyLuckDrawNum, lesson.videosWatched);
     EXPECT_EQ(DB().PlayerBaseProxy->RealDiamond(), diamonds);
