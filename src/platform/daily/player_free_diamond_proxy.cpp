@@ -93,7 +93,8 @@ void PlayerFreeDiamondProxy::LookViewTimes() {
 
 Decimal PlayerFreeDiamondProxy::DiamondsOfView(int viewNumber) {
   const FreeDiamondData* row = Tables().CfgFreeDiamond.Find(viewNumber);
-  Decimal amount = row ? row->count : 0;
+  // Diamonds come whole, so the bonus is taken in whole numbers, as the panel shows it.
+  int amount = row ? row->count : 0;
   DB().PlayerTalentProxy->GetAuxAttribute(E_TalentAuxiliarySkillType::ShopDiamondAddPct, amount);
   return amount;
 }

@@ -1,5 +1,6 @@
 #include "battle/enemies/enemy.h"
 #include "battle/weapons/weapon_property.h"
+#include "core/analytics/statistics.h"
 #include "core/config/app_const.h"
 #include "core/language/language_util.h"
 #include "data/equipment/player_equip_proxy.h"
@@ -9,6 +10,8 @@
 #include "data/items/player_stuff_proxy.h"
 #include "data/save/client_data_manager.h"
 #include "data/save/player_kv_proxy.h"
+#include "data/tables/game_config_manager.h"
+#include "data/tables/text_rows.h"
 #include "driver/scenarios.h"
 #include "ui/battle/guide/each_taking_win.h"
 #include "ui/battle/guide/guide_win.h"
@@ -19,6 +22,7 @@ namespace kestrow {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 class BattleTutorialTest : public HudFixture {
  protected:
@@ -112,6 +116,32 @@ TEST_F(BattleTutorialTest, AForcedStepLiftsItsTargetsAndPutsThemBack) {
   EXPECT_TRUE(Sees("AimTip") && !Sees("TalkRoot") && Drive().FindTouchable("Boom"));
   EXPECT_EQ(high->Parent(), hud);
   EXPECT_GT(Seen("HandBox")->Up().y, 0);
+}
+
+TEST_F(BattleTutorialTest, AStepIsReportedWithItsChineseTextOnlyWhenItHasOne) {
+  Enter(kRoomStage);
+  // No step has a report text yet, and a key without a row reads as itself.
+  Json texts = Json::Object();
+  for (const auto& [key, row] : Tables().CfgLanguage.Dic) texts.Set(key, ToJson(row));
+  texts.Set("GuideTypeTrain2", ToJson(LanguageData{.id = "GuideTypeTrain2", .English = "Fire"}));
+  texts.Set("GuideTypeTrain7", ToJson(LanguageData{.id = "GuideTypeTrain7", .Chinese = "换枪", .English = "Swap"}));
+  Tables().CfgLanguage.Read(texts);
+  Statistics::Instance(VrelGStatistics::kKey).Init();
+  const auto reports = [&] {
+    std::vector<std::string> sent;
+    for (const auto& call : mPhone.Calls("LogEvent")) {
+      if (call.at(1) == NativeValue("brisca_game_guide")) sent.push_back(std::get<std::string>(call.at(2)));
+    }
+    return sent;
+  };
+
+  Overlay().ShowGuide(GuideType::Train, 2, {}, {});
+  Drive().Wait(0.5f);
+  ASSERT_TRUE(Sees("ClickTip")) << "the step is set up";
+  EXPECT_THAT(reports(), IsEmpty());
+  Overlay().ShowGuide(GuideType::Train, 7, {}, {});
+  Drive().Wait(0.5f);
+  EXPECT_THAT(reports(), ElementsAre(R"({"guidedesc":"换枪","guideid":107})"));
 }
 
 TEST_F(BattleTutorialTest, TheOverlayNeverOutstaysItsStepNorLosesTheNext) {

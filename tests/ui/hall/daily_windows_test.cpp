@@ -1,11 +1,14 @@
 // The windows of the daily rewards, by touch.
 
+#include "base/text/format.h"
 #include "battle/progression/player_chapter_pass_reward_proxy.h"
 #include "core/events/event_manager.h"
 #include "core/util/date_time_util.h"
 #include "data/items/player_base_proxy.h"
 #include "data/save/client_data_manager.h"
 #include "data/save/player_kv_proxy.h"
+#include "data/tables/talent_rows.h"
+#include "data/talents/player_talent_proxy.h"
 #include "engine/assets/template.h"
 #include "hall_fixture.h"
 #include "platform/daily/player_daily_online_proxy.h"
@@ -143,6 +146,52 @@ TEST_F(DailyWindowsTest, TheFreeDiamondPanelWaitsOutTheCooldownAndStopsAtTheDays
   panel->SetActive(true);
   Drive().Wait(0.2f);
   EXPECT_EQ(TextOf("DiamondCount"), "x70");
+}
+
+TEST_F(DailyWindowsTest, TheFreeDiamondPanelShowsWhatEachViewGrantsWithTheDiamondTalent) {
+  struct Case {
+    int talentId;
+    // An absolute bonus of this size in place of the talent's percentage, or none.
+    std::optional<float> absolute;
+    std::string first, second;
+  };
+  const Case cases[] = {
+      {30401, {}, "x22", "x27"},  // +10 %: 22 and 27.5
+      {30402, {}, "x24", "x30"},  // +20 %
+      {30403, 5.0f, "x25", "x30"},
+  };
+  const auto reload = [] {
+    DB().PlayerFreeDiamondProxy->Uninit();
+    DB().PlayerFreeDiamondProxy->Init();
+  };
+  const Ref<Node> panel =
+      Assets::Load<Template>("Builds/shop/freeDiamond")->Root()->Clone(Hall().Behavior()->GetNode());
+  for (const auto& [talentId, absolute, first, second] : cases) {
+    auto& talent = const_cast<TalentData&>(Tables().CfgTalent.At(talentId));
+    if (absolute) {
+      talent.isPercentAddition = false;
+      talent.attribute = *absolute;
+    }
+    DB().PlayerTalentProxy->UnLockAuxTalent(&talent);
+    DB().PlayerKVProxy->Set(KVKey::FreeDiamondLookViewCounts, "0");
+    reload();
+    panel->SetActive(false);
+    panel->SetActive(true);
+    Drive().Wait(0.2f);
+    for (const std::string& expected : {first, second}) {
+      const std::string shown = TextOf("DiamondCount");
+      const uint64_t before = DB().PlayerBaseProxy->RealDiamond();
+      Drive().Tap("GetButton");
+      Drive().Wait(1.5f);
+      EXPECT_EQ(shown, expected) << talentId;
+      EXPECT_EQ(shown, "x" + std::to_string(DB().PlayerBaseProxy->RealDiamond() - before)) << talentId;
+      // The cooldown is over.
+      DB().PlayerKVProxy->Set(KVKey::FreeDiamondLastLookViewFinishTime,
+                              FormatRoundTrip(DateTimeUtil::GetTimeNow() - 301));
+      reload();
+      Drive().Wait(1.2f);
+    }
+  }
 }
 
 }  // namespace

@@ -24,9 +24,10 @@ void Report(GuideType type, int step) {
                                    Activity, Chip,  Material, ChipCompose, NewTask};
   const auto place = std::ranges::find(kFunnel, type);
   if (place == std::end(kFunnel)) return;
-  const std::string key = fmt::format("GuideType{}{}", EnumName(type), step);
-  StatisticsTools::TriggerBriscaGuide(static_cast<int>(place - kFunnel) + 1, step,
-                                      LanguageUtil::GetLanguage(key, LanguageUtil::LanguageType::Chinese));
+  // A step without a Chinese text is left out of the funnel.
+  const std::string text = LanguageUtil::GetLanguage(fmt::format("GuideType{}{}", EnumName(type), step),
+                                                     LanguageUtil::LanguageType::Chinese);
+  if (!text.empty()) StatisticsTools::TriggerBriscaGuide(static_cast<int>(place - kFunnel) + 1, step, text);
 }
 
 void PutBack(std::vector<GuideTarget> targets) {
