@@ -12,6 +12,7 @@
 #include "data/guide/player_guide_proxy.h"
 #include "engine/ui/controls/scroll_area.h"
 #include "engine/ui/layout/ui_rect.h"
+#include "engine/ui/ui_system.h"
 #include "platform/ads/video_type.h"
 #include "platform/shop/player_chest_proxy.h"
 #include "platform/shop/player_shop_currency_proxy.h"
@@ -60,7 +61,10 @@ void HallShopView::RefreshView() {
 void HallShopView::CheckIsUnLockLuckDrawOrGold() {
   const std::set<ShopType> before = mHideShopTypeList;
   CheckHideShopTypeList();
-  if (mHideShopTypeList != before) RefreshView();
+  if (mHideShopTypeList == before) return;
+  RefreshView();
+  // The list grew under an offset that stayed, and the first open section may lift the rule on the arrows.
+  RefreshTips();
 }
 
 void HallShopView::Show(bool isActiveGuideComplete, bool isByClickToggle) {
@@ -87,21 +91,12 @@ bool HallShopView::AreTipsHiddenByRule() const {
 }
 
 void HallShopView::ScorllByType(ShopType type) {
-  if (AreTipsHiddenByRule()) {
-    TopTip.SetActive(false);
-    BottomTip.SetActive(false);
-  }
+  EndRoom->SetHeight(0);
   if (type == ShopType::None) {
-    EndRoom->SetHeight(0);
     ScrollView->SetOffset(0);
-    if (!AreTipsHiddenByRule()) {
-      TopTip.SetActive(false);
-      BottomTip.SetActive(true);
-    }
-    return;
+    return RefreshTips();
   }
   // The sections that come before the first of that type, or all of them.
-  EndRoom->SetHeight(0);
   float above = 0;
   for (const Ref<ShopSection>& section : ScrollView->Content()->GetComponentsInChildren<ShopSection>()) {
     if (section->Type() == type) break;
@@ -112,18 +107,30 @@ void HallShopView::ScorllByType(ShopType type) {
   const float content = ScrollView->Content()->GetComponent<UiRect>()->Size().y;
   EndRoom->SetHeight(std::max(0.0f, above + view - content));
   ScrollView->SetOffset(above);
+  // The list tells of a move only, and a jump may land where it stood or change how far it reaches.
+  RefreshTips();
+}
+
+void HallShopView::RefreshTips() {
+  UiSystem::UpdateLayout();
+  OnScrollViewValueChange(ScrollView->Offset());
 }
 
 void HallShopView::OnScrollViewValueChange(float offset) {
   if (AreTipsHiddenByRule()) {
     TopTip.SetActive(false);
     BottomTip.SetActive(false);
+    TopTipBgCanvasGroup->SetAlpha(0);
+    BottomTipBgCanvasGroup->SetAlpha(0);
     return;
   }
+  // 1 at the top and 0 at the bottom; past an end while the finger stretches the list.
   const float most = ScrollView->MaxOffset();
   const float fromTop = most > 0 ? 1 - offset / most : 1;
   TopTip.SetActive(fromTop < 1 - kTipEdge);
   BottomTip.SetActive(fromTop > kTipEdge);
+  TopTipBgCanvasGroup->SetAlpha(1 - fromTop);
+  BottomTipBgCanvasGroup->SetAlpha(fromTop);
 }
 
 }  // namespace kestrow

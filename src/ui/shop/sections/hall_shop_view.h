@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/scene/fields.h"
+#include "engine/ui/canvas_group.h"
 #include "platform/shop/shop_type.h"
 #include "ui/hall/hall_child_view.h"
 
@@ -22,7 +23,8 @@ class ShopSection : public View {
 };
 
 /// The shop tab: its sections one below the other, those that the player has not come far enough for left out, and
-/// arrows that hint at more above and below.
+/// arrows that hint at more above and below, each over a shade that deepens as more of the list lies beyond its end.
+/// While neither the wheel nor the gold offers are open to the player, the arrows and their shades stay hidden.
 class HallShopView : public HallChildView {
  public:
   HallChildViewType Type() const override { return HallChildViewType::Shop; }
@@ -40,6 +42,8 @@ class HallShopView : public HallChildView {
   void RefreshView();
   void CheckIsUnLockLuckDrawOrGold();
   void OnScrollViewValueChange(float offset);
+  /// Sets the arrows for where the list stands now, for the changes that the list does not tell of.
+  void RefreshTips();
   bool AreTipsHiddenByRule() const;
 
   std::set<ShopType> mHideShopTypeList;
@@ -48,6 +52,8 @@ class HallShopView : public HallChildView {
   Widget<UiRect> EndRoom{this, "EndRoom"};
   Widget<Node> TopTip{this, "TopTip"};
   Widget<Node> BottomTip{this, "BottomTip"};
+  Widget<CanvasGroup> TopTipBgCanvasGroup{this, "TopTipBgCanvasGroup"};
+  Widget<CanvasGroup> BottomTipBgCanvasGroup{this, "BottomTipBgCanvasGroup"};
 };
 
 }  // namespace kestrow

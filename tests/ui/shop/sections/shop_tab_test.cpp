@@ -1,7 +1,9 @@
+#include "battle/progression/player_chapter_proxy.h"
 #include "data/guide/player_guide_proxy.h"
 #include "data/items/player_base_proxy.h"
 #include "data/save/client_data_manager.h"
 #include "engine/anim/clip_player.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/scroll_area.h"
 #include "engine/ui/layout/ui_rect.h"
 #include "platform/shop/player_chest_proxy.h"
@@ -133,6 +135,102 @@ TEST_F(ShopJumpTest, EveryJumpShowsItsSectionAtTheTopAndAJumpToNoneTheShopsTop) 
   // With no jump to make room for, the scroll ends where the last section does.
   area->SetOffset(1e6f);
   EXPECT_NEAR(top(shop->GetNode()->FindDescendant("EndRoom")), scroll->GetComponent<UiRect>()->ScreenBounds().min.y, 1);
+}
+
+/// What the shop's two arrows and their shades show.
+struct Arrows {
+  bool top, bottom;
+  float topShade, bottomShade;
+};
+
+/// A veteran in the hall, with the shop's arrows in reach.
+class ShopArrowsTest : public HallFixture {
+ protected:
+  void Enter(int stageId) {
+    HallFixture::Enter(stageId);
+    CloseSignIn();
+  }
+  static Ref<HallShopView> Shop() { return Hall().GetChildView(HallChildViewType::Shop).As<HallShopView>(); }
+  static ScrollArea& List() { return *Shop()->GetNode()->FindDescendant("ScrollView")->GetComponent<ScrollArea>(); }
+  /// The share of the list's way that it has scrolled down.
+  static float Down() { return List().MaxOffset() > 0 ? List().Offset() / List().MaxOffset() : 0; }
+
+  static void Expect(const Arrows& want, std::string_view where) {
+    const Ref<Node> view = Shop()->GetNode();
+    const auto alpha = [&](std::string_view name) {
+      return view->FindDescendant(name)->GetComponent<CanvasGroup>()->Alpha();
+    };
+    EXPECT_EQ(view->FindDescendant("TopTip")->IsActive(), want.top) << where;
+    EXPECT_EQ(view->FindDescendant("BottomTip")->IsActive(), want.bottom) << where;
+    EXPECT_NEAR(alpha("TopTipBgCanvasGroup"), want.topShade, 0.01f) << where;
+    EXPECT_NEAR(alpha("BottomTipBgCanvasGroup"), want.bottomShade, 0.01f) << where;
+  }
+};
+
+TEST_F(ShopArrowsTest, EachShadeDeepensWithHowMuchOfTheListLiesBeyondItsEnd) {
+  Enter(1006001);
+  Hall().ShowShopPage(ShopType::None);
+  Drive().Wait(0.2f);
+  const struct {
+    float down;
+    Arrows arrows;
+  } cases[] = {{0.5f, {true, true, 0.5f, 0.5f}},
+               {0.03f, {false, true, 0.03f, 0.97f}},
+               {0.97f, {true, false, 0.97f, 0.03f}},
+               {1, {true, false, 1, 0}},
+               {0, {false, true, 0, 1}}};
+  for (const auto& c : cases) {
+    List().SetOffset(c.down * List().MaxOffset());
+    Expect(c.arrows, "scrolled " + std::to_string(c.down));
+  }
+}
+
+TEST_F(ShopArrowsTest, AJumpSetsTheArrowsForWhereItLandsThoughTheListMayNotHaveMoved) {
+  Enter(1006001);
+  const auto go = [](ShopType type) { return [type] { Hall().ShowShopPage(type); }; };
+  const auto lesson = [this] {
+    Hall().JumpChildView(HallChildViewType::Chapter);
+    PlayerRecord().IsJumpGuide = false;
+    DB().PlayerGuideProxy->SetCurrent(GuideType::Chip, 1);
+    Events().Trigger(EventName::EVENT_CHECK_TRAIN_OR_GUIDE);
+    Run("wait 1\n tap ShopToggle");
+    ASSERT_TRUE(DB().PlayerGuideProxy->IsCurrentStep(GuideType::Chip, 2));
+  };
+  const struct {
+    const char* jump;
+    std::function<void()> make;
+    bool isAtAnEnd;
+  } cases[] = {
+      // The list starts at the top, so opening the tab moves nothing.
+      {"the tab's first opening", go(ShopType::None), true},
+      {"a task's Go to the gold offers, the last", go(ShopType::Gold), true},
+      {"the chip lesson's way to the wheel", lesson, false},
+      {"a task's Go to the crates", go(ShopType::Supply), false},
+      {"back to the top", go(ShopType::None), true},
+  };
+  for (const auto& c : cases) {
+    c.make();
+    Drive().Wait(0.2f);
+    const float down = Down();
+    EXPECT_EQ(down == 0 || down == 1, c.isAtAnEnd) << c.jump << " lands at " << down;
+    Expect({down > 0.05f, down < 0.95f, down, 1 - down}, c.jump);
+  }
+}
+
+TEST_F(ShopArrowsTest, TheArrowsStayHiddenUntilTheGoldOffersOpenAndThenShowAtOnce) {
+  Enter(1003001);
+  Hall().ShowShopPage(ShopType::None);
+  Drive().Wait(0.2f);
+  ASSERT_GT(List().MaxOffset(), 0) << "a list that scrolls";
+  Expect({false, false, 0, 0}, "at the top, with neither the wheel nor the gold offers open");
+  List().SetOffset(List().MaxOffset() / 2);
+  Expect({false, false, 0, 0}, "scrolled halfway");
+
+  List().SetOffset(0);
+  DB().PlayerChapterProxy->UnlockChapter(1004);
+  ASSERT_FALSE(Shop()->HideShopTypeList().contains(ShopType::Gold));
+  EXPECT_EQ(List().Offset(), 0) << "the list has not moved";
+  Expect({false, true, 0, 1}, "with the gold offers come");
 }
 
 }  // namespace
