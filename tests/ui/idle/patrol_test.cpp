@@ -233,5 +233,19 @@ TEST_F(PatrolTest, ThePushAheadWindowReadsTheStoredRatesAndTakesABadOneAsTheCurr
   EXPECT_EQ(TextOf("CurrentGold"), IdleRateText(now.dropGold * 3600));
 }
 
+TEST_F(PatrolTest, ADamageNumberIsShortenedAsTheGameWritesAmounts) {
+  struct Case {
+    float damage;
+    bool isHead;
+    const char* text;  // a hit shows within 5 % of its damage
+  };
+  for (const Case c : {Case{19, false, "^19$"}, Case{5000, false, "^[45],[0-9]{3}$"},
+                       Case{200000, true, "^(19|20)[0-9](\\.[0-9])?K$"}}) {
+    Events().Trigger(EventName::EVENT_HP_PERCENT_MINI, 0.5f, c.damage, c.isHead, MiniAIType::Normal, std::string());
+    const Ref<kestrow::Node> number = Shown("HurtRoot")->Children().back();
+    EXPECT_THAT(number->GetComponent<Text>()->GetText(), testing::MatchesRegex(c.text)) << c.damage;
+  }
+}
+
 }  // namespace
 }  // namespace kestrow

@@ -71,7 +71,7 @@ IdleBonuses CurrentIdleBonuses() {
 }
 
 std::string IdleRateText(float perHour) {
-  return Format(LanguageUtil::GetLanguage("eachHour"), "+" + ToText(perHour, "N0"));
+  return Format(LanguageUtil::GetLanguage("eachHour"), "+" + FormatF0(perHour));
 }
 
 IdleRates IdleRatesWith(const std::array<float, 4>& skills) {

@@ -12,6 +12,7 @@
 #include "core/sound/sound_name.h"
 #include "core/time/coroutine_util.h"
 #include "core/util/date_time_util.h"
+#include "core/util/string_util.h"
 #include "core/windows/panel_manager.h"
 #include "core/windows/red_dot.h"
 #include "data/game_db.h"
@@ -335,7 +336,7 @@ void HallMiniView::ShowHurt(int value, bool isHead) {
   const Ref<Node> number = (isHead ? HeadHurtTemplate : HurtTemplate)->Clone(HurtRoot.Get());
   const int spread = value / 20;
   const int shown = spread > 0 ? value - spread + MiniGame::DrawIndex(2 * spread) : value;
-  number->GetComponent<Text>()->SetText(std::to_string(shown));
+  number->GetComponent<Text>()->SetText(StringUtil::FormatNumberToString(shown));
   number->SetActive(true);
   StartRoutine(FloatHurt(number));
 }

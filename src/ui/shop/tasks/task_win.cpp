@@ -7,7 +7,6 @@
 #include "core/language/language_util.h"
 #include "core/time/timer_manager.h"
 #include "core/util/date_time_util.h"
-#include "core/util/string_util.h"
 #include "core/windows/loop_item_view.h"
 #include "core/windows/panel_manager.h"
 #include "core/windows/ui_tools.h"
@@ -44,17 +43,17 @@ class TaskItemView : public LoopItemView {
     mType = task.Type;
     mId = task.id;
     const TaskData& row = task.Row();
-    nameText->SetText(Format(LanguageUtil::GetLanguage(row.taskDescribe), FormatGrouped(task.MaxValue())));
+    nameText->SetText(Format(LanguageUtil::GetLanguage(row.taskDescribe), task.MaxValue()));
     for (int i = 0; i < kRewardCells; ++i) {
       const bool has = i < std::ssize(row.rewards) && i < std::ssize(row.num);
       mRewardCells[i].SetActive(has);
       mRewards[i].Show(has ? row.rewards[static_cast<size_t>(i)] : 0);
-      mRewardCounts[i]->SetText(has ? "x" + StringUtil::FormatNumberToString(Decimal(row.num[static_cast<size_t>(i)]))
-                                    : "");
+      mRewardCounts[i]->SetText(
+          has ? Format(LanguageUtil::GetLanguage("SignRewardCount_01"), row.num[static_cast<size_t>(i)]) : "");
     }
     progresSlider->SetValue(task.MaxValue().ToFloat() > 0 ? task.Progress().ToFloat() / task.MaxValue().ToFloat() : 1);
     // Whole units only, so that a count just short of its target never reads as reached.
-    progressText->SetText(FormatGrouped(task.Progress().Floor()) + "/" + FormatGrouped(task.MaxValue()));
+    progressText->SetText(Format("{0}/{1}", task.Progress().Floor(), task.MaxValue()));
     const bool isDoing = !task.IsAchieve() && !task.IsComplete();
     const bool canGo = isDoing && row.linkTo != 0;
     goButton.SetActive(canGo);

@@ -20,7 +20,7 @@ class DiamondItemView : public View {
     if (!row) return;
     TitleText->SetText(LanguageUtil::GetLanguage(row->itemName));
     UITools::FillIcon(row->itemIcon, ItemImage.Get());
-    NumText->SetText(Format(LanguageUtil::GetLanguage("SignRewardCount_01"), FormatGrouped(row->gems)));
+    NumText->SetText(Format(LanguageUtil::GetLanguage("SignRewardCount_01"), row->gems));
   }
 
  private:

@@ -105,6 +105,16 @@ TEST_F(OfferSectionsTest, TheTopBarsButtonsLeadToTheGoldAndFreeDiamondSections) 
   EXPECT_TRUE(Shown("BuyDiamond"));
 }
 
+TEST_F(OfferSectionsTest, TheDiamondPacksWriteTheirCountsInFullDigits) {
+  GetWindow<CurrencyAddWin>()->ShowAddDiamond();
+  Drive().Wait(0.5f);
+  std::vector<std::string> counts;
+  for (const Ref<Text>& text : Shown("ShopDiamondView")->GetComponentsInChildren<Text>()) {
+    if (text->GetNode()->Name() == "NumText") counts.push_back(text->GetText());
+  }
+  EXPECT_EQ(counts, (std::vector<std::string>{"x60", "x300", "x680", "x1280"}));
+}
+
 TEST_F(OfferSectionsTest, TheHiddenVipSectionListsTheBenefitsAndTheDaysLeft) {
   Hall().ShowShopPage(ShopType::VIP);
   Drive().Wait(0.3f);

@@ -99,6 +99,25 @@ TEST_F(TaskWindowTest, TheDailyBoxIsTakenOnceTheDayIsDone) {
   EXPECT_FALSE(Tasks().IsCanGetDailySupplyBox());
 }
 
+TEST_F(TaskWindowTest, ARowWritesItsTargetProgressAndRewardsInFullDigits) {
+  TaskList month;
+  for (const auto& [id, row] : Tables().CfgTask.Dic) {
+    if (row.taskType == 3 && row.conditionType == static_cast<int>(TaskCondition::Hurt))
+      month.emplace_back(row, TaskType::Month);
+  }
+  ASSERT_EQ(month.size(), 1u);
+  ASSERT_EQ(month[0].MaxValue(), 1'000'000);
+  ASSERT_EQ(month[0].Row().num, (std::vector<int>{50'000, 150}));
+  month[0].mProgress = Decimal(9'999'995) / 10;
+  Tasks().MonthDatas = month;
+  GetWindow<TaskWin>()->ShowByType(TaskType::Month);
+  Drive().Wait(1);
+  EXPECT_EQ(TextOf("nameText"), "Deal 1000000 damage in total");
+  EXPECT_EQ(TextOf("progressText"), "999999/1000000") << "a count short of its target never reads as reached";
+  EXPECT_EQ(Shown("Reward0")->Find("CountText")->GetComponent<Text>()->GetText(), "x50000");
+  EXPECT_EQ(Shown("Reward1")->Find("CountText")->GetComponent<Text>()->GetText(), "x150");
+}
+
 /// A player of the dam, where the tasks open, with the Patrol and the shop's free diamonds long unlocked.
 class TaskGoTest : public HallFixture {
  protected:
