@@ -1,7 +1,10 @@
 #include "data/game_db.h"
 
 #include <map>
+#include <stdexcept>
+#include <string>
 
+#include "core/log.h"
 #include "core/time/timeout.h"
 #include "data/mail/player_mail_proxy.h"
 #include "data/mail/player_notice_proxy.h"
@@ -18,6 +21,22 @@ std::map<std::string_view, GameDB::ProxyFactory>& Factories() {
   return factories;
 }
 
+// A build whose game code is not optimised is one made to debug it.
+#ifdef __OPTIMIZE__
+constexpr bool kIsDebugBuild = false;
+#else
+constexpr bool kIsDebugBuild = true;
+#endif
+
+/// A listed proxy whose source file registers none is a fault of the build. A debug build stops the start on it; any
+/// other goes on without the feature and logs an error, which fails a test or a driven run.
+void ReportUnregistered(std::string_view name) {
+  const std::string message =
+      fmt::format("GameDB: {} is listed in KESTROW_PROXIES, but no source file registers it with KESTROW_PROXY", name);
+  if (kIsDebugBuild) throw std::logic_error(message);
+  Log::Error(message);
+}
+
 }  // namespace
 
 bool GameDB::RegisterProxy(std::string_view name, ProxyFactory factory) {
@@ -27,9 +46,12 @@ bool GameDB::RegisterProxy(std::string_view name, ProxyFactory factory) {
 void GameDB::Init(const Delegate<void(bool)>& onReady) {
   Clear();
   for (const std::string_view name : kProxyOrder) {
-    if (const auto factory = Factories().find(name); factory != Factories().end()) {
-      mProxies.push_back(factory->second(*this));
+    const auto factory = Factories().find(name);
+    if (factory == Factories().end()) {
+      ReportUnregistered(name);
+      continue;
     }
+    mProxies.push_back(factory->second(*this));
   }
   for (const auto& proxy : mProxies) proxy->Init();
   FetchFirstMessages(onReady);

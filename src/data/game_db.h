@@ -11,7 +11,7 @@
 
 // clang-format off
 /// Every proxy, in the order in which they are made, started, resumed and stopped. A proxy's `Init` may use only those
-/// above it. A name whose source file is not built yet is skipped, and its member stays empty.
+/// above it. Each has a source file that registers it with `KESTROW_PROXY`; `GameDB` reports a name that none registers.
 #define KESTROW_PROXIES(PROXY) \
   PROXY(PlayerKVProxy) \
   PROXY(PlayerBaseProxy) \

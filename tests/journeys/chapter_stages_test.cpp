@@ -1,11 +1,36 @@
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "base/json/json.h"
 #include "battle/session/game_play.h"
 #include "core/events/event_name.h"
 #include "driver/scenarios.h"
+#include "engine/io/file_system.h"
+#include "engine/io/folders.h"
 #include "engine/scene/time.h"
 #include "support/game/battle_test.h"
 
 namespace kestrow {
 namespace {
+
+/// The stages of a chapter in the built stage table, in ascending order. The table is read when the tests are listed,
+/// before any engine runs.
+std::vector<int> StagesOf(int chapterId) {
+  static const std::map<int, std::vector<int>> chapters = [] {
+    std::map<int, std::vector<int>> stages;
+    const FileContent table = FileSystem().Read(FindContentFolder() + "/Config/CfgChapterStage.json");
+    if (!table) return stages;
+    const Json rows = Json::Parse(table.bytes);
+    for (const auto& [id, row] : rows["Dic"].Members()) {
+      stages[row.At("chapterId").AsInt()].push_back(row.At("id").AsInt());
+    }
+    for (auto& [chapter, ids] : stages) std::ranges::sort(ids);
+    return stages;
+  }();
+  const auto chapter = chapters.find(chapterId);
+  return chapter == chapters.end() ? std::vector<int>{} : chapter->second;
+}
 
 /// Each stage of a chapter after the highway, fought by the autoplayer in the gear that a player has when he gets
 /// there and with the skills that the chapter's earlier stages offer on the way.
@@ -24,15 +49,15 @@ TEST_P(ChapterStage, IsClearedWithinAMinuteAndLeavesNobodyAlive) {
 }
 
 const auto kById = [](const auto& info) { return std::to_string(info.param); };
-INSTANTIATE_TEST_SUITE_P(Harbour, ChapterStage, testing::Range(1003001, 1003013), kById);
-INSTANTIATE_TEST_SUITE_P(Clinic, ChapterStage, testing::Range(1004001, 1004012), kById);
-INSTANTIATE_TEST_SUITE_P(Delta, ChapterStage, testing::Range(1006001, 1006013), kById);
-INSTANTIATE_TEST_SUITE_P(Coast, ChapterStage, testing::Range(1009001, 1009013), kById);
-INSTANTIATE_TEST_SUITE_P(Dam, ChapterStage, testing::Range(1005001, 1005011), kById);
-INSTANTIATE_TEST_SUITE_P(Refinery, ChapterStage, testing::Range(1008001, 1008011), kById);
-INSTANTIATE_TEST_SUITE_P(Citadel, ChapterStage, testing::Range(1010001, 1010011), kById);
-INSTANTIATE_TEST_SUITE_P(Quarantine, ChapterStage, testing::Range(1007001, 1007013), kById);
-INSTANTIATE_TEST_SUITE_P(ZombieEvent, ChapterStage, testing::Values(1997001), kById);
+INSTANTIATE_TEST_SUITE_P(Harbour, ChapterStage, testing::ValuesIn(StagesOf(1003)), kById);
+INSTANTIATE_TEST_SUITE_P(Clinic, ChapterStage, testing::ValuesIn(StagesOf(1004)), kById);
+INSTANTIATE_TEST_SUITE_P(Delta, ChapterStage, testing::ValuesIn(StagesOf(1006)), kById);
+INSTANTIATE_TEST_SUITE_P(Coast, ChapterStage, testing::ValuesIn(StagesOf(1009)), kById);
+INSTANTIATE_TEST_SUITE_P(Dam, ChapterStage, testing::ValuesIn(StagesOf(1005)), kById);
+INSTANTIATE_TEST_SUITE_P(Refinery, ChapterStage, testing::ValuesIn(StagesOf(1008)), kById);
+INSTANTIATE_TEST_SUITE_P(Citadel, ChapterStage, testing::ValuesIn(StagesOf(1010)), kById);
+INSTANTIATE_TEST_SUITE_P(Quarantine, ChapterStage, testing::ValuesIn(StagesOf(1007)), kById);
+INSTANTIATE_TEST_SUITE_P(ZombieEvent, ChapterStage, testing::ValuesIn(StagesOf(1997)), kById);
 
 // The festival is not cleared: it counts a minute down, and its monsters are shot or escape before that.
 TEST_F(BattleTest, TheFestivalCountsDownAndLeavesNoMonsterBehind) {

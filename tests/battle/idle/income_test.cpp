@@ -2,6 +2,7 @@
 
 #include "battle/idle/income/fang_zhi_list.h"
 #include "battle/idle/income/player_fang_zhi_proxy.h"
+#include "battle/idle/income_fixture.h"
 #include "battle/idle/progression/player_mini_proxy.h"
 #include "battle/progression/player_chapter_proxy.h"
 #include "core/config/app_const.h"
@@ -15,48 +16,6 @@
 
 namespace kestrow {
 namespace {
-
-constexpr double kHour = 3600;
-
-Decimal Ceil(double amount) { return Decimal(static_cast<int64_t>(std::ceil(amount))); }
-
-class IdleIncomeTest : public PlayerDataTest {
- protected:
-  static PlayerFangZhiProxy& Income() { return *DB().PlayerFangZhiProxy; }
-  static PlayerKVProxy& Store() { return *DB().PlayerKVProxy; }
-  static double Now() { return DateTimeUtil::GetTimeNow(); }
-  static void SetClock(double time) { DateTimeUtil::SetGameBeginRealTime(time); }
-  static const FangZhiStageData& Stage(int index) { return Tables().CfgFangZhiStage.At(index); }
-
-  /// Saves, leaves for `seconds` and starts again.
-  void Away(double seconds) {
-    DB().Serialize();
-    SetClock(Now() + seconds);
-    RestartProxies();
-  }
-
-  /// A claim as the windows make it.
-  static std::vector<BaseItem> Claim() {
-    std::vector<BaseItem> list = Income().CombineGoldAndEnergyReward();
-    Income().SetIsFirstGet();
-    Income().IsTure();
-    Income().PickAllReward(list);
-    return list;
-  }
-
-  static Decimal AmountOf(const std::vector<BaseItem>& list, int id) {
-    Decimal sum;
-    for (const BaseItem& item : list) sum += item.id == id ? item.value : Decimal();
-    return sum;
-  }
-
-  static int EquipmentIn(const std::vector<BaseItem>& list) {
-    int count = 0;
-    for (const BaseItem& item : list)
-      count += LogicUtil::GetTypeById(item.id) == ItemType::Equip ? item.value.ToInt() : 0;
-    return count;
-  }
-};
 
 TEST_F(IdleIncomeTest, GoldSumsItsBonusesInSinglePrecisionAndPaysWholeSeconds) {
   struct Case {
