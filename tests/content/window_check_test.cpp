@@ -115,6 +115,17 @@ TEST_F(LegibilityTest, TheAuditNamesEachKindOfFault) {
   }
   second->DestroyNow();
   title->SetText("");
+
+  // A paragraph of Chinese that wraps just before its last character, which the layout can't join to a number, also
+  // when another paragraph follows it.
+  const Ref<Text> message = dialog->FindDescendant("ConentText")->GetComponent<Text>();
+  std::string words = "10倍";
+  for (message->SetText(words); message->Lines().size() < 2; message->SetText(words)) words = "字" + words;
+  for (const char* next : {"", "\n一"}) {
+    message->SetText(words + next);
+    EXPECT_THAT(AuditScreen(*dialog), testing::ElementsAre(HasSubstr("leaves \"倍\" alone"))) << words + next;
+  }
+  message->SetText("");
   dialog->FindDescendant("CloseButton")->GetComponent<UiRect>()->SetAnchoredPosition({100, 0});
   dialog->FindDescendant("AbortButton")->DestroyNow();
   EXPECT_THAT(AuditScreen(*dialog), testing::ElementsAre(HasSubstr("lacks the widget AbortButton"),

@@ -62,6 +62,20 @@ TEST_F(WidgetTest, ANodeMovedByCodeStaysThereThroughLayoutPasses) {
   EXPECT_EQ(Edges("Marker"), (Box{410, 590, 430, 610}));
 }
 
+/// The lines of a text whose every letter is one em wide.
+std::vector<std::string> LinesOf(const char* text, float width) {
+  MarkedText marked = ParseText(text, true);
+  std::u32string codes;
+  for (Letter& letter : marked.letters) {
+    letter.advance = 1;
+    codes += letter.code;
+  }
+  std::vector<std::string> lines;
+  for (const LetterRun& run : BreakLines(marked.letters, width))
+    lines.push_back(ToUtf8(codes.substr(run.first, run.last - run.first)));
+  return lines;
+}
+
 TEST(TextLayout, BreaksLinesByTheRulesOfBothScripts) {
   const struct {
     const char* text;
@@ -74,18 +88,28 @@ TEST(TextLayout, BreaksLinesByTheRulesOfBothScripts) {
       {"<color=#ff0000>ab</color><color='red'>c</color>", {"abc"}},
       {"<3 <b>", {"<3 ", "<b>"}},
   };
-  for (const auto& [text, expected] : cases) {
-    MarkedText marked = ParseText(text, true);
-    std::u32string codes;
-    for (Letter& letter : marked.letters) {
-      letter.advance = 1;
-      codes += letter.code;
-    }
+  for (const auto& [text, expected] : cases) EXPECT_EQ(LinesOf(text, 5), expected) << text;
+}
+
+TEST(TextLayout, AWrappedParagraphOfChineseEndsOnTwoCharactersAtLeast) {
+  const struct {
+    const char* text;
+    float width;
     std::vector<std::string> lines;
-    for (const LetterRun& run : BreakLines(marked.letters, 5))
-      lines.push_back(ToUtf8(codes.substr(run.first, run.last - run.first)));
-    EXPECT_EQ(lines, expected) << text;
-  }
+  } cases[] = {
+      {"一二三四五六", 5, {"一二三四", "五六"}},
+      {"一二三四五六七八九十一", 5, {"一二三四五", "六七八九", "十一"}},
+      {"一二三四五六\n一二\n一二三四五六", 5, {"一二三四", "五六", "一二", "一二三四", "五六"}},
+      // No line starts with a closing mark, so the mark goes down with the character before it.
+      {"一二三四，五", 5, {"一二三", "四，五"}},
+      {"一“二三”四", 5, {"一“二", "三”四"}},
+      // What doesn't wrap, isn't Chinese or would not fit stays as it was.
+      {"一二\n三", 5, {"一二", "三"}},
+      {"一二三四5六", 5, {"一二三四5", "六"}},
+      {"abcd e", 5, {"abcd ", "e"}},
+      {"一二三", 1, {"一", "二", "三"}},
+  };
+  for (const auto& [text, width, expected] : cases) EXPECT_EQ(LinesOf(text, width), expected) << text;
 }
 
 TEST_F(WidgetTest, TextShrinksBeforeItOverflowsAndItsLinksAnswerTaps) {

@@ -13,6 +13,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_area.h"
 #include "engine/ui/draw/font.h"
+#include "engine/ui/draw/text_layout.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widgets.h"
 
@@ -53,6 +54,27 @@ class Audit {
     const std::string shown = ToUtf8(letters);
     if (IsRaw(text, shown)) Report(node, fmt::format("shows the raw text \"{}\"", shown));
     if (text.Overflows()) Report(node, fmt::format("is too small for \"{}\"", shown));
+    CheckLastLines(text);
+  }
+
+  /// A paragraph of Chinese that wraps ends on a line of two characters at least, as Chinese typesetting has it.
+  void CheckLastLines(Text& text) {
+    const std::vector<TextLine> lines = text.Lines();
+    const std::vector<Letter>& letters = text.Letters();
+    // A line feed stands between two paragraphs, and no letter between two lines of one.
+    const auto wrapsInto = [&](size_t i) {
+      return i > 0 && i < lines.size() && lines[i].firstLetter == lines[i - 1].firstLetter + lines[i - 1].letterCount;
+    };
+    for (size_t i = 1; i < lines.size(); ++i) {
+      if (!wrapsInto(i) || wrapsInto(i + 1)) continue;
+      std::u32string shown;
+      for (const Letter& letter : std::span(letters).subspan(lines[i].firstLetter, lines[i].letterCount)) {
+        if (letter.code != ' ') shown += letter.code;
+      }
+      if (shown.size() == 1 && IsChinese(shown[0])) {
+        Report(*text.GetNode(), fmt::format("leaves \"{}\" alone on its last line", ToUtf8(shown)));
+      }
+    }
   }
 
   /// What is clipped or scrolled may lie anywhere.

@@ -11,6 +11,8 @@ constexpr Color kLinkColor{0xA3 / 255.f, 1.f, 0.f, 1.f};
 constexpr float kWidthSlack = 1e-3f;
 constexpr std::u32string_view kNeverFirst = U"，。、；：？！）》」』】”’…,.;:?!)]%";
 constexpr std::u32string_view kNeverLast = U"（《「『【“‘([";
+/// Marks that Chinese text shares with English.
+constexpr std::u32string_view kSharedMarks = U"“”‘’…";
 constexpr std::pair<std::string_view, std::string_view> kNamedColors[] = {
     {"white", "#ffffff"}, {"black", "#000000"},  {"red", "#ff6a55"},    {"green", "#62dd6a"}, {"blue", "#49bfff"},
     {"grey", "#a9b4c6"},  {"yellow", "#ffd84a"}, {"orange", "#ffc247"}, {"purple", "#cf6bff"}};
@@ -86,7 +88,29 @@ LetterRun MakeRun(const std::vector<Letter>& letters, size_t first, size_t last,
   return run;
 }
 
+/// Chinese typesetting never ends a paragraph that wraps on a single character: the line before it hands down its
+/// last characters, as few as the rules for the start and the end of a line allow and no more than fit.
+void KeepLastLineCompany(const std::vector<Letter>& letters, std::vector<LetterRun>& lines, size_t paragraph,
+                         float maxWidth) {
+  if (lines.size() < paragraph + 2) return;
+  LetterRun& before = lines[lines.size() - 2];
+  LetterRun& last = lines.back();
+  size_t end = last.last;
+  while (end > last.first && letters[end - 1].code == ' ') --end;
+  if (end != last.first + 1 || !IsChinese(letters[last.first].code)) return;
+  for (size_t start = last.first - 1; start > before.first && IsChinese(letters[start].code); --start) {
+    if (!MayBreakBetween(letters[start - 1].code, letters[start].code)) continue;
+    const LetterRun carried = MakeRun(letters, start, last.last);
+    if (carried.width > maxWidth + kWidthSlack) return;
+    before = MakeRun(letters, before.first, start, before.splitsWord);
+    last = carried;
+    return;
+  }
+}
+
 }  // namespace
+
+bool IsChinese(char32_t code) { return IsIdeographic(code) || kSharedMarks.find(code) != kSharedMarks.npos; }
 
 MarkedText ParseText(std::string_view text, bool markup) {
   const std::u32string codes = ToUtf32(text);
@@ -104,12 +128,13 @@ MarkedText ParseText(std::string_view text, bool markup) {
 
 std::vector<LetterRun> BreakLines(const std::vector<Letter>& letters, float maxWidth) {
   std::vector<LetterRun> lines;
-  size_t first = 0, lastBreak = 0;
+  size_t first = 0, lastBreak = 0, paragraph = 0;
   float width = 0;
   for (size_t i = 0; i < letters.size(); ++i) {
     const char32_t code = letters[i].code;
     if (code == '\n') {
       lines.push_back(MakeRun(letters, first, i));
+      KeepLastLineCompany(letters, lines, std::exchange(paragraph, lines.size()), maxWidth);
       first = i + 1;
       width = 0;
       continue;
@@ -123,7 +148,10 @@ std::vector<LetterRun> BreakLines(const std::vector<Letter>& letters, float maxW
     first = next;
     width = MakeRun(letters, first, i + 1).width;
   }
-  if (!letters.empty()) lines.push_back(MakeRun(letters, first, letters.size()));
+  if (!letters.empty()) {
+    lines.push_back(MakeRun(letters, first, letters.size()));
+    KeepLastLineCompany(letters, lines, paragraph, maxWidth);
+  }
   return lines;
 }
 

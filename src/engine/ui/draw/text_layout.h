@@ -34,6 +34,9 @@ struct LetterRun {
 /// between angle brackets stays text. Advances are left at 0.
 MarkedText ParseText(std::string_view text, bool markup);
 
+/// Whether a character is one of Chinese text: an ideograph, a full-width mark, or a quotation mark or an ellipsis.
+bool IsChinese(char32_t code);
+
 /// Breaks at line feeds, and where `maxWidth` demands it after spaces and hyphens and between CJK characters.
 std::vector<LetterRun> BreakLines(const std::vector<Letter>& letters, float maxWidth);
 
