@@ -1,5 +1,8 @@
+#include <gmock/gmock.h>
+
 #include <algorithm>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "base/json/json.h"
@@ -13,6 +16,12 @@
 
 namespace kestrow {
 namespace {
+
+/// The chapters below that found no stage in the built stage table, and so would drop out of the list unseen.
+std::set<int>& ChaptersWithoutStages() {
+  static std::set<int> chapters;
+  return chapters;
+}
 
 /// The stages of a chapter in the built stage table, in ascending order. The table is read when the tests are listed,
 /// before any engine runs.
@@ -29,7 +38,9 @@ std::vector<int> StagesOf(int chapterId) {
     return stages;
   }();
   const auto chapter = chapters.find(chapterId);
-  return chapter == chapters.end() ? std::vector<int>{} : chapter->second;
+  if (chapter != chapters.end()) return chapter->second;
+  ChaptersWithoutStages().insert(chapterId);
+  return {};
 }
 
 /// Each stage of a chapter after the highway, fought by the autoplayer in the gear that a player has when he gets
@@ -58,6 +69,11 @@ INSTANTIATE_TEST_SUITE_P(Refinery, ChapterStage, testing::ValuesIn(StagesOf(1008
 INSTANTIATE_TEST_SUITE_P(Citadel, ChapterStage, testing::ValuesIn(StagesOf(1010)), kById);
 INSTANTIATE_TEST_SUITE_P(Quarantine, ChapterStage, testing::ValuesIn(StagesOf(1007)), kById);
 INSTANTIATE_TEST_SUITE_P(ZombieEvent, ChapterStage, testing::ValuesIn(StagesOf(1997)), kById);
+
+// The lists above are made when the tests are listed, before this runs.
+TEST(ChapterStages, EveryChapterFoughtHereHasItsStagesInTheBuiltTable) {
+  EXPECT_THAT(ChaptersWithoutStages(), testing::IsEmpty()) << "chapters without a row in Config/CfgChapterStage.json";
+}
 
 // The festival is not cleared: it counts a minute down, and its monsters are shot or escape before that.
 TEST_F(BattleTest, TheFestivalCountsDownAndLeavesNoMonsterBehind) {

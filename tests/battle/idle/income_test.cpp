@@ -12,6 +12,8 @@
 #include "data/save/client_data_manager.h"
 #include "data/save/player_kv_proxy.h"
 #include "data/tables/idle_rows.h"
+#include "data/tables/talent_rows.h"
+#include "data/talents/player_talent_proxy.h"
 #include "support/game/player_data_test.h"
 
 namespace kestrow {
@@ -97,6 +99,31 @@ TEST_F(IdleIncomeTest, TheAutomaticModePaysFromTheLastClaimAndForEightHoursAtMos
     Away(c.away);
     EXPECT_EQ(Income().GetOfflineGold().value, Ceil(c.paid * Stage(1).dropGold)) << c.online << " " << c.away;
     EXPECT_EQ(Income().GetOfflineExp().value, Ceil(c.paid * Stage(1).dropExp)) << c.online << " " << c.away;
+  }
+}
+
+// Once the automatic mode is over, a second pays the gold talent as well, so the cap's eight hours are seen in the
+// gold: they are the first eight after the last claim, and what is cut is the latest.
+TEST_F(IdleIncomeTest, TheAutomaticModesEightHoursAreTheFirstAfterTheLastClaim) {
+  DB().PlayerTalentProxy->UnLockAuxTalent(Tables().CfgTalent[30305]);
+  const float afterTheMode = Income().PerksAddition() + 1;
+  ASSERT_GT(afterTheMode, 1) << "the gold talent is learned";
+  struct Case {
+    double online;
+    double away;
+    double autoAfterLeaving;  // when the automatic mode ends, from the last save
+    double paidAfterTheMode;  // of the eight hours
+  };
+  // Twelve hours: three before the mode's end and five after it, of the nine after it. Thirteen hours: eight before it.
+  for (const Case& c : {Case{2 * kHour, 10 * kHour, kHour, 5 * kHour}, Case{kHour, 12 * kHour, 9 * kHour, 0}}) {
+    Claim();
+    SetClock(Now() + c.online);
+    PlayerRecord().AutoSkillEndTime = Now() + c.autoAfterLeaving;
+    Away(c.away);
+    const float rate = Stage(1).dropGold;
+    const double paid = (8 * kHour - c.paidAfterTheMode) * rate + c.paidAfterTheMode * afterTheMode * rate;
+    EXPECT_EQ(Income().GetOfflineGold().value, Ceil(paid)) << c.online << " " << c.away;
+    EXPECT_EQ(Income().GetOfflineExp().value, Ceil(8 * kHour * Stage(1).dropExp)) << "the talent pays no exp";
   }
 }
 

@@ -196,6 +196,18 @@ TEST_F(ShopArrowsTest, AJumpSetsTheArrowsForWhereItLandsThoughTheListMayNotHaveM
     Run("wait 1\n tap ShopToggle");
     ASSERT_TRUE(DB().PlayerGuideProxy->IsCurrentStep(GuideType::Chip, 2));
   };
+  // The gold offers' jump leaves room after the last section; the player then scrolls back to the crates by hand, so
+  // the Go lands where the list stands while the room it takes away changes how far the list reaches.
+  const auto byHandToTheCrates = [] {
+    Hall().ShowShopPage(ShopType::Supply);
+    const float crates = List().Offset();
+    Hall().ShowShopPage(ShopType::Gold);
+    List().SetOffset(crates);
+    const float reach = List().MaxOffset();
+    Hall().ShowShopPage(ShopType::Supply);
+    ASSERT_EQ(List().Offset(), crates) << "the list has not moved";
+    ASSERT_NE(List().MaxOffset(), reach) << "the room after the last section is gone";
+  };
   const struct {
     const char* jump;
     std::function<void()> make;
@@ -206,6 +218,7 @@ TEST_F(ShopArrowsTest, AJumpSetsTheArrowsForWhereItLandsThoughTheListMayNotHaveM
       {"a task's Go to the gold offers, the last", go(ShopType::Gold), true},
       {"the chip lesson's way to the wheel", lesson, false},
       {"a task's Go to the crates", go(ShopType::Supply), false},
+      {"a task's Go to the crates, scrolled to by hand after the gold offers", byHandToTheCrates, false},
       {"back to the top", go(ShopType::None), true},
   };
   for (const auto& c : cases) {
