@@ -12,7 +12,9 @@
 #include "engine/assets/xml.h"
 #include "engine/assets/xml_shorthands.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/scroll_area.h"
 #include "engine/ui/draw/font.h"
 #include "engine/ui/widgets.h"
 #include "support/game/driven_test.h"
@@ -90,13 +92,16 @@ TEST_F(LegibilityTest, TheAuditNamesEachKindOfFault) {
   dialog->FindDescendant("AbortButton")->GetComponent<Button>()->SetInteractable(false);
   ASSERT_THAT(AuditScreen(*dialog), IsEmpty()) << "a grey button may do nothing";
 
-  for (const auto& [text, fault] : {std::pair{"NoSuchKey", "raw text"},
-                                    {"Stage {0}", "raw text"},
-                                    {"\U0010FFFD", "no glyph"},
-                                    {"A title that is far too long for the bar at the top of a dialog", "too small"}}) {
+  for (const auto& [text, fault] :
+       {std::pair{"NoSuchKey", "raw text"}, {"Stage {0}", "raw text"}, {"\U0010FFFD", "no glyph"}}) {
     title->SetText(text);
     EXPECT_THAT(AuditScreen(*dialog), testing::ElementsAre(HasSubstr(fault))) << text;
   }
+  // A title that still does not fit at its smallest also leaves its bar, and runs under the close button.
+  title->SetText("A title that is far too long for the bar at the top of a dialog");
+  EXPECT_THAT(AuditScreen(*dialog),
+              testing::ElementsAre(HasSubstr("too small"), HasSubstr("Title sticks out of"),
+                                   HasSubstr("CloseButton lies over " + title->GetNode()->Path())));
   // Two counts side by side read as one number unless a space stands between them.
   title->SetText("21");
   const Ref<Node> second = title->GetNode()->Clone(title->GetNode()->Parent());
@@ -128,8 +133,74 @@ TEST_F(LegibilityTest, TheAuditNamesEachKindOfFault) {
   message->SetText("");
   dialog->FindDescendant("CloseButton")->GetComponent<UiRect>()->SetAnchoredPosition({100, 0});
   dialog->FindDescendant("AbortButton")->DestroyNow();
-  EXPECT_THAT(AuditScreen(*dialog), testing::ElementsAre(HasSubstr("lacks the widget AbortButton"),
-                                                         HasSubstr("CloseButton leaves the screen")));
+  EXPECT_THAT(AuditScreen(*dialog),
+              testing::ElementsAre(HasSubstr("lacks the widget AbortButton"),
+                                   HasSubstr("CloseButton leaves the screen"), HasSubstr("CloseButton sticks out of")));
+}
+
+// Each control keeps to its room: its holder's box, the sides of a list that scrolls the other way, and the place of
+// the controls and texts beside it.
+TEST_F(LegibilityTest, TheAuditHoldsEachControlToItsRoom) {
+  LaunchAndSignIn();
+  const Ref<Node> dialog = Assets::Load<Template>("Builds/message/Messageduankai")
+                               ->Root()
+                               ->Clone(PanelManager::Instance().Layer(ViewLayer::Popup));
+  for (const char* name : {"AbortButton", "ContinueButton"}) {
+    dialog->FindDescendant(name)->GetComponent<Button>()->OnClick.Add([] {});
+  }
+  dialog->FindDescendant("ConentText")->GetComponent<Text>()->SetText("The battle is still on.");
+  ASSERT_THAT(AuditScreen(*dialog), IsEmpty()) << "a button lies over its own label";
+
+  const Ref<Node> resume = dialog->FindDescendant("ContinueButton");
+  const Ref<Node> row = resume->Parent();
+  const Vec3 home = resume->LocalPosition();
+  const Vec2 size = resume->GetComponent<UiRect>()->Size();
+  const Vec3 textHome = dialog->FindDescendant("ConentText")->LocalPosition();
+  // The text's middle on the top edge of the row: over both buttons, and above their labels.
+  const Vec3 onRow = row->LocalPosition() + Vec3(0, row->GetComponent<UiRect>()->Size().y / 2, 0);
+  // A control moved by shares of its size, or the text moved onto the row, and what the audit says of it.
+  struct Case {
+    Vec2 move;
+    bool textOnRow;
+    std::vector<std::string> faults;
+  };
+  const auto check = [&](const Case& test, const std::string& what) {
+    resume->SetLocalPosition(home + Vec3(test.move * size, 0));
+    const Ref<Node> text = dialog->FindDescendant("ConentText");
+    text->SetLocalPosition(test.textOnRow ? onRow : textHome);
+    std::vector<testing::Matcher<const std::string&>> expected;
+    for (const std::string& fault : test.faults) expected.push_back(HasSubstr(fault));
+    EXPECT_THAT(AuditScreen(*dialog), testing::ElementsAreArray(expected))
+        << what << " " << test.move.x << ", " << test.move.y;
+  };
+  for (const Case& test : std::initializer_list<Case>{
+           {{0.1f, 0}, false, {"ContinueButton sticks out of " + row->Path() + " at its right"}},
+           {{0, -0.2f}, false, {"ContinueButton sticks out of " + row->Path() + " at its bottom"}},
+           {{-0.6f, 0}, false, {"ContinueButton lies over " + dialog->FindDescendant("AbortButton")->Path()}},
+           {{0, 0},
+            true,
+            {"AbortButton lies over " + dialog->FindDescendant("ConentText")->Path(),
+             "ContinueButton lies over " + dialog->FindDescendant("ConentText")->Path()}},
+       }) {
+    check(test, "free");
+  }
+
+  // A mask cuts on every side; a list that scrolls up and down only at its left and right.
+  const Ref<Mask> mask = row->AddComponent<Mask>();
+  for (const Case& test : std::initializer_list<Case>{
+           {{0.1f, 0}, false, {"ContinueButton is cut by " + row->Path() + " at its right"}},
+           {{0, -0.2f}, false, {"ContinueButton is cut by " + row->Path() + " at its bottom"}},
+       }) {
+    check(test, "masked");
+  }
+  mask->DestroyNow();
+  row->AddComponent<ScrollArea>();
+  for (const Case& test : std::initializer_list<Case>{
+           {{0.1f, 0}, false, {"ContinueButton is cut by " + row->Path() + " at its right"}},
+           {{0, -0.2f}, false, {}},
+       }) {
+    check(test, "in a list");
+  }
 }
 
 }  // namespace

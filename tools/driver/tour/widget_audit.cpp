@@ -1,5 +1,6 @@
 #include "driver/tour/widget_audit.h"
 
+#include <algorithm>
 #include <regex>
 #include <set>
 
@@ -11,7 +12,9 @@
 #include "engine/scene/engine.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/input_field.h"
 #include "engine/ui/controls/scroll_area.h"
+#include "engine/ui/controls/slider.h"
 #include "engine/ui/draw/font.h"
 #include "engine/ui/draw/text_layout.h"
 #include "engine/ui/ui_system.h"
@@ -33,6 +36,111 @@ bool IsBackdrop(const Node& control) {
   const Rect bounds = control.GetComponent<UiRect>()->ScreenBounds();
   return bounds.Contains(Vec2(kSlack)) && bounds.Contains(Vec2(Screen::Size()) - kSlack);
 }
+
+/// The three ways in which a widget may leave the room that it was given.
+enum class Overhang { Parent, Cut, Over };
+
+/// The widgets that leave their room on purpose, each in one way only, named by the end of their path.
+struct OnPurpose {
+  std::string_view path;
+  Overhang way;
+};
+const OnPurpose kOverhangOnPurpose[] = {
+    // The stage chests stand on the chapter's progress bar, which is thinner than they are.
+    {"TsChestPanel/ChestMarker", Overhang::Parent},
+    // The count of grenades sits on the corner of its round button, in the battle and in its lesson.
+    {"Boom/num", Overhang::Parent},
+    // A talent's level hangs below its round button.
+    {"Points//Text", Overhang::Parent},
+    // The revive button pulses past its row.
+    {"ReviveCanvasGroup/ReviveBtn", Overhang::Parent},
+    // The close button of a pack of the shop stands on its card's corner.
+    {"ShopGoldView/CloseButton", Overhang::Parent},
+    {"ShopDiamondView/CloseButton", Overhang::Parent},
+    // The patrol's reward button, lit while a reward waits, bobs over its plain self.
+    {"//CanRewardButton", Overhang::Parent},
+    {"//CanRewardButton", Overhang::Over},
+};
+
+bool IsOnPurpose(const Node& node, Overhang way) {
+  const std::string path = node.Path();
+  return std::ranges::any_of(kOverhangOnPurpose, [&](const OnPurpose& row) {
+    return row.way == way && path.ends_with("/" + std::string(row.path));
+  });
+}
+
+/// What a widget shows of itself: a control, its rectangle, which is both its look and where it takes a touch; a
+/// text, its lines, since the words may stand anywhere in a box that is larger. Pictures are left out: glows, rims,
+/// shadows and rays reach past their holders by nature.
+bool IsControl(const Node& node) {
+  return node.GetComponent<Pressable>() || node.GetComponent<Slider>() || node.GetComponent<InputField>();
+}
+
+/// A control that a finger can use; a bar that only shows an amount is not one, and may carry its own figures.
+bool TakesTouch(const Node& node) {
+  if (node.GetComponent<Pressable>()) return true;
+  const Ref<Slider> slider = node.GetComponent<Slider>();
+  const Ref<InputField> field = node.GetComponent<InputField>();
+  return (slider && slider->IsInteractable()) || (field && field->IsInteractable());
+}
+
+/// A node whose rectangle is a point or a line holds no room, only a place: the room is its parent's.
+const Node* Holder(const Node& node) {
+  for (const Node* above = node.Parent().Get(); above; above = above->Parent().Get()) {
+    const Ref<UiRect> rect = above->GetComponent<UiRect>();
+    if (!rect) return nullptr;
+    if (!rect->LocalBounds().IsEmpty()) return above;
+  }
+  return nullptr;
+}
+
+/// True also for the node itself.
+bool IsWithin(const Node& node, const Node& ancestor) {
+  for (const Node* above = &node; above; above = above->Parent().Get()) {
+    if (above == &ancestor) return true;
+  }
+  return false;
+}
+
+/// The control that a widget is part of, if any.
+const Node* ControlAbove(const Node& node) {
+  for (const Node* above = node.Parent().Get(); above; above = above->Parent().Get()) {
+    if (IsControl(*above)) return above;
+  }
+  return nullptr;
+}
+
+/// A button without a look of its own that covers its holder makes the whole card a button: what else stands on the
+/// card is its label, or a control of its own that lies above it.
+bool IsCardTap(const Node& node) {
+  if (!node.GetComponent<Pressable>() || node.GetComponent<Graphic>()) return false;
+  const Node* holder = Holder(node);
+  if (!holder) return false;
+  const Rect card = holder->GetComponent<UiRect>()->ScreenBounds();
+  const Rect tap = node.GetComponent<UiRect>()->ScreenBounds();
+  return glm::all(glm::lessThanEqual(glm::abs(card.min - tap.min), Vec2(kSlack))) &&
+         glm::all(glm::lessThanEqual(glm::abs(card.max - tap.max), Vec2(kSlack)));
+}
+
+/// What widgets may cross: a window, or a panel inside one that takes the touches that land on it and so covers what
+/// lies below.
+const Node* SheetOf(const Node& node) {
+  for (const Node* above = node.Parent().Get(); above; above = above->Parent().Get()) {
+    const Ref<Graphic> look = above->GetComponent<Graphic>();
+    if (above->GetComponent<UIBehavior>() || (look && look->CatchesTouch())) return above;
+  }
+  return nullptr;
+}
+
+/// A line of a text less the leading above and below its letters, which a text may let stick out of its box: an em
+/// of the line's 1.24.
+Rect Ink(const Rect& line) {
+  constexpr float kLeading = 0.12f / 1.24f;
+  const float leading = line.Size().y * kLeading;
+  return {line.min + Vec2(0, leading), line.max - Vec2(0, leading)};
+}
+
+bool Clips(const Node& node) { return node.GetComponent<Mask>() || node.GetComponent<ScrollArea>(); }
 
 class Audit {
  public:
@@ -127,9 +235,76 @@ class Audit {
     }
   }
 
+  /// Notes what a control or a text shows, `area` in the widget's own space, for the checks of its room.
+  void NoteShape(const Node& node, const Rect& area) {
+    const Rect whole = ScreenRect(node, area);
+    Rect seen = whole;
+    for (const Node* above = node.Parent().Get(); above; above = above->Parent().Get()) {
+      if (Clips(*above)) seen = seen.Intersection(above->GetComponent<UiRect>()->ScreenBounds());
+    }
+    if (seen.IsEmpty()) return;
+    mShapes.push_back({&node, SheetOf(node), whole, seen, IsControl(node), TakesTouch(node) && !IsCardTap(node)});
+  }
+
+  /// A widget that sticks out of the box of the widget that holds it. A list or a mask is held to the next check.
+  void CheckInParent() {
+    for (const Shape& shape : mShapes) {
+      const Node* holder = Holder(*shape.node);
+      if (!holder || Clips(*holder) || IsOnPurpose(*shape.node, Overhang::Parent)) continue;
+      if (const Ref<ScrollArea> list = holder->Parent() ? holder->Parent()->GetComponent<ScrollArea>() : nullptr;
+          list && list->Content().Get() == holder) {
+        continue;
+      }
+      const Rect room = holder->GetComponent<UiRect>()->ScreenBounds();
+      if (const std::string side = SidesPast(shape.whole, room, {true, true}); !side.empty()) {
+        ReportOnce(*shape.node, "sticks out of " + holder->Path() + " at its " + side);
+      }
+    }
+  }
+
+  /// A widget that a list or a mask cuts across the way that it moves: a list that scrolls up and down may cut at its
+  /// top and bottom only.
+  void CheckCut() {
+    for (const Shape& shape : mShapes) {
+      if (IsOnPurpose(*shape.node, Overhang::Cut)) continue;
+      for (const Node* above = shape.node->Parent().Get(); above; above = above->Parent().Get()) {
+        if (!Clips(*above)) continue;
+        const Ref<ScrollArea> list = above->GetComponent<ScrollArea>();
+        const glm::bvec2 held = list ? glm::bvec2(!list->IsHorizontal(), list->IsHorizontal()) : glm::bvec2(true);
+        const std::string side = SidesPast(shape.whole, above->GetComponent<UiRect>()->ScreenBounds(), held);
+        if (!side.empty()) ReportOnce(*shape.node, "is cut by " + above->Path() + " at its " + side);
+      }
+    }
+  }
+
+  /// A control over another control, or over a text that is not its own label, on one sheet.
+  void CheckOver() {
+    for (const Shape& control : mShapes) {
+      if (!control.takesTouch || IsOnPurpose(*control.node, Overhang::Over)) continue;
+      for (const Shape& other : mShapes) {
+        if (&other == &control || other.sheet != control.sheet || IsWithin(*other.node, *control.node)) continue;
+        // Of two controls, the one drawn later lies over the other.
+        const bool isAbove = other.takesTouch && &other > &control;
+        if (other.isControl && (isAbove || IsWithin(*control.node, *other.node) || IsCardTap(*other.node))) continue;
+        // The label of another control is left to the check of the two controls.
+        const Node* owner = other.isControl ? nullptr : ControlAbove(*other.node);
+        if (owner && !IsWithin(*control.node, *owner)) continue;
+        const Vec2 shared = control.seen.Intersection(other.seen).Size();
+        if (shared.x > kSlack && shared.y > kSlack) ReportOnce(*control.node, "lies over " + other.node->Path());
+      }
+    }
+  }
+
   std::vector<std::string> faults;
 
  private:
+  struct Shape {
+    const Node* node;
+    const Node* sheet;
+    /// On the screen, and what the lists and masks above it leave of it.
+    Rect whole, seen;
+    bool isControl, takesTouch;
+  };
   struct ShownLine {
     const Node* node;
     const UIBehavior* window;
@@ -143,6 +318,16 @@ class Audit {
     const Vec2 a = Canvas::WorldToScreen(node.TransformPoint(Vec3(area.min, 0)));
     const Vec2 b = Canvas::WorldToScreen(node.TransformPoint(Vec3(area.max, 0)));
     return {glm::min(a, b), glm::max(a, b)};
+  }
+
+  /// The sides of `room` that `area` passes by more than the slack, on the axes that are held.
+  static std::string SidesPast(const Rect& area, const Rect& room, glm::bvec2 held) {
+    std::vector<std::string> sides;
+    if (held.x && area.min.x < room.min.x - kSlack) sides.emplace_back("left");
+    if (held.x && area.max.x > room.max.x + kSlack) sides.emplace_back("right");
+    if (held.y && area.max.y > room.max.y + kSlack) sides.emplace_back("top");
+    if (held.y && area.min.y < room.min.y - kSlack) sides.emplace_back("bottom");
+    return Join(sides, " and ");
   }
 
   /// A key that has no row, one that was never looked up, or a placeholder or a tag that was left as it was.
@@ -162,7 +347,13 @@ class Audit {
   static bool IsNumber(const std::string& text) { return text.find_first_not_of("0123456789") == std::string::npos; }
 
   void Report(const Node& node, const std::string& fault) { faults.push_back(node.Path() + " " + fault); }
+  /// The lines of one text share their faults of room.
+  void ReportOnce(const Node& node, const std::string& fault) {
+    if (mSaid.insert({&node, fault}).second) Report(node, fault);
+  }
 
+  std::vector<Shape> mShapes;
+  std::set<std::pair<const Node*, std::string>> mSaid;
   std::vector<ShownLine> mLines;
   std::set<std::pair<const Node*, const Node*>> mPairs;
 };
@@ -181,13 +372,18 @@ std::vector<std::string> AuditScreen(Node& root) {
       for (const TextLine& line : text->Lines()) {
         audit.CheckOnScreen(*node, line.area);
         audit.NoteLine(*node, *text, line.area);
+        if (!text->GetText().empty()) audit.NoteShape(*node, Ink(line.area));
       }
     } else if (node->GetComponent<Pressable>() && !IsBackdrop(*node)) {
       audit.CheckLive(*node);
       audit.CheckOnScreen(*node, node->GetComponent<UiRect>()->LocalBounds());
     }
+    if (IsControl(*node) && !IsBackdrop(*node)) audit.NoteShape(*node, node->GetComponent<UiRect>()->LocalBounds());
   }
   audit.CheckApart();
+  audit.CheckInParent();
+  audit.CheckCut();
+  audit.CheckOver();
   return audit.faults;
 }
 

@@ -13,6 +13,8 @@ class ScrollArea : public PointerTarget {
   Signal<float> OnScrolled;
 
   Ref<Node> Content() const;
+  /// Whether the content moves sideways, or else up and down.
+  bool IsHorizontal() const { return mIsHorizontal; }
 
   /// How far the content has moved from its start, in units.
   float Offset() const { return mOffset; }
