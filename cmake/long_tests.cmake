@@ -5,8 +5,11 @@ foreach(
   entry IN
   ITEMS "Journey.FromAFreshFolderThroughTheFifthChapter=550"
         "SkillsTest.SpecialRoundsReachMoreEnemiesOrTheSameMoreOften=300"
+        "LateRecord.WithoutAnyOneKeyOfItsStoreKeepsWhatThePlayerHas=245"
         "Journey.ARunResumedInTheSquarePassesTheSecondChapter=230"
         "PatrolTest.AnHourOnTheTabAndTheTripsAwayLeaveNothingBehind=195"
+        "LateRecord.WithoutItsTrainingMarkOpensTheHallWhereItStood=170"
+        "LateRecord.WithAStoreThatNoLongerParsesKeepsWhatThePlayerHas=170"
         "SaveTest.MutatedFilesNeitherCrashNorGetLost=150"
         "DoctorTest.TheCrazyDoctorCallsWhileFewAreAboutAndOnlyThrowsFlasksAmongMany=140"
         "DoctorTest.TheMedicalDoctorHealsAHurtAllyAndTheMadDoctorEnragesOne=140"

@@ -329,6 +329,9 @@ void PlayerBattleProxy::SetBestStageId() {
 
   if (const int nextId = Tables().CfgChapter.At(chapterId).unlockNextChapter; nextId > 0) {
     const ChapterData& next = Tables().CfgChapter.At(nextId);
+    // Only the training, whose stage ids lie above the main line's, opens a chapter that may lie behind the player:
+    // he keeps his place, and the training counts as done.
+    if (next.startStage < progress.EasyStageId()) return progress.SetTrainStageComplete();
     progress.UnlockChapter(nextId);
     progress.ChangeStageId(next.startStage);
     mNewUnlockChapter = nextId;

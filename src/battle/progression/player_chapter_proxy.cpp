@@ -5,6 +5,7 @@
 #include "base/seam.h"
 #include "battle/progression/enemy_drop_util.h"
 #include "core/events/event_manager.h"
+#include "core/log.h"
 #include "data/equipment/equip_rules.h"
 #include "data/game_db.h"
 #include "data/save/client_data_manager.h"
@@ -55,6 +56,12 @@ void PlayerChapterProxy::Init() {
   }
   CheckIsHaveHigherChapter();
   CheckIsPassAllEasyChapter();
+  // The training's end opens the first chapter, so a record beyond its first stage has been through the training, even
+  // if the store has lost the mark.
+  if (!IsCompleteTrainStage() && mEasyStageId > MakeStageId(AppConst::FirstChapterId, 1)) {
+    Log::Warning("The record stands at stage {} without the training's mark; it is marked again", mEasyStageId);
+    SetTrainStageComplete();
+  }
 }
 
 void PlayerChapterProxy::Serialize() { PlayerRecord().StageId = mEasyStageId; }

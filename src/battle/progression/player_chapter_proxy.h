@@ -24,7 +24,8 @@ bool IsSpecialChapter(int chapterId);
 /// passed. It plays `ChapterProgress` for as long as it lives.
 class PlayerChapterProxy : public DataInterface, public ChapterProgress {
  public:
-  /// Also opens the chapters that were added since the player finished the last one.
+  /// Also opens the chapters that were added since the player finished the last one, and marks the training as done
+  /// for a record that stands beyond the first stage.
   void Init() override;
   void Serialize() override;
 

@@ -70,6 +70,14 @@ TEST_F(RunTest, OnlyTheFurthestChapterMovesTheProgress) {
   Books().QuitBatlle(BattleQuitType::Dead);
   EXPECT_EQ(DB().PlayerChapterProxy->EasyStageId(), kRoomStage);
 
+  // Nor does winning the training, whose end opens the first chapter.
+  const int trainingEnd = Tables().CfgChapter.At(AppConst::TrainChapterId).endStage;
+  EnterStage(Drive(), AppConst::TrainChapterId, trainingEnd % kStepsPerChapter);
+  Events().Trigger(EventName::EVENT_MISSION_COMPLETE);
+  Books().QuitBatlle(BattleQuitType::GameFinish);
+  EXPECT_EQ(DB().PlayerChapterProxy->EasyStageId(), kRoomStage);
+  EXPECT_EQ(Books().GetNewUnlockChapter(), -1);
+
   const int lastStage = Tables().CfgChapter.At(DB().PlayerChapterProxy->EasyMaxChapter()).endStage;
   EnterStage(Drive(), lastStage / kStepsPerChapter, lastStage % kStepsPerChapter);
   Events().Trigger(EventName::EVENT_MISSION_COMPLETE);
