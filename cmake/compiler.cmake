@@ -4,6 +4,7 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
 option(KESTROW_WERROR "Treat warnings as errors" OFF)
+option(KESTROW_CHECKED "Stop at a fault of the build that a release build only logs" OFF)
 set(KESTROW_SANITIZE "" CACHE STRING "Sanitizers to build with, as -fsanitize takes them")
 set(KESTROW_ENGINE_OPTIMIZE -O2 CACHE STRING "Optimisation of base/ and engine/")
 set(KESTROW_GAME_OPTIMIZE -O1 CACHE STRING "Optimisation of the game and the tools")

@@ -11,7 +11,8 @@ add_library(kestrow_common INTERFACE)
 target_include_directories(kestrow_common INTERFACE src tools tests)
 target_include_directories(kestrow_common SYSTEM INTERFACE ${Packages_INCLUDE_DIRS} /usr/include/recastnavigation
                            /usr/include/utf8cpp)
-target_compile_definitions(kestrow_common INTERFACE GLM_FORCE_LEFT_HANDED GLM_FORCE_CTOR_INIT)
+target_compile_definitions(kestrow_common INTERFACE GLM_FORCE_LEFT_HANDED GLM_FORCE_CTOR_INIT
+                           $<$<BOOL:${KESTROW_CHECKED}>:KESTROW_CHECKED>)
 
 add_library(kestrow_libraries INTERFACE)
 target_link_libraries(kestrow_libraries INTERFACE ${Packages_LINK_LIBRARIES} ${Recast} ${Detour} ${DetourCrowd} ${TinyGltf}

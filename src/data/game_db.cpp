@@ -21,19 +21,19 @@ std::map<std::string_view, GameDB::ProxyFactory>& Factories() {
   return factories;
 }
 
-// A build whose game code is not optimised is one made to debug it.
-#ifdef __OPTIMIZE__
-constexpr bool kIsDebugBuild = false;
+// A checked build, as the dev, asan and tsan presets make, stops at a fault of the build that a release only logs.
+#ifdef KESTROW_CHECKED
+constexpr bool kIsCheckedBuild = true;
 #else
-constexpr bool kIsDebugBuild = true;
+constexpr bool kIsCheckedBuild = false;
 #endif
 
-/// A listed proxy whose source file registers none is a fault of the build. A debug build stops the start on it; any
+/// A listed proxy whose source file registers none is a fault of the build. A checked build stops the start on it; any
 /// other goes on without the feature and logs an error, which fails a test or a driven run.
 void ReportUnregistered(std::string_view name) {
   const std::string message =
       fmt::format("GameDB: {} is listed in KESTROW_PROXIES, but no source file registers it with KESTROW_PROXY", name);
-  if (kIsDebugBuild) throw std::logic_error(message);
+  if (kIsCheckedBuild) throw std::logic_error(message);
   Log::Error(message);
 }
 
@@ -41,6 +41,11 @@ void ReportUnregistered(std::string_view name) {
 
 bool GameDB::RegisterProxy(std::string_view name, ProxyFactory factory) {
   return Factories().emplace(name, factory).second;
+}
+
+GameDB::ProxyFactory GameDB::UnregisterProxy(std::string_view name) {
+  const auto node = Factories().extract(name);
+  return node ? node.mapped() : nullptr;
 }
 
 void GameDB::Init(const Delegate<void(bool)>& onReady) {

@@ -72,6 +72,9 @@ class GameDB : public SingleManger<GameDB> {
  public:
   using ProxyFactory = std::unique_ptr<DataInterface> (*)(GameDB&);
   static bool RegisterProxy(std::string_view name, ProxyFactory factory);
+  /// Takes a registration back and answers its factory, or null if there was none, as if the proxy's source file had
+  /// been left out of the build; `RegisterProxy` puts it back.
+  static ProxyFactory UnregisterProxy(std::string_view name);
 
   /// Makes and starts every proxy for the current record, fetches the notices and then the mails, and reports true
   /// once they have answered or 3 s have passed.
