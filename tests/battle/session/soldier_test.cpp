@@ -113,6 +113,29 @@ TEST_F(SoldierTest, WhatIsBrokenOffLeavesNoButtonLocked) {
   EXPECT_TRUE(Weapon().IsLive());
 }
 
+// He reloads the first gun, takes the second, and takes the first back while its reload still runs, rising with it
+// before the change is over: the dry gun comes up, finds the reload under way, and fires once that is done.
+TEST_F(SoldierTest, AHoldThroughAChangeBackToAGunInReloadFiresWhenTheReloadEnds) {
+  Enter(kRoomStage, [](GameInputProperty& loadout) {
+    Harmless(loadout);
+    for (auto& weapon : loadout.WeaponList) weapon.ReloadTime = 3;
+  });
+  while (Weapon().GetCapacity() > 0) Soldier().SetHarfCapacity(0);
+  Drive().Tap("SelectGun1");
+  ASSERT_GT(Weapon().GetReloadEndTime(), Time::Now()) << "the reload has begun";
+  const float reloadEnd = Weapon().GetReloadEndTime();
+  Drive().Tap("SelectGun2");
+  Drive().Wait(0.7f);
+  Drive().Tap("SelectGun1");
+  Hold();
+  ASSERT_LT(Time::Now() + 0.5f, reloadEnd) << "he is up before the reload ends";
+
+  EventCounter shots(EventName::EVENT_FIRE);
+  Await([&] { return shots.count > 0; }, reloadEnd - Time::Now() + 2);
+  EXPECT_EQ(Soldier().GetCurrentWeaponIndex(), 0);
+  EXPECT_TRUE(IsAiming());
+}
+
 TEST_F(SoldierTest, ANewTouchRaisesHimThoughTheLastWasLiftedInAPause) {
   Enter(kRoomStage, Harmless);
   Hold();

@@ -219,6 +219,9 @@ void PersonControl::ReloadOver(NearWeaponCom& weapon) {
   Events().Trigger(EventName::EVENT_WEAPON_RELOAD_END);
   Hud().HideReload();
 
+  // Taken back up before this reload was over, the gun ran dry in his hands and was lowered, its own reload left to
+  // this one: now that it is full he fires it again.
+  if (IsAiming() && &weapon == &WeaponInHand() && weapon.GetNode()->IsActive()) weapon.CanFire();
   PlayerController& controller = *PlayerController::Instance();
   if (!controller.MouseDown || IsAiming()) return;
   controller.InHold = true;
