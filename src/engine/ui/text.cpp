@@ -16,7 +16,6 @@ KESTROW_COMPONENT(Text);
 namespace {
 
 // In ems.
-constexpr float kLineHeight = 1.24f;
 constexpr float kAscent = 0.97f;
 
 constexpr float kDefaultShrink = 0.65f;
@@ -94,7 +93,7 @@ const Text::Flow& Text::FlowIn(Vec2 box, Flow& cache) {
   for (float size = mFontSize;; size = std::max(smallest, size - 1)) {
     cache = {box, size, BreakLines(letters, mWraps ? box.x / size : kUnbounded)};
     // The leading above the first line and below the last may stick out.
-    const float height = (static_cast<float>(cache.runs.size()) - 1) * kLineHeight + 1;
+    const float height = (static_cast<float>(cache.runs.size()) - 1) * kTextLineHeight + 1;
     cache.fits = letters.empty() || (Widest(cache.runs) * size <= box.x + kSlack && height * size <= box.y + kSlack);
     const bool splitsWord = std::ranges::any_of(cache.runs, &LetterRun::splitsWord);
     if ((cache.fits && !splitsWord) || size <= smallest) return cache;
@@ -113,13 +112,13 @@ std::optional<float> Text::PreferredWidth() {
 
 std::optional<float> Text::PreferredHeight(float width) {
   const Flow& flow = FlowIn({width, kUnbounded}, mMeasured);
-  return std::ceil(std::max(mFontSize, static_cast<float>(flow.runs.size()) * flow.fontSize) * kLineHeight);
+  return std::ceil(std::max(mFontSize, static_cast<float>(flow.runs.size()) * flow.fontSize) * kTextLineHeight);
 }
 
 TextLine Text::LineOf(const Flow& flow, size_t index) const {
   const Rect area = GetRect().Area();
   const LetterRun run = index < flow.runs.size() ? flow.runs[index] : LetterRun{};
-  const float lineHeight = flow.fontSize * kLineHeight;
+  const float lineHeight = flow.fontSize * kTextLineHeight;
   const Vec2 size(run.width * flow.fontSize, lineHeight * static_cast<float>(std::max<size_t>(flow.runs.size(), 1)));
   const Vec2 corner = area.min + (area.max - area.min - size) * Alignment();
   const float top = corner.y + size.y - lineHeight * static_cast<float>(index);

@@ -18,6 +18,9 @@ class Translator {
   virtual std::string Translate(std::string_view key) const = 0;
 };
 
+/// The height of a line, in ems: the letters' em and the leading shared above and below them.
+inline constexpr float kTextLineHeight = 1.24f;
+
 /// One line as it is shown, in the widget's own space.
 struct TextLine {
   Rect area;

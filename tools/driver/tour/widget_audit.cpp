@@ -17,6 +17,7 @@
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/draw/font.h"
 #include "engine/ui/draw/text_layout.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widgets.h"
 
@@ -132,10 +133,9 @@ const Node* SheetOf(const Node& node) {
   return nullptr;
 }
 
-/// A line of a text less the leading above and below its letters, which a text may let stick out of its box: an em
-/// of the line's 1.24.
+/// A line of a text less the leading above and below its letters, which a text may let stick out of its box.
 Rect Ink(const Rect& line) {
-  constexpr float kLeading = 0.12f / 1.24f;
+  constexpr float kLeading = (kTextLineHeight - 1) / 2 / kTextLineHeight;
   const float leading = line.Size().y * kLeading;
   return {line.min + Vec2(0, leading), line.max - Vec2(0, leading)};
 }
