@@ -8,6 +8,7 @@
 #include "core/time/timeout.h"
 #include "data/mail/player_mail_proxy.h"
 #include "data/mail/player_notice_proxy.h"
+#include "data/save/client_data_manager.h"
 
 namespace kestrow {
 namespace {
@@ -49,6 +50,13 @@ GameDB::ProxyFactory GameDB::UnregisterProxy(std::string_view name) {
 }
 
 void GameDB::Init(const Delegate<void(bool)>& onReady) {
+  StartProxies();
+  // Damage that only the proxies see can still send the start back to the earlier record, before anything is played.
+  while (ClientDataManager::Instance().ChooseAfterStart()) StartProxies();
+  FetchFirstMessages(onReady);
+}
+
+void GameDB::StartProxies() {
   Clear();
   for (const std::string_view name : kProxyOrder) {
     const auto factory = Factories().find(name);
@@ -59,7 +67,6 @@ void GameDB::Init(const Delegate<void(bool)>& onReady) {
     mProxies.push_back(factory->second(*this));
   }
   for (const auto& proxy : mProxies) proxy->Init();
-  FetchFirstMessages(onReady);
 }
 
 void GameDB::FetchFirstMessages(const Delegate<void(bool)>& onReady) {

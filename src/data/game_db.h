@@ -77,7 +77,8 @@ class GameDB : public SingleManger<GameDB> {
   static ProxyFactory UnregisterProxy(std::string_view name);
 
   /// Makes and starts every proxy for the current record, fetches the notices and then the mails, and reports true
-  /// once they have answered or 3 s have passed.
+  /// once they have answered or 3 s have passed. When the record that was just loaded proves damaged, the proxies
+  /// start again on the one that `ClientDataManager` chooses in its place.
   void Init(const Delegate<void(bool)>& onReady);
   /// Stops and drops every proxy.
   void Clear();
@@ -95,6 +96,7 @@ class GameDB : public SingleManger<GameDB> {
  private:
   static constexpr float kFirstFetchSeconds = 3;
 
+  void StartProxies();
   void FetchFirstMessages(const Delegate<void(bool)>& onReady);
 
   std::vector<std::unique_ptr<DataInterface>> mProxies;

@@ -131,7 +131,7 @@ class DamagedLists : public PlayerDataTest {
 
   int Copies() const {
     int copies = 0;
-    for (const std::string& name : Files().List(mDataFolder.Path())) copies += name.starts_with("player.data.");
+    for (const std::string& name : Files().List(mDataFolder.Path())) copies += name.starts_with("player.data.damaged-");
     return copies;
   }
 };

@@ -1,5 +1,6 @@
 #include "base/seam.h"
 #include "data/guide/player_guide_proxy.h"
+#include "data/save/player_kv_proxy.h"
 #include "support/game/player_data_test.h"
 
 namespace kestrow {
@@ -54,6 +55,19 @@ TEST_F(GuideTest, ProgressStartsTheNextTutorialAtTheHall) {
     mChapters.reached = chapter;
     Events().Trigger(EventName::EVENT_GAME_WILL_ENTER_HALL);
     EXPECT_EQ(Current(), after) << chapter;
+  }
+}
+
+TEST_F(GuideTest, TheTasksButtonsMarkComesBackForAPlayerPastItsLesson) {
+  const std::tuple<State, int, bool> cases[] = {
+      {{Activity, 5}, 1005, false}, {{NewTask, 1}, 1005, false}, {{NewTask, 2}, 1005, false},
+      {{NewTask, 3}, 1005, true},   {{NewTask, 4}, 1005, true},  {{NewTask, 1}, 1006, false},
+      {{Chip, 3}, 1006, true},      {{Material, 6}, 1007, true}, {{ThrowBoom, 2}, 1006, true}};
+  for (const auto& [state, chapter, isShown] : cases) {
+    DB().PlayerKVProxy->Set(KVKey::IsShowUnlockTask, "");
+    mChapters.reached = chapter;
+    StartFrom(state);
+    EXPECT_EQ(DB().PlayerKVProxy->HasFlag(KVKey::IsShowUnlockTask), isShown) << state.second << " " << chapter;
   }
 }
 

@@ -153,6 +153,32 @@ TEST_F(ItemsTest, EveryLevelPassedPaysItsRewardsBeforeTheLevelUpIsAnnounced) {
   EXPECT_EQ(PlayerRecord().CharLevel, 3u);
 }
 
+TEST_F(ItemsTest, ALevelOutlivesDamageToItsExperienceWhichBecomesTheLeastThatTheLevelNeeds) {
+  Tables().LoadTable("CfgPlayerLevel", R"({"Dic":{"1":{"id":1,"nextLevelExp":100},
+      "2":{"id":2,"nextLevelExp":300},"3":{"id":3,"nextLevelExp":600}}})");
+  struct Case {
+    uint32_t level;
+    const char* experience;
+    uint32_t levelAfter;
+    int experienceAfter;
+  };
+  const Case cases[] = {
+      {3, "x", 3, 300},                    // unreadable
+      {3, "150", 3, 300},                  // lower than the level needs
+      {2, "400", 3, 400},                  // more than it needs: the experience decides, as ever
+      {1, "x", 1, 0},     {9, "x", 1, 0},  // a level that the table lacks is no level
+  };
+  for (const auto& [level, experience, levelAfter, experienceAfter] : cases) {
+    SCOPED_TRACE(experience);
+    PlayerRecord().CharLevel = level;
+    PlayerRecord().CharExpStr = experience;
+    RestartProxies();
+    EXPECT_EQ(Base().Level(), levelAfter);
+    EXPECT_EQ(Base().Exp(), experienceAfter);
+    EXPECT_EQ(PlayerRecord().CharExpStr, std::to_string(experienceAfter));
+  }
+}
+
 TEST_F(ItemsTest, EnergyComesBackWhilePlayingAndWhileAway) {
   CostItem(kEnergy, 15, "test");
   EXPECT_EQ(Base().GetFullEnergyTime(), 15 * 1200);

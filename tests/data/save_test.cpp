@@ -1,4 +1,9 @@
+#include <gmock/gmock.h>
 #include <sys/stat.h>
+
+#include <functional>
+#include <optional>
+#include <string>
 
 #include "base/random.h"
 #include "core/events/event_manager.h"
@@ -18,12 +23,16 @@ namespace kestrow {
 namespace {
 
 constexpr char kRecordFile[] = "player.data";
+constexpr std::string_view kEarlierFile = ClientDataManager::kEarlierFileName;
 
-/// The real disk, except that it never waits for the device and that one step can be made to fail.
+/// The real disk, except that it never waits for the device, that one step can be made to fail, and that the game
+/// can be killed before a step of its writes.
 class FaultyDisk : public FileSystem {
  public:
   enum class Step { None, Read, Create, Append, Sync, Close, Rename, SyncFolder };
   Step failing = Step::None;
+  /// How many steps of writing are still taken; after them, none is, as if the game had been killed. Negative: all.
+  int stepsBeforeKill = -1;
 
   FileContent Read(const std::string& path) override {
     if (failing == Step::Read && path.ends_with(kRecordFile) && Exists(path))
@@ -31,19 +40,32 @@ class FaultyDisk : public FileSystem {
     return FileSystem::Read(path);
   }
   bool Rename(const std::string& from, const std::string& to) override {
-    return failing != Step::Rename && FileSystem::Rename(from, to);
+    return IsAlive() && failing != Step::Rename && FileSystem::Rename(from, to);
   }
+  bool Remove(const std::string& path) override { return IsAlive() && FileSystem::Remove(path); }
 
  protected:
-  int Create(const std::string& path) override { return failing == Step::Create ? -1 : FileSystem::Create(path); }
+  int Create(const std::string& path) override {
+    return !IsAlive() || failing == Step::Create ? -1 : FileSystem::Create(path);
+  }
   /// A full disk takes the first half.
   bool Append(int file, std::string_view bytes) override {
+    if (!IsAlive()) return false;
     const bool isFull = failing == Step::Append;
     return FileSystem::Append(file, isFull ? bytes.substr(0, bytes.size() / 2) : bytes) && !isFull;
   }
-  bool Sync(int) override { return failing != Step::Sync; }
-  bool Close(int file) override { return FileSystem::Close(file) && failing != Step::Close; }
-  bool SyncFolder(const std::string&) override { return failing != Step::SyncFolder; }
+  bool Sync(int) override { return IsAlive() && failing != Step::Sync; }
+  /// A killed game's files are closed by the system.
+  bool Close(int file) override { return FileSystem::Close(file) && IsAlive() && failing != Step::Close; }
+  bool SyncFolder(const std::string&) override { return IsAlive() && failing != Step::SyncFolder; }
+
+ private:
+  bool IsAlive() {
+    if (stepsBeforeKill < 0) return true;
+    if (stepsBeforeKill == 0) return false;
+    --stepsBeforeKill;
+    return true;
+  }
 };
 
 class SaveTest : public PlayerDataTest {
@@ -62,7 +84,7 @@ class SaveTest : public PlayerDataTest {
   std::vector<std::string> Copies() const {
     std::vector<std::string> copies;
     for (const std::string& name : Files().List(mDataFolder.Path())) {
-      if (name.starts_with(kRecordFile) && name != kRecordFile) copies.push_back(Bytes(name));
+      if (name.starts_with(std::string(kRecordFile) + ".damaged-")) copies.push_back(Bytes(name));
     }
     return copies;
   }
@@ -143,8 +165,178 @@ TEST_F(SaveTest, AFailureAtAnyStepLeavesTheWholeOldOrTheWholeNewFile) {
     mDisk->failing = None;
     LogIn();
     EXPECT_EQ(DB().PlayerBaseProxy->Gold(), step == SyncFolder ? before + 10 : before);
-    EXPECT_EQ(Files().List(mDataFolder.Path()), std::vector<std::string>{kRecordFile});
+    // No temporary file is left behind.
+    EXPECT_THAT(Files().List(mDataFolder.Path()),
+                testing::IsSubsetOf({std::string(kRecordFile), std::string(kEarlierFile)}));
   }
+}
+
+TEST_F(SaveTest, EachSaveKeepsTheRecordThatItReplacesBesideTheNewOne) {
+  const auto goldIn = [this](std::string_view name) {
+    return Json::Parse(*StorageUtil::Load(name))["PlayerData"]["GoldStr"].ToText();
+  };
+  EXPECT_FALSE(StorageUtil::Exists(kEarlierFile)) << "a new player has no earlier record";
+  for (const char* gold : {"1", "2"}) {
+    Grant(AppConst::GoldId, 1);
+    ASSERT_TRUE(Save());
+    EXPECT_EQ(goldIn(kRecordFile), gold);
+  }
+  EXPECT_EQ(goldIn(kEarlierFile), "1");
+  LogIn();
+  Grant(AppConst::GoldId, 1);
+  ASSERT_TRUE(Save());
+  EXPECT_EQ(goldIn(kEarlierFile), "2") << "a record that was read whole is kept by the next save";
+  EXPECT_TRUE(Copies().empty());
+}
+
+TEST_F(SaveTest, ASaveCutShortAtAnyStepLeavesTheNewestWholeRecordAndAWholeEarlierOne) {
+  const auto goldIn = [this](std::string_view name) {
+    const auto text = StorageUtil::Load(name);
+    return text ? Json::Parse(*text)["PlayerData"]["GoldStr"].ToText() : "none";
+  };
+  bool isSaved = false;
+  for (int steps = 0; !isSaved; ++steps) {
+    SCOPED_TRACE(steps);
+    for (const std::string& name : Files().List(mDataFolder.Path())) Files().Remove(PathOf(name));
+    LogIn();
+    for (int gold = 0; gold < 2; ++gold) {
+      Grant(AppConst::GoldId, 1);
+      ASSERT_TRUE(Save());
+    }
+    // The newest record has 2 gold and the earlier 1; the save that is cut short writes 3.
+    Grant(AppConst::GoldId, 1);
+    mDisk->stepsBeforeKill = steps;
+    isSaved = Save();
+    mDisk->stepsBeforeKill = -1;
+
+    LogIn();
+    const std::string newest = DB().PlayerBaseProxy->Gold().ToString();
+    EXPECT_THAT(newest, testing::AnyOf("2", "3"));
+    EXPECT_THAT(goldIn(kEarlierFile), testing::AnyOf("1", "2"));
+    EXPECT_LE(goldIn(kEarlierFile), newest);
+    if (isSaved) EXPECT_EQ(newest, "3");
+    EXPECT_TRUE(Copies().empty());
+    EXPECT_TRUE(TakeWarnings().empty());
+  }
+}
+
+/// Damage that the game finds and sets aside, to the text of a record file; none for a file that cannot be read.
+struct Damage {
+  const char* kind;
+  std::function<void(std::string& text)> apply;
+};
+
+/// Sets a field of the record's text; a text `value` is set as a text.
+std::function<void(std::string&)> WithField(std::string field, Json value) {
+  return [field, value](std::string& text) {
+    Json file = Json::Parse(text);
+    Json record = file["PlayerData"];
+    record.Set(field, value);
+    file.Set("PlayerData", record);
+    text = file.Dump();
+  };
+}
+
+const Damage kDamages[] = {
+    {"the text cut", [](std::string& text) { text.resize(text.size() / 2); }},
+    {"a field of the wrong kind", WithField("StageId", Json::Parse("[1006001]"))},
+    {"the store unreadable", WithField("KV", Json(R"({"ICTS":"1",)"))},
+    {"a value of the store of the wrong kind", WithField("KV", Json(R"({"ICTS":"1","NERL":[7]})"))},
+    {"a list entry skipped", WithField("CurrentEquipUidListStr", Json("1|2|two"))},
+    {"an amount that does not parse", WithField("GoldStr", Json("12x"))},
+    {"a number of the store that does not parse", WithField("KV", Json(R"({"ICTS":"1","NPC":"x"})"))},
+};
+
+class EarlierRecordTest : public SaveTest {
+ protected:
+  /// Saves a record with 5 gold and then one with 7, so that the earlier record beside the newest has 5.
+  void SaveTwoRecords() {
+    for (const std::string& name : Files().List(mDataFolder.Path())) Files().Remove(PathOf(name));
+    LogIn();
+    Grant(AppConst::GoldId, 5);
+    ASSERT_TRUE(Save());
+    Grant(AppConst::GoldId, 2);
+    ASSERT_TRUE(Save());
+    mEarlier = Bytes(std::string(kEarlierFile));
+  }
+
+  /// Changes the text of a record file, as the disk holds it scrambled.
+  void Change(std::string_view name, const std::function<void(std::string&)>& change) {
+    std::optional<std::string> text = StorageUtil::Load(name);
+    ASSERT_TRUE(text) << name << " is missing";
+    change(*text);
+    StorageUtil::Save(name, *text);
+  }
+
+  std::string mEarlier;
+};
+
+TEST_F(EarlierRecordTest, ADamagedRecordStartsFromTheEarlierOneWhichTheNextSavesKeep) {
+  std::vector<Damage> damages(std::begin(kDamages), std::end(kDamages));
+  damages.push_back({"the file unreadable", nullptr});
+  for (const Damage& damage : damages) {
+    SCOPED_TRACE(damage.kind);
+    SaveTwoRecords();
+    if (damage.apply) Change(kRecordFile, damage.apply);
+    const std::string damaged = Bytes(kRecordFile);
+    mDisk->failing = damage.apply ? FaultyDisk::Step::None : FaultyDisk::Step::Read;
+    LogIn();
+    mDisk->failing = FaultyDisk::Step::None;
+    TakeErrors();
+    EXPECT_THAT(TakeWarnings(), testing::Contains(testing::HasSubstr("starting from the earlier record")));
+    EXPECT_EQ(DB().PlayerBaseProxy->Gold(), Decimal(5));
+    EXPECT_EQ(DB().PlayerEquipProxy->GetCurrentEquips().size(), 2u);
+    EXPECT_EQ(Copies(), std::vector{damaged});
+
+    // The damaged file never becomes the earlier record; the first whole save after it does.
+    Grant(AppConst::GoldId, 1);
+    ASSERT_TRUE(Save());
+    EXPECT_EQ(Bytes(std::string(kEarlierFile)), mEarlier);
+    const std::string firstSave = Bytes(kRecordFile);
+    ASSERT_TRUE(Save());
+    EXPECT_EQ(Bytes(std::string(kEarlierFile)), firstSave);
+    LogIn();
+    EXPECT_EQ(DB().PlayerBaseProxy->Gold(), Decimal(6));
+    EXPECT_TRUE(TakeWarnings().empty());
+  }
+}
+
+TEST_F(EarlierRecordTest, WhenTheEarlierRecordIsDamagedTooTheNewestGoesOnAsItIs) {
+  for (const Damage& damage : kDamages) {
+    SCOPED_TRACE(damage.kind);
+    SaveTwoRecords();
+    Change(kRecordFile, WithField("Gem", Json(40)));
+    Change(kRecordFile, WithField("CharExpStr", Json("x")));
+    Change(kEarlierFile, damage.apply);
+    LogIn();
+    TakeErrors();
+    TakeWarnings();
+    EXPECT_EQ(DB().PlayerBaseProxy->Diamond(), 40u) << "the newest record";
+    EXPECT_EQ(DB().PlayerBaseProxy->Gold(), Decimal(7));
+    EXPECT_EQ(Copies().size(), 1u);
+  }
+}
+
+TEST_F(EarlierRecordTest, NeitherAMissingFieldNorAMissingRecordIsDamage) {
+  SaveTwoRecords();
+  Change(kRecordFile, [](std::string& text) {
+    Json file = Json::Parse(text);
+    Json record = file["PlayerData"];
+    record.Remove("Gem");
+    record.Remove("KV");
+    file.Set("PlayerData", record);
+    text = file.Dump();
+  });
+  LogIn();
+  EXPECT_EQ(DB().PlayerBaseProxy->Gold(), Decimal(7));
+  EXPECT_TRUE(Copies().empty());
+
+  // Whoever deletes the save starts over, though an earlier record lies beside it.
+  StorageUtil::Clear(kRecordFile);
+  LogIn();
+  EXPECT_EQ(DB().PlayerBaseProxy->Gold(), Decimal(0));
+  EXPECT_TRUE(Copies().empty());
+  EXPECT_TRUE(TakeWarnings().empty());
 }
 
 TEST_F(SaveTest, ARecordThatCannotBeUnderstoodIsSetAsideAndNoCopyIsReplaced) {

@@ -13,8 +13,12 @@
 #include "battle/session/game.h"
 #include "battle/session/game_play.h"
 #include "core/config/app_const.h"
+#include "data/equipment/equip_item.h"
+#include "data/equipment/player_equip_proxy.h"
+#include "data/game_db.h"
 #include "data/save/client_data_manager.h"
 #include "data/save/kv_key.h"
+#include "data/save/storage_util.h"
 #include "driver/autoplay/autoplayer.h"
 #include "driver/logbook.h"
 #include "driver/scenarios.h"
@@ -51,6 +55,9 @@ struct Standing {
                 record["AuxiliaryTalentDataStr"].ToText()),
         signDays(record["SignDays"].AsInt()) {}
 };
+
+/// Whether the earlier record that a save keeps lies beside the damaged one.
+enum class Earlier { AsPlayLeftIt, None };
 
 /// What losing a key of the store starts over, of what a start owes the player.
 enum class Loss { Nothing, SignInRound };
@@ -90,17 +97,35 @@ class LateRecord : public DrivenTest {
   }
 
   /// Starts the game again over the record as the player left it, changed by `damage`, and plays until the hall is
-  /// at rest. `mBefore` is then the record as he left it.
-  void StartOver(const std::function<void(PlayerSimpleData&)>& damage) {
-    mOptions.prepare = [this, damage] {
+  /// at rest. `mBefore` is then the record as he left it. The earlier record that his play left beside it is kept, or
+  /// taken away as every install that is older than it would have none.
+  void StartOver(const std::function<void(PlayerSimpleData&)>& damage, Earlier earlier = Earlier::AsPlayLeftIt) {
+    StartOverWith(
+        [damage](Json& record) {
+          PlayerSimpleData changed;
+          for (const auto& [name, value] : record.Members()) {
+            if (const FieldInfo* field = FindField<PlayerSimpleData>(name)) field->Set(changed, value);
+          }
+          damage(changed);
+          record = ToJson(changed);
+        },
+        earlier);
+  }
+
+  /// As `StartOver`, but `damage` changes the record's text in the file, where a field can be of the wrong kind.
+  void StartOverWith(const std::function<void(Json& record)>& damage, Earlier earlier) {
+    mOptions.prepare = [this, damage, earlier] {
       fs::remove_all(mOptions.dataFolder);
       fs::copy(mLeft.Path(), mOptions.dataFolder, fs::copy_options::recursive);
-      ClientDataManager& saves = ClientDataManager::Instance();
-      saves.Init();
-      mBefore = ToJson(PlayerRecord());
-      damage(PlayerRecord());
-      saves.SaveClientData();
-      saves.Clear();
+      const fs::path earlierFile = fs::path(mOptions.dataFolder) / ClientDataManager::kEarlierFileName;
+      ASSERT_TRUE(fs::exists(earlierFile)) << "his play left no earlier record";
+      if (earlier == Earlier::None) fs::remove(earlierFile);
+      Json file = Json::Parse(*StorageUtil::Load(ClientDataManager::kFileName));
+      Json record = file["PlayerData"];
+      mBefore = record;
+      damage(record);
+      file.Set("PlayerData", record);
+      StorageUtil::Save(ClientDataManager::kFileName, file.DumpIndented());
     };
     Launch();
     const Logbook logbook(Drive());
@@ -119,6 +144,13 @@ class LateRecord : public DrivenTest {
     };
   }
 
+  /// The damaged file was set aside.
+  void ExpectSetAside() const {
+    std::vector<std::string> files;
+    for (const auto& file : fs::directory_iterator(mOptions.dataFolder)) files.push_back(file.path().filename());
+    EXPECT_THAT(files, testing::Contains(testing::StartsWith(std::string(ClientDataManager::kFileName) + ".damaged")));
+  }
+
   /// The stage, the chapters passed, gold, diamonds, experience, gear and talents are all still there. The day's
   /// sign-in has been taken, in the round that the record was in or in a new one.
   void ExpectKept(Loss loss) const {
@@ -133,6 +165,34 @@ class LateRecord : public DrivenTest {
     EXPECT_EQ(after.worn, before.worn);
     EXPECT_EQ(after.talents, before.talents);
     EXPECT_EQ(after.signDays, loss == Loss::SignInRound ? 1 : before.signDays + 1);
+  }
+
+  /// The level and experience, the Patrol's stage, the collection and the Tasks button are still there too; all of
+  /// them, or only those that `kept` names. `HeldKinds` asks only that the collection holds every kind that he holds.
+  enum Part { Level = 1, Experience = 2, Patrol = 4, Collection = 8, HeldKinds = 16, Tasks = 32, All = 63 };
+  void ExpectAlsoKept(int kept = All) {
+    const auto storeOf = [](const Json& record) { return Json::Parse(record["KV"].ToText()); };
+    if (kept & Level) EXPECT_GE(mAfter["CharLevel"].AsInt(), mBefore["CharLevel"].AsInt());
+    if (kept & Experience) {
+      EXPECT_GE(Decimal::Parse(mAfter["CharExpStr"].ToText()), Decimal::Parse(mBefore["CharExpStr"].ToText()));
+    }
+    if (kept & Patrol) EXPECT_GE(mAfter["MiniStageIndex"].AsInt(), mBefore["MiniStageIndex"].AsInt());
+    if (kept & Collection) {
+      const std::vector<std::string> collected = Split(storeOf(mAfter)[KVKey::PlayerAlreadyGetEquipIds].ToText(), '|');
+      for (const std::string& id : Split(storeOf(mBefore)[KVKey::PlayerAlreadyGetEquipIds].ToText(), '|')) {
+        EXPECT_THAT(collected, testing::Contains(id));
+      }
+    }
+    if (kept & HeldKinds) {
+      const PlayerEquipProxy& equips = *DB().PlayerEquipProxy;
+      for (const auto& [uid, piece] : equips.GetAllHaveEquipDic()) {
+        if (piece->IsFullFragment()) EXPECT_FALSE(equips.IsDontHaveEquipId(piece->EquipId())) << piece->EquipId();
+      }
+    }
+    if (kept & Tasks) {
+      EXPECT_TRUE(Drive().FindTouchable("TaskButton"));
+      EXPECT_EQ(storeOf(mAfter)[KVKey::IsShowUnlockTask].ToText(), "1");
+    }
   }
 
   TemporaryFolder mLeft;
@@ -150,13 +210,54 @@ TEST_F(LateRecord, WithoutItsTrainingMarkOpensTheHallWhereItStood) {
   EXPECT_EQ(Game::Stage(), nullptr);
 }
 
-// The damaged file is set aside, and the game goes on with an empty store.
-TEST_F(LateRecord, WithAStoreThatNoLongerParsesKeepsWhatThePlayerHas) {
-  StartOver([](PlayerSimpleData& record) { record.KV.resize(record.KV.size() / 2); });
-  ExpectKept(Loss::SignInRound);
-  std::vector<std::string> files;
-  for (const auto& file : fs::directory_iterator(mOptions.dataFolder)) files.push_back(file.path().filename());
-  EXPECT_THAT(files, testing::Contains(testing::StartsWith(std::string(ClientDataManager::kFileName) + ".damaged")));
+/// Damage to one entry of the record's file.
+struct EntryDamage {
+  std::string_view kind;
+  std::function<void(Json& record)> apply;
+};
+
+std::function<void(Json&)> Cut(std::string field) {
+  return [field](Json& record) {
+    const std::string text = record[field].ToText();
+    record.Set(field, text.substr(0, text.size() / 2));
+  };
+}
+
+const EntryDamage kBagCut{"the bag's text cut", Cut("EquipBagListStr")};
+const EntryDamage kExperienceUnreadable{"the experience unreadable",
+                                        [](Json& record) { record.Set("CharExpStr", "eleven"); }};
+const EntryDamage kPatrolStageOfTheWrongKind{"the Patrol stage of the wrong kind",
+                                             [](Json& record) { record.Set("MiniStageIndex", "third"); }};
+const EntryDamage kStoreUnreadable{"the store unreadable", Cut("KV")};
+
+// The damaged file is set aside, and the game starts from the earlier record that his last save kept.
+TEST_F(LateRecord, WithADamagedEntryStartsFromTheEarlierRecordAndKeepsWhatThePlayerHas) {
+  for (const EntryDamage& damage : {kBagCut, kExperienceUnreadable, kPatrolStageOfTheWrongKind, kStoreUnreadable}) {
+    SCOPED_TRACE(damage.kind);
+    StartOverWith(damage.apply, Earlier::AsPlayLeftIt);
+    ExpectKept(Loss::Nothing);
+    ExpectAlsoKept();
+    ExpectSetAside();
+  }
+}
+
+// With no earlier record, as every older install has, the game goes on with what is left, and the rest of the record
+// tells what the damaged entry held.
+TEST_F(LateRecord, WithoutAnEarlierRecordADamagedEntryCostsNoMoreThanItsOwn) {
+  {
+    SCOPED_TRACE(kStoreUnreadable.kind);
+    StartOverWith(kStoreUnreadable.apply, Earlier::None);
+    ExpectKept(Loss::SignInRound);
+    ExpectAlsoKept(Level | HeldKinds | Tasks);
+    ExpectSetAside();
+  }
+  {
+    SCOPED_TRACE(kExperienceUnreadable.kind);
+    StartOverWith(kExperienceUnreadable.apply, Earlier::None);
+    ASSERT_GT(mBefore["CharLevel"].AsInt(), 1);
+    ExpectAlsoKept(Level);
+    ExpectSetAside();
+  }
 }
 
 TEST_F(LateRecord, WithoutAnyOneKeyOfItsStoreKeepsWhatThePlayerHas) {

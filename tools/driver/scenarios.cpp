@@ -18,6 +18,7 @@
 #include "data/game_db.h"
 #include "data/save/client_data_manager.h"
 #include "data/save/player_kv_proxy.h"
+#include "data/save/storage_util.h"
 #include "driver/autoplay/autoplayer.h"
 #include "driver/driver.h"
 #include "ui/hall/hall_win.h"
@@ -162,6 +163,8 @@ void StartAsVeteran(DriverOptions& options, int stageId, VeteranPurse purse, Vet
       Dress(PlayerRecord(), stageId / kStagesPerChapter, gear);
       if (purse == VeteranPurse::OfHisChapter) FillPurse(PlayerRecord(), stageId / kStagesPerChapter);
       saves.SaveClientData();
+      // The new player's record that this replaced was never his: he comes with his own record alone.
+      StorageUtil::Clear(ClientDataManager::kEarlierFileName);
     }
     saves.Clear();
     if (earlier) earlier();

@@ -60,16 +60,25 @@ void PlayerEquipProxy::Init() {
   std::erase_if(mNewEquipList, [this](int64_t uid) { return !mEquipItems.contains(uid); });
   mAlreadyGetEquipIds =
       ReadStoredList<int>(KVKey::PlayerAlreadyGetEquipIds, store.Get(KVKey::PlayerAlreadyGetEquipIds));
+  const bool isCollectionCompleted = CollectHeldKinds();
   mRememberedSkins = ReadStoredMap(KVKey::EquipSkinModelIds, store.Get(KVKey::EquipSkinModelIds));
   mSkinSuitTransformationIds = ComputeSuitBonuses();
 
   // What was skipped must leave the store, or every start would find the same damage again.
-  const auto storeAgain = [&store](std::string_view key, std::string text) {
-    if (store.HasFlag(key)) store.Set(key, std::move(text));
+  const auto storeAgain = [&store](std::string_view key, std::string text, bool isChanged = false) {
+    if (isChanged || store.HasFlag(key)) store.Set(key, std::move(text));
   };
   storeAgain(KVKey::NewEquipRecordList, LogicUtil::ListToString(mNewEquipList));
-  storeAgain(KVKey::PlayerAlreadyGetEquipIds, LogicUtil::ListToString(mAlreadyGetEquipIds));
+  storeAgain(KVKey::PlayerAlreadyGetEquipIds, LogicUtil::ListToString(mAlreadyGetEquipIds), isCollectionCompleted);
   storeAgain(KVKey::EquipSkinModelIds, LogicUtil::DictionaryToString(mRememberedSkins));
+}
+
+bool PlayerEquipProxy::CollectHeldKinds() {
+  const size_t known = mAlreadyGetEquipIds.size();
+  for (const auto& [uid, piece] : mEquipItems) {
+    if (piece->IsFullFragment() && IsDontHaveEquipId(piece->EquipId())) mAlreadyGetEquipIds.push_back(piece->EquipId());
+  }
+  return mAlreadyGetEquipIds.size() > known;
 }
 
 void PlayerEquipProxy::Uninit() {

@@ -117,6 +117,9 @@ class PlayerEquipProxy : public DataInterface {
   void LoadBag();
   void LoadSlots();
   void RestoreWeapons();
+  /// Adds to the kinds ever obtained those that are held but missing there, as a lost list would leave them, with no
+  /// card for a new piece. True when it added any.
+  bool CollectHeldKinds();
   void OnEnterHall();
 
   EquipItemPtr CreateNewEuipItem(int equipId, int strengthenCount, std::vector<int> transformIds);

@@ -76,6 +76,14 @@ void Advance(std::initializer_list<State> from, GuideType next) {
   if (Contains(from, Current())) Become({next, 1});
 }
 
+/// The lesson that shows the Tasks button is behind the player: at its last steps, or beyond the chapter after which
+/// the next lesson begins. The button's mark can be lost with the store, but this cannot.
+bool IsTaskLessonPast() {
+  constexpr int kButtonStep = 2;
+  const State now = Current();
+  return now.type == NewTask ? now.step > kButtonStep : Chapters().IsChapterComplete(AppConst::FiveChapterId);
+}
+
 /// Beyond that chapter, with chapters still to play.
 bool IsPast(int chapterId) {
   return Chapters().IsChapterComplete(chapterId) && !Chapters().IsChapterComplete(Chapters().EasyChapter());
@@ -108,6 +116,7 @@ void PlayerGuideProxy::Init() {
       SetFlag(key);
     }
   }
+  if (IsTaskLessonPast()) SetFlag(KVKey::IsShowUnlockTask);
   Events().Register(Handlers());
   if (!IsFinish()) return Resume();
   if (isUnlockGuideType(Activity)) SetFlag(KVKey::IsShowUnlockActivity);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "base/text/format.h"
 #include "core/analytics/statistics_tools.h"
@@ -24,6 +25,14 @@ Decimal ReadAmount(std::string_view field, std::string& text) {
   ReportDamagedText(field, text);
   text = "0";
   return 0;
+}
+
+/// The least experience that a level needs, or nothing for a level that the table lacks.
+std::optional<Decimal> LeastExpOf(uint32_t level) {
+  const auto& levels = Tables().CfgPlayerLevel;
+  if (!levels.Has(static_cast<int>(level))) return std::nullopt;
+  const PlayerLevelData* previous = levels.Find(static_cast<int>(level) - 1);
+  return previous ? previous->nextLevelExp : Decimal(0);
 }
 
 }  // namespace
@@ -49,6 +58,11 @@ void PlayerBaseProxy::Init() {
   mGold = ReadAmount("GoldStr", record.GoldStr);
   mTotalGold = ReadAmount("TotalGoldStr", record.TotalGoldStr);
   mCharExp = ReadAmount("CharExpStr", record.CharExpStr);
+  // The level outlives damage to its experience, which becomes the least that the level needs.
+  if (const auto least = LeastExpOf(record.CharLevel); least && mCharExp < *least) {
+    mCharExp = *least;
+    record.CharExpStr = mCharExp.ToString();
+  }
   if (record.Energy < 0) ReportDamagedText("Energy", ToText(std::exchange(record.Energy, 0)));
   ComputeLevel();
   BeginZeroRefresh();

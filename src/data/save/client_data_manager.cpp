@@ -31,17 +31,22 @@ PlayerSimpleData ParseRecord(std::string_view text, bool& isDamaged) {
 
 void ClientDataManager::Init() {
   Clear();
+  if (!StorageUtil::Exists(kFileName)) return;
+  mIsChoosing = true;
   if (const auto text = StorageUtil::Load(kFileName)) {
-    bool isDamaged = false;
+    LoadedRecord newest{.text = *text};
     try {
-      SimpleData = ParseRecord(*text, isDamaged);
+      newest.record = ParseRecord(*text, newest.isDamaged);
+      mNewest = std::move(newest);
+      Hold(*mNewest, Source::Newest);
     } catch (const std::exception& error) {
       Log::Error("load local data error: {}", error.what());
       Log::Error("load local data content: {}", *text);
     }
-    if (isDamaged) PreserveLoadedFile();
   }
-  if (!SimpleData) PreserveLoadedFile();
+  if (mNewest && !mNewest->isDamaged) return;
+  PreserveLoadedFile();
+  TryEarlierRecord();
 }
 
 void ClientDataManager::CreateClientData() {
@@ -56,22 +61,79 @@ bool ClientDataManager::SaveClientData() {
     Log::Error("Not saved: {} is damaged and could not be set aside", kFileName);
     return false;
   }
+  // What has been written is what the player plays on, so no other record can be chosen any more.
+  mIsChoosing = false;
   DB().Serialize();
-  return StorageUtil::Save(kFileName, Json::Object({{kRootMember, ToJson(*SimpleData)}}).DumpIndented());
+  const std::string text = Json::Object({{kRootMember, ToJson(*SimpleData)}}).DumpIndented();
+  // Written first, so that a save cut short at any moment leaves both files whole. Should it fail, the earlier copy
+  // stays as it was, which costs this save nothing.
+  if (mWholeText) StorageUtil::Save(kEarlierFileName, *mWholeText);
+  if (!StorageUtil::Save(kFileName, text)) return false;
+  mWholeText = text;
+  return true;
 }
 
 void ClientDataManager::Clear() {
   SimpleData.reset();
   mFileState = FileState::Sound;
+  mSource = Source::Newest;
+  mNewest.reset();
+  mWholeText.reset();
+  mIsHeldDamaged = false;
+  mIsEarlierTried = false;
+  mIsChoosing = false;
 }
 
 void ClientDataManager::PreserveLoadedFile() {
+  mIsHeldDamaged = true;
+  // Whatever the damage was found in, the file that holds it must not become the earlier record.
+  mWholeText.reset();
   if (mFileState == FileState::Copied) return;
   if (!StorageUtil::Exists(kFileName)) {
     mFileState = FileState::Sound;
     return;
   }
   mFileState = StorageUtil::SetAside(kFileName) ? FileState::Copied : FileState::NeedsCopy;
+}
+
+bool ClientDataManager::ChooseAfterStart() {
+  if (!mIsChoosing) return false;
+  if (mSource == Source::Newest) {
+    // A whole record that the proxies found nothing wrong with is what the next save keeps.
+    if (!mIsHeldDamaged) mWholeText = mNewest->text;
+    mIsChoosing = mIsHeldDamaged && TryEarlierRecord();
+    return mIsChoosing;
+  }
+  mIsChoosing = false;
+  // With nothing of the newest record to go back to, what is left of the earlier one is all that there is.
+  if (!mIsHeldDamaged || !mNewest) return false;
+  Log::Warning("The earlier record is damaged too: going on with what is left of {}", kFileName);
+  Hold(*mNewest, Source::Newest);
+  mIsHeldDamaged = true;
+  return true;
+}
+
+void ClientDataManager::Hold(const LoadedRecord& loaded, Source source) {
+  SimpleData = loaded.record;
+  mSource = source;
+  mIsHeldDamaged = loaded.isDamaged;
+}
+
+bool ClientDataManager::TryEarlierRecord() {
+  if (std::exchange(mIsEarlierTried, true)) return false;
+  const auto text = StorageUtil::Load(kEarlierFileName);
+  if (!text) return false;
+  LoadedRecord earlier{.text = *text};
+  try {
+    earlier.record = ParseRecord(*text, earlier.isDamaged);
+  } catch (const std::exception& error) {
+    Log::Warning("The earlier record cannot be read: {}", error.what());
+    return false;
+  }
+  if (earlier.isDamaged) return false;
+  Log::Warning("{} is damaged: starting from the earlier record, {}", kFileName, kEarlierFileName);
+  Hold(earlier, Source::Earlier);
+  return true;
 }
 
 }  // namespace kestrow

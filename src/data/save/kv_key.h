@@ -86,4 +86,36 @@ struct KVKey {
   static constexpr std::string_view IsFangZhiFreeChallege = "IFZFC";
 };
 
+/// How a value of the store is read, where its text has to be a number or a list of them.
+enum class KVShape { Int, Double, IntList };
+struct KVValueShape {
+  std::string_view key;
+  KVShape shape;
+};
+
+/// Every value that is read as a number, and the lists that are read only in battle. The store checks them as it
+/// starts, so that damage in one is found before the hall opens, while the start can still choose another record.
+inline constexpr KVValueShape kKVShapes[] = {
+    {KVKey::NextRecoverEnergyTime, KVShape::Double},
+    {KVKey::LastGetQuicklyRecieveTime, KVShape::Double},
+    {KVKey::TodayGetQuicklyRecieveCount, KVShape::Int},
+    {KVKey::GetOfflineTime, KVShape::Double},
+    {KVKey::FreeDiamondLastLookViewFinishTime, KVShape::Double},
+    {KVKey::FreeDiamondLookViewCounts, KVShape::Int},
+    {KVKey::FreeLevelUpGoldCount, KVShape::Int},
+    {KVKey::FreeLevelUpGoldTime, KVShape::Double},
+    {KVKey::FreeLevelUpStuffCount, KVShape::Int},
+    {KVKey::FreeLevelUpStuffTime, KVShape::Double},
+    {KVKey::EachTalkingWordsLength, KVShape::Int},
+    {KVKey::MaxEasyChapterId, KVShape::Int},
+    {KVKey::IsPassAllEasyChapter, KVShape::Int},
+    {KVKey::CorposeCurrentGetScore, KVShape::Int},
+    {KVKey::NoticePopupCount, KVShape::Int},
+    {KVKey::NoticePopupTime, KVShape::Double},
+    {KVKey::SkillPoolLockChapter, KVShape::Int},
+    {KVKey::SkillPoolIsShowLockChapter, KVShape::Int},
+    {KVKey::FirstEquipmentDropRecord, KVShape::IntList},
+    {KVKey::IsFirstPlayChapter, KVShape::IntList},
+};
+
 }  // namespace kestrow

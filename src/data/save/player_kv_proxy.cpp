@@ -5,6 +5,7 @@
 #include "data/game_db.h"
 #include "data/save/client_data_manager.h"
 #include "data/save/stored_text.h"
+#include "data/save/text_codecs.h"
 
 namespace kestrow {
 
@@ -28,6 +29,24 @@ void PlayerKVProxy::Init() {
   } else {
     ReportDamagedText("KV", text);
     PlayerRecord().KV = mValues.Dump();
+  }
+  CheckShapes();
+}
+
+void PlayerKVProxy::CheckShapes() {
+  for (const auto& [key, shape] : kKVShapes) {
+    if (!mValues.Has(key)) continue;
+    switch (shape) {
+      case KVShape::Int: GetInt(key); break;
+      case KVShape::Double: GetDouble(key); break;
+      case KVShape::IntList: {
+        // What was skipped leaves the store, or every start would find the same damage again.
+        const std::string text = Get(key);
+        const std::string read = LogicUtil::ListToString(ReadStoredList<int>(key, text));
+        if (!text.empty() && read != text) Set(key, read);
+        break;
+      }
+    }
   }
 }
 

@@ -30,6 +30,8 @@ class PlayerKVProxy : public DataInterface {
  private:
   template <class Number>
   Number GetNumber(std::string_view key);
+  /// Reads each value that `kKVShapes` lists, as its readers will, so that its damage is reported now.
+  void CheckShapes();
 
   Json mValues = Json::Object();
 };

@@ -38,6 +38,7 @@ class LegendTest : public PlayerDataTest {
 
   void Reach(int level, int stageId) {
     PlayerRecord().CharExpStr = level == 1 ? "0" : Tables().CfgPlayerLevel.At(level - 1).nextLevelExp.ToString();
+    PlayerRecord().CharLevel = level;
     PlayerRecord().StageId = stageId;
     RestartProxies();
   }

@@ -5,11 +5,14 @@
 #include <algorithm>
 #include <map>
 
+#include "base/text/text.h"
 #include "battle/idle/income/player_fang_zhi_proxy.h"
+#include "core/events/event_manager.h"
 #include "data/collection/player_suit_illustrated_proxy.h"
 #include "data/collection/player_tu_jian_proxy.h"
 #include "data/equipment/equip_rules.h"
 #include "data/equipment/player_equip_proxy.h"
+#include "data/save/player_kv_proxy.h"
 #include "data/tables/equipment_rows.h"
 #include "data/tables/reward_rows.h"
 #include "platform/shop/player_shop_currency_proxy.h"
@@ -79,6 +82,30 @@ TEST_F(CollectionTest, ASuitCountsThePiecesEverOwned) {
   EXPECT_EQ(PlayerSuitIllustratedProxy::GetSuitNum(1), 2);
   EXPECT_TRUE(PlayerSuitIllustratedProxy::IsReward(kSkin));
   EXPECT_THAT(PlayerSuitIllustratedProxy::mTotalEquipSuitId(99), ::testing::IsEmpty());
+}
+
+TEST_F(CollectionTest, KindsThatAreHeldComeBackQuietlyToACollectionThatLostThem) {
+  GrantPiece(kSecondRifle);
+  GrantPiece(kSkin);
+  GrantPiece(20000301);
+  const std::vector<int> bonuses = DB().PlayerEquipProxy->SkinSuitTransformationIds();
+  ASSERT_FALSE(bonuses.empty());
+  const std::vector<int64_t> news = DB().PlayerEquipProxy->GetNewGetEquips();
+  DB().Serialize();
+  const std::string collected = DB().PlayerKVProxy->Get(KVKey::PlayerAlreadyGetEquipIds);
+  int cards = 0;
+  Events().Register(EventName::EVENT_EQUIP_UNLOCK_NEW_EQUIP, [&cards](int) { ++cards; });
+  for (const std::string& lost : {std::string(), std::to_string(kSecondRifle)}) {
+    SCOPED_TRACE(lost);
+    DB().PlayerKVProxy->Set(KVKey::PlayerAlreadyGetEquipIds, lost);
+    RestartProxies();
+    EXPECT_EQ(Collection().CollctionCount(), 3);
+    EXPECT_EQ(DB().PlayerEquipProxy->SkinSuitTransformationIds(), bonuses);
+    EXPECT_EQ(DB().PlayerEquipProxy->GetNewGetEquips(), news) << "no piece is new again";
+    EXPECT_EQ(cards, 0);
+    EXPECT_THAT(Split(DB().PlayerKVProxy->Get(KVKey::PlayerAlreadyGetEquipIds), '|'),
+                ::testing::UnorderedElementsAreArray(Split(collected, '|')));
+  }
 }
 
 TEST_F(CollectionTest, TheLevelsRiseEveryFamilyHasAWayAndEachLegendKindRises) {
