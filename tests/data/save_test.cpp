@@ -214,7 +214,9 @@ TEST_F(SaveTest, ASaveCutShortAtAnyStepLeavesTheNewestWholeRecordAndAWholeEarlie
     EXPECT_THAT(newest, testing::AnyOf("2", "3"));
     EXPECT_THAT(goldIn(kEarlierFile), testing::AnyOf("1", "2"));
     EXPECT_LE(goldIn(kEarlierFile), newest);
-    if (isSaved) EXPECT_EQ(newest, "3");
+    if (isSaved) {
+      EXPECT_EQ(newest, "3");
+    }
     EXPECT_TRUE(Copies().empty());
     EXPECT_TRUE(TakeWarnings().empty());
   }

@@ -172,11 +172,15 @@ class LateRecord : public DrivenTest {
   enum Part { Level = 1, Experience = 2, Patrol = 4, Collection = 8, HeldKinds = 16, Tasks = 32, All = 63 };
   void ExpectAlsoKept(int kept = All) {
     const auto storeOf = [](const Json& record) { return Json::Parse(record["KV"].ToText()); };
-    if (kept & Level) EXPECT_GE(mAfter["CharLevel"].AsInt(), mBefore["CharLevel"].AsInt());
+    if (kept & Level) {
+      EXPECT_GE(mAfter["CharLevel"].AsInt(), mBefore["CharLevel"].AsInt());
+    }
     if (kept & Experience) {
       EXPECT_GE(Decimal::Parse(mAfter["CharExpStr"].ToText()), Decimal::Parse(mBefore["CharExpStr"].ToText()));
     }
-    if (kept & Patrol) EXPECT_GE(mAfter["MiniStageIndex"].AsInt(), mBefore["MiniStageIndex"].AsInt());
+    if (kept & Patrol) {
+      EXPECT_GE(mAfter["MiniStageIndex"].AsInt(), mBefore["MiniStageIndex"].AsInt());
+    }
     if (kept & Collection) {
       const std::vector<std::string> collected = Split(storeOf(mAfter)[KVKey::PlayerAlreadyGetEquipIds].ToText(), '|');
       for (const std::string& id : Split(storeOf(mBefore)[KVKey::PlayerAlreadyGetEquipIds].ToText(), '|')) {
@@ -186,7 +190,9 @@ class LateRecord : public DrivenTest {
     if (kept & HeldKinds) {
       const PlayerEquipProxy& equips = *DB().PlayerEquipProxy;
       for (const auto& [uid, piece] : equips.GetAllHaveEquipDic()) {
-        if (piece->IsFullFragment()) EXPECT_FALSE(equips.IsDontHaveEquipId(piece->EquipId())) << piece->EquipId();
+        if (piece->IsFullFragment()) {
+          EXPECT_FALSE(equips.IsDontHaveEquipId(piece->EquipId())) << piece->EquipId();
+        }
       }
     }
     if (kept & Tasks) {
